@@ -95,7 +95,10 @@ LibraryTest::LibraryTest(const std::string& fileTitle, std::string libSuffix)
 }
 
 LibraryTest::~LibraryTest() {
+    DeliverEnds();
     FlushDeletes();
+    // Windows of actions a test left running must not be found by the next test.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     SetActionPrompts(nullptr);
 }
 
@@ -123,9 +126,9 @@ void LibraryTest::DeliverEnds() {
     }
 }
 
-void LibraryTest::FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-QWidget* LibraryTest::Window(const char* className) {
+QWidget* Window(const char* className) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && std::string(w->metaObject()->className()) == className) return w;
     return nullptr;

@@ -73,10 +73,6 @@ protected:
     void Event(const std::string& prefix, const std::string& name);
     /// Delivers the queued ends: the action stops and the library's RST export runs.
     void DeliverEnds();
-    /// Lets Qt delete the windows the library closed.
-    static void FlushDeletes();
-    /// The library's visible top-level window of that class (by metaobject name), or null.
-    static QWidget* Window(const char* className);
 
     uint32_t kSlot;
     FakeHost host;
@@ -84,6 +80,11 @@ protected:
     LoadedLibrary library;
     std::string suffix;  ///< "DOM"
 };
+
+/// Lets Qt delete the windows the library closed.
+void FlushDeletes();
+/// The library's visible top-level window of that class (by metaobject name), or null.
+QWidget* Window(const char* className);
 
 /// Finds a child by object name and clicks it / fills it.
 void Click(QWidget& parent, const char* objectName);
