@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/register_message.h"
 #include "register/register_texts.h"
 #include "sample_registers.h"
 
@@ -288,5 +289,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IDENT twice", MR, T(47), AreaAccess, RepeatedEntry, "IDENT", 1},
         ErrorCase{"semicolon between entries", TW, T(48), AreaSyntax, CharacterNotAllowed, ";", 2},
         ErrorCase{"stray closing parenthesis", TW, T(49), AreaSyntax, UnexpectedToken, ")", 2}));
+
+}  // namespace
+
+namespace {
+
+TEST(RegisterMessage, ComposesMachineMessageTokenAndLine) {
+    const RegisterError error{RegisterText::AreaDisplayData, RegisterText::UnknownKey, "FOO", 12, {}};
+    EXPECT_EQ(RegisterErrorMessage("GENERIC MACHINE 1", error),
+              "GENERIC MACHINE 1\nRegister error (display data)\nUnknown key ( FOO ) \nLine 12");
+}
+
+TEST(RegisterMessage, FillsTheArgumentOfWholeMessages) {
+    const RegisterError error{0, RegisterText::ExportNotFound, "CHXRDA", 3, "CorvRda.dll"};
+    EXPECT_EQ(
+        RegisterErrorMessage("M", error),
+        "M\nRegister error (external action)\nFunction not found in Dll CorvRda.dll ( CHXRDA ) \nLine 3");
+    const RegisterError noMenu{0, RegisterText::NoMenuFound, {}, 0, {}};
+    EXPECT_EQ(RegisterErrorMessage("M", noMenu), "M\nRegister error (user interface)\nNo menu found");
+}
 
 }  // namespace
