@@ -9,6 +9,7 @@
 #include "dataitems/data_item.h"
 
 #include <array>
+#include <span>
 
 class CCorvDatRst : public CCorvDatDat {
 public:

@@ -125,7 +125,7 @@ std::string PhaseText(int64_t raw) {
     return Print(" +%3llu.%.2llu", U((a - kHalfCycle) / 100), U((a - kHalfCycle) % 100));
 }
 
-std::string Dltrel(bool negative, int64_t m) {
+std::string DltrelText(bool negative, int64_t m) {
     return Print(negative ? "-%.2lld.%.4llu" : "+%.2lld.%.4llu", S(m / kDltrelUnit),
                  U((m % kDltrelUnit) * 10000 / kDltrelUnit));
 }
@@ -155,7 +155,7 @@ const Words* WordsOf(int code) {
     return nullptr;
 }
 
-std::string Hundredths(int64_t angle) {
+std::string HundredthsText(int64_t angle) {
     return Decimal(angle, 2);
 }
 
@@ -202,7 +202,7 @@ std::string Value(int64_t raw, int code) {
         case Phase: return PhaseText(raw);
         case Flag:
         case Hexa: return Hexadecimal(raw);
-        case Dltrel: return raw < kNoChange ? Dltrel(true, kNoChange - raw) : Dltrel(false, raw - kNoChange);
+        case Dltrel: return raw < kNoChange ? DltrelText(true, kNoChange - raw) : DltrelText(false, raw - kNoChange);
         case Tempec: return Print("%+8lld", S(raw - 273));
         case Phauns: return Print("  %3llu.%.2llu", U(Angle(raw) / 100), U(Angle(raw) % 100));
         case DurationAngle: return Duration(raw, std::nullopt);
@@ -239,7 +239,7 @@ std::string Delta(int64_t raw, int code) {
         case Phauns: return PhaseText(raw);
         case Flag:
         case Hexa: return Hexadecimal(raw);
-        case Dltrel: return down ? Dltrel(true, i) : Dltrel(false, j);
+        case Dltrel: return down ? DltrelText(true, i) : DltrelText(false, j);
         case DurationAngle: return DurationDelta(raw, std::nullopt);
         case Hundredths: return PointedSigned(j, 2);
         case Reciprocal:
@@ -251,8 +251,8 @@ std::string Delta(int64_t raw, int code) {
 
 std::string Duration(int64_t raw, std::optional<uint32_t> speed) {
     if (raw < 0) return kBlanks;
-    if (!speed || *speed == 0) return Hundredths(0);
-    return Hundredths(DurationToAngle(raw, *speed));
+    if (!speed || *speed == 0) return HundredthsText(0);
+    return HundredthsText(DurationToAngle(raw, *speed));
 }
 
 std::string DurationDelta(int64_t raw, std::optional<uint32_t> speed) {

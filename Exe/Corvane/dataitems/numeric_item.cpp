@@ -4,6 +4,7 @@
 #include "dataitems/display_formats.h"
 #include "dataitems/value_buffer.h"
 
+#include <QStringList>
 #include <algorithm>
 
 using namespace ItemState;

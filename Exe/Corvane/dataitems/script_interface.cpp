@@ -1,5 +1,6 @@
 // CCorvDatDat: the script operations every kind shares. Each takes one ValueBuffer and answers
 // 0 to 5; a refusal leaves the item and the input untouched.
+#include "Platform/ByteReader.h"
 #include "Platform/Text.h"
 #include "dataitems/data_item.h"
 #include "dataitems/value_buffer.h"

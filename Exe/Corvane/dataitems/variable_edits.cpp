@@ -1,5 +1,6 @@
 // CCorvDatVar: the edits of the pages (steps, factors, offsets) and the script operations.
 // An edit changes only the item; marking it for writing is the caller's next step.
+#include "Platform/ByteReader.h"
 #include "Platform/Text.h"
 #include "dataitems/display_formats.h"
 #include "dataitems/value_buffer.h"

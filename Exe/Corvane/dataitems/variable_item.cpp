@@ -1,6 +1,7 @@
 // CCorvDatVar: loading, the write frame, replies, the filter and the connection reset.
 #include "dataitems/variable_item.h"
 
+#include "Platform/Text.h"
 #include "dataitems/axis_user.h"
 #include "dataitems/display_formats.h"
 #include "dataitems/frame_bytes.h"
