@@ -1,7 +1,7 @@
 // The steps that compute a machine's rights while it connects.
 #include "machine/access_checks.h"
 
-#include "machine/machine_state.h"
+#include "machine/state_bits.h"
 #include "machine/system_objects.h"
 #include "support/name_match.h"
 

@@ -20,35 +20,6 @@ inline constexpr uint32_t SystemObjectsBConfirmed = 0x00020000u;
 inline constexpr uint32_t StartupStage2Done = 0x00010000u;
 /// What closing the TuneWare keeps: the library bits and the low half.
 inline constexpr uint32_t KeptOnTunewareClose = HeldByLibrary | PreparingForLibrary | 0x0000FFFFu;
-
-// The data-security nibble: 9 once a TuneWare is taken, 0xB after its register data, 0xF after
-// the data-protection check. Only 9 and 0xF let the data go online.
-inline constexpr uint32_t TunewareOwned = 0x08000000u;         ///< a TuneWare is taken: its checks may run
-inline constexpr uint32_t NibbleOwned = 0x09000000u;           ///< nibble 9
-inline constexpr uint32_t RegisterDataRead = 0x02000000u;      ///< nibble 9 -> 0xB
-inline constexpr uint32_t DataProtectionPassed = 0x04000000u;  ///< nibble 0xB -> 0xF
-inline constexpr uint32_t NibbleAllChecked = 0x0F000000u;      ///< nibble 0xF
-
-/// What every stop of the data clears: a lost identity, a mismatch of rights, a closing.
-inline constexpr uint32_t StoppedByMismatch = DataOnline | TunewareOwned | PageObjectsOnline;
-/// What a new connection clears (unless an action library holds the machine).
-inline constexpr uint32_t ClearedOnConnection = DataOnline | DataPolled | UnlockAccepted |
-                                                SystemObjectsAConfirmed | StartupStage1Done |
-                                                SystemObjectsBConfirmed | StartupStage2Done;
-/// The TuneWare-choice gate: bits 18 to 20.
-inline constexpr uint32_t InterfaceGateMask = PageObjectsOnline | TunewareApplied | SystemRegisterBound;
-inline constexpr uint32_t InterfaceGateOpen = PageObjectsOnline | SystemRegisterBound;
-/// Stage gates: bits 20 to 22 reading "stage 1 done, table A not yet confirmed".
-inline constexpr uint32_t UnlockGateMask = SystemObjectsAConfirmed | StartupStage1Done | PageObjectsOnline;
-inline constexpr uint32_t UnlockGateOpen = StartupStage1Done | PageObjectsOnline;
-/// The data stage runs on data online, neither polled yet nor held by a library.
-inline constexpr uint32_t DataStageMask = HeldByLibrary | DataOnline | DataPolled;
-/// The system register is bound or the TuneWare is being set up: CheckRegister does nothing.
-inline constexpr uint32_t RegisterBusyMask = PageObjectsOnline | TunewareApplied | SystemRegisterBound;
-
-[[nodiscard]] constexpr uint32_t Nibble(uint32_t state) {
-    return (state & DataSecurityMask) >> 24;
-}
 }  // namespace MachineState
 
 /// Arguments of UM_MACHINE_STATE: the work a machine does outside the tick.

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] virtual std::optional<std::string> ItemName(uint32_t dataId) const = 0;
     /// Whether the data item exists and its shown flag is set.
     [[nodiscard]] virtual bool IsItemShown(uint32_t dataId) const = 0;
+    /// Whether the data item may become the current item of a list: it exists, is shown and
+    /// editable, its value is valid and its modification level passes.
+    [[nodiscard]] virtual bool IsItemSelectable(uint32_t dataId) const = 0;
+    /// The kind of the data item; nothing when the machine holds none.
+    [[nodiscard]] virtual std::optional<int> ItemKind(uint32_t dataId) const = 0;
 
     // The tab view: a page supervision object's page.
     virtual void OpenPage(int supervisionId) = 0;

@@ -127,7 +127,7 @@ bool CCorvSupSup::IsLevelOk(int which) const {
 bool CCorvSupPag::PageCheck() const {
     return std::any_of(m_dialogs.begin(), m_dialogs.end(), [&](int id) {
         const CCorvDlgDlg* dialog = Host().FindDlg(id);
-        return dialog != nullptr && dialog->ShowsAnyItem();
+        return dialog != nullptr && dialog->HasShownItem();
     });
 }
 
@@ -157,7 +157,7 @@ void CCorvSupPag::OnMayRunChanged(bool mayRun) {
 
 void CCorvSupPag::RefreshDialogs() {
     for (int id : std::vector<int>(m_dialogs)) {
-        if (CCorvDlgDlg* dialog = Host().FindDlg(id)) dialog->Refresh();
+        if (CCorvDlgDlg* dialog = Host().FindDlg(id)) dialog->ResetCurrent();
     }
 }
 
@@ -197,10 +197,10 @@ void CCorvSupPag::UpdatePageState() {
     }
 }
 
-bool CCorvSupPag::IsDialogUsable(int index) const {
+bool CCorvSupPag::IsDialogUsable(int index) {
     if (index < 0 || index >= static_cast<int>(m_dialogs.size())) return false;
-    const CCorvDlgDlg* dialog = Host().FindDlg(m_dialogs[static_cast<size_t>(index)]);
-    return dialog != nullptr && dialog->IsUsable();
+    CCorvDlgDlg* dialog = Host().FindDlg(m_dialogs[static_cast<size_t>(index)]);
+    return dialog != nullptr && dialog->Current() >= 0;
 }
 
 int CCorvSupPag::SelectFirstUsable(int start) {

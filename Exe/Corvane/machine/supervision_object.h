@@ -216,7 +216,7 @@ protected:
     void OnMayRunChanged(bool mayRun) override;
 
 private:
-    [[nodiscard]] bool IsDialogUsable(int index) const;
+    bool IsDialogUsable(int index);
     int SelectStepping(int step);
     void RefreshDialogs();
 

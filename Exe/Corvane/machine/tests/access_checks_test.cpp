@@ -1,6 +1,6 @@
 // The rights a machine computes while it connects.
 #include "machine/access_checks.h"
-#include "machine/machine_state.h"
+#include "machine/state_bits.h"
 #include "machine/system_objects.h"
 
 #include <gtest/gtest.h>

@@ -51,7 +51,9 @@ public:
     std::map<int, std::unique_ptr<CCorvSupSup>> supervisions;
     std::map<int, std::unique_ptr<CCorvDlgDlg>> dialogs;
     std::map<uint32_t, std::string> itemNames;
-    std::map<uint32_t, bool> itemShown;
+    std::map<uint32_t, bool> itemShown;  ///< a shown item is also selectable unless listed here
+    std::map<uint32_t, bool> itemSelectable;
+    std::map<uint32_t, int> itemKinds;
     std::map<int, int> levels;
     std::vector<std::string> views;
 
@@ -71,6 +73,21 @@ public:
     bool IsItemShown(uint32_t id) const override {
         auto it = itemShown.find(id);
         return it != itemShown.end() && it->second;
+    }
+    bool IsItemSelectable(uint32_t id) const override {
+        auto it = itemSelectable.find(id);
+        return IsItemShown(id) && (it == itemSelectable.end() || it->second);
+    }
+    std::optional<int> ItemKind(uint32_t id) const override {
+        auto it = itemKinds.find(id);
+        if (it == itemKinds.end()) return std::nullopt;
+        return it->second;
+    }
+    CCorvDlgDlg& AddDialog(int id, int kind, int supervisionId, std::vector<uint32_t> items) {
+        dialogs[id] = MakeDialog(kind, id, "D" + std::to_string(id), supervisionId, *this);
+        for (uint32_t item : items) dialogs[id]->AddItem(item);
+        if (auto* page = dynamic_cast<CCorvSupPag*>(FindSup(supervisionId))) page->AddDialog(id);
+        return *dialogs[id];
     }
     void OpenPage(int id) override { views.push_back("open " + std::to_string(id)); }
     void ClosePage(int id) override { views.push_back("close " + std::to_string(id)); }

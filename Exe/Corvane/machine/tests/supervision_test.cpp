@@ -187,9 +187,7 @@ TEST_F(Supervision, RunDataIsKeyedByItemAndSettledByItsAcknowledgement) {
 
 TEST_F(Supervision, APageOpensWhileOneOfItsDialogsShowsAnItem) {
     auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
-    host.dialogs[5] = std::make_unique<CCorvDlgDlg>(5, "D5", DialogKind::Variables, 1, host);
-    host.dialogs[5]->InsertItem(0, 0x10001);
-    page.AddDialog(5);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
     page.Activate();
     EXPECT_FALSE(page.IsRunning()) << "no shown item";
     host.itemShown[0x10001] = true;
@@ -202,9 +200,7 @@ TEST_F(Supervision, APageOpensWhileOneOfItsDialogsShowsAnItem) {
 
 TEST_F(Supervision, APageThatLosesItsLastShownItemStopsAndTellsTheTree) {
     auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
-    host.dialogs[5] = std::make_unique<CCorvDlgDlg>(5, "D5", DialogKind::Variables, 1, host);
-    host.dialogs[5]->InsertItem(0, 0x10001);
-    page.AddDialog(5);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
     host.itemShown[0x10001] = true;
     page.Activate();
     host.views.clear();
@@ -216,22 +212,20 @@ TEST_F(Supervision, APageThatLosesItsLastShownItemStopsAndTellsTheTree) {
 
 TEST_F(Supervision, ThePagesCurrentDialogSkipsUnusableOnesAndWraps) {
     auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
-    for (int id : {5, 6, 7}) {
-        host.dialogs[id] = std::make_unique<CCorvDlgDlg>(id, "D", DialogKind::Variables, 1, host);
-        host.dialogs[id]->InsertItem(0, static_cast<uint32_t>(0x10000 + id));
-        page.AddDialog(id);
-    }
+    for (int id : {5, 6, 7})
+        host.AddDialog(id, DialogKind::Variables, 1, {static_cast<uint32_t>(0x10000 + id)});
     host.itemShown = {{0x10005, true}, {0x10007, true}};
+    for (int id : {5, 6, 7}) host.dialogs[id]->ResetCurrent();
     page.Refresh();
     EXPECT_EQ(page.CurrentDialog(), 0);
     EXPECT_EQ(page.SelectNext(), 2);
     EXPECT_EQ(page.SelectNext(), 0);
     EXPECT_EQ(page.SelectPrevious(), 2);
     host.itemShown = {{0x10006, true}};
-    for (auto& [id, dialog] : host.dialogs) dialog->Refresh();
+    for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
     EXPECT_EQ(page.Revalidate(), 1);
     host.itemShown.clear();
-    for (auto& [id, dialog] : host.dialogs) dialog->Refresh();
+    for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
     EXPECT_EQ(page.SelectNext(), -1);
     EXPECT_EQ(page.SelectPrevious(), -1);
 }
@@ -239,9 +233,7 @@ TEST_F(Supervision, ThePagesCurrentDialogSkipsUnusableOnesAndWraps) {
 TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {
     CCorvFncFnc& app = host.AddFunction(FunctionType::App, 20);
     auto& page = host.AddSupervision<CCorvSupPag>(1, 20);
-    host.dialogs[5] = std::make_unique<CCorvDlgDlg>(5, "D5", DialogKind::Variables, 1, host);
-    host.dialogs[5]->InsertItem(0, 0x10001);
-    page.AddDialog(5);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
     app.UpdateAvailability();
     EXPECT_FALSE(app.Availability());
     EXPECT_EQ(host.views, (std::vector<std::string>{"entry 20 off"}));
