@@ -1,7 +1,7 @@
 #include "shell/tick_thread.h"
 
-#include <condition_variable>
 #include <gtest/gtest.h>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
