@@ -6,6 +6,9 @@
 
 namespace {
 
+// The trace's colour (index 2, dark green) dominates the pixel.
+bool Trace(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
+
 struct Scope {
     int set = 0;
     int graphId = 0;
@@ -47,8 +50,7 @@ TEST_F(GaugeTest, TheHundredAndSecondSampleJumpsAndMovesTheLabelsByOneSecond) {
     auto traceEnd = [](const QImage& image) {
         int last = -1;
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, 150);
-            if (c.green() > 60 && c.red() < 60 && c.blue() < 60) {
+            if (Trace(image.pixelColor(x, 150))) {
                 last = x;
             }
         }
@@ -87,8 +89,7 @@ TEST_F(GaugeTest, OneNoValueSampleLeavesAGap) {
     const QImage image = CkRenderGraph(graph);
     auto green = [&](int x) {
         for (int y = 140; y <= 160; ++y) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.green() > 60 && c.red() < 60 && c.blue() < 60) {
+            if (Trace(image.pixelColor(x, y))) {
                 return true;
             }
         }
@@ -131,14 +132,13 @@ TEST_F(GaugeTest, HistoryViewOfAFullRingCountsEverySampleThatArrived) {
     ASSERT_EQ(WRResumeScroll(graph, s.graphId), 1);
     // The newest 101 samples show: all at 0.25, so the trace lies at three quarters down.
     const QImage image = CkRenderGraph(graph);
-    int greenRows = 0;
+    std::vector<int> rows;
     for (int y = 0; y < 300; ++y) {
-        const QColor c = image.pixelColor(200, y);
-        greenRows += c.green() > 60 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+        if (Trace(image.pixelColor(201, y))) {
+            rows.push_back(y);
+        }
     }
-    EXPECT_GT(greenRows, 0);
-    const QColor atQuarter = image.pixelColor(200, 225);
-    EXPECT_GT(atQuarter.green(), 60);
+    EXPECT_EQ(rows, (std::vector<int>{225}));
 }
 
 TEST_F(GaugeTest, HistoryRefusalsAndMoves) {
@@ -158,8 +158,11 @@ TEST_F(GaugeTest, HistoryRefusalsAndMoves) {
     EXPECT_EQ(moved, 0);
     EXPECT_EQ(WRMoveHistScroll(graph, s.graphId, 2.0f, &moved), 1);
     EXPECT_NEAR(moved, 2.0f, 1e-4);
-    EXPECT_EQ(WRMoveHistScroll(graph, s.graphId, 1000.0f, &moved), 1);
+    EXPECT_EQ(WRMoveHistScroll(graph, s.graphId, 18.5f, &moved), 1) << "a small overshoot is clamped";
+    EXPECT_NEAR(moved, 17.9f, 1e-3);
     EXPECT_EQ(WRMoveHistScroll(graph, s.graphId, 1.0f, &moved), 0) << "already the newest screen";
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(WRMoveHistScroll(graph, s.graphId, 1000.0f, &moved), 0) << "past the present is refused";
     EXPECT_EQ(WRResumeScroll(graph, s.graphId), 1);
     EXPECT_EQ(WRResumeScroll(graph, s.graphId), 0);
 }
