@@ -85,34 +85,35 @@ float Wave(int i, float phase) { return 0.5f + 0.38f * std::sin(i * 0.09f + phas
 TEST_F(Gallery, MetersAlarmBandsAndBorders) {
     const char names[2][32] = {"Engine speed", "Oil pressure"};
     const int set = WRDefineDynDataSet("Engine", 2, "x1000 rpm", &names[0][0], 100, nullptr);
-    WRSetAlarm(set, 1, 0.8f, "HIGH");
-    WRSetAlarm(set, 2, 0.15f, "LOW");
-    WRSetAlarm(set, 3, 0.92f, "HIGH HIGH");
+    WRSetAlarm(set, 1, 6.0f, "HIGH");
+    WRSetAlarm(set, 2, 1.0f, "LOW");
+    WRSetAlarm(set, 3, 7.2f, "HIGH HIGH");
     context.font.points = 9;
     const int zones[5] = {-1, 0x0033AAFF, 0x00E0A040, 0x002020D0, -1};
     const int red[1] = {12};
     CkGraph* round = Window(2, QSize(300, 300), 0x00F4F4F4);
-    const int meter = WRSetMeter(round, set, 0, 0, 8, 0.5f, 0.52f, 0.76f, 225, -45, 4, red, 0.05f, 1, 4, 0, 0, 0, 1, 2,
+    const int meter = WRSetMeter(round, set, 0, 0, 8, 0.5f, 0.52f, 0.76f, -45, 225, 4, red, 0.05f, 1, 4, 0, 0, 0, 1, 2,
                                  0, 0.42f, 1, 1, 0, 0.25f, 1, 0.035f, zones);
     WRSetMeterBorder(round, meter, 0.5f, 0.5f, 0.96f, 0.96f, 0x00FAFAFA, 2, 0x00505050, 2);
     CkGraph* half = Window(3, QSize(300, 200), kCkWhite);
     const int green[1] = {2};
-    WRSetMeter(half, set, 1, 0, 1, 0.5f, 0.8f, 0.8f, 180, 0, 2, green, 0.06f, 0.1f, 1, 4, 4, 1, 1, 2, 0, -0.35f, 1, 0,
+    WRSetMeter(half, set, 1, 0, 1, 0.5f, 0.84f, 0.7f, 0, 180, 2, green, 0.06f, 0.1f, 1, 4, 4, 1, 1, 2, 0, -0.35f, 1, 0,
                0, 0, 1, 0.03f, nullptr);
     CkGraph* dark = Window(4, QSize(300, 300), 0x00302820);
     context.font.colourIndex = 15;
+    context.line = {0, 1, 15};
     const int yellow[1] = {14};
-    WRSetMeter(dark, set, 0, 0, 1, 0.5f, 0.5f, 0.74f, 240, -60, 1, yellow, 0.04f, 0.1f, 1, 3, 0, 1, 1, 2, 0, 0.45f, 1, 0,
+    WRSetMeter(dark, set, 0, 0, 8, 0.5f, 0.5f, 0.74f, -60, 240, 1, yellow, 0.04f, 1, 1, 3, 0, 1, 1, 2, 0, 0.45f, 1, 0,
                0, 0, 0, 0, nullptr);
     context.font.colourIndex = 0;
+    context.line = {0, 1, 0};
     CkGraph* arc = Window(5, QSize(300, 300), kCkWhite);
-    WRSetArcMeter(arc, set, 0, 0, 1, 0, 0.5f, 0.5f, 0.8f, 225, -45, 9, 7, 0.08f, 0.04f, 0.25f, 4, 4, 2, 1, 1, 0, 0, 0, 0,
+    WRSetArcMeter(arc, set, 1, 0, 1, 0, 0.5f, 0.55f, 0.74f, -45, 225, 9, 7, 0.08f, 0.04f, 0.25f, 4, 4, 2, 1, 1, 0, 0, 0, 0,
                   0, 0, 0, 0, nullptr);
     CkGraph* pie = Window(6, QSize(300, 300), kCkWhite);
-    WRSetPieMeter(pie, set, 1, 0, 1, 0.5f, 0.5f, 0.5f, 0.8f, 210, -30, 2, 17, 0.04f, 0.25f, 1, 4, 2, 1, 0, 0, nullptr);
+    WRSetPieMeter(pie, set, 1, 0, 1, 0.5f, 0.5f, 0.55f, 0.74f, -30, 210, 2, 17, 0.04f, 0.25f, 1, 4, 2, 1, 0, 0, nullptr);
     for (int i = 0; i < kSamples; ++i) {
-        float v[2] = {Wave(i, 0) * 8.0f / 8.0f * 6.6f / 6.6f * 0.82f * 8.0f / 8.0f, Wave(i, 1.7f)};
-        v[0] = 6.6f * Wave(i, 0);
+        float v[2] = {6.6f * Wave(i, 0), Wave(i, 1.7f)};
         WRUpdateData(set, v, nullptr);
     }
     float v[2] = {6.9f, 0.72f};
@@ -131,15 +132,15 @@ TEST_F(Gallery, MetersAlarmBandsAndBorders) {
 TEST_F(Gallery, ScopesWithTimeAxesLabelsGridsAndAlarms) {
     const char names[3][32] = {"Boost", "Lambda", "Throttle"};
     const int set = WRDefineDynDataSet("Intake", 3, "bar", &names[0][0], 3000, nullptr);
-    WRSetAlarm(set, 1, 0.85f, "HIGH");
-    WRSetAlarm(set, 2, 0.12f, "LOW");
+    WRSetAlarm(set, 1, 0.78f, "HIGH");
+    WRSetAlarm(set, 2, 0.15f, "LOW");
     context.font.points = 8;
     CkGraph* scope = Window(7, QSize(520, 280), kCkWhite);
-    CkSetPlotArea(scope, QRectF(0.09, 0.05, 0.88, 0.8));
+    CkSetPlotArea(scope, QRectF(0.09, 0.05, 0.82, 0.8));
     CkSetWorld(scope, 0, 10, 0, 1);
     CkCreateAxis(scope, false, 0, 1, 0.25, 0);
     context.line = {2, 1, 7};
-    const int time = WRDrawTimeAxis(scope, 1.0f, 1, 0, 1, 0);
+    const int time = WRDrawTimeAxis(scope, 2.0f, 1, 0, 1, 0);
     WRDynGrid(scope, time, 2, 0);
     context.line = {0, 1, 0};
     const int labels = WRLabelTimeAxis(scope, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr);
@@ -212,7 +213,7 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     const DkColour fills[4] = {0x00B07030, 0x0030A0E0, 0x004CAF50, 0x003060C0};
     const int outlines[4] = {8, 8, 8, 8};
     WRSetBargraph(bars, set, 0, 0, 0.125f, 0.875f, -1, fills, nullptr, outlines);
-    WRSetAlarmMarks(bars, set, valueAxis, 1, 7, nullptr, 1, nullptr, nullptr);
+    WRSetAlarmMarks(bars, set, valueAxis, 2, 7, nullptr, 1, nullptr, nullptr);
     CkGraph* horizontal = Window(12, QSize(320, 260), 0x00F0F0F0);
     CkSetPlotArea(horizontal, QRectF(0.06, 0.08, 0.88, 0.6));
     const int hatches[4] = {-1, 2, 4, -1};
@@ -220,7 +221,8 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     WRSetDynText(horizontal, set, -1, 0.06f, 0.74f, 0.94f, 0.95f, 8, 1, nullptr, 15, 1, 5, 2, 0, 2);
     CkGraph* scrollBars = Window(13, QSize(320, 260), kCkWhite);
     CkSetWorld(scrollBars, 0, 10, 0, 1);
-    WRSetScrollBargraph(scrollBars, set, 1, 0.25f, 0.5f, 1, 0.18f, 0x00C08040, 0);
+    CkSetPlotArea(scrollBars, QRectF(0.04, 0.05, 0.92, 0.9));
+    WRSetScrollBargraph(scrollBars, set, 0, 0.25f, 0.5f, 1, 0.18f, 0x00C08040, 0);
     CkGraph* panel = Window(14, QSize(320, 260), 0x00E8E8E8);
     const int boxes[4] = {0x00C8E6C9, 0x00C8E6C9, 0x00C8E6C9, 0x00C8E6C9};
     const int texts[4] = {0, 0, 0, 0};
@@ -243,11 +245,12 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     WRSetScrBarControl(controls, [](DkGraph, int, float*, float*) { return 1; }, 0.8f, 0.55f, 0.86f, 0.95f, 0, 0, 100,
                        1, 10, 35);
     const int alarmColours[8] = {2, 12, 9, 4, 1, 5, 6, 13};
-    WRSetAlarmText(controls, set, -1, 0.36f, 0.83f, 0.74f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);
+    WRSetAlarmText(controls, set, 1, 0.36f, 0.84f, 0.64f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);
+    WRSetAlarmText(controls, set, 2, 0.66f, 0.84f, 0.94f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);
     WRChangeButtonState(controls, run, 0);
     WRChangeButtonState(controls, led1, 0);
     for (int i = 0; i < 60; ++i) {
-        float v[4] = {0.55f + 0.2f * std::sin(i * 0.3f), 0.92f, 0.05f + 0.01f * i / 60.0f, 0.6f - 0.1f * std::cos(i * 0.2f)};
+        float v[4] = {0.55f + 0.3f * std::sin(i * 0.3f), 0.92f, 0.05f + 0.01f * i / 60.0f, 0.6f - 0.1f * std::cos(i * 0.2f)};
         WRUpdateData(set, v, nullptr);
     }
     WRUpdateBinaryData(mode, 2, nullptr);

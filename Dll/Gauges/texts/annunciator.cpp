@@ -374,7 +374,10 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
     double xs = shown[1] != 0 ? xu + WidthOf(metrics, QString::fromLatin1(set->units), int(std::strlen(set->units)), W) + g : xu;
     double xa = shown[2] != 0 ? xs + WidthOf(metrics, QString(), valueChars, W) + g : xs;
     double xd = shown[3] != 0 ? xa + WidthOf(metrics, longestAlarm, int(longestAlarm.size()) + 1, W) + v : xa;
-    const double total = xd + (shown[4] != 0 ? WidthOf(metrics, longestDescriptor, int(longestDescriptor.size()), W) : 0);
+    // Headers are bold: the widest column needs a little more than its normal text.
+    constexpr double kBoldAllowance = 1.08;
+    const double total =
+        kBoldAllowance * (xd + (shown[4] != 0 ? WidthOf(metrics, longestDescriptor, int(longestDescriptor.size()), W) : 0));
     double th = CkPointsToHeight(d.points * 4 / 3) / double(size.height());
     const double totalHeight = th + 2.2 * v + 1.15 * n * v;
     const double s = points == -1 ? std::max(total, totalHeight) : 1.0;
