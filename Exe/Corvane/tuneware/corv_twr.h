@@ -148,7 +148,8 @@ private:
     bool Fail(const RegisterError& error);
     void Tell(const QString& text, int style);
     bool ReadPackage(const QString& path, TuneWareFile& file);
-    bool ImagesFit(const TuneWareFile& file, const AccessDecl& access, std::optional<ApplicationDataImage>& data);
+    bool ImagesFit(const TuneWareFile& file, const AccessDecl& access,
+                   std::optional<ApplicationDataImage>& data);
     bool BindLibraries(const std::vector<LibraryDecl>& libraries);
     bool LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, int languageIndex);
     bool LoadInterface(const InterfaceDecl& decl);
