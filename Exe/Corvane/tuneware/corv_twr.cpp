@@ -140,6 +140,7 @@ int CCorvTwr::Open(const QString& givenPath) {
 
     // Accepted: only now does anything of the old state change.
     m_file = std::move(file);
+    m_syntax.reset();
     m_access = std::move(*access);
     m_data = std::move(*data);
     m_path = QFileInfo(path).absoluteFilePath();
@@ -187,7 +188,7 @@ ValueBuffer CCorvTwr::ReadDataItem(uint32_t dataId) const {
 
 DataCheck CCorvTwr::CheckApplicationData() const {
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return DataCheck::RecordMissing;
     const auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
     if (!constants) return DataCheck::RecordMissing;
@@ -264,8 +265,7 @@ int CCorvTwr::RewriteBoard() {
         WriteBoardBody(live, m_boardRead.skipped, static_cast<int>(m_access.languages.size()));
     auto text = ReplaceBoardBody(m_file.registerText, body, error);
     if (!text) return Fail(error);
-    m_file.registerText = std::move(*text);
-    m_scanner.Attach(m_file.registerText);
+    SetRegisterText(std::move(*text));
     m_boardRead.definition = std::move(live);
     modifiedFlags |= TwrModified::Any | TwrModified::Register;
     return 1;
@@ -320,8 +320,7 @@ int CCorvTwr::SaveWithPrompt(int flags) {
             auto text = RewriteDisplay(m_file.registerText, changes, error);
             if (!text) return Fail(error);
             if (*text != m_file.registerText) {
-                m_file.registerText = std::move(*text);
-                m_scanner.Attach(m_file.registerText);
+                SetRegisterText(std::move(*text));
                 modifiedFlags |= TwrModified::Any | TwrModified::Register;
             }
         }
@@ -348,6 +347,7 @@ int CCorvTwr::SaveWithPrompt(int flags) {
             continue;
         }
         m_file = std::move(toWrite);
+        m_syntax.reset();
         m_scanner.Attach(m_file.registerText);
         if (candidate) m_data = std::move(*candidate);
         m_usedLength = static_cast<uint32_t>(m_file.dataImage.size());
@@ -369,6 +369,7 @@ void CCorvTwr::Reset() {
     m_open = false;
     m_path.clear();
     m_file = TuneWareFile{};
+    m_syntax.reset();
     m_access = AccessDecl{};
     m_data = ApplicationDataImage{};
     m_candidate.reset();

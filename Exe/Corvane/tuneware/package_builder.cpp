@@ -1,5 +1,7 @@
 #include "tuneware/package_builder.h"
 
+#include <algorithm>
+
 #include "register/register_reader.h"
 
 namespace {
@@ -22,9 +24,10 @@ std::optional<TuneWareFile> BuildPackage(const PackageParts& parts, RegisterErro
         ImageHeader{ImageKind::System, 0, variant.hardware, variant.systemSoftware, 0, 0, 0}.WriteInto(image);
         file.systemImages.push_back(std::move(image));
     }
-    ByteBuffer application(ImageHeader::kSize);
-    application.insert(application.end(), parts.applicationPayload.begin(), parts.applicationPayload.end());
-    if (application.size() < kApplicationMinimum) application.resize(kApplicationMinimum);
+    ByteBuffer application(
+        std::max(kApplicationMinimum, ImageHeader::kSize + parts.applicationPayload.size()));
+    std::copy(parts.applicationPayload.begin(), parts.applicationPayload.end(),
+              application.begin() + static_cast<std::ptrdiff_t>(ImageHeader::kSize));
     uint32_t needed = access->variants.empty() ? 0 : access->variants.front().systemSoftware & kNeededMask;
     for (const auto& variant : access->variants)
         needed = std::min(needed, variant.systemSoftware & kNeededMask);

@@ -33,6 +33,17 @@ RegisterContext CCorvTwr::ContextOf(RegisterRole role) const {
                            static_cast<int>(access.languages.size())};
 }
 
+const RegisterSyntax* CCorvTwr::Syntax(RegisterError& error) const {
+    if (!m_syntax) m_syntax = ParseRegisterSyntax(m_file.registerText, error);
+    return m_syntax ? &*m_syntax : nullptr;
+}
+
+void CCorvTwr::SetRegisterText(std::string text) {
+    m_syntax.reset();
+    m_file.registerText = std::move(text);
+    m_scanner.Attach(m_file.registerText);
+}
+
 const CCorvTwr::ItemInfo* CCorvTwr::FindItem(std::string_view name) const {
     const auto it = m_items.find(std::string(name));
     return it == m_items.end() ? nullptr : &it->second;
@@ -309,7 +320,7 @@ int CCorvTwr::LoadMachineRegisterInterface() {
 int CCorvTwr::LoadRegisterData() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(error);
     auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
     if (!constants) return Fail(error);
@@ -338,7 +349,7 @@ int CCorvTwr::LoadRegisterData() {
 int CCorvTwr::ParseInterface() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(RegisterError{0, RegisterText::NoMenuFound, {}, 0, {}});
     const RegisterContext context = ContextOf(RegisterRole::TuneWare);
     const auto libraries = ReadExtend(*syntax, context, error);
@@ -351,7 +362,7 @@ int CCorvTwr::ParseInterface() {
 int CCorvTwr::LoadRegisterBoard() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(error);
     const auto displayable = [this](std::string_view name) {
         const ItemInfo* info = FindItem(name);
