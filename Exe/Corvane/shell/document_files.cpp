@@ -28,6 +28,7 @@ bool CCorvDoc::OnNewDocument() {
     if (!ReadSystemFile()) return false;
     if (!ReadCorTwrFile()) return false;
     ReadErrMpuFiles();
+    if (!CheckForUpdates()) return false;
     m_ready = true;
     return true;
 }
