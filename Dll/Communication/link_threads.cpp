@@ -66,9 +66,7 @@ bool DeviceThreads::Start() {
 void DeviceThreads::Stop() {
     m_run.store(false);
     m_link.WakeWriter();
-    {
-        std::lock_guard<std::mutex> lock(m_pauseLock);
-    }
+    { std::lock_guard<std::mutex> lock(m_pauseLock); }
     m_pauseCv.notify_all();
     if (m_writer.joinable()) m_writer.join();
     if (m_reader.joinable()) m_reader.join();
@@ -92,7 +90,8 @@ void DeviceThreads::WriterLoop() {
                 sent = 0;
                 if (length == 0) break;
             }
-            const IoResult r = m_device.Write(std::span<const char>(line.data() + sent, length - sent), kIoWaitMs);
+            const IoResult r =
+                m_device.Write(std::span<const char>(line.data() + sent, length - sent), kIoWaitMs);
             switch (r.status) {
                 case IoStatus::Done:
                     sent += r.bytes;

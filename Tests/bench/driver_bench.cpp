@@ -52,7 +52,8 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             const std::string sim = BinFolder() + "/corvane-sim";
-            execl(sim.c_str(), sim.c_str(), "--print-path", "--control", m_control.c_str(), static_cast<char*>(nullptr));
+            execl(sim.c_str(), sim.c_str(), "--print-path", "--control", m_control.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -124,7 +125,8 @@ void BM_Driver_Receive100kFramesAt6000PerSecond(benchmark::State& state) {
             MachineRequestFrame f{};
             while (link.driver.Read(&f) == WC_OK) {
                 if (f.station != kFloodStation) continue;
-                const uint32_t n = f.data[0] | f.data[1] << 8 | f.data[2] << 16 | static_cast<uint32_t>(f.data[3]) << 24;
+                const uint32_t n =
+                    f.data[0] | f.data[1] << 8 | f.data[2] << 16 | static_cast<uint32_t>(f.data[3]) << 24;
                 outOfOrder += n != received;
                 received = n + 1;
             }

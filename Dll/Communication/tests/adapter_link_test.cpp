@@ -45,7 +45,9 @@ protected:
         while (!text.empty() && text.back() == ' ') text.pop_back();
         return text;
     }
-    void Receive(const std::string& bytes) { link.OnReceived(std::span<const char>(bytes.data(), bytes.size())); }
+    void Receive(const std::string& bytes) {
+        link.OnReceived(std::span<const char>(bytes.data(), bytes.size()));
+    }
     /// Ticks until the writer has a line to send, at most limit ticks.
     std::string TickUntilSent(int limit = 400) {
         for (int i = 0; i < limit; ++i) {

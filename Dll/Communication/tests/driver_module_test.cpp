@@ -54,7 +54,8 @@ TEST_F(Modules, EachOpensItsPortAndUnloadingJoinsItsThreads) {
             auto init = m.Get<WcNameProc>("WC_Init");
             auto open = m.Get<WcNameProc>("WC_Open");
             auto read = m.Get<WcFrameProc>("WC_Read");
-            ASSERT_TRUE(init && open && read && m.Get<WcFrameProc>("WC_Write") && m.Get<WcNameProc>("WC_Close"));
+            ASSERT_TRUE(init && open && read && m.Get<WcFrameProc>("WC_Write") &&
+                        m.Get<WcNameProc>("WC_Close"));
             EXPECT_EQ(m.Get<void*>("WC_Timer"), nullptr) << "the driver has no timer entry";
             ASSERT_EQ(init(c.name), WC_OK) << c.file;
             ASSERT_EQ(open(c.spec), WC_OK) << c.file;
@@ -64,7 +65,8 @@ TEST_F(Modules, EachOpensItsPortAndUnloadingJoinsItsThreads) {
                     if (f.station == 33 && f.object == 0x7001) return true;
                 }
                 return false;
-            })) << c.file << ": the machine's heartbeat arrives";
+            })) << c.file
+                << ": the machine's heartbeat arrives";
             // Unloaded open: the module closes the adapter and joins every thread.
         }
         EXPECT_EQ(ThreadCount(), threadsBefore) << c.file;

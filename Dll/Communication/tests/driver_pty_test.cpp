@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <termios.h>
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "Dll/Communication/adapter_driver.h"
@@ -51,9 +51,9 @@ TEST_F(DriverOnSimulator, OpeningSetsUpTheChannelInLinesOf62Bytes) {
     ASSERT_EQ(Open(), WC_OK);
     const auto lines = AdapterLines();
     ASSERT_GE(lines.size(), 10u);
-    const std::vector<std::string> expected = {Padded(""), Padded(""), Padded(""), Padded("V"),
-                                               Padded("C"), Padded("s0014"), Padded("M00000000"),
-                                               Padded("mFFFFFFFF"), Padded("Z0"), Padded("O")};
+    const std::vector<std::string> expected = {
+        Padded(""),      Padded(""),          Padded(""),          Padded("V"),  Padded("C"),
+        Padded("s0014"), Padded("M00000000"), Padded("mFFFFFFFF"), Padded("Z0"), Padded("O")};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), expected);
     EXPECT_TRUE(ReadsRpmLimit());
     EXPECT_EQ(driver.Close(u"USBCAN"), WC_OK);
@@ -66,8 +66,11 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
         int result;
     };
     const Case cases[] = {
-        {u"USBCAN,1000000,1", WC_ERR_LATCHED}, {u"USBCAN", WC_ERR_LATCHED},  {u"usbcan,1000000", WC_ERR_LATCHED},
-        {u"USBCAN,999", WC_ERR_LATCHED},       {u"USBCAN,500000", WC_OK},
+        {u"USBCAN,1000000,1", WC_ERR_LATCHED},
+        {u"USBCAN", WC_ERR_LATCHED},
+        {u"usbcan,1000000", WC_ERR_LATCHED},
+        {u"USBCAN,999", WC_ERR_LATCHED},
+        {u"USBCAN,500000", WC_OK},
         {u"USBCAN,500000", WC_ERR_ALREADY_OPEN},
     };
     for (const Case& c : cases) EXPECT_EQ(driver.Open(c.spec), c.result);
@@ -159,7 +162,8 @@ TEST_F(DriverOnSimulator, ManyFramesArriveInOrder) {
         MachineRequestFrame f{};
         while (driver.Read(&f) == WC_OK) {
             if (f.station != corvsim::FloodSource::kStation) continue;
-            const uint32_t n = f.data[0] | f.data[1] << 8 | f.data[2] << 16 | static_cast<uint32_t>(f.data[3]) << 24;
+            const uint32_t n =
+                f.data[0] | f.data[1] << 8 | f.data[2] << 16 | static_cast<uint32_t>(f.data[3]) << 24;
             inOrder &= n == next;
             next = n + 1;
         }

@@ -68,8 +68,8 @@ TEST(FrameLines, DecodingFillsTheFrame) {
 }
 
 TEST(FrameLines, MalformedLinesAreDropped) {
-    for (const char* line : {"T010900102B80", "T010900102B80B12", "T0109001092B80B", "T01090010G2B80B", "Z", "",
-                             "T01090010", "R01090010051", "F00"}) {
+    for (const char* line : {"T010900102B80", "T010900102B80B12", "T0109001092B80B", "T01090010G2B80B", "Z",
+                             "", "T01090010", "R01090010051", "F00"}) {
         MachineRequestFrame f{};
         const std::string s = line;
         EXPECT_FALSE(DecodeFrameLine(std::span<const char>(s.data(), s.size()), f)) << line;
