@@ -186,12 +186,10 @@ void CActionSlot::ConversionTick() {
                 if (flag != 0) {
                     const int32_t raw = m_image[m_readPosition] | m_image[m_readPosition + 1] << 8;
                     const int32_t pair[2] = {0, raw};
-                    const auto text = ExchangeText(REQ_DAT_FORMAT_RAW, m_names[i].c_str(),
-                                                   HostValue::Bytes({reinterpret_cast<const uint8_t*>(pair), sizeof pair}));
-                    if (text.Ok())
-                        line += text.value;
-                    else
-                        ShowHostError(text.result);
+                    const int32_t result = ExchangeAppendText(
+                        REQ_DAT_FORMAT_RAW, m_names[i].c_str(),
+                        HostValue::Bytes({reinterpret_cast<const uint8_t*>(pair), sizeof pair}), line);
+                    if (result != ACT_DONE) ShowHostError(result);
                 }
                 m_readPosition += 2;
                 line += i + 1 < m_itemCount ? ";" : kLineEnd;

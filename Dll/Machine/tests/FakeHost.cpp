@@ -1,5 +1,6 @@
 #include "FakeHost.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "Interfaces/ActionRequests.h"
@@ -37,7 +38,11 @@ void ReplyBytes(ValueBuffer* buffer, const std::vector<uint8_t>& bytes) {
     *buffer = {static_cast<int32_t>(bytes.size()), p};
 }
 
-void ReplyText(ValueBuffer* buffer, const std::string& text) { ReplyBytes(buffer, Bytes(text)); }
+void ReplyText(ValueBuffer* buffer, const std::string& text) {
+    auto* p = static_cast<char*>(CorvValueAlloc(text.size() + 1));
+    std::memcpy(p, text.c_str(), text.size() + 1);
+    *buffer = {static_cast<int32_t>(text.size() + 1), p};
+}
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     std::vector<uint8_t> bytes(text.begin(), text.end());
@@ -96,7 +101,7 @@ size_t FakeHost::CountCalls(uint32_t code, const std::string& name) const {
 
 int32_t FakeHost::Serve(uint32_t slot, uint32_t code, const char* rawName, ValueBuffer* buffer) {
     const std::string name = rawName ? rawName : "";
-    calls.push_back({code, name});
+    if (logCalls) calls.push_back({code, name});
     if (intercept) {
         if (auto forced = intercept(code, name, buffer)) return *forced;
     }
@@ -281,7 +286,12 @@ int32_t FakeHost::ServeItem(uint32_t code, const std::string& name, ValueBuffer*
             if (buffer->size != 8 || !buffer->data) return ACT_WRONG_SHAPE;
             const int32_t raw = static_cast<const int32_t*>(buffer->data)[1];
             CorvValueFree(buffer->data);
-            ReplyText(buffer, std::to_string(raw));
+            char digits[16];
+            const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits - 1, raw).ptr - digits);
+            digits[n] = 0;
+            auto* p = static_cast<char*>(CorvValueAlloc(static_cast<size_t>(n) + 1));
+            std::memcpy(p, digits, static_cast<size_t>(n) + 1);
+            *buffer = {n + 1, p};
             return ACT_DONE;
         }
         case REQ_DAT_GET_TITLE:

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
     void SetText(const std::string& name, const std::string& text);
     [[nodiscard]] std::string TextOf(const std::string& name) const;
 
-    std::map<std::string, FakeItem> items;
+    std::unordered_map<std::string, FakeItem> items;
     std::vector<std::string> itemOrder;
     std::string machineName = "SIM4";
     int32_t linkState = 0;  ///< -1 not connected
@@ -86,6 +87,7 @@ public:
     std::vector<std::string> pendingEnds;
     std::vector<std::pair<std::string, int32_t>> transfers;  ///< 0x40050 name, mode
     std::vector<HostCall> calls;
+    bool logCalls = true;  ///< off for benchmarks, where the log would only grow
 
     /// Replaces the answer of a request: return a result to stop, nullopt to serve normally.
     std::function<std::optional<int32_t>(uint32_t code, const std::string& name, ValueBuffer*)> intercept;
