@@ -170,6 +170,13 @@ TEST_F(Recording, AnAbortWritesTheRecordingAndARestartWritesTheEarlierOne) {
     EXPECT_EQ((second.size() - ParseRecording(second, true).dataOffset) / 6, 3u);  // at 2, 3 and 4 s
 }
 
+TEST_F(Recording, AHostBelowSystemCodeThreeIsRefusedForEveryAction) {
+    host.osCode = 2;
+    Start("CARRDA", "RdaSup");
+    EXPECT_EQ(host.ended, std::vector<std::string>{"RdaSup"});
+    EXPECT_TRUE(prompts.titles.isEmpty()) << "no chooser opens";
+}
+
 TEST_F(Recording, NoChosenItemEndsTheRecordingAtOnce) {
     host.Item("ENGINE_RPM").userFlag = 0;
     host.Item("ENGINE_TEMP").userFlag = 0;

@@ -213,6 +213,20 @@ TEST_F(DataUser, ReadsTheDataAfterARestartAndDropsTheTrailingSum) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+TEST_F(DataUser, AnAbortWhileWaitingForTheLevelClosesAndUnlocks) {
+    host.levels[4] = -1;
+    Start("DEBDUS", "DusSup");
+    ASSERT_NE(Window("ProgressDialog"), nullptr);
+    Click(*Window("ProgressDialog"), "cancel");
+    DeliverEnds();
+    FlushDeletes();
+    EXPECT_EQ(Window("ProgressDialog"), nullptr);
+    EXPECT_FALSE(host.locked);
+    host.levels[4] = 3;
+    Event("TIM", "DusSup");
+    EXPECT_TRUE(host.transfers.empty());
+}
+
 TEST_F(DataUser, AnotherMachineAfterTheRestartIsRefusedAndUnlocked) {
     Start("DEBDUS", "DusSup");
     Event("TIM", "DusSup");
