@@ -30,7 +30,9 @@ public:
         return (style & Box::ButtonMask) == Box::YesNo ? Answer::Yes : Answer::Ok;
     }
     QString OpenFile(const QString&, const QString&, const QString&) override { return Next(); }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override { return Next(); }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return Next();
+    }
     QString Folder(const QString&, const QString&) override { return Next(); }
     int RunModal(QDialog& dialog) override {
         if (auto* b = dialog.findChild<QAbstractButton*>("period10")) b->click();

@@ -50,7 +50,8 @@ public:
 }  // namespace
 
 CalendarWords MakeCalendarWords(QDate date, QTime time) {
-    return {kBlockBytes, static_cast<uint16_t>(date.year()), static_cast<uint16_t>(date.month() | date.day() << 8),
+    return {kBlockBytes, static_cast<uint16_t>(date.year()),
+            static_cast<uint16_t>(date.month() | date.day() << 8),
             static_cast<uint16_t>(time.hour() | time.minute() << 8), static_cast<uint16_t>(time.second())};
 }
 
@@ -60,9 +61,8 @@ std::optional<QDateTime> ShownInstant(std::span<const uint16_t> words) {
         int value, low, high;
     };
     const Field fields[] = {
-        {words[1], 1970, 3000},        {words[2] & 0xFF, 1, 12}, {words[2] >> 8, 1, 31},
-        {words[3] & 0xFF, 0, 23},      {words[3] >> 8, 0, 59},   {words[4] & 0xFF, 0, 59},
-        {words[4] >> 8, 0, 99},
+        {words[1], 1970, 3000}, {words[2] & 0xFF, 1, 12}, {words[2] >> 8, 1, 31}, {words[3] & 0xFF, 0, 23},
+        {words[3] >> 8, 0, 59}, {words[4] & 0xFF, 0, 59}, {words[4] >> 8, 0, 99},
     };
     for (const Field& f : fields)
         if (f.value < f.low || f.value > f.high) return std::nullopt;
@@ -96,7 +96,8 @@ void CalendarDisplay::Show(const QDateTime& instant) {
 void CActionSlot::StartSet(const char* name) {
     if (!BeginAction(kSetting, kRunning, name, [this] { CloseWindows(); })) return;
     if (!CheckConnected()) return;
-    auto dialog = std::make_unique<CalendarSetDialog>(Text(CalendarText::SetCaption) + u' ' + GetMachineName());
+    auto dialog =
+        std::make_unique<CalendarSetDialog>(Text(CalendarText::SetCaption) + u' ' + GetMachineName());
     m_setDialog = dialog.get();
     const int result = GetActionPrompts().RunModal(*dialog);
     const CalendarWords words = dialog->Words();
@@ -200,4 +201,6 @@ void CActionSlot::CloseWindows() {
     CloseDisplay();
 }
 
-void CActionSlot::CloseDisplay() { DisposeWindow(m_display); }
+void CActionSlot::CloseDisplay() {
+    DisposeWindow(m_display);
+}

@@ -20,7 +20,9 @@ constexpr LibraryText kTexts[] = {
 constexpr int32_t kVersion = 0x00020000;  // 2.0
 const LibraryIdentity kIdentity{"CORVDIA", "CorvDia", kVersion, kTexts};
 
-LibraryApp<CActionSlot>& App() { return LibraryApp<CActionSlot>::Instance(kIdentity); }
+LibraryApp<CActionSlot>& App() {
+    return LibraryApp<CActionSlot>::Instance(kIdentity);
+}
 
 }  // namespace
 

@@ -26,7 +26,9 @@ constexpr int32_t kInvalidBit = 0x01000000;
 constexpr int32_t kExpandMask = kMemorisedMask | kInvalidBit;
 constexpr int32_t kSkipped = static_cast<int32_t>(0x80000000u);
 
-bool Is(const char* name, const char* item) { return std::string_view(name) == item; }
+bool Is(const char* name, const char* item) {
+    return std::string_view(name) == item;
+}
 
 }  // namespace
 
@@ -54,11 +56,14 @@ void CActionSlot::StartShow(const char* name) {
     if (Transfer(kFunctionItem, kRead)) OpenProgress();
 }
 
-bool CActionSlot::Transfer(const char* item, int32_t direction) { return StartTransfer(item, direction); }
+bool CActionSlot::Transfer(const char* item, int32_t direction) {
+    return StartTransfer(item, direction);
+}
 
 void CActionSlot::OpenProgress() {
     if (m_progress) return;
-    m_progress = new ProgressDialog(Text(DiagnosticText::Loading) + u' ' + GetMachineName(), [this] { EndAction(); });
+    m_progress =
+        new ProgressDialog(Text(DiagnosticText::Loading) + u' ' + GetMachineName(), [this] { EndAction(); });
     m_progress->show();
 }
 
@@ -147,8 +152,8 @@ void CActionSlot::AppendElements(const char* item, std::vector<int32_t>& entries
             continue;
         }
         size_t index = 0;
-        while (index < entries.size() &&
-               (paired[index] || entries[index] < 0 || (entries[index] & kItemNumberMask) != (id.value & kItemNumberMask)))
+        while (index < entries.size() && (paired[index] || entries[index] < 0 ||
+                                          (entries[index] & kItemNumberMask) != (id.value & kItemNumberMask)))
             ++index;
         if (index == entries.size()) continue;
         paired[index] = true;
@@ -181,8 +186,9 @@ void CActionSlot::FillTree() {
                          FromNarrow(Cell(element.list, Column::Detail2, element.row).value_or("")),
                          (element.entry & kExpandMask) != 0});
     }
-    m_dialog->SetSummary(Text((summary & kMemorisedMask) ? DiagnosticText::SomeErrors : DiagnosticText::NoErrors),
-                         Text((summary & kInvalidBit) ? DiagnosticText::SomeInvalid : DiagnosticText::AllValid));
+    m_dialog->SetSummary(
+        Text((summary & kMemorisedMask) ? DiagnosticText::SomeErrors : DiagnosticText::NoErrors),
+        Text((summary & kInvalidBit) ? DiagnosticText::SomeInvalid : DiagnosticText::AllValid));
     if (names == m_shownNames) {
         m_dialog->Refresh(GetMachineName(), nodes);
     } else {
@@ -192,7 +198,8 @@ void CActionSlot::FillTree() {
 }
 
 void CActionSlot::OnError(const char* name) {
-    if ((Is(name, kSystemItem) && Has(kReset)) || ((Is(name, kFunctionItem) || Is(name, kGroupItem)) && Has(kShow)))
+    if ((Is(name, kSystemItem) && Has(kReset)) ||
+        ((Is(name, kFunctionItem) || Is(name, kGroupItem)) && Has(kShow)))
         HandleTransferError(name);
 }
 

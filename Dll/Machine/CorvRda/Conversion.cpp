@@ -18,7 +18,9 @@ constexpr char kLineEnd[] = "\r\n";
 const QString kRecordingFilter = QStringLiteral("Data Recording (*.CrvRda *.crvrda);;All Files (*)");
 const QString kTextFilter = QStringLiteral("Data recording conversion (*.csv);;All Files (*)");
 
-std::string Narrow(const QString& text) { return ToNarrow(text); }
+std::string Narrow(const QString& text) {
+    return ToNarrow(text);
+}
 
 /// The header line "label;value".
 void Line(std::string& out, const QString& label, const std::string& value) {
@@ -51,8 +53,8 @@ bool CActionSlot::ChooseRecordingFile() {
         const auto folder = AskText(REQ_TUNEWARE_FOLDER);
         if (folder.Ok()) initial = QFile::decodeName(folder.value.c_str());
     }
-    const QString path = GetActionPrompts().OpenFile(Text(RecordingText::DataFileName) + u' ' + GetMachineName(),
-                                                     initial, kRecordingFilter);
+    const QString path = GetActionPrompts().OpenFile(
+        Text(RecordingText::DataFileName) + u' ' + GetMachineName(), initial, kRecordingFilter);
     if (path.isEmpty()) {
         EndAction();
         return false;
@@ -70,21 +72,23 @@ bool CActionSlot::ChooseRecordingFile() {
 void CActionSlot::StartShowFile(const char* name) {
     if (!Begin(kShowFile, name) || !ChooseRecordingFile()) return;
     ParsedRecording parsed = ParseRecording(m_image, false);
-    if (m_image.size() < kShortestShownFile && parsed.check == RecordingCheck::Ok) parsed.check = RecordingCheck::Corrupt;
+    if (m_image.size() < kShortestShownFile && parsed.check == RecordingCheck::Ok)
+        parsed.check = RecordingCheck::Corrupt;
     m_image.clear();
     if (parsed.check != RecordingCheck::Ok) {
         MachineMessage({parsed.check == RecordingCheck::UnknownVersion ? RecordingText::UnknownVersion
-                                                                        : RecordingText::FileError});
+                                                                       : RecordingText::FileError});
         EndAction();
         return;
     }
     const RecordingHeader& h = parsed.header;
-    const QString text = Text(RecordingText::Domaine) + " : " + FromNarrow(h.domain) + u'\n' +
-                         Text(RecordingText::Possessor) + " : " + FromNarrow(h.possessor) + u'\n' +
-                         Text(RecordingText::UserApplicative) + " : " + FromNarrow(h.user) + "\n\n" +
-                         Text(RecordingText::Frequency) + " : " + QString::fromStdString(FixedSix(1000.0 / h.periodMs)) +
-                         u'\n' + Text(RecordingText::RecordingStart) + " : " + QString::fromStdString(LongDate(h.start)) +
-                         " / " + QString::fromStdString(TimeOfDay(h.start));
+    const QString text =
+        Text(RecordingText::Domaine) + " : " + FromNarrow(h.domain) + u'\n' + Text(RecordingText::Possessor) +
+        " : " + FromNarrow(h.possessor) + u'\n' + Text(RecordingText::UserApplicative) + " : " +
+        FromNarrow(h.user) + "\n\n" + Text(RecordingText::Frequency) + " : " +
+        QString::fromStdString(FixedSix(1000.0 / h.periodMs)) + u'\n' + Text(RecordingText::RecordingStart) +
+        " : " + QString::fromStdString(LongDate(h.start)) + " / " +
+        QString::fromStdString(TimeOfDay(h.start));
     GetActionPrompts().Box(m_path + "\n\n" + text, Box::IconInformation);
     EndAction();
 }
@@ -99,8 +103,9 @@ void CActionSlot::StartConvertOne(const char* name) {
     } else if (const auto folder = AskText(REQ_TUNEWARE_FOLDER); folder.Ok()) {
         suggested = QFile::decodeName(folder.value.c_str());
     }
-    m_textPath = GetActionPrompts().SaveFile(Text(RecordingText::ConversionFileName) + u' ' + GetMachineName(),
-                                             suggested, kTextFilter, QStringLiteral("csv"), true);
+    m_textPath =
+        GetActionPrompts().SaveFile(Text(RecordingText::ConversionFileName) + u' ' + GetMachineName(),
+                                    suggested, kTextFilter, QStringLiteral("csv"), true);
     if (m_textPath.isEmpty() || OpenConversion(false) != kConverted) {
         m_image.clear();
         EndAction();
@@ -176,7 +181,8 @@ void CActionSlot::ConversionTick() {
         if (size - m_readPosition < 2) {
             finished = true;
         } else {
-            const uint16_t flag = static_cast<uint16_t>(m_image[m_readPosition] | m_image[m_readPosition + 1] << 8);
+            const uint16_t flag =
+                static_cast<uint16_t>(m_image[m_readPosition] | m_image[m_readPosition + 1] << 8);
             m_readPosition += 2;
             for (size_t i = 0; i < m_itemCount; ++i) {
                 if (size - m_readPosition < 2) {  // a cut-off record ends the data, its line is dropped
@@ -194,7 +200,8 @@ void CActionSlot::ConversionTick() {
                 m_readPosition += 2;
                 line += i + 1 < m_itemCount ? ";" : kLineEnd;
             }
-            if (!finished && m_text->write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size())) {
+            if (!finished && m_text->write(line.data(), static_cast<qint64>(line.size())) !=
+                                 static_cast<qint64>(line.size())) {
                 m_text->cancelWriting();
                 m_text.reset();
                 if (Has(kConvertOne))
@@ -326,7 +333,9 @@ void CActionSlot::Record(int fileIndex, int code) {
     m_reportCodes.push_back(code);
 }
 
-QString CActionSlot::SourcePath(int fileIndex) const { return m_sourceFolder + u'/' + m_files[fileIndex]; }
+QString CActionSlot::SourcePath(int fileIndex) const {
+    return m_sourceFolder + u'/' + m_files[fileIndex];
+}
 
 void CActionSlot::WriteReport() {
     if (m_fileIndex >= 0) {
@@ -337,7 +346,8 @@ void CActionSlot::WriteReport() {
     for (qsizetype i = 0; i < m_reportFiles.size(); ++i) {
         text += QFile::encodeName(m_sourceFolder + u'/' + m_reportFiles[i]);
         text += ';';
-        text += QByteArray::fromStdString(Narrow(Text(RecordingText::ReasonBase + m_reportCodes[static_cast<size_t>(i)])));
+        text += QByteArray::fromStdString(
+            Narrow(Text(RecordingText::ReasonBase + m_reportCodes[static_cast<size_t>(i)])));
         text += kLineEnd;
     }
     if (m_reportFiles.isEmpty())

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr LibraryText kTexts[] = {
-    {17010, "This function can not be executed\nAn other action is running on disk data recording on this machine"},
+    {17010,
+     "This function can not be executed\nAn other action is running on disk data recording on this machine"},
     {17011, "Machine connection switched off\nDisk data recording aborted"},
     {17015, "No Tuneware is opened for this machine, You first have to open a Tuneware"},
     {17016, "No data able to be recorded in this Tuneware"},
@@ -54,7 +55,9 @@ constexpr LibraryText kTexts[] = {
 constexpr int32_t kVersion = 0x00010005;  // 1.5
 const LibraryIdentity kIdentity{"CORVRDA", "CorvRda", kVersion, kTexts};
 
-LibraryApp<CActionSlot>& App() { return LibraryApp<CActionSlot>::Instance(kIdentity); }
+LibraryApp<CActionSlot>& App() {
+    return LibraryApp<CActionSlot>::Instance(kIdentity);
+}
 
 }  // namespace
 

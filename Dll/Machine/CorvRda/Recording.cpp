@@ -15,7 +15,8 @@ constexpr int32_t kOldestHostCode = 3;
 constexpr int32_t kNotConnected = -1;
 constexpr int32_t kScalarKind = 0;
 constexpr int32_t kFirstStructuredId = 0x40000;  ///< data ids from here on are not recorded
-constexpr uint32_t kNameLists[] = {REQ_ITEM_NAMES_SYS, REQ_ITEM_NAMES_USR, REQ_ITEM_NAMES_FNC, REQ_ITEM_NAMES_GRP};
+constexpr uint32_t kNameLists[] = {REQ_ITEM_NAMES_SYS, REQ_ITEM_NAMES_USR, REQ_ITEM_NAMES_FNC,
+                                   REQ_ITEM_NAMES_GRP};
 constexpr char kDomainItem[] = "VSYS_DOMAINE";
 constexpr char kPossessorItem[] = "VSYS_POSSESS";
 constexpr char kUserItem[] = "VSYS_APPUSER";
@@ -25,7 +26,9 @@ constexpr int32_t kMsPerSecond = 1000;
 const QString kRecordingFilter = QStringLiteral("Data Recording (*.CrvRda *.crvrda);;All Files (*)");
 
 /// a - b on the machine clock, which may wrap.
-int32_t Since(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t Since(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 
 }  // namespace
 
@@ -73,7 +76,8 @@ std::vector<std::string> CActionSlot::ItemNames() {
         size_t begin = 0;
         for (size_t i = 0; i < block.value.size(); ++i) {
             if (block.value[i] != 0) continue;
-            if (i > begin) names.emplace_back(reinterpret_cast<const char*>(block.value.data()) + begin, i - begin);
+            if (i > begin)
+                names.emplace_back(reinterpret_cast<const char*>(block.value.data()) + begin, i - begin);
             begin = i + 1;
         }
     }
@@ -88,16 +92,25 @@ struct ItemTest {
     bool (*passes)(int32_t);
 };
 
-constexpr bool IsScalar(int32_t kind) { return kind == kScalarKind; }
-constexpr bool IsPlainId(int32_t id) { return id < kFirstStructuredId; }
-constexpr bool IsSet(int32_t v) { return v != 0; }
+constexpr bool IsScalar(int32_t kind) {
+    return kind == kScalarKind;
+}
+constexpr bool IsPlainId(int32_t id) {
+    return id < kFirstStructuredId;
+}
+constexpr bool IsSet(int32_t v) {
+    return v != 0;
+}
 
 constexpr ItemTest kCandidateTests[] = {
-    {REQ_DAT_KIND, IsScalar}, {REQ_DAT_ID, IsPlainId}, {REQ_DAT_LEVEL3_OK, IsSet},
+    {REQ_DAT_KIND, IsScalar},   {REQ_DAT_ID, IsPlainId},   {REQ_DAT_LEVEL3_OK, IsSet},
     {REQ_DAT_LEVEL1_OK, IsSet}, {REQ_DAT_IS_SHOWN, IsSet},
 };
 constexpr ItemTest kRecordedTests[] = {
-    {REQ_DAT_KIND, IsScalar}, {REQ_DAT_LEVEL3_OK, IsSet}, {REQ_DAT_LEVEL1_OK, IsSet}, {REQ_DAT_GET_USER_FLAG, IsSet},
+    {REQ_DAT_KIND, IsScalar},
+    {REQ_DAT_LEVEL3_OK, IsSet},
+    {REQ_DAT_LEVEL1_OK, IsSet},
+    {REQ_DAT_GET_USER_FLAG, IsSet},
 };
 
 enum class Verdict { Taken, Left, Failed };
@@ -142,8 +155,9 @@ void CActionSlot::StartChoose(const char* name) {
         c.title = FromNarrow(title.value);
         return !title.Ok();
     });
-    SelectDialog dialog(Text(RecordingText::SelectCaption) + u' ' + GetMachineName(), Text(RecordingText::StateColumn),
-                        Text(RecordingText::DataColumn), Text(RecordingText::RecordingMark), m_candidates);
+    SelectDialog dialog(Text(RecordingText::SelectCaption) + u' ' + GetMachineName(),
+                        Text(RecordingText::StateColumn), Text(RecordingText::DataColumn),
+                        Text(RecordingText::RecordingMark), m_candidates);
     if (GetActionPrompts().RunModal(dialog) == QDialog::Accepted) {
         for (const Candidate& c : m_candidates)
             Send(REQ_DAT_SET_USER_FLAG, c.name.c_str(), HostValue::Int(c.bits & kChosen));
@@ -187,9 +201,9 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
         EndAction();
         return false;
     }
-    const QString path = GetActionPrompts().SaveFile(Text(RecordingText::DataFileName) + u' ' + GetMachineName(),
-                                                     QFile::decodeName(folder.value.c_str()), kRecordingFilter,
-                                                     QStringLiteral("CrvRda"), true);
+    const QString path = GetActionPrompts().SaveFile(
+        Text(RecordingText::DataFileName) + u' ' + GetMachineName(), QFile::decodeName(folder.value.c_str()),
+        kRecordingFilter, QStringLiteral("CrvRda"), true);
     if (path.isEmpty()) {
         EndAction();
         return false;
@@ -201,8 +215,8 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
     m_extension = info.suffix();
     // The chosen path itself is never written: the sections are, so they are what may be replaced.
     if (sections && QFile::exists(SectionPath(0)) &&
-        GetActionPrompts().Box(Text(RecordingText::ReplaceSections).arg(SectionPath(0)), Box::YesNo | Box::IconWarning) !=
-            Answer::Yes) {
+        GetActionPrompts().Box(Text(RecordingText::ReplaceSections).arg(SectionPath(0)),
+                               Box::YesNo | Box::IconWarning) != Answer::Yes) {
         EndAction();
         return false;
     }
@@ -210,13 +224,15 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
 }
 
 void CActionSlot::StartRecordOne(const char* name) {
-    if (!Begin(kRecordOne, name) || !CheckConnected() || !CheckTuneWareOpen(true, RecordingText::TuneWareNotOpen))
+    if (!Begin(kRecordOne, name) || !CheckConnected() ||
+        !CheckTuneWareOpen(true, RecordingText::TuneWareNotOpen))
         return;
     if (ChooseFrequency() && ChooseRecordingPath(false)) StartRecording(false);
 }
 
 void CActionSlot::StartRecordMany(const char* name) {
-    if (!Begin(kRecordMany, name) || !CheckConnected() || !CheckTuneWareOpen(true, RecordingText::TuneWareNotOpen))
+    if (!Begin(kRecordMany, name) || !CheckConnected() ||
+        !CheckTuneWareOpen(true, RecordingText::TuneWareNotOpen))
         return;
     if (!ChooseFrequency()) return;
     SectionDialog section(Text(RecordingText::SectionCaption) + u' ' + GetMachineName());
@@ -292,7 +308,8 @@ void CActionSlot::RecordingTick() {
     if (!Has(kRecordMany)) return;
     const int64_t sectionMs = int64_t{m_sectionSeconds} * kMsPerSecond;
     if (static_cast<uint32_t>(Since(now, m_sectionStart)) < sectionMs) return;
-    m_sectionStart = static_cast<int32_t>(static_cast<uint32_t>(m_sectionStart) + static_cast<uint32_t>(sectionMs));
+    m_sectionStart =
+        static_cast<int32_t>(static_cast<uint32_t>(m_sectionStart) + static_cast<uint32_t>(sectionMs));
     // Only the first failure is told; the samples wait for the next section write.
     if (!WriteRecording(SectionPath(m_section), m_sectionFailed)) {
         m_sectionFailed = true;
@@ -301,7 +318,8 @@ void CActionSlot::RecordingTick() {
     m_start = static_cast<int64_t>(std::time(nullptr));
     m_samples.clear();
     ++m_section;
-    if (m_recordingDialog) m_recordingDialog->SetFile(m_title + u'.' + QStringLiteral("%1").arg(m_section, 3, 10, QChar(u'0')));
+    if (m_recordingDialog)
+        m_recordingDialog->SetFile(m_title + u'.' + QStringLiteral("%1").arg(m_section, 3, 10, QChar(u'0')));
 }
 
 void CActionSlot::TakeSample() {
@@ -344,8 +362,9 @@ QString CActionSlot::SectionPath(uint32_t section) const {
 
 bool CActionSlot::WriteRecording(const QString& path, bool quiet) {
     RecordingHeader header;
-    for (auto [item, text] : {std::pair{kDomainItem, &header.domain}, std::pair{kPossessorItem, &header.possessor},
-                              std::pair{kUserItem, &header.user}}) {
+    for (auto [item, text] :
+         {std::pair{kDomainItem, &header.domain}, std::pair{kPossessorItem, &header.possessor},
+          std::pair{kUserItem, &header.user}}) {
         const auto reply = AskText(REQ_DAT_GET_VALUE, item);
         if (!reply.Ok()) {
             ShowHostError(reply.result);
@@ -359,8 +378,8 @@ bool CActionSlot::WriteRecording(const QString& path, bool quiet) {
     const std::vector<uint8_t> image = BuildRecordingImage(header, m_samples);
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size())) ==
-                             static_cast<qint64>(image.size()) &&
+                         file.write(reinterpret_cast<const char*>(image.data()),
+                                    static_cast<qint64>(image.size())) == static_cast<qint64>(image.size()) &&
                          file.commit();
     if (!written && !quiet) FileError(RecordingText::CannotWrite, path);
     return written;

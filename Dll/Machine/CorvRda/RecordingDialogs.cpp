@@ -35,10 +35,10 @@ struct Frequency {
 };
 
 constexpr Frequency kFrequencies[] = {
-    {10, "100 Hz (100 samples / second)"}, {20, "50 Hz (50 samples / second)"},
-    {50, "20 Hz (20 samples / seconde)"},  {100, "10 Hz (10 samples / second)"},
-    {200, "5 Hz (5 samples / second)"},    {500, "2 Hz (2 samples / second)"},
-    {1000, "1 Hz (1 sample / second)"},    {2000, "0.5 Hz (1 sample / 2 seconds)"},
+    {10, "100 Hz (100 samples / second)"},   {20, "50 Hz (50 samples / second)"},
+    {50, "20 Hz (20 samples / seconde)"},    {100, "10 Hz (10 samples / second)"},
+    {200, "5 Hz (5 samples / second)"},      {500, "2 Hz (2 samples / second)"},
+    {1000, "1 Hz (1 sample / second)"},      {2000, "0.5 Hz (1 sample / 2 seconds)"},
     {5000, "0.2 Hz (1 sample / 5 seconds)"}, {10000, "0.1 Hz (1 sample / 10 seconds)"},
 };
 
@@ -93,13 +93,16 @@ void SelectDialog::Mark(int row, bool ticked) {
 
 void SelectDialog::done(int result) {
     for (Candidate& c : m_candidates) {
-        if (result == Accepted) c.bits = (c.bits & kTicked) ? kChosen : 0;
-        else c.bits &= ~kTicked;
+        if (result == Accepted)
+            c.bits = (c.bits & kTicked) ? kChosen : 0;
+        else
+            c.bits &= ~kTicked;
     }
     QDialog::done(result);
 }
 
-FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs, std::function<void(uint32_t)> onChoice) {
+FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
+                                 std::function<void(uint32_t)> onChoice) {
     setWindowTitle(caption);
     auto* group = new QGroupBox(tr("Recoding frequency selection"), this);
     auto* groupLayout = new QVBoxLayout(group);
@@ -124,7 +127,8 @@ FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs, std:
     layout->addWidget(OkCancel(this));
 }
 
-SectionDialog::SectionDialog(const QString& caption) : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
+SectionDialog::SectionDialog(const QString& caption)
+    : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
     setWindowTitle(caption);
     m_edit->setObjectName(QStringLiteral("edit"));
     auto* group = new QGroupBox(tr("Recording duration for a file (in seconds)"), this);
@@ -178,7 +182,9 @@ void RecordingDialog::SetDuration(uint32_t s) {
     m_duration->setText(QStringLiteral("%1h%2'%3''").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60));
 }
 
-void RecordingDialog::SetFile(const QString& label) { m_file->setText(label); }
+void RecordingDialog::SetFile(const QString& label) {
+    m_file->setText(label);
+}
 
 FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function<void()> onCancel)
     : m_all(new QProgressBar(this)),

@@ -55,7 +55,8 @@ ParsedRecording ParseRecording(std::span<const uint8_t> image, bool withItems) {
         return parsed;
     }
     RecordingHeader& h = parsed.header;
-    if (!ReadText(reader, h.domain) || !ReadText(reader, h.possessor) || !ReadText(reader, h.user)) return parsed;
+    if (!ReadText(reader, h.domain) || !ReadText(reader, h.possessor) || !ReadText(reader, h.user))
+        return parsed;
     h.periodMs = reader.U16();
     h.start = static_cast<int64_t>(reader.U64());
     if (reader.Failed() || h.periodMs == 0) return parsed;

@@ -22,12 +22,12 @@
 
 class CActionSlot final : public ActionSlotBase {
 public:
-    static constexpr uint32_t kRecordOne = 0x01;   ///< ENRRDA
-    static constexpr uint32_t kRecordMany = 0x02;  ///< MULRDA
-    static constexpr uint32_t kConvertOne = 0x04;  ///< CNVRDA
-    static constexpr uint32_t kConvertMany = 0x08; ///< CNMRDA
-    static constexpr uint32_t kChoose = 0x10;      ///< CHXRDA
-    static constexpr uint32_t kShowFile = 0x20;    ///< CARRDA
+    static constexpr uint32_t kRecordOne = 0x01;    ///< ENRRDA
+    static constexpr uint32_t kRecordMany = 0x02;   ///< MULRDA
+    static constexpr uint32_t kConvertOne = 0x04;   ///< CNVRDA
+    static constexpr uint32_t kConvertMany = 0x08;  ///< CNMRDA
+    static constexpr uint32_t kChoose = 0x10;       ///< CHXRDA
+    static constexpr uint32_t kShowFile = 0x20;     ///< CARRDA
     static constexpr uint32_t kRunning = 0x3F;
     static constexpr uint32_t kRecording = 0x40;
     static constexpr uint32_t kConverting = 0x80;

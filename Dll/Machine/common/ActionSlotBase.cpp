@@ -59,7 +59,8 @@ HostReply<std::string> ActionSlotBase::ExchangeText(uint32_t code, const char* n
     return HostReply<std::string>::From(result, value.AsText());
 }
 
-int32_t ActionSlotBase::ExchangeAppendText(uint32_t code, const char* name, HostValue value, std::string& out) {
+int32_t ActionSlotBase::ExchangeAppendText(uint32_t code, const char* name, HostValue value,
+                                           std::string& out) {
     const int32_t result = Call(code, name, value.Buffer());
     if (result != ACT_DONE) return result;
     const auto text = value.AsTextView();
@@ -87,7 +88,9 @@ void ActionSlotBase::ShowHostError(int32_t result) {
     MachineMessage({id});
 }
 
-void ActionSlotBase::EndAction() { ReportEnded(m_actionName.c_str()); }
+void ActionSlotBase::EndAction() {
+    ReportEnded(m_actionName.c_str());
+}
 
 void ActionSlotBase::ReportEnded(const char* name) {
     HostValue empty;

@@ -28,7 +28,8 @@ protected:
     static QDateTime Shown() {
         QWidget* display = Window("CalendarDisplay");
         if (!display) return {};
-        return QDateTime(display->findChild<QDateEdit*>("date")->date(), display->findChild<QTimeEdit*>("time")->time());
+        return QDateTime(display->findChild<QDateEdit*>("date")->date(),
+                         display->findChild<QTimeEdit*>("time")->time());
     }
 };
 
@@ -95,8 +96,10 @@ TEST_F(Calendar, ShowingWhileSettingIsRefused) {
         d.reject();
     });
     Start("SETCAL", "SetSup");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nThis function can not be executed\nAn other action is running on this machine calendar"});
+    EXPECT_EQ(
+        prompts.shown,
+        QStringList{
+            "SIM4\nThis function can not be executed\nAn other action is running on this machine calendar"});
     EXPECT_EQ(host.ended, (std::vector<std::string>{"ShowSup", "SetSup"}));
 }
 

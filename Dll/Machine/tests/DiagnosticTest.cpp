@@ -46,7 +46,9 @@ protected:
         QWidget* w = Window("DiagnosticDialog");
         return w ? w->findChild<QTreeWidget*>("tree") : nullptr;
     }
-    static QString Label(const char* name) { return Window("DiagnosticDialog")->findChild<QLabel*>(name)->text(); }
+    static QString Label(const char* name) {
+        return Window("DiagnosticDialog")->findChild<QLabel*>(name)->text();
+    }
 };
 
 TEST_F(Diagnostic, AMemorisedFaultIsShownExpandedAndAResetClearsIt) {

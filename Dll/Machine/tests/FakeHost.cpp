@@ -7,18 +7,29 @@
 
 FakeHost* FakeHost::s_current = nullptr;
 
-extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer) {
+extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, uint32_t code, const char* name,
+                                         ValueBuffer* buffer) {
     FakeHost* host = FakeHost::Current();
     return host ? host->Serve(slot, code, name, buffer) : ACT_UNKNOWN_REQUEST;
 }
 
 namespace {
 
-bool IsEmpty(const ValueBuffer* b) { return b->size == 0 && b->data == nullptr; }
-bool IsEmptyOrInt(const ValueBuffer* b) { return (b->size == 0 || b->size == -1) && b->data == nullptr; }
-bool IsInt(const ValueBuffer* b) { return b->size == -1 && b->data != nullptr; }
-bool IsBlock(const ValueBuffer* b) { return b->size > 0 && b->data != nullptr; }
-int32_t IntOf(const ValueBuffer* b) { return *static_cast<const int32_t*>(b->data); }
+bool IsEmpty(const ValueBuffer* b) {
+    return b->size == 0 && b->data == nullptr;
+}
+bool IsEmptyOrInt(const ValueBuffer* b) {
+    return (b->size == 0 || b->size == -1) && b->data == nullptr;
+}
+bool IsInt(const ValueBuffer* b) {
+    return b->size == -1 && b->data != nullptr;
+}
+bool IsBlock(const ValueBuffer* b) {
+    return b->size > 0 && b->data != nullptr;
+}
+int32_t IntOf(const ValueBuffer* b) {
+    return *static_cast<const int32_t*>(b->data);
+}
 void Consume(ValueBuffer* b) {
     CorvValueFree(b->data);
     b->size = 0;  // the pointer stays as it was, as the program leaves it
@@ -59,7 +70,9 @@ FakeHost::~FakeHost() {
     if (s_current == this) s_current = nullptr;
 }
 
-FakeHost* FakeHost::Current() { return s_current; }
+FakeHost* FakeHost::Current() {
+    return s_current;
+}
 
 FakeItem& FakeHost::Item(const std::string& name) {
     auto [it, added] = items.try_emplace(name);
@@ -84,7 +97,9 @@ FakeItem& FakeHost::Scalar(const std::string& name, int32_t dataId, int32_t valu
     return item;
 }
 
-void FakeHost::SetText(const std::string& name, const std::string& text) { Item(name).bytes = Bytes(text); }
+void FakeHost::SetText(const std::string& name, const std::string& text) {
+    Item(name).bytes = Bytes(text);
+}
 
 std::string FakeHost::TextOf(const std::string& name) const {
     const auto it = items.find(name);
@@ -287,7 +302,8 @@ int32_t FakeHost::ServeItem(uint32_t code, const std::string& name, ValueBuffer*
             const int32_t raw = static_cast<const int32_t*>(buffer->data)[1];
             CorvValueFree(buffer->data);
             char digits[16];
-            const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits - 1, raw).ptr - digits);
+            const int n =
+                static_cast<int>(std::to_chars(digits, digits + sizeof digits - 1, raw).ptr - digits);
             digits[n] = 0;
             auto* p = static_cast<char*>(CorvValueAlloc(static_cast<size_t>(n) + 1));
             std::memcpy(p, digits, static_cast<size_t>(n) + 1);

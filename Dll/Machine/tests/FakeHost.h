@@ -15,8 +15,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Interfaces/ActionLibrary.h"
@@ -25,8 +25,8 @@ struct FakeItem {
     int32_t kind = 0;    ///< 0 numeric scalar
     int32_t dataId = 0;  ///< origin << 16 | number
     bool isBlock = false;
-    int32_t value = 0;            ///< integer items
-    std::vector<uint8_t> bytes;   ///< texts (with NUL), lists, images
+    int32_t value = 0;           ///< integer items
+    std::vector<uint8_t> bytes;  ///< texts (with NUL), lists, images
     bool shown = true;
     bool level1 = true, level2 = true, level3 = true;
     int32_t userFlag = 0;
@@ -72,10 +72,10 @@ public:
     std::string documentsFolder = "/tmp";
     std::string tunewareFolder = "/tmp";
     bool locked = false;
-    std::vector<int32_t> lockValues;  ///< every 0x20000 value, in order
+    std::vector<int32_t> lockValues;            ///< every 0x20000 value, in order
     std::array<std::vector<uint8_t>, 3> parts;  ///< system software, application software, data
     bool hasParts = true;
-    std::array<int32_t, 4> identities{};        ///< 0x20031 to 0x20034
+    std::array<int32_t, 4> identities{};           ///< 0x20031 to 0x20034
     std::vector<std::vector<uint8_t>> storedData;  ///< blocks kept by 0x20022
     int32_t storeAnswer = 0;
     std::vector<std::string> modules;  ///< 0x11000 names

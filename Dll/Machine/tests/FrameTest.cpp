@@ -11,8 +11,9 @@ struct LibraryRow {
 };
 
 constexpr LibraryRow kLibraries[] = {
-    {"CorvRda", "CORVRDA", 0x00010005}, {"CorvDia", "CORVDIA", 0x00020000}, {"CorvPos", "CORVPOS", 0x00010008},
-    {"CorvMaj", "CORVMAJ", 0x00010004}, {"CorvCal", "CORVCAL", 0x00010004}, {"CorvDus", "CORVDUS", 0x00010004},
+    {"CorvRda", "CORVRDA", 0x00010005}, {"CorvDia", "CORVDIA", 0x00020000},
+    {"CorvPos", "CORVPOS", 0x00010008}, {"CorvMaj", "CORVMAJ", 0x00010004},
+    {"CorvCal", "CORVCAL", 0x00010004}, {"CorvDus", "CORVDUS", 0x00010004},
     {"CorvDom", "CORVDOM", 0x00010004},
 };
 
@@ -82,9 +83,12 @@ TEST_F(Frame, AMachineNameWithoutFinalNulIsAnInternalErrorAndTheStartEnds) {
 
 TEST_F(Frame, HostResultsMapToTheirMessages) {
     const std::pair<int32_t, const char*> rows[] = {
-        {-1, "SIM4\nAction canceled\nCorvane internal error"}, {1, "SIM4\nAction canceled\nDll data error"},
-        {2, "SIM4\nAction canceled\nDll target error"},        {3, "SIM4\nAction canceled\nDll action error"},
-        {4, "SIM4\nAction canceled\nAcces rights too low"},    {5, "SIM4\nAction canceled\nDll transfert error"},
+        {-1, "SIM4\nAction canceled\nCorvane internal error"},
+        {1, "SIM4\nAction canceled\nDll data error"},
+        {2, "SIM4\nAction canceled\nDll target error"},
+        {3, "SIM4\nAction canceled\nDll action error"},
+        {4, "SIM4\nAction canceled\nAcces rights too low"},
+        {5, "SIM4\nAction canceled\nDll transfert error"},
         {9, "SIM4\nAction canceled\nUnknown error"},
     };
     for (const auto& [result, text] : rows) {

@@ -8,13 +8,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-
 TEST(RecordingFile, WritesTheHeaderByteByByteThenTheRecords) {
     RecordingHeader h{"D", "P", "", 100, 0x0102030405060708, {"A", "BC"}};
     const Bytes records = {1, 0, 0x34, 0x12, 0x78, 0x56};
     EXPECT_EQ(BuildRecordingImage(h, records),
-              (Bytes{1, 0, 'D', 0, 'P', 0, 0, 100, 0, 8, 7, 6, 5, 4, 3, 2, 1, 2, 0, 'A', 0, 'B', 'C', 0, 1, 0, 0x34,
-                     0x12, 0x78, 0x56}));
+              (Bytes{1, 0, 'D', 0, 'P', 0, 0,   100, 0, 8, 7, 6,    5,    4,    3,
+                     2, 1, 2,   0, 'A', 0, 'B', 'C', 0, 1, 0, 0x34, 0x12, 0x78, 0x56}));
 }
 
 TEST(RecordingFile, TextsAreCutSoThatTheReaderAcceptsThem) {
@@ -41,14 +40,15 @@ TEST(RecordingFile, ReaderRules) {
         {{1}, RecordingCheck::Corrupt},
         {{2, 0, 1, 2, 3}, RecordingCheck::UnknownVersion},
         {with({1, 0, 'A', 0, 1, 0}), RecordingCheck::Ok},
-        {head, RecordingCheck::Corrupt},                     // no item count
-        {with({0, 0}), RecordingCheck::Corrupt},             // no item
+        {head, RecordingCheck::Corrupt},                        // no item count
+        {with({0, 0}), RecordingCheck::Corrupt},                // no item
         {with({0x01, 0x04, 'A', 0}), RecordingCheck::Corrupt},  // 1025 items
         {with({2, 0, 'A', 0, 'B'}), RecordingCheck::Corrupt},   // a name runs past the end
         {zeroPeriod, RecordingCheck::Corrupt},
         {longText, RecordingCheck::Corrupt},
     };
-    for (const auto& [image, check] : rows) EXPECT_EQ(ParseRecording(image, true).check, check) << image.size();
+    for (const auto& [image, check] : rows)
+        EXPECT_EQ(ParseRecording(image, true).check, check) << image.size();
     const ParsedRecording ok = ParseRecording(with({1, 0, 'A', 0, 1, 0}), true);
     EXPECT_EQ(ok.dataOffset, 19u);
     EXPECT_EQ(ParseRecording(head, false).check, RecordingCheck::Ok) << "the characteristics need no items";

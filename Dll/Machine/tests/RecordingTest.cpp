@@ -138,8 +138,8 @@ TEST_F(Recording, SectionsAreWrittenAsNumberedFiles) {
     EXPECT_EQ(records("run.001.CrvRda"), 20);
     EXPECT_EQ(records("run.002.CrvRda"), 10);
     EXPECT_FALSE(QFile::exists(Path("run.CrvRda")));
-    EXPECT_EQ(prompts.shown.back(), "SIM4\nData recording memorized in file\nFrom : " + Path("run.000.CrvRda") +
-                                        "\nTo : " + Path("run.002.CrvRda"));
+    EXPECT_EQ(prompts.shown.back(), "SIM4\nData recording memorized in file\nFrom : " +
+                                        Path("run.000.CrvRda") + "\nTo : " + Path("run.002.CrvRda"));
 }
 
 TEST_F(Recording, AskedBeforeReplacingAnEarlierSectionedRecording) {
@@ -149,7 +149,8 @@ TEST_F(Recording, AskedBeforeReplacingAnEarlierSectionedRecording) {
     prompts.files = {Path("run.CrvRda")};
     prompts.answers = {Answer::No};
     Start("MULRDA", "RdaSup");
-    EXPECT_EQ(prompts.shown, QStringList{Path("run.000.CrvRda") + " already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(prompts.shown,
+              QStringList{Path("run.000.CrvRda") + " already exists.\nDo you want to replace it?"});
     EXPECT_EQ(host.ended, std::vector<std::string>{"RdaSup"});
     EXPECT_EQ(ReadFile(Path("run.000.CrvRda")), (Bytes{1, 2, 3}));
 }
@@ -183,7 +184,8 @@ TEST_F(Recording, NoChosenItemEndsTheRecordingAtOnce) {
     ChooseFrequency("period100");
     prompts.files = {Path("run.CrvRda")};
     Start("ENRRDA", "RdaSup");
-    EXPECT_EQ(prompts.shown, QStringList{"SIM4\nNo data able to be recorded in this Tuneware\nAction aborted"});
+    EXPECT_EQ(prompts.shown,
+              QStringList{"SIM4\nNo data able to be recorded in this Tuneware\nAction aborted"});
     EXPECT_EQ(Window("RecordingDialog"), nullptr);
 }
 
@@ -208,17 +210,18 @@ TEST_F(Recording, TheSelectionSetsTheUserFlagsOnlyOnOk) {
 
 TEST_F(Recording, ConvertsOneFileLineByLine) {
     // Three records, the second taken while the machine was off, then a cut-off record.
-    WriteFile(Path("in.CrvRda"), SmallRecording({1, 0, 0xB8, 0x0B, 90, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0xB9, 0x0B, 91, 0,
-                                                 0, 0, 0}));
+    WriteFile(Path("in.CrvRda"),
+              SmallRecording({1, 0, 0xB8, 0x0B, 90, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0xB9, 0x0B, 91, 0, 0, 0, 0}));
     prompts.files = {Path("in.CrvRda"), Path("out.csv")};
     Start("CNVRDA", "RdaSup");
     ASSERT_NE(Window("ProgressDialog"), nullptr);
     ConvertToTheEnd();
-    EXPECT_EQ(TextOfFile(Path("out.csv")),
-              "DOMAINE;DEMO:SIM4:0000000001\r\nPOSSESSOR;ACME\r\nUSER APPLICATIVE;APP\r\n\r\n"
-              "Recording Frequency (Hz);10.000000\r\nRecording start;Thursday, March 04, 2021;09:05:30\r\n\r\n"
-              "Recording time (secondes);ENGINE_RPM title;ENGINE_TEMP title\r\n"
-              "0.000;3000;90\r\n0.100;;\r\n0.200;3001;91\r\n");
+    EXPECT_EQ(
+        TextOfFile(Path("out.csv")),
+        "DOMAINE;DEMO:SIM4:0000000001\r\nPOSSESSOR;ACME\r\nUSER APPLICATIVE;APP\r\n\r\n"
+        "Recording Frequency (Hz);10.000000\r\nRecording start;Thursday, March 04, 2021;09:05:30\r\n\r\n"
+        "Recording time (secondes);ENGINE_RPM title;ENGINE_TEMP title\r\n"
+        "0.000;3000;90\r\n0.100;;\r\n0.200;3001;91\r\n");
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -227,8 +230,8 @@ TEST_F(Recording, AConversionNeedsEveryRecordedItemInTheTuneWare) {
     WriteFile(Path("in.CrvRda"), SmallRecording({1, 0, 1, 0, 2, 0}));
     prompts.files = {Path("in.CrvRda"), Path("out.csv")};
     Start("CNVRDA", "RdaSup");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nThe Tuneware used to convert datas does not match with the datas recorded\nAction aborted"});
+    EXPECT_EQ(prompts.shown, QStringList{"SIM4\nThe Tuneware used to convert datas does not match with the "
+                                         "datas recorded\nAction aborted"});
     EXPECT_FALSE(QFile::exists(Path("out.csv")));
 }
 
@@ -236,10 +239,11 @@ TEST_F(Recording, TheCharacteristicsShowTheHeader) {
     WriteFile(Path("in.CrvRda"), SmallRecording({}));
     prompts.files = {Path("in.CrvRda")};
     Start("CARRDA", "RdaSup");
-    EXPECT_EQ(prompts.shown, QStringList{Path("in.CrvRda") +
-                                         "\n\nDOMAINE : DEMO:SIM4:0000000001\nPOSSESSOR : ACME\nUSER APPLICATIVE : APP\n\n"
-                                         "Recording Frequency (Hz) : 10.000000\nRecording start : Thursday, March 04, "
-                                         "2021 / 09:05:30"});
+    EXPECT_EQ(prompts.shown,
+              QStringList{Path("in.CrvRda") +
+                          "\n\nDOMAINE : DEMO:SIM4:0000000001\nPOSSESSOR : ACME\nUSER APPLICATIVE : APP\n\n"
+                          "Recording Frequency (Hz) : 10.000000\nRecording start : Thursday, March 04, "
+                          "2021 / 09:05:30"});
     WriteFile(Path("short.CrvRda"), {1, 0});
     prompts.files = {Path("short.CrvRda")};
     Start("CARRDA", "CarSup");
@@ -269,8 +273,9 @@ TEST_F(FolderConversion, ACorruptFileIsReportedAndTheOthersConverted) {
     EXPECT_TRUE(QFile::exists(Path("dst/c.csv")));
     EXPECT_FALSE(QFile::exists(Path("dst/b.csv")));
     ASSERT_EQ(Reports().size(), 1);
-    EXPECT_EQ(TextOfFile(Path("dst/") + Reports()[0]),
-              (Path("src/b.CrvRda") + ";The content of the source binary file is corrupted\r\n").toStdString());
+    EXPECT_EQ(
+        TextOfFile(Path("dst/") + Reports()[0]),
+        (Path("src/b.CrvRda") + ";The content of the source binary file is corrupted\r\n").toStdString());
 }
 
 TEST_F(FolderConversion, ACancelReportsTheCurrentAndTheRemainingFiles) {
@@ -281,11 +286,12 @@ TEST_F(FolderConversion, ACancelReportsTheCurrentAndTheRemainingFiles) {
     Click(*Window("FolderProgressDialog"), "cancel");
     DeliverEnds();
     ASSERT_EQ(Reports().size(), 1);
-    EXPECT_EQ(TextOfFile(Path("dst/") + Reports()[0]),
-              (Path("src/b.CrvRda") + ";The conversion of this binary file has been externally aborted\r\n" +
-               Path("src/c.CrvRda") + ";Multiple conversion function ended before conversion of this file\r\n" +
-               Path("src/d.CrvRda") + ";Multiple conversion function ended before conversion of this file\r\n")
-                  .toStdString());
+    EXPECT_EQ(
+        TextOfFile(Path("dst/") + Reports()[0]),
+        (Path("src/b.CrvRda") + ";The conversion of this binary file has been externally aborted\r\n" +
+         Path("src/c.CrvRda") + ";Multiple conversion function ended before conversion of this file\r\n" +
+         Path("src/d.CrvRda") + ";Multiple conversion function ended before conversion of this file\r\n")
+            .toStdString());
 }
 
 TEST_F(FolderConversion, AllConvertedSaysSoAndACancelledBrowserWritesNoReport) {
@@ -293,7 +299,8 @@ TEST_F(FolderConversion, AllConvertedSaysSoAndACancelledBrowserWritesNoReport) {
     Start("CNMRDA", "RdaSup");
     ConvertToTheEnd();
     ASSERT_EQ(Reports().size(), 1);
-    EXPECT_EQ(TextOfFile(Path("dst/") + Reports()[0]), "All the binary files files have been converted successfully");
+    EXPECT_EQ(TextOfFile(Path("dst/") + Reports()[0]),
+              "All the binary files files have been converted successfully");
     QFile::remove(Path("dst/") + Reports()[0]);
 
     prompts.files = {Path("src")};  // the destination browser is cancelled
