@@ -23,11 +23,11 @@ inline constexpr uint32_t REQ_ACCESS_LEVEL = 0x00200;    ///< int right index, r
 inline constexpr uint32_t REQ_USER_POSSESSOR = 0x00202;  ///< empty -> text: the user's possessor
 
 // Family 0x1: machine facts and module registration.
-inline constexpr uint32_t REQ_DATA_SECURITY_HIGH =
-    0x10000;  ///< empty-or-int -> int state bit 27, "TuneWare open"
-inline constexpr uint32_t REQ_TUNEWARE_FOLDER = 0x10001;   ///< empty -> text
-inline constexpr uint32_t REQ_TUNEWARE_PATH = 0x10002;     ///< empty -> text
-inline constexpr uint32_t REQ_SYSTEM_FILE_NAME = 0x10010;  ///< empty -> text
+/// The libraries read it as "TuneWare open".
+inline constexpr uint32_t REQ_DATA_SECURITY_HIGH = 0x10000;  ///< empty-or-int -> int state bit 27
+inline constexpr uint32_t REQ_TUNEWARE_FOLDER = 0x10001;     ///< empty -> text
+inline constexpr uint32_t REQ_TUNEWARE_PATH = 0x10002;       ///< empty -> text
+inline constexpr uint32_t REQ_SYSTEM_FILE_NAME = 0x10010;    ///< empty -> text
 inline constexpr uint32_t REQ_LINK_STATE = 0x10020;     ///< empty-or-int -> int link word, -1 not connected
 inline constexpr uint32_t REQ_STATE_TEXT = 0x10021;     ///< int state code (consumed) -> text
 inline constexpr uint32_t REQ_MACHINE_NAME = 0x10022;   ///< empty -> text
