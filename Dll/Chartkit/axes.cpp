@@ -1,0 +1,263 @@
+// Axes: linear and logarithmic scales with ticks, grids and labels; range changes and rounding.
+
+#include "internal.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+namespace {
+
+constexpr int kMajorTick = 6;
+constexpr int kMinorTick = 3;
+constexpr int kMaxTicks = 2000;
+
+bool Reversed(double a, double b) { return b < a; }
+
+int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
+    const double lo = axis.minimum;
+    const double hi = axis.maximum;
+    const bool horizontal = axis.horizontal != 0;
+    const int extent = horizontal ? graph.plot.width() : graph.plot.height();
+    double f = 0.0;
+    if (axis.logarithmic != 0 && lo > 0 && hi > 0) {
+        f = v > 0 ? std::log10(v / lo) / std::log10(hi / lo) : -0.01;
+    } else if (hi != lo) {
+        f = (v - lo) / (hi - lo);
+    }
+    const double d = f * extent;
+    return horizontal ? graph.plot.left() + static_cast<int>(d) : graph.plot.bottom() - static_cast<int>(d);
+}
+
+}  // namespace
+
+void CkAxis::Recount() {
+    if (step <= 0.0 || logarithmic != 0) {
+        tickCount = logarithmic != 0 && minimum > 0 && maximum > 0
+                        ? static_cast<int>(std::floor(std::log10(maximum / minimum) + 1e-9)) + 1
+                        : 2;
+        return;
+    }
+    const double span = std::fabs(maximum - minimum);
+    tickCount = std::min(kMaxTicks, static_cast<int>(std::floor(span / step + 1e-6)) + 1);
+    firstTick = std::min(minimum, maximum);
+}
+
+std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) const {
+    std::vector<int> positions;
+    const int parts = withMinor ? minorTicks + 1 : 1;
+    if (logarithmic != 0 && minimum > 0 && maximum > 0) {
+        const double lo = std::min(minimum, maximum);
+        const double hi = std::max(minimum, maximum);
+        for (double decade = std::pow(10.0, std::floor(std::log10(lo))); decade <= hi * 1.0000001; decade *= 10) {
+            for (int k = 1; k <= (withMinor ? 9 : 1); ++k) {
+                const double v = decade * k;
+                if (v >= lo * 0.9999999 && v <= hi * 1.0000001) {
+                    positions.push_back(AxisDevice(graph, *this, v));
+                }
+            }
+            if (positions.size() > kMaxTicks) {
+                break;
+            }
+        }
+        return positions;
+    }
+    if (step <= 0.0 || tickCount < 1) {
+        return positions;
+    }
+    const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
+    const double start = sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
+    const int count = (tickCount - 1) * parts + 1;
+    for (int i = 0; i < count && i < kMaxTicks; ++i) {
+        const double v = start + sign * i * step / parts;
+        positions.push_back(AxisDevice(graph, *this, v));
+    }
+    return positions;
+}
+
+void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
+    const QRect& plot = graph.plot;
+    const bool isHorizontal = horizontal != 0;
+    // Grids first, so that the axis line and its ticks stay on top.
+    if (majorGrid != 0 || minorGrid != 0) {
+        const std::vector<int> all = TickPositions(graph, true);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool major = minorTicks == 0 || i % static_cast<std::size_t>(minorTicks + 1) == 0;
+            if ((major && majorGrid == 0) || (!major && minorGrid == 0)) {
+                continue;
+            }
+            painter.setPen(CkPen(major ? majorPen : minorPen));
+            if (isHorizontal) {
+                painter.drawLine(QPointF(all[i] + 0.5, plot.top()), QPointF(all[i] + 0.5, plot.bottom()));
+            } else {
+                painter.drawLine(QPointF(plot.left(), all[i] + 0.5), QPointF(plot.right(), all[i] + 0.5));
+            }
+        }
+    }
+    QPen linePen = CkPen(pen);
+    painter.setPen(linePen);
+    const int at = isHorizontal ? CkWorldToDeviceY(&graph, intercept) : CkWorldToDeviceX(&graph, intercept);
+    if (isHorizontal) {
+        painter.drawLine(QPointF(plot.left(), at + 0.5), QPointF(plot.right() + 1, at + 0.5));
+    } else {
+        painter.drawLine(QPointF(at + 0.5, plot.top()), QPointF(at + 0.5, plot.bottom() + 1));
+    }
+    const int outward = tickPosition == 4 ? -1 : 1;  // below/left is outward for positions 0 and 3
+    const std::vector<int> majors = TickPositions(graph, false);
+    const std::vector<int> all = TickPositions(graph, true);
+    auto tick = [&](int p, int length) {
+        const int from = tickPosition == 3 ? -length : 0;
+        if (isHorizontal) {
+            painter.drawLine(QPointF(p + 0.5, at + from * outward), QPointF(p + 0.5, at + length * outward));
+        } else {
+            painter.drawLine(QPointF(at - from * outward, p + 0.5), QPointF(at - length * outward, p + 0.5));
+        }
+    };
+    for (int p : all) {
+        tick(p, kMinorTick);
+    }
+    for (int p : majors) {
+        tick(p, kMajorTick);
+    }
+    if (labelsShown == 0 || subtype == 10) {
+        return;  // a time axis is labelled by its time-labels object
+    }
+    painter.setFont(CkQFont(font));
+    CkColour textColour = kCkBlack;
+    CkResolveColour(font.colourIndex, &textColour);
+    painter.setPen(CkQColor(textColour));
+    const QFontMetrics metrics(painter.font());
+    const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
+    for (std::size_t i = 0; i < majors.size(); ++i) {
+        QString text;
+        if (!labels.empty()) {
+            text = i < labels.size() ? labels[i] : QString();
+        } else if (logarithmic != 0) {
+            text = CkNumberText(std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
+        } else {
+            const double start =
+                sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
+            text = CkNumberText(start + sign * double(i) * step, labelPrecision);
+        }
+        const int w = metrics.horizontalAdvance(text);
+        if (isHorizontal) {
+            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent() : at - kMajorTick - 2 - metrics.descent();
+            painter.drawText(majors[i] - w / 2, y, text);
+        } else {
+            const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
+            painter.drawText(x, majors[i] + metrics.ascent() / 2 - 1, text);
+        }
+    }
+}
+
+int CkCreateAxis(CkGraph* graph, bool horizontal, double minimum, double maximum, double step, double intercept) {
+    if (graph == nullptr) {
+        return 0;
+    }
+    auto axis = std::make_unique<CkAxis>();
+    axis->horizontal = horizontal ? 1 : 0;
+    axis->minimum = minimum;
+    axis->maximum = maximum;
+    axis->step = step;
+    axis->intercept = intercept;
+    if (CkContext* context = CkCurrent()) {
+        axis->pen = context->line;
+    }
+    axis->Recount();
+    if (horizontal) {
+        graph->x1 = minimum;
+        graph->x2 = maximum;
+    } else {
+        graph->y1 = minimum;
+        graph->y2 = maximum;
+    }
+    return CkAddObject(graph, std::move(axis));
+}
+
+CkAxis* CkAxisById(const CkGraph* graph, int id) {
+    CkObject* object = CkObjectById(graph, id);
+    return object != nullptr && object->type == kCkKindAxis ? static_cast<CkAxis*>(object) : nullptr;
+}
+
+int CkSetAxisRange(CkGraph* graph, int axisId, double minimum, double maximum, int redraw) {
+    CkAxis* axis = CkAxisById(graph, axisId);
+    if (axis == nullptr) {
+        return 0;
+    }
+    axis->minimum = minimum;
+    axis->maximum = maximum;
+    axis->Recount();
+    if (axis->horizontal != 0) {
+        graph->x1 = minimum;
+        graph->x2 = maximum;
+    } else {
+        graph->y1 = minimum;
+        graph->y2 = maximum;
+    }
+    CkContext* context = CkCurrent();
+    if (context != nullptr && context->rescaleHook != nullptr) {
+        for (int id = 1; id <= graph->objectCount; ++id) {
+            CkObject* object = CkObjectById(graph, id);
+            if (object != nullptr && object->type >= 100) {
+                context->rescaleHook(graph, object, axisId - 1);
+            }
+        }
+    }
+    if (redraw != 0) {
+        CkInvalidateAll(graph);
+    }
+    return 1;
+}
+
+void CkGetAxisRange(const CkGraph* graph, int axisId, double* minimum, double* maximum) {
+    const CkAxis* axis = CkAxisById(graph, axisId);
+    if (minimum != nullptr) {
+        *minimum = axis != nullptr ? axis->minimum : 0.0;
+    }
+    if (maximum != nullptr) {
+        *maximum = axis != nullptr ? axis->maximum : 0.0;
+    }
+}
+
+void CkScaleRange(int extent, double minimum, double maximum, double* lo, double* hi, double* step) {
+    if (minimum > maximum) {
+        std::swap(minimum, maximum);
+    }
+    double span = maximum - minimum;
+    if (span <= 0.0) {
+        span = std::fabs(minimum) > 0 ? std::fabs(minimum) : 1.0;
+    }
+    const int wanted = std::clamp(extent / 60, 2, 10);
+    const double rough = span / wanted;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double nice = magnitude;
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (f * magnitude >= rough) {
+            nice = f * magnitude;
+            break;
+        }
+    }
+    *step = nice;
+    *lo = std::floor(minimum / nice + 1e-9) * nice;
+    *hi = std::ceil(maximum / nice - 1e-9) * nice;
+    if (*hi <= *lo) {
+        *hi = *lo + nice;
+    }
+}
+
+void CkLogRange(double* lo, double* hi) {
+    if (*lo <= 0) {
+        *lo = *hi > 0 ? *hi / 1000.0 : 1.0;
+    }
+    *lo = std::pow(10.0, std::floor(std::log10(*lo)));
+    *hi = std::pow(10.0, std::ceil(std::log10(std::max(*hi, *lo * 10))));
+}
+
+void CkSetCursorLine(CkGraph* graph, bool vertical, double position, CkColour colour) {
+    if (graph == nullptr) {
+        return;
+    }
+    CkInvalidateAll(graph);
+    graph->cursorVertical = vertical ? 1 : 0;
+    graph->cursorPosition = position;
+    graph->cursorColour = colour;
+}

@@ -1,0 +1,149 @@
+// Graph files: the graph's own settings and axes, and one record per gauge object written and
+// read by the registered save and restore procedures. Every record starts with two
+// little-endian words: its length (counting these two words) and its type; length 0 ends the file.
+
+#include "internal.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <map>
+
+namespace {
+
+constexpr quint32 kFileMagic = 0x46474B43;  // "CKGF"
+constexpr quint32 kFileVersion = 1;
+constexpr quint32 kAxisRecordLength = 8 + 4 + 8 * 5 + 4 * 8;
+
+CkSaveProc g_save = nullptr;
+CkRestoreProc g_restore = nullptr;
+const CkGraph* g_saving = nullptr;
+std::map<std::pair<const CkGraph*, int>, int> g_restored;
+
+void WriteWord(QIODevice* file, quint32 value) {
+    const char bytes[4] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF),
+                           char((value >> 24) & 0xFF)};
+    file->write(bytes, 4);
+}
+
+bool ReadWord(QIODevice* file, quint32* value) {
+    char bytes[4];
+    if (file->read(bytes, 4) != 4) {
+        return false;
+    }
+    *value = quint32(quint8(bytes[0])) | (quint32(quint8(bytes[1])) << 8) | (quint32(quint8(bytes[2])) << 16) |
+             (quint32(quint8(bytes[3])) << 24);
+    return true;
+}
+
+}  // namespace
+
+namespace ck {
+void BeginSaving(const CkGraph* graph) { g_saving = graph; }
+void EndSaving() { g_saving = nullptr; }
+}  // namespace ck
+
+void CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
+    g_save = save;
+    g_restore = restore;
+}
+
+int CkSavedNumber(const CkGraph* graph, const CkObject* object) {
+    return graph != nullptr && graph == g_saving && object != nullptr ? object->id : 0;
+}
+
+void CkSetRestoredId(CkGraph* graph, int savedNumber, int id) { g_restored[{graph, savedNumber}] = id; }
+
+int CkRestoredId(const CkGraph* graph, int savedNumber) {
+    const auto found = g_restored.find({graph, savedNumber});
+    return found != g_restored.end() ? found->second : 0;
+}
+
+bool CkSaveGraph(CkGraph* graph, QIODevice* file) {
+    if (graph == nullptr || file == nullptr || !file->isWritable()) {
+        return false;
+    }
+    QDataStream header(file);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << kFileMagic << kFileVersion << graph->x1 << graph->x2 << graph->y1 << graph->y2
+           << quint32(graph->background) << graph->plotFraction.left() << graph->plotFraction.top()
+           << graph->plotFraction.width() << graph->plotFraction.height();
+    ck::BeginSaving(graph);
+    bool ok = header.status() == QDataStream::Ok;
+    for (int id = 1; id <= graph->objectCount && ok; ++id) {
+        CkObject* object = CkObjectById(graph, id);
+        if (object == nullptr) {
+            continue;
+        }
+        if (object->type == kCkKindAxis) {
+            const auto* axis = static_cast<const CkAxis*>(object);
+            WriteWord(file, kAxisRecordLength);
+            WriteWord(file, kCkKindAxis);
+            QDataStream out(file);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << qint32(axis->subtype) << axis->minimum << axis->maximum << axis->intercept << axis->step
+                << axis->firstTick << qint32(axis->horizontal) << qint32(axis->minorTicks)
+                << qint32(axis->tickPosition) << qint32(axis->logarithmic) << qint32(axis->timeUnits)
+                << qint32(axis->majorGrid) << qint32(axis->minorGrid) << qint32(id);
+            ok = out.status() == QDataStream::Ok;
+        } else if (object->type >= 100 && g_save != nullptr) {
+            g_save(file, graph, object);
+        }
+    }
+    ck::EndSaving();
+    WriteWord(file, 0);
+    return ok;
+}
+
+bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
+    if (graph == nullptr || file == nullptr || !file->isReadable()) {
+        return false;
+    }
+    QDataStream in(file);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint32 magic = 0, version = 0, background = 0;
+    double fl = 0, ft = 0, fw = 1, fh = 1;
+    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >> fw >> fh;
+    if (in.status() != QDataStream::Ok || magic != kFileMagic || version != kFileVersion) {
+        return false;
+    }
+    graph->background = background;
+    CkSetPlotArea(graph, QRectF(fl, ft, fw, fh));
+    if (g_restore != nullptr) {
+        g_restore(nullptr, graph, graph->page, 0, 0);
+    }
+    for (;;) {
+        quint32 length = 0, type = 0;
+        if (!ReadWord(file, &length) || length == 0) {
+            return length == 0;
+        }
+        if (length < 8 || !ReadWord(file, &type)) {
+            return false;
+        }
+        if (type == kCkKindAxis && length == kAxisRecordLength) {
+            qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0, minorGrid = 0,
+                   saved = 0;
+            double minimum = 0, maximum = 1, intercept = 0, step = 0.1, first = 0;
+            in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >> position >>
+                log >> units >> major >> minorGrid >> saved;
+            const int id = CkCreateAxis(graph, horizontal != 0, minimum, maximum, step, intercept);
+            if (CkAxis* axis = CkAxisById(graph, id)) {
+                axis->subtype = subtype;
+                axis->firstTick = first;
+                axis->minorTicks = minor;
+                axis->tickPosition = position;
+                axis->logarithmic = log;
+                axis->timeUnits = units;
+                axis->majorGrid = major;
+                axis->minorGrid = minorGrid;
+                CkSetRestoredId(graph, saved, id);
+            }
+        } else if (type >= 100 && g_restore != nullptr) {
+            g_restore(file, graph, graph->page, static_cast<int>(type), static_cast<int>(length));
+        } else if (!file->seek(file->pos() + length - 8)) {
+            return false;
+        }
+        if (in.status() != QDataStream::Ok) {
+            return false;
+        }
+    }
+}

@@ -1,0 +1,300 @@
+// A graph's object table, invalidation, painting from state and coordinates.
+
+#include "graph_widgets.h"
+
+#include <QImage>
+#include <cmath>
+
+namespace {
+
+constexpr int kTableGrowth = 20;
+// Past this many rectangles the dirty record keeps only their bounding box.
+constexpr int kDirtyRectsKept = 64;
+
+int ClampDevice(double v) {
+    if (v > 32000.0) {
+        return 32000;
+    }
+    if (v < -20000.0) {
+        return -20000;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
+    if (CkContext* context = CkCurrent()) {
+        font = context->font;
+    }
+}
+CkObject::~CkObject() = default;
+void CkObject::Paint(CkGraph&, QPainter&) {}
+void CkObject::Release(CkGraph&) {}
+bool CkObject::Hit(const CkGraph&, QPoint point) const { return visible && rect.contains(point); }
+
+CkObject* CkObjectById(const CkGraph* graph, int id) {
+    if (graph == nullptr || id < 1 || id > static_cast<int>(graph->objects.size())) {
+        return nullptr;
+    }
+    return graph->objects[static_cast<std::size_t>(id - 1)].get();
+}
+
+int CkAddObject(CkGraph* graph, std::unique_ptr<CkObject> object) {
+    if (graph == nullptr || !object) {
+        return 0;
+    }
+    const int id = ++graph->objectCount;
+    if (graph->objectCount > graph->capacity) {
+        graph->capacity += kTableGrowth;
+    }
+    graph->objects.resize(static_cast<std::size_t>(graph->objectCount));
+    object->id = id;
+    if (object->type < 100 && object->sequence == 0) {
+        object->sequence = CkNextSequence();
+    }
+    graph->current = object.get();
+    const QRect rect = object->rect;
+    graph->objects[static_cast<std::size_t>(id - 1)] = std::move(object);
+    if (rect.isValid()) {
+        CkInvalidate(graph, rect);
+    } else {
+        CkInvalidateAll(graph);
+    }
+    return id;
+}
+
+void CkDeleteObject(CkGraph* graph, int id) {
+    CkObject* object = CkObjectById(graph, id);
+    if (object == nullptr) {
+        return;
+    }
+    object->Release(*graph);
+    CkInvalidate(graph, object->rect);
+    if (graph->current == object) {
+        graph->current = nullptr;
+    }
+    if (graph->selected == id) {
+        graph->selected = 0;
+    }
+    graph->objects[static_cast<std::size_t>(id - 1)].reset();
+}
+
+void CkShowObject(CkGraph* graph, int id, bool shown) {
+    if (CkObject* object = CkObjectById(graph, id)) {
+        object->visible = shown;
+        CkInvalidate(graph, object->rect);
+    }
+}
+
+void CkSetObjectRect(CkGraph* graph, int id, QRect rect) {
+    if (CkObject* object = CkObjectById(graph, id)) {
+        CkInvalidate(graph, object->rect);
+        object->rect = rect;
+        CkInvalidate(graph, rect);
+    }
+}
+
+int CkObjectKind(const CkGraph* graph, int id) {
+    const CkObject* object = CkObjectById(graph, id);
+    return object != nullptr ? object->type : 0;
+}
+
+std::uint32_t CkObjectIdentifier(const CkGraph* graph, int id) {
+    const CkObject* object = CkObjectById(graph, id);
+    return object != nullptr ? object->sequence : 0;
+}
+
+CkObject* CkObjectOfIdentifier(std::uint32_t identifier, CkGraph** graphOut) {
+    CkContext* context = CkCurrent();
+    if (context == nullptr || identifier == 0) {
+        return nullptr;
+    }
+    for (CkPage* page : context->pages) {
+        if (page == nullptr) {
+            continue;
+        }
+        for (auto& graph : page->graphs) {
+            if (!graph) {
+                continue;
+            }
+            for (auto& object : graph->objects) {
+                if (object && object->sequence == identifier) {
+                    if (graphOut != nullptr) {
+                        *graphOut = graph.get();
+                    }
+                    return object.get();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+int CkHitTest(const CkGraph* graph, QPoint point) {
+    if (graph == nullptr) {
+        return 0;
+    }
+    for (int id = graph->objectCount; id >= 1; --id) {
+        const CkObject* object = CkObjectById(graph, id);
+        if (object != nullptr && object->type < 100 && object->type != kCkKindAxis && object->Hit(*graph, point)) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+void CkInvalidate(CkGraph* graph, const QRect& rect) {
+    if (graph == nullptr || rect.isEmpty()) {
+        return;
+    }
+    graph->dirty += rect;
+    if (graph->dirty.rectCount() > kDirtyRectsKept) {
+        graph->dirty = graph->dirty.boundingRect();
+    }
+    if (graph->window) {
+        graph->window->update(rect);
+    }
+}
+
+void CkInvalidateAll(CkGraph* graph) {
+    if (graph != nullptr) {
+        CkInvalidate(graph, QRect(QPoint(0, 0), CkGraphSize(graph)));
+    }
+}
+
+void CkRedrawObject(CkGraph* graph, int id) {
+    if (CkObject* object = CkObjectById(graph, id)) {
+        CkInvalidate(graph, object->rect.isValid() ? object->rect : QRect(QPoint(0, 0), CkGraphSize(graph)));
+    }
+}
+
+void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool printing) {
+    if (graph == nullptr) {
+        return;
+    }
+    ck::UpdatePlot(graph);
+    const QRect whole(QPoint(0, 0), CkGraphSize(graph));
+    const QRegion area = region.isEmpty() ? QRegion(whole) : region;
+    painter.save();
+    painter.setClipRegion(area);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.fillRect(area.boundingRect(), CkQColor(graph->background));
+    QPainter* savedPainter = graph->painter;
+    CkObject* savedCurrent = graph->current;
+    const bool savedPrinting = graph->printing;
+    graph->painter = &painter;
+    graph->printing = printing;
+    if (graph->noDraw == 0) {
+        for (auto& object : graph->objects) {
+            if (!object || !object->visible) {
+                continue;
+            }
+            if (object->rect.isValid() && !area.intersects(object->rect)) {
+                continue;
+            }
+            graph->current = object.get();
+            painter.save();
+            // An object paints only inside its rectangle, so that repainting any part of the
+            // graph from state gives the same pixels as a full repaint.
+            if (object->rect.isValid()) {
+                painter.setClipRect(object->rect, Qt::IntersectClip);
+            }
+            object->Paint(*graph, painter);
+            painter.restore();
+        }
+    }
+    if (graph->cursorPosition > -1e29) {
+        painter.setPen(CkPenOf(graph->cursorColour, 1));
+        if (graph->cursorVertical != 0) {
+            const int x = CkWorldToDeviceX(graph, graph->cursorPosition);
+            painter.drawLine(x, graph->plot.top(), x, graph->plot.bottom());
+        } else {
+            const int y = CkWorldToDeviceY(graph, graph->cursorPosition);
+            painter.drawLine(graph->plot.left(), y, graph->plot.right(), y);
+        }
+    }
+    if (!printing && !graph->flash.isEmpty()) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(graph->flash, Qt::white);
+    }
+    graph->painter = savedPainter;
+    graph->current = savedCurrent;
+    graph->printing = savedPrinting;
+    painter.restore();
+}
+
+QImage CkRenderGraph(CkGraph* graph, qreal pixelRatio) {
+    const QSize size = CkGraphSize(graph);
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CkPaintGraph(graph, painter, QRegion());
+    return image;
+}
+
+void CkFlashRect(CkGraph* graph, QRect rect, int milliseconds) {
+    if (graph == nullptr) {
+        return;
+    }
+    graph->flash = rect;
+    CkInvalidate(graph, rect);
+    if (graph->window && graph->window->isVisible()) {
+        graph->window->repaint(rect);
+    }
+    CkWait(milliseconds);
+    graph->flash = QRect();
+    CkInvalidate(graph, rect);
+}
+
+std::intptr_t CkSendGraphMessage(CkGraph* graph, int message, std::intptr_t wParam, std::intptr_t lParam) {
+    if (graph == nullptr || graph->proc == nullptr) {
+        return 0;
+    }
+    return graph->proc(graph->window, message, wParam, lParam);
+}
+
+void CkSetGraphProc(CkGraph* graph, CkGraphProc proc) {
+    if (graph != nullptr) {
+        graph->proc = proc;
+    }
+}
+
+QPoint CkLastMouse(const CkGraph* graph) { return graph != nullptr ? graph->lastMouse : QPoint(); }
+
+void CkSetLastMouse(CkGraph* graph, QPoint point) {
+    if (graph != nullptr) {
+        graph->lastMouse = point;
+        if (graph->page != nullptr) {
+            graph->page->lastMouse = point;
+        }
+    }
+}
+
+int CkWorldToDeviceX(const CkGraph* graph, double x) {
+    const double span = graph->x2 - graph->x1;
+    if (span == 0.0) {
+        return graph->plot.left();
+    }
+    return ClampDevice(graph->plot.left() + (x - graph->x1) / span * graph->plot.width());
+}
+
+int CkWorldToDeviceY(const CkGraph* graph, double y) {
+    const double span = graph->y2 - graph->y1;
+    if (span == 0.0) {
+        return graph->plot.bottom();
+    }
+    return ClampDevice(graph->plot.bottom() - (y - graph->y1) / span * graph->plot.height());
+}
+
+QPointF CkDeviceToWorld(const CkGraph* graph, QPoint point) {
+    const double fx = graph->plot.width() > 0 ? double(point.x() - graph->plot.left()) / graph->plot.width() : 0.0;
+    const double fy = graph->plot.height() > 0 ? double(graph->plot.bottom() - point.y()) / graph->plot.height() : 0.0;
+    return {graph->x1 + fx * (graph->x2 - graph->x1), graph->y1 + fy * (graph->y2 - graph->y1)};
+}
+
+QPoint CkFractionToDevice(const CkGraph* graph, double fx, double fy) {
+    const QSize size = CkGraphSize(graph);
+    return {static_cast<int>(fx * size.width()), static_cast<int>(fy * size.height())};
+}
