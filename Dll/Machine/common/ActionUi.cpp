@@ -13,6 +13,7 @@ public:
     Answer Box(const QString& text, int style) override {
         QMessageBox box(IconOf(style), QApplication::applicationDisplayName(), text, ButtonsOf(style),
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);  // texts carry machine and file names, never markup
         switch (box.exec()) {
             case QMessageBox::Cancel:
                 return Answer::Cancel;
