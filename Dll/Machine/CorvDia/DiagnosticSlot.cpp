@@ -34,7 +34,7 @@ bool Is(const char* name, const char* item) {
 
 void CActionSlot::StartReset(const char* name) {
     if (!BeginAction(kReset, kRunning, name, [this] { CloseWindows(); })) return;
-    if (CheckConnected()) Transfer(kSystemItem, kWrite);
+    if (CheckConnected()) StartTransfer(kSystemItem, kWrite);
 }
 
 void CActionSlot::StartShow(const char* name) {
@@ -45,15 +45,15 @@ void CActionSlot::StartShow(const char* name) {
                                     {[this] {
                                          m_dialog->EnableButtons(false);
                                          Set(kResetting);
-                                         if (Transfer(kFunctionItem, kWrite)) OpenProgress();
+                                         if (StartTransfer(kFunctionItem, kWrite)) OpenProgress();
                                      },
                                      [this] {
                                          m_dialog->EnableButtons(false);
-                                         if (Transfer(kFunctionItem, kRead)) OpenProgress();
+                                         if (StartTransfer(kFunctionItem, kRead)) OpenProgress();
                                      },
                                      [this] { EndAction(); }});
     m_dialog->show();
-    if (Transfer(kFunctionItem, kRead)) OpenProgress();
+    if (StartTransfer(kFunctionItem, kRead)) OpenProgress();
 }
 
 bool CActionSlot::Transfer(const char* item, int32_t direction) {
@@ -88,16 +88,16 @@ void CActionSlot::OnTransferred(const char* name) {
     if (Is(name, kFunctionItem)) {
         bool started;
         if (Has(kResetting)) {
-            started = Transfer(kGroupItem, kWrite);
+            started = StartTransfer(kGroupItem, kWrite);
         } else {
             if (!ReadList(kFunctionItem, m_functions, kFunctionsRead)) return EndAction();
-            started = Transfer(kGroupItem, kRead);
+            started = StartTransfer(kGroupItem, kRead);
         }
         if (started) RestartBar();
     } else if (Is(name, kGroupItem)) {
         if (Has(kResetting)) {
             Clear(kResetting);
-            if (Transfer(kFunctionItem, kRead)) RestartBar();
+            if (StartTransfer(kFunctionItem, kRead)) RestartBar();
             return;
         }
         if (ReadList(kGroupItem, m_groups, kGroupsRead) && m_dialog) {
