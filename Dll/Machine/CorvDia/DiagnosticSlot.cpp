@@ -56,10 +56,6 @@ void CActionSlot::StartShow(const char* name) {
     if (StartTransfer(kFunctionItem, kRead)) OpenProgress();
 }
 
-bool CActionSlot::Transfer(const char* item, int32_t direction) {
-    return StartTransfer(item, direction);
-}
-
 void CActionSlot::OpenProgress() {
     if (m_progress) return;
     m_progress =
