@@ -57,9 +57,14 @@ int ScriptedActionPrompts::RunModal(QDialog& dialog) {
     return dialog.result();
 }
 
-LoadedLibrary::LoadedLibrary(const std::string& fileTitle) {
+static std::string BinPath(const std::string& fileTitle) {
     const char* bin = std::getenv("CORVANE_BIN_DIR");
-    const std::string path = std::string(bin ? bin : ".") + "/" + fileTitle + ".so";
+    return std::string(bin ? bin : ".") + "/" + fileTitle + ".so";
+}
+
+LoadedLibrary::LoadedLibrary(const std::string& fileTitle) : LoadedLibrary(BinPath(fileTitle), fileTitle) {}
+
+LoadedLibrary::LoadedLibrary(const std::string& path, const std::string& fileTitle) {
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_handle) ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
     for (char c : fileTitle)

@@ -48,6 +48,8 @@ public:
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const std::string& fileTitle);
+    /// A library at another path (a copy with its own satellite beside it).
+    LoadedLibrary(const std::string& path, const std::string& fileTitle);
     [[nodiscard]] void* Symbol(const std::string& name) const;
     /// Calls an action export (start or event).
     void Call(const std::string& exportName, uint32_t slot, const std::string& name) const;
