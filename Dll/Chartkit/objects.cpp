@@ -195,6 +195,11 @@ void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool
             }
             graph->current = object.get();
             painter.save();
+            // An object paints only inside its rectangle, so that repainting any part of the
+            // graph from state gives the same pixels as a full repaint.
+            if (object->rect.isValid()) {
+                painter.setClipRect(object->rect, Qt::IntersectClip);
+            }
             object->Paint(*graph, painter);
             painter.restore();
         }

@@ -1,5 +1,7 @@
 #include "Platform/Module.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 

@@ -1,5 +1,7 @@
 #include "Platform/PostedMessages.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <thread>

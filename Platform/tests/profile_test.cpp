@@ -1,5 +1,7 @@
 #include "Platform/Profile.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 

@@ -1,6 +1,8 @@
 #include "Platform/Prompts.h"
 #include "Platform/BoxStyle.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "support/cipher.h"
 #include "support/enciphered_file.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,5 +1,7 @@
 #include "support/http_get.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,5 +1,7 @@
 #include "support/name_match.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 
 namespace {

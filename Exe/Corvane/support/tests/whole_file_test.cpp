@@ -2,6 +2,8 @@
 #include "Platform/Prompts.h"
 #include "support/file_errors.h"
 
+#include "Tests/support/qt_print.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,0 +1,762 @@
+// Meters: geometry, the cached face, needles and the value text.
+
+#include "meters/meter.h"
+
+#include "core/errors.h"
+#include "datasets/data_set.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <cmath>
+
+namespace dk {
+namespace {
+
+constexpr int kUnit = 1;  // the graph's line-width unit: one device unit
+constexpr int kPinDegrees = 4;
+constexpr int kDefaultZones[kZones] = {10, 12, 9, 4, 1};
+enum Zone : int { kZoneNormal = 0, kZoneHigh = 1, kZoneLow = 2, kZoneHighHigh = 3, kZoneLowLow = 4 };
+enum Border : int { kNoBorder = 0, kRectBorder = 1, kCircleBorder = 2, kRoundBorder = 3 };
+enum TickPos : int { kInside = 0, kAcross = 3, kOutside = 4 };
+constexpr int kArc = 2;
+constexpr int kPie = 1;
+const QColor kHubLight(192, 192, 192);
+const QColor kHubDark(32, 32, 32);
+
+double Sin(double a) {
+    const int whole = static_cast<int>(std::floor(a));
+    const double f = a - whole;
+    return SinDeg(whole) * (1 - f) + SinDeg(whole + 1) * f;
+}
+double Cos(double a) {
+    const int whole = static_cast<int>(std::floor(a));
+    const double f = a - whole;
+    return CosDeg(whole) * (1 - f) + CosDeg(whole + 1) * f;
+}
+
+CkColour Resolve(int value, CkColour fallback) {
+    CkColour c = fallback;
+    CkResolveColour(value, &c);
+    return c;
+}
+
+}  // namespace
+
+QPointF Meter::At(double angle, double rad) const {
+    return {centre.x() + rad * Cos(angle), centre.y() - rad * Sin(angle)};
+}
+
+void Meter::Angles(int from, int to) {
+    fromAngle = from;
+    if (to == from || to == from + 360) {
+        fullCircle = 1;
+        toAngle = from + 360;
+    } else {
+        toAngle = to < from ? to + 360 : to;
+        fullCircle = 0;
+    }
+    Ranges();
+}
+
+void Meter::Ranges() {
+    direction = high > low ? 1 : -1;
+    degreesPerUnit = high != low ? static_cast<float>(toAngle - fromAngle) / (high - low) : 0.0f;
+    sectorAngle = fromAngle + static_cast<int>((high - centreValue) * degreesPerUnit);
+    AlarmAngles();
+}
+
+void Meter::AlarmAngles() {
+    if (dataSet == nullptr) {
+        return;
+    }
+    const int kinds[4] = {kHigh, kLow, kHighHigh, kLowLow};
+    for (int i = 0; i < 4; ++i) {
+        const float limit = dataSet->alarms[kinds[i] - 1].limit;
+        int a = fromAngle + static_cast<int>(std::lround((high - limit) * degreesPerUnit));
+        a = std::clamp(a, std::min(fromAngle, toAngle), std::max(fromAngle, toAngle));
+        alarmAngles[i] = a;
+    }
+}
+
+void Meter::Position(const CkGraph& graph) {
+    const double w = graph.plot.width();
+    const double h = graph.plot.height();
+    radius = static_cast<int>(w * r);
+    tickLength = static_cast<int>(2 * relativeTick * radius);
+    centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
+    dial = QRect(QPoint(int(centre.x()) - radius, int(centre.y()) - radius),
+                 QPoint(int(centre.x()) + radius + kUnit, int(centre.y()) + radius + kUnit));
+    const QFontMetrics metrics(CkQFont(font));
+    textHeight = metrics.ascent();
+    bandWidth = relativeBandWidth > 0 ? static_cast<int>(2 * relativeBandWidth * radius) : 3 * tickLength / 5;
+    if (borderStyle != kNoBorder) {
+        const int cx = static_cast<int>(border[0] * w) + graph.plot.left();
+        const int cy = static_cast<int>(border[1] * h) + graph.plot.top();
+        const int hw = static_cast<int>(border[2] * w) / 2;
+        const int hh = borderStyle == kCircleBorder ? hw : static_cast<int>(border[3] * h) / 2;
+        rect = QRect(QPoint(cx - hw, cy - hh), QPoint(cx + hw, cy + hh));
+    } else {
+        QRect grown = dial;
+        if (tickPosition != kInside) {
+            grown.adjust(-tickLength, -tickLength, tickLength, tickLength);
+        }
+        if (labelPosition == kOutside) {
+            grown.adjust(-3 * textHeight, -2 * textHeight, 3 * textHeight, 2 * textHeight);
+        }
+        grown.setLeft(std::max(grown.left(), kUnit));
+        grown.setRight(std::min(grown.right(), graph.plot.right() - 2 * kUnit));
+        rect = grown;
+    }
+    rect = rect.intersected(GraphRect(&graph));
+    NeedleRadii();
+    geometryStale = 0;
+    DropFace();
+}
+
+void Meter::NeedleRadii() {
+    needleLine = needleStyle == 1 ? 2 * kUnit + 1 : kUnit;
+    needleBase = needleStyle == 0 ? 3 * kUnit : (needleStyle == 1 ? 5 * kUnit : static_cast<int>(0.1 * radius));
+    for (int k = 0; k < kMaxNeedles; ++k) {
+        needles[k].radius = radius - (k + 1) * tickLength / 2 - kUnit;
+        needles[k].tail = needleStyle >= 4 ? needles[k].radius / 5 : 0;
+    }
+    if (subtype == kArc || subtype == kPie) {
+        const int w = subtype == kArc ? arcWidth : needleLine;
+        if (tickPosition == kOutside) {
+            valueRadius = static_cast<int>(0.9 * radius) - w;
+        } else if (alarmBandsOn != 0 && bandWidth > tickLength) {
+            valueRadius = radius - w - tickLength - bandWidth;
+        } else {
+            valueRadius = radius - 5 * tickLength / 4 - w;
+        }
+    }
+}
+
+int Meter::ValueAngle(double value, double* exact) const {
+    double a = (high - value) * degreesPerUnit + fromAngle;
+    if (std::isnan(a)) {
+        a = fromAngle;
+    }
+    a = std::clamp(a, double(fromAngle - kPinDegrees), double(toAngle + kPinDegrees));
+    if (exact != nullptr) {
+        *exact = a;
+    }
+    return static_cast<int>(a);
+}
+
+bool Meter::MoveNeedles() {
+    if (dataSet == nullptr) {
+        return false;
+    }
+    bool changed = false;
+    const int shown = subtype == kArc || subtype == kPie ? 1 : needleCount;
+    for (int k = 0; k < shown; ++k) {
+        const int c = channel >= 0 ? channel : k;
+        if (c >= dataSet->channels) {
+            continue;
+        }
+        double exact = 0;
+        const int angle = ValueAngle(dataSet->last[c], &exact);
+        changed = changed || angle != needles[k].angle;
+        needles[k].angle = angle;
+        needles[k].exact = exact;
+    }
+    return changed;
+}
+
+void Meter::Update(CkGraph& graph) {
+    if (MoveNeedles() || valueTextOn != 0) {
+        CkInvalidate(&graph, rect);
+    }
+}
+
+void Meter::AlarmsChanged(CkGraph& graph) {
+    AlarmAngles();
+    DropFace();
+    CkInvalidate(&graph, rect);
+}
+
+int Meter::Rebind(CkGraph& graph, DataSet* set) {
+    if (dataSet == set) {
+        return 0;
+    }
+    Unbind(dataSet);
+    Bind(set);
+    dataSet = set;
+    set->spare = 1;
+    AlarmAngles();
+    MoveNeedles();
+    DropFace();
+    CkInvalidate(&graph, rect);
+    return 1;
+}
+
+QString Meter::ValueText(double value, int precision, int chan) const {
+    if (dataSet != nullptr && dataSet->display != nullptr) {
+        if (const char* text = dataSet->display(sequence, static_cast<float>(value), chan)) {
+            return QString::fromLatin1(text);
+        }
+    }
+    return CkNumberText(value, precision);
+}
+
+void Meter::PaintBand(QPainter& painter, double a1, double a2, double outer, double width, CkColour colour) const {
+    if (a2 < a1) {
+        std::swap(a1, a2);
+    }
+    if (a2 - a1 <= 0 || width <= 0) {
+        return;
+    }
+    QPainterPath path;
+    const int steps = std::max(1, static_cast<int>(std::ceil(a2 - a1)));
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF p = At(a1 + (a2 - a1) * i / steps, outer);
+        i == 0 ? path.moveTo(p) : path.lineTo(p);
+    }
+    for (int i = steps; i >= 0; --i) {
+        path.lineTo(At(a1 + (a2 - a1) * i / steps, outer - width));
+    }
+    path.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(CkQColor(colour));
+    painter.drawPath(path);
+}
+
+void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
+    const CkColour bg = ownBackground != 0 ? background : graph.background;
+    const QColor faceColour = CkQColor(bg);
+    const QRectF dialF = QRectF(dial).adjusted(0.5, 0.5, -0.5, -0.5);
+    // Face
+    const bool outline = borderStyle != kNoBorder && outlineMode >= 0;
+    painter.setPen(outline ? CkPen(borderPen) : QPen(Qt::NoPen));
+    painter.setBrush(faceColour);
+    switch (borderStyle) {
+    case kRectBorder: painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)); break;
+    case kCircleBorder: painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)); break;
+    case kRoundBorder: {
+        const double corner = rect.width() / 10.0;
+        painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+        break;
+    }
+    default: painter.drawEllipse(dialF); break;
+    }
+    // Alarm bands along the rim
+    if (alarmBandsOn != 0 && dataSet != nullptr) {
+        double outer = radius;
+        bool draw = true;
+        switch (tickPosition) {
+        case kInside: outer = radius - bandWidth; break;
+        case kAcross: outer = radius - bandWidth / 2.0 + 1; break;
+        case kOutside: outer = radius; break;
+        default: draw = false; break;
+        }
+        if (draw) {
+            auto zone = [&](int z, double a1, double a2, int kind) {
+                CkColour colour = 0;
+                if ((kind == 0 || (dataSet->kinds & AlarmBit(kind)) != 0) && CkResolveColour(zoneColours[z], &colour)) {
+                    PaintBand(painter, a1, a2, outer, bandWidth, colour);
+                }
+            };
+            const double from = fromAngle, to = toAngle;
+            if (direction > 0) {
+                zone(kZoneHigh, from, alarmAngles[0], kHigh);
+                zone(kZoneHighHigh, from, alarmAngles[2], kHighHigh);
+                zone(kZoneLow, alarmAngles[1], to, kLow);
+                zone(kZoneLowLow, alarmAngles[3], to, kLowLow);
+            } else {
+                zone(kZoneHigh, alarmAngles[0], to, kHigh);
+                zone(kZoneHighHigh, alarmAngles[2], to, kHighHigh);
+                zone(kZoneLow, from, alarmAngles[1], kLow);
+                zone(kZoneLowLow, from, alarmAngles[3], kLowLow);
+            }
+            zone(kZoneNormal, alarmAngles[0], alarmAngles[1], 0);
+        }
+    }
+    // Ticks and labels
+    const QPen tickPen = CkPen(scaling);
+    const QFont labelFont = CkQFont(font);
+    const QFontMetrics metrics(labelFont);
+    painter.setFont(labelFont);
+    const double n = tickStep > 0 ? std::fabs(high - low) / tickStep : 0;
+    const int majorStep = n > 0 ? static_cast<int>((toAngle - fromAngle) / n) : 0;
+    if (majorStep > 0) {
+        const double minorStep = minorTicks > 0 ? double(majorStep) / (minorTicks + 1) : majorStep / 2.0;
+        const double end = toAngle + minorStep / 4;
+        auto tick = [&](double angle, int length) {
+            double r1 = radius - length, r2 = radius;
+            if (tickPosition == kAcross) {
+                r2 = radius + length;
+            } else if (tickPosition == kOutside) {
+                r1 = radius;
+                r2 = radius + length;
+            }
+            painter.setPen(tickPen);
+            painter.drawLine(At(angle, r1), At(angle, r2));
+            return std::pair<double, double>(r1, r2);
+        };
+        const int majors = fullCircle != 0 ? static_cast<int>(n) : 1 << 20;
+        for (int i = 0; i < majors; ++i) {
+            const double angle = fromAngle + double(i) * majorStep;
+            if (angle > end) {
+                break;
+            }
+            const double value = high - direction * i * tickStep;
+            const auto [r1, r2] = tick(angle, tickLength);
+            const QString text = ValueText(value, labelPrecision, -1);
+            const int w = metrics.horizontalAdvance(text);
+            const double labelRadius = labelPosition == kInside ? r1 - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
+            const QPointF c = At(angle, labelRadius);
+            CkColour textColour = kCkBlack;
+            CkResolveColour(font.colourIndex, &textColour);
+            painter.setPen(CkQColor(textColour));
+            painter.drawText(QPointF(c.x() - w / 2.0, c.y() + textHeight / 2.0), text);
+            for (int j = 1; j <= minorTicks; ++j) {
+                const double a = angle + j * minorStep;
+                if (a > end || (fullCircle != 0 && i == majors - 1 && a >= toAngle)) {
+                    break;
+                }
+                tick(a, 3 * tickLength / 5);
+            }
+            if (angle + majorStep > end) {
+                break;
+            }
+        }
+    }
+    // Units
+    if (unitsTextOn != 0 && dataSet != nullptr) {
+        const QString units = QString::fromLatin1(dataSet->units);
+        CkColour textColour = kCkBlack;
+        CkResolveColour(font.colourIndex, &textColour);
+        painter.setPen(CkQColor(textColour));
+        const QPointF at(centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius);
+        painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(units) / 2.0, at.y() + textHeight / 2.0), units);
+    }
+    // Dial outline
+    if (dialOutlineOn != 0) {
+        painter.setPen(tickPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(dialF, fromAngle * 16, (toAngle - fromAngle) * 16);
+    }
+    // Scale background of the arc and pie meters
+    CkColour scaleBg = 0;
+    if (subtype == kArc && CkResolveColour(backgroundIndex, &scaleBg)) {
+        PaintBand(painter, fromAngle, toAngle, valueRadius + arcWidth / 2.0, arcWidth, scaleBg);
+    } else if (subtype == kPie && CkResolveColour(backgroundIndex, &scaleBg) && backgroundIndex != 1) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CkQColor(scaleBg));
+        const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius, 2.0 * valueRadius);
+        painter.drawPie(pie, fromAngle * 16, (toAngle - fromAngle) * 16);
+    }
+}
+
+void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
+    (void)graph;
+    if (dataSet == nullptr) {
+        return;
+    }
+    const CkColour bg = ownBackground != 0 ? background : graph.background;
+    if (valueTextOn != 0) {
+        const int c = channel >= 0 ? channel : 0;
+        const QString text = ValueText(dataSet->last[c], valuePrecision, c);
+        QFont f = CkQFont(font);
+        f.setWeight(QFont::DemiBold);
+        painter.setFont(f);
+        const QFontMetrics metrics(f);
+        const QPointF at(centre.x() + valueOffsetX * radius, centre.y() + valueOffsetY * radius);
+        const int w = metrics.horizontalAdvance(text);
+        painter.fillRect(QRectF(at.x() - w / 2.0 - 2, at.y() - textHeight / 2.0 - 1, w + 4, textHeight + 4), CkQColor(bg));
+        CkColour textColour = kCkBlack;
+        CkResolveColour(font.colourIndex, &textColour);
+        painter.setPen(CkQColor(textColour));
+        painter.drawText(QPointF(at.x() - w / 2.0, at.y() + textHeight / 2.0), text);
+    }
+    if (subtype == kArc || subtype == kPie) {
+        const double from = sectorAngle;
+        const double to = needles[0].exact;
+        const CkColour colour = needles[0].colour;
+        if (subtype == kArc) {
+            PaintBand(painter, std::min(from, to), std::max(from, to), valueRadius + arcWidth / 2.0, arcWidth, colour);
+        } else {
+            painter.setPen(CkPenOf(colour, 1));
+            painter.setBrush(CkQColor(colour));
+            const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius, 2.0 * valueRadius);
+            if (from == to) {
+                painter.drawLine(centre, At(from, valueRadius));
+            } else {
+                painter.drawPie(pie, static_cast<int>(std::min(from, to) * 16), static_cast<int>(std::fabs(to - from) * 16));
+            }
+        }
+        return;
+    }
+    const double hub = 0.05 * radius;
+    for (int k = needleCount - 1; k >= 0; --k) {
+        const Needle& needle = needles[k];
+        const QColor colour = CkQColor(needle.colour);
+        const double a = needle.exact;
+        const QPointF tip = At(a, needle.radius);
+        const double across = a + 90;
+        switch (needleStyle) {
+        case 0:
+            painter.setPen(CkPenOf(needle.colour, needleLine));
+            painter.drawLine(centre, tip);
+            break;
+        case 1:
+            painter.setPen(CkPenOf(needle.colour, needleLine));
+            painter.drawLine(At(a, hub), tip);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, hub, hub);
+            break;
+        case 2:
+        case 3: {
+            const double b = needleBase / 2.0;
+            const QPointF side1(centre.x() + b * Cos(across), centre.y() - b * Sin(across));
+            const QPointF side2(centre.x() - b * Cos(across), centre.y() + b * Sin(across));
+            const QPointF polygon[] = {tip, side1, side2};
+            painter.setPen(QPen(colour, 1));
+            if (needleStyle == 2) {
+                painter.setBrush(colour);
+                painter.drawPolygon(polygon, 3);
+            } else {
+                painter.drawLine(tip, side1);
+                painter.drawLine(tip, side2);
+            }
+            break;
+        }
+        default: {
+            const double t = needle.tail;
+            const double half = (kUnit + needleBase) / 1.8;
+            const QPointF tail = At(a + 180, t);
+            const QPointF back = At(a + 180, t / 5);
+            const QPointF side1(back.x() + half * Cos(across), back.y() - half * Sin(across));
+            const QPointF side2(back.x() - half * Cos(across), back.y() + half * Sin(across));
+            const QPointF polygon[] = {tail, side1, tip, side2};
+            painter.setPen(QPen(colour.darker(130), 1));
+            painter.setBrush(needleStyle == 4 ? QBrush(colour) : QBrush(Qt::NoBrush));
+            painter.drawPolygon(polygon, 4);
+            break;
+        }
+        }
+    }
+    if (needleStyle >= 2) {
+        const double b = needleBase / 2.0;
+        QColor outer = kHubDark, inner = kHubLight;
+        if (needleStyle == 2) {
+            outer = CkQColor(needles[0].colour);
+            inner = CkQColor(bg);
+        } else if (needleStyle == 3) {
+            outer = kHubLight;
+            inner = kHubDark;
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outer);
+        painter.drawEllipse(centre, b, b);
+        painter.setBrush(inner);
+        painter.drawEllipse(centre, b / 2, b / 2);
+    }
+}
+
+void Meter::Paint(CkGraph& graph, QPainter& painter) {
+    if (geometryStale != 0 || faceSize != graph.size) {
+        Position(graph);
+        faceSize = graph.size;
+    }
+    MoveNeedles();
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    if (face.isNull() || faceRatio != ratio) {
+        face = QImage(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter facePainter(&face);
+        facePainter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        facePainter.translate(-rect.topLeft());
+        PaintFace(graph, facePainter);
+        faceRatio = ratio;
+    }
+    if (graph.printing) {
+        PaintFace(graph, painter);
+    } else {
+        painter.drawImage(rect.topLeft(), face);
+    }
+    PaintNeedles(graph, painter);
+}
+
+Meter* FindMeter(CkGraph* graph, int id, const char* text, bool reportMissing) {
+    CkObject* object = CkObjectById(graph, id);
+    if (object == nullptr) {
+        if (reportMissing) {
+            Report(kErrNoObject);
+        }
+        return nullptr;
+    }
+    if (object->type != DK_METER) {
+        Report(kErrNotBindable, kTextAfter, text);
+        return nullptr;
+    }
+    return static_cast<Meter*>(object);
+}
+
+}  // namespace dk
+
+using namespace dk;
+
+extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float x, float y,
+                                 float diameter, int fromAngle, int toAngle, int needleStyle, const int* colours,
+                                 float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPosition,
+                                 int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
+                                 float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
+                                 float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours) {
+    DataSet* set = FindDataSet(dataSet);
+    if (set == nullptr) {
+        return 0;
+    }
+    auto meter = MakeObject<Meter>(graph);
+    if (!meter) {
+        return 0;
+    }
+    Meter& m = *meter;
+    m.dataSet = set;
+    set->spare = 1;
+    m.channel = static_cast<signed char>(channel);
+    m.low = low;
+    m.high = high;
+    m.x = x;
+    m.y = y;
+    m.r = diameter * 0.5f;
+    m.needleStyle = static_cast<unsigned char>(needleStyle) % 6;
+    m.relativeTick = tickLength;
+    m.tickStep = tickStep;
+    m.minorTicks = std::max(0, minorTicks);
+    m.tickPosition = tickPosition == kAcross || tickPosition == kOutside ? tickPosition : kInside;
+    m.labelPosition = labelPosition == kOutside ? kOutside : kInside;
+    m.labelPrecision = static_cast<unsigned char>(labelPrecision);
+    m.valueTextOn = static_cast<unsigned char>(valueTextOn);
+    m.valuePrecision = static_cast<unsigned char>(valuePrecision);
+    m.valueOffsetX = valueOffsetX;
+    m.valueOffsetY = valueOffsetY;
+    m.dialOutlineOn = static_cast<unsigned char>(dialOutlineOn);
+    m.unitsTextOn = static_cast<unsigned char>(unitsTextOn);
+    m.unitsOffsetX = unitsOffsetX;
+    m.unitsOffsetY = unitsOffsetY;
+    m.alarmBandsOn = static_cast<unsigned char>(alarmBandsOn);
+    m.relativeBandWidth = bandWidth;
+    m.background = graph->background;
+    m.needleCount = m.channel >= 0 ? 1 : std::min(set->channels, kMaxNeedles);
+    m.bandStop = high;
+    m.bandStart = low;
+    m.Angles(fromAngle, toAngle);
+    m.fromCopy = m.fromAngle;
+    m.toCopy = m.toAngle;
+    for (int z = 0; z < kZones; ++z) {
+        m.zoneColours[z] = zoneColours != nullptr ? zoneColours[z] : kDefaultZones[z];
+    }
+    for (int k = 0; k < kMaxNeedles; ++k) {
+        const int index = colours != nullptr ? colours[m.channel >= 0 ? 0 : std::min(k, m.needleCount - 1)] : 0;
+        m.needles[k].colourIndex = index;
+        m.needles[k].colour = Resolve(index, kCkBlack);
+        m.needles[k].angle = m.fromAngle;
+        m.needles[k].exact = m.fromAngle;
+    }
+    m.Position(*graph);
+    m.MoveNeedles();
+    return Adopt(graph, std::move(meter));
+}
+
+namespace {
+
+int ArcOrPie(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue, float x, float y,
+             float diameter, int from, int to, int valueColour, int backgroundColour, float arcWidth, float tickLength,
+             float tickStep, int minorTicks, int tickPosition, int labelPrecision, int valueTextOn, int valuePrecision,
+             float vox, float voy, int dial, int units, float uox, float uoy, int bands, float bandWidth,
+             const int* zones, int subtype) {
+    const int colours[1] = {valueColour};
+    const int id = WRSetMeter(graph, dataSet, std::max(0, channel), low, high, x, y, diameter, from, to, 0, colours,
+                              tickLength, tickStep, minorTicks, tickPosition, 4, labelPrecision, valueTextOn,
+                              valuePrecision, vox, voy, dial, units, uox, uoy, bands, bandWidth, zones);
+    Meter* m = FindAs<Meter>(graph, id, DK_METER);
+    if (m == nullptr) {
+        return 0;
+    }
+    m->subtype = subtype;
+    m->arcWidth = arcWidth > 0 ? static_cast<int>(2 * arcWidth * m->radius) : 3 * m->tickLength / 5;
+    m->centreValue = centreValue;
+    m->valueColourIndex = valueColour;
+    m->backgroundIndex = backgroundColour;
+    m->Ranges();
+    m->Position(*graph);
+    return id;
+}
+
+}  // namespace
+
+extern "C" DK_API int WRSetArcMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue,
+                                    float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                                    int backgroundColour, float arcWidth, float tickLength, float tickStep,
+                                    int minorTicks, int tickPosition, int labelPrecision, int valueTextOn,
+                                    int valuePrecision, float valueOffsetX, float valueOffsetY, int dialOutlineOn,
+                                    int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
+                                    float bandWidth, const int* zoneColours) {
+    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle, valueColour,
+                    backgroundColour, arcWidth, tickLength, tickStep, minorTicks, tickPosition, labelPrecision,
+                    valueTextOn, valuePrecision, valueOffsetX, valueOffsetY, dialOutlineOn, unitsTextOn, unitsOffsetX,
+                    unitsOffsetY, alarmBandsOn, bandWidth, zoneColours, kArc);
+}
+
+extern "C" DK_API int WRSetPieMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue,
+                                    float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                                    int backgroundColour, float tickLength, float tickStep, int minorTicks,
+                                    int tickPosition, int labelPrecision, int dialOutlineOn, int alarmBandsOn,
+                                    float bandWidth, const int* zoneColours) {
+    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle, valueColour,
+                    backgroundColour, 0, tickLength, tickStep, minorTicks, tickPosition, labelPrecision, 0, 0, 0, 0,
+                    dialOutlineOn, 0, 0, 0, alarmBandsOn, bandWidth, zoneColours, kPie);
+}
+
+extern "C" DK_API void WRSetMeterBorder(CkGraph* graph, int id, float x, float y, float width, float height,
+                                        DkColour background, int style, DkColour penColour, int penWidth) {
+    Meter* m = FindAs<Meter>(graph, id, DK_METER);
+    if (m == nullptr) {
+        return;
+    }
+    CkInvalidate(graph, m->rect);
+    m->background = background;
+    m->ownBackground = 1;
+    m->borderStyle = static_cast<unsigned char>(style) % 4;
+    if (m->borderStyle != kNoBorder) {
+        m->borderPen = {0, penWidth, static_cast<int>(penColour)};
+        m->outlineMode = 0;
+        m->border[0] = x;
+        m->border[1] = y;
+        m->border[2] = width;
+        m->border[3] = height;
+    }
+    m->Position(*graph);
+    CkInvalidate(graph, m->rect);
+}
+
+extern "C" DK_API int WRSetMeterAlarmStartStop(CkGraph* graph, int id, float start, float stop) {
+    Meter* m = FindAs<Meter>(graph, id, DK_METER);
+    if (m == nullptr) {
+        return 0;
+    }
+    m->bandStart = start;
+    m->bandStop = stop;
+    if (m->alarmBandsOn != 0) {
+        m->AlarmsChanged(*graph);
+    }
+    return 1;
+}
+
+extern "C" DK_API void WRChangeMeterRange(CkGraph* graph, int id, float low, float high, float centreValue, int redraw) {
+    Meter* m = FindMeter(graph, id, "", false);
+    if (m == nullptr) {
+        return;
+    }
+    m->low = low;
+    m->high = high;
+    m->centreValue = centreValue;
+    m->Ranges();
+    m->MoveNeedles();
+    m->DropFace();
+    if (redraw != 0) {
+        CkInvalidate(graph, m->rect);
+    }
+}
+
+extern "C" DK_API void WRGetMeterRange(CkGraph* graph, int id, float* low, float* high, float* centreValue) {
+    Meter* m = FindMeter(graph, id, "", false);
+    if (m == nullptr) {
+        return;
+    }
+    if (low != nullptr) *low = m->low;
+    if (high != nullptr) *high = m->high;
+    if (centreValue != nullptr) *centreValue = m->centreValue;
+}
+
+extern "C" DK_API void WRChangeMeterTicks(CkGraph* graph, int id, float tickLength, float step, int minorTicks,
+                                          int tickPosition, int redraw) {
+    Meter* m = FindMeter(graph, id, "", false);
+    if (m == nullptr) {
+        return;
+    }
+    const bool grew = (m->tickPosition == kInside) != (tickPosition == kInside);
+    CkInvalidate(graph, m->rect);
+    m->relativeTick = tickLength;
+    if (step <= std::fabs(m->high - m->low)) {
+        m->tickStep = step;
+    }
+    m->minorTicks = std::max(0, minorTicks);
+    m->tickPosition = tickPosition == kAcross || tickPosition == kOutside ? tickPosition : kInside;
+    m->Position(*graph);
+    if (redraw != 0 || grew) {
+        CkInvalidate(graph, m->rect);
+    }
+}
+
+extern "C" DK_API void WRGetMeterTicks(CkGraph* graph, int id, float* tickLength, float* step, int* minorTicks,
+                                       int* tickPosition) {
+    Meter* m = FindMeter(graph, id, "", true);
+    if (m == nullptr) {
+        return;
+    }
+    if (tickLength != nullptr) *tickLength = m->relativeTick;
+    if (step != nullptr) *step = m->tickStep;
+    if (minorTicks != nullptr) *minorTicks = m->minorTicks;
+    if (tickPosition != nullptr) *tickPosition = m->tickPosition;
+}
+
+extern "C" DK_API void WRChangeMeterCenter(CkGraph* graph, int id, float x, float y, float diameter, int redraw) {
+    Meter* m = FindMeter(graph, id, "", true);
+    if (m == nullptr) {
+        return;
+    }
+    if (redraw != 0) {
+        CkInvalidate(graph, m->rect);
+    }
+    m->x = x;
+    m->y = y;
+    m->r = diameter * 0.5f;
+    m->Position(*graph);
+    CkInvalidate(graph, m->rect);
+}
+
+extern "C" DK_API void WRGetMeterCenter(CkGraph* graph, int id, float* x, float* y, float* diameter) {
+    Meter* m = FindMeter(graph, id, "", true);
+    if (m == nullptr) {
+        return;
+    }
+    if (x != nullptr) *x = m->x;
+    if (y != nullptr) *y = m->y;
+    if (diameter != nullptr) *diameter = 2 * m->r;
+}
+
+extern "C" DK_API void WRChangeMeterAngles(CkGraph* graph, int id, int fromAngle, int toAngle, int redraw) {
+    Meter* m = FindMeter(graph, id, "", true);
+    if (m == nullptr) {
+        return;
+    }
+    m->Angles(fromAngle, toAngle);
+    m->MoveNeedles();
+    m->DropFace();
+    if (redraw != 0) {
+        CkInvalidate(graph, m->rect);
+    }
+}
+
+extern "C" DK_API void WRGetMeterAngles(CkGraph* graph, int id, int* fromAngle, int* toAngle) {
+    Meter* m = FindMeter(graph, id, "", true);
+    if (m == nullptr) {
+        return;
+    }
+    if (fromAngle != nullptr) *fromAngle = m->fromAngle;
+    if (toAngle != nullptr) *toAngle = m->toAngle;
+}
+
+extern "C" DK_API void MapMeter(CkGraph* graph, void* painter, int width, int height) {
+    auto* p = static_cast<QPainter*>(painter);
+    if (graph == nullptr || p == nullptr) {
+        return;
+    }
+    // One device unit is one pixel: the bitmap maps like the window.
+    p->setWindow(0, 0, width, height);
+    p->setViewport(0, 0, width, height);
+}

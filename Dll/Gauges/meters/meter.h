@@ -1,0 +1,112 @@
+#pragma once
+/// Meters (type 110): a scale over an arc with major and minor ticks and labels, a needle per
+/// shown channel, alarm bands along the rim, a face with an optional border, and texts for the
+/// value and the units. Subtype 0 round meter, 1 pie meter, 2 arc meter.
+///
+/// Angles are whole degrees counter-clockwise from 3 o'clock; the scale runs from the high end
+/// at the from angle to the low end at the to angle (to > from always). The static face is
+/// painted once into a cache, dropped on resize or on any change; needles and the value text
+/// are painted over it from the last values at every paint.
+
+#include "core/dyn_object.h"
+
+#include <QImage>
+
+namespace dk {
+
+constexpr int kMaxNeedles = 5;
+constexpr int kZones = 5;
+
+struct Needle {
+    int angle = 0;  ///< whole degrees
+    double exact = 0;  ///< the unrounded angle the needle is drawn at
+    int radius = 0;
+    int tail = 0;
+    CkColour colour = kCkBlack;
+    int colourIndex = 0;
+};
+
+class Meter : public DynObject {
+public:
+    Meter() : DynObject(DK_METER, 0) {}
+    void Paint(CkGraph& graph, QPainter& painter) override;
+    void Update(CkGraph& graph) override;
+    void AlarmsChanged(CkGraph& graph) override;
+    int Rebind(CkGraph& graph, DataSet* set) override;
+
+    void Position(const CkGraph& graph);
+    void Angles(int from, int to);
+    void AlarmAngles();
+    void Ranges();
+    void NeedleRadii();
+    /// Moves every needle to its channel's last value; true when any whole-degree angle changed.
+    bool MoveNeedles();
+    void DropFace() { face = QImage(); }
+    [[nodiscard]] int ValueAngle(double value, double* exact) const;
+    [[nodiscard]] QPointF At(double angle, double radius) const;
+
+    int fromAngle = 0, toAngle = 0;
+    int fromCopy = 0, toCopy = 0;
+    int fullCircle = 0;
+    int direction = 1;
+    float low = 0, high = 1;
+    float centreValue = 0;
+    float degreesPerUnit = 0;
+    float x = 0.5f, y = 0.5f, r = 0.4f;
+    float relativeTick = 0.05f;
+    float tickStep = 0.1f;
+    int minorTicks = 0;
+    int tickPosition = 0;
+    int labelPosition = 0;
+    int labelPrecision = 1;
+    int valueTextOn = 0;
+    int valuePrecision = 1;
+    float valueOffsetX = 0, valueOffsetY = 0;
+    int dialOutlineOn = 0;
+    int unitsTextOn = 0;
+    float unitsOffsetX = 0, unitsOffsetY = 0;
+    int alarmBandsOn = 0;
+    float relativeBandWidth = 0;
+    int zoneColours[kZones] = {10, 12, 9, 4, 1};
+    int alarmAngles[4] = {};  ///< high, low, high-high, low-low
+    float bandStop = 0, bandStart = 0;
+    int needleStyle = 0;
+    int needleCount = 1;
+    int channel = -1;
+    Needle needles[kMaxNeedles];
+    int needleBase = 3;
+    int needleLine = 1;
+    int borderStyle = 0;
+    CkLine borderPen{0, 1, 0};
+    int outlineMode = -1;
+    CkColour background = kCkWhite;
+    int ownBackground = 0;
+    float border[4] = {};  ///< x, y, width, height (normalised)
+    int geometryStale = 1;
+    // Device geometry
+    QPointF centre;
+    int radius = 0;
+    int tickLength = 0;
+    int bandWidth = 0;
+    int arcWidth = 0;
+    int valueRadius = 0;
+    int textHeight = 12;
+    QRect dial;
+    QImage face;
+    QSize faceSize;
+    qreal faceRatio = 0;
+    // Arc and pie meters
+    int backgroundIndex = -1;
+    int valueColourIndex = 0;
+    int sectorAngle = 0;
+
+private:
+    void PaintFace(CkGraph& graph, QPainter& painter);
+    void PaintNeedles(CkGraph& graph, QPainter& painter);
+    void PaintBand(QPainter& painter, double a1, double a2, double outer, double width, CkColour colour) const;
+    QString ValueText(double value, int precision, int chan) const;
+};
+
+Meter* FindMeter(CkGraph* graph, int id, const char* text, bool reportMissing);
+
+}  // namespace dk

@@ -1,0 +1,131 @@
+#pragma once
+/// Scrolling graphs (type 103): traces that grow sample by sample across the plot like a strip
+/// chart and jump back by whole blocks when they reach the far edge, keeping a share of the
+/// newest samples. Subtype 1 is the plain graph, 2 the scrolling bar graph of one channel,
+/// 4 the logic graph of a bit word, 7 the stacked graph of one lane per channel.
+///
+/// State: a ring of N samples (N screen positions), the device value of each sample and channel,
+/// the first shown ring index and the drawn count. Painting draws the drawn count of positions
+/// from the first shown sample; an update stores one sample and invalidates only its segment,
+/// a jump the whole plot. A history view (history_view.cpp) binds a private copy of the data set
+/// and loads stretches of its history into the ring.
+
+#include "core/dyn_object.h"
+#include "datasets/data_set.h"
+
+#include <functional>
+#include <vector>
+
+namespace dk {
+
+constexpr int kMaxRingLength = 32701;
+constexpr int kTimeLabelSlots = 3;
+
+enum Subtype : int { kScrolling = 1, kScrollBars = 2, kLogic = 4, kStacked = 7 };
+
+/// How a resized ring keeps its samples (and how the graph is laid out again).
+enum class CopyMode : int { None = 0, Same = 1, Unroll = 2, Reload = 3, ReloadFull = 4, Newest = 5, Wrap = 6, View = 7 };
+
+class ScrollGraph : public DynObject {
+public:
+    explicit ScrollGraph(int subtype_) : DynObject(DK_SCROLL_GRAPH, subtype_) {}
+
+    void Paint(CkGraph& graph, QPainter& painter) override;
+    void Update(CkGraph& graph) override;
+    void Forget(int id) override;
+    void DetachDataSet() override;
+    void Rescale(CkGraph& graph, const CkAxis& axis) override;
+    int Rebind(CkGraph& graph, DataSet* set) override;
+    bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
+
+    /// The creation steps shared by the scrolling kinds; false after reporting a failure.
+    bool Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir, const int* styles,
+               const int* widths, const int* colours, const char* name);
+    /// Time span of the graph along its time axis.
+    [[nodiscard]] double TimeSpan() const;
+    /// Screen positions along the time axis, from the plot and the sample step.
+    void ComputePoints(const CkGraph& graph);
+    /// Device value of ring slot `slot` (all channels) from the sample ring.
+    void ConvertSlot(const CkGraph& graph, int slot);
+    void ConvertAll(const CkGraph& graph);
+    /// Fills the ring from the bound set's history window [from..to] (indexes back from the
+    /// newest); only recorded samples are loaded. Returns the count loaded.
+    int LoadHistoryWindow(int from, int to);
+    /// Lays the graph out again for ring length n after a resize or a load.
+    void Layout(CkGraph& graph, int n, CopyMode mode);
+    /// Resizes the ring to n samples carrying the samples over; false on refusal.
+    bool ResizeRing(CkGraph& graph, int n);
+    void Reset(CkGraph& graph);
+    void MoveTimeLabels(CkGraph& graph, float distance);
+    [[nodiscard]] int ValueDirection() const { return direction == 1 ? 1 : 0; }
+    [[nodiscard]] bool IsLogic() const { return subtype == kLogic; }
+    [[nodiscard]] int ChannelOf(int c) const { return subtype == kScrollBars ? selectedChannel : c; }
+    [[nodiscard]] int LaneCount() const { return channels; }
+    [[nodiscard]] int DeviceValue(int slot, int c) const {
+        return device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+    }
+
+    double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
+    int direction = 1;
+    int timeLabels[kTimeLabelSlots] = {};
+    int channels = 0;
+    int lineMode = 0;
+    int alarmLevel1 = 13000;
+    int alarmLevel2 = 0;
+    int alarmColouring = 0;
+    int alarmObject = 0;
+    QColor alarmHigh{Qt::red};
+    QColor alarmLow{Qt::blue};
+    int blitMode = 0;
+    CkLine pens[kMaxChannels];
+    float step = 0.1f;
+    float kept = 0;
+    float jump = 0;
+    int n = 0;
+    int m = 0;
+    int drawn = 0;
+    int firstShown = 0;
+    int writeIndex = -1;
+    int previousIndex = -1;
+    int selectedChannel = 0;
+    int fillCount = 0;
+    int jumped = 0;
+    int ringFull = 0;
+    std::vector<int> points;  ///< time coordinate of each screen position
+    std::vector<float> samples;  ///< n x channels values (subtypes other than 4)
+    std::vector<std::uint32_t> words;  ///< n bit words (logic graph)
+    std::vector<int> device;  ///< (n + 2) x channels device values
+    // History view
+    std::unique_ptr<DataSet> copy;
+    DataSet* live = nullptr;
+    int historyView = 0;
+    int historyPosition = 0;
+    int drawnAtHistoryStart = 0;
+    // Lanes
+    float laneFraction = 1;
+    int laneHeight = 0;
+    int bitCount = 0;
+    // Bars
+    float barFraction = 0;
+    int thickness = 0;
+    int baseline = 0;
+    CkColour barColour = kCkBlack;
+    int border = 0;
+
+private:
+    void Jump(CkGraph& graph);
+    void Store(int slot);
+    [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot, int toSlot) const;
+    void PaintBars(CkGraph& graph, QPainter& painter);
+    int LaneValue(const CkGraph& graph, int lane, float value) const;
+    int LogicValue(const CkGraph& graph, int lane, bool set) const;
+};
+
+ScrollGraph* FindScroll(const CkGraph* graph, int id);
+/// The creation of every scrolling kind: data-set check, the object, its set-up, adoption.
+/// `tune` sets the kind's own fields before the set-up. Returns the id or 0.
+int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction, int lineMode,
+                      const int* styles, const int* widths, const int* colours, const char* name,
+                      const std::function<void(ScrollGraph&)>& tune = nullptr);
+
+}  // namespace dk
