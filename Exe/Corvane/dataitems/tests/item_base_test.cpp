@@ -156,6 +156,19 @@ TEST(ItemNotifiers, AWalkStopsAtTheFirstRefusal) {
     EXPECT_FALSE(host.events[0].changedFlag);
 }
 
+TEST(ItemNotifiers, APageMayTakeAnItemWhenEveryUsedEventListHoldsIt) {
+    FakeHost host;
+    auto item = MakeTestItem(host, kUsrItem);
+    EXPECT_TRUE(item->EveryEventListHolds(7)) << "no event list in use";
+    item->AddSupervisor(SupervisionList::Pages, 8);
+    item->AddSupervisor(SupervisionList::Value, 7);
+    item->AddSupervisor(SupervisionList::Help, 7);
+    EXPECT_TRUE(item->EveryEventListHolds(7)) << "the page list does not count";
+    item->AddSupervisor(SupervisionList::Help, 9);
+    item->AddSupervisor(SupervisionList::Status, 9);
+    EXPECT_FALSE(item->EveryEventListHolds(7));
+}
+
 TEST(ItemNotifiers, TheRunOnDataStepWalksList1) {
     FakeHost host;
     auto item = MakeTestItem(host, kUsrItem);
