@@ -136,7 +136,8 @@ bool CCorvDatDat::EndOfLoadPlain(int languageIndex, bool mirrorFlag) {
     m_mirrorFlag = mirrorFlag;
     SetAttributeEDI(0);
     if ((m_loadFlags & LoadFlag::Required) != LoadFlag::Required) return false;
-    if (!IsExchanged() && (m_attributes.ema != 0 || m_attributes.rca != 0 || m_attributes.eme != 0)) return false;
+    if (!IsExchanged() && (m_attributes.ema != 0 || m_attributes.rca != 0 || m_attributes.eme != 0))
+        return false;
     m_state = (m_state & ~Validity) | Valid;
     m_attributes.rce = 0;
     ComputeDimensions();

@@ -15,6 +15,7 @@
 #include "machine/machine_host.h"
 #include "machine/mirror_word_pool.h"
 #include "shell/document_settings.h"
+#include "shell/gauge_budget.h"
 #include "shell/machine_table.h"
 #include "shell/network_join.h"
 #include "shell/records.h"
@@ -22,6 +23,7 @@
 #include "support/whole_file.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class CommDriverBinding;
@@ -74,6 +76,15 @@ public:
     /// The slots whose machines have their data online.
     void ListActiveMachines(std::vector<int>& active) const;
     [[nodiscard]] MirrorWordPool& MirrorWords() { return m_mirrorWords; }
+
+    /// Grants up to n more gauge windows to the dashboard of slot (n < 0 gives some back) and
+    /// answers the change made. Windows given back go first to the waiting gauges of the other
+    /// machines whose data are online: bus machines, then generic ones.
+    int AllocGraphChannels(int owner, int n);
+    /// How a machine's dashboard opens its waiting gauge windows (the dashboards set it).
+    void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
+        m_openWaitingGraphs = std::move(opener);
+    }
 
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
@@ -142,6 +153,9 @@ private:
     NetworkJoin m_join;
     MachineTable m_machines;
     MirrorWordPool m_mirrorWords;
+    GaugeBudget m_gaugeBudget;
+    int m_gaugeNesting = 0;
+    std::function<void(CCorvMac&)> m_openWaitingGraphs;
 
     // Frames of the current and of the last second.
     uint32_t m_frameCount = 0;

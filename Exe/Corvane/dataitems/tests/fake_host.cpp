@@ -9,7 +9,8 @@ std::vector<ItemEvent> FakeHost::EventKinds() const {
 }
 
 int FakeHost::Count(ItemEvent event) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == event; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == event; }));
 }
 
 void FakeHost::ClearRecords() {

@@ -1,6 +1,7 @@
 // Functions, supervision objects and their callback lists.
 #include "fake_supervision_host.h"
 #include "machine/access_levels.h"
+#include "machine/interface_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -244,4 +245,77 @@ TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {
     app.SetState(false);
     EXPECT_FALSE(page.ReopenMarker());
     EXPECT_EQ(host.views.back(), "entry 20 off");
+}
+
+namespace {
+struct RecordedLinks final : ItemLinks {
+    std::vector<std::string> links;
+    void LinkSupervisor(uint32_t dataId, int list, int sup) override {
+        links.push_back(std::to_string(dataId) + ":" + std::to_string(list) + ":" + std::to_string(sup));
+    }
+    void LinkSupervisorToAll(int list, int sup) override {
+        links.push_back("all:" + std::to_string(list) + ":" + std::to_string(sup));
+    }
+};
+
+InterfaceHead Head(std::string name, QStringList title = {}) {
+    InterfaceHead head;
+    head.name = std::move(name);
+    head.title = std::move(title);
+    return head;
+}
+}  // namespace
+
+TEST(InterfaceObjectsTest, DeclarationsBecomeObjectsTiedToTheirItems) {
+    ActionLog::Reset();
+    FakeSupervisionHost host;
+    host.itemKinds = {{0x10001, 0}, {0x10005, 2}};
+    InterfaceObjects objects(host);
+    RecordedLinks links;
+
+    FunctionDecl function;
+    function.kind = FunctionKind::Pag;
+    function.head = Head("ENGINE", {"Engine", "Moteur"});
+    ASSERT_TRUE(objects.CreateFunction(0, function, 1));
+    EXPECT_FALSE(objects.CreateFunction(1, function, 0)) << "a name is declared once";
+    SupervisionDecl page;
+    page.kind = SupervisionKind::Page;
+    page.head = Head("PAGE1");
+    ASSERT_TRUE(objects.CreateSupervision(0, 0, page, 0));
+    EXPECT_FALSE(objects.CreateSupervision(1, 7, page, 0)) << "no such function";
+    SupervisionDecl execution;
+    execution.kind = SupervisionKind::Execution;
+    execution.head = Head("RUNNER");
+    ASSERT_TRUE(objects.CreateSupervision(1, 0, execution, 0));
+
+    ListDecl variables;
+    variables.kind = ListKind::Variables;
+    variables.head = Head("VARS");
+    ASSERT_TRUE(objects.CreateList(0, 0, variables, {0x10001}, 0, links));
+    ListDecl maps;
+    maps.kind = ListKind::Maps;
+    maps.head = Head("MAPS");
+    EXPECT_FALSE(objects.CreateList(1, 0, maps, {0x10001}, 0, links)) << "a variable in a map list";
+    EXPECT_FALSE(objects.CreateList(2, 1, variables, {}, 0, links)) << "only pages have lists";
+
+    objects.Bind(1, {EventList::Run, kAnyItem, 0, &Action<1>}, links);
+    objects.Bind(1, {EventList::Value, kAnyItem, 0, &Action<2>}, links);
+    objects.Bind(1, {EventList::Report, 0x10001, 0, &Action<3>}, links);
+    objects.Bind(1, {EventList::RunData, 0x10005, 1, nullptr}, links);
+    objects.AddAutoActivation(1);
+    objects.AddToMenu(FunctionKind::Pag, 0);
+
+    EXPECT_EQ(objects.FindFnc(0)->GetLabel(), "Moteur");
+    EXPECT_EQ(objects.GetSupId("RUNNER"), 1);
+    EXPECT_EQ(objects.GetDlgId("VARS"), 0);
+    EXPECT_EQ(objects.GetDlgId("MAPS"), -1);
+    EXPECT_EQ(objects.FindFnc(0)->Members(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(objects.Menu(FunctionKind::Pag), (std::vector<int>{0}));
+    EXPECT_TRUE(objects.Menu(FunctionKind::Twr).empty());
+    EXPECT_EQ(objects.FindSup(1)->Callbacks(SupList::Run).size(), 1u);
+    EXPECT_EQ(objects.FindSup(1)->RunData().size(), 1u);
+    EXPECT_EQ(links.links, (std::vector<std::string>{"65537:0:0", "all:2:1", "65537:6:1", "65541:1:1"}));
+    objects.Clear();
+    EXPECT_TRUE(objects.Empty());
+    EXPECT_EQ(objects.GetFncId("ENGINE"), -1);
 }
