@@ -7,6 +7,7 @@
 #include "Tests/support/stand_in_items.h"
 #include "machine/machine.h"
 #include "machine/machine_views.h"
+#include "tuneware/corv_twr.h"
 
 #include <gtest/gtest.h>
 
@@ -111,10 +112,11 @@ struct FakeSecurityReport final : SecurityReportWindow {
 struct FakeTuningStore final : TuningStore {
     explicit FakeTuningStore(CCorvMac& machine, bool& accept) : machine(machine), accept(accept) {}
     int CheckDataProtection() override {
-        if (!accept) {
+        if (!accept || machine.Tuneware()->ParseInterface() == 0) {
             machine.CloseAndRebind();
             return 0;
         }
+        for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
         machine.SetState(MachineState::DataSecurityMask);
         machine.SetDefaultTunewarePending(false);
         return 1;
@@ -139,6 +141,7 @@ public:
     QString documents = QStringLiteral("/nonexistent");
     WindowLog windows;
     bool acceptProtection = true;
+    std::function<std::unique_ptr<TuningStore>(CCorvMac&)> makeStore;
     std::vector<QString> statuses;
     int dataOnlineChanges = 0;
 
@@ -179,7 +182,11 @@ public:
         parts.windows.frames = std::make_unique<FakeFramesWindow>(windows);
         parts.windows.dataReport = std::make_unique<FakeDataReport>(windows);
         parts.windows.securityReport = std::make_unique<FakeSecurityReport>(windows);
-        parts.tuningStore = std::make_unique<FakeTuningStore>(machine, acceptProtection);
+        if (makeStore) {
+            parts.tuningStore = makeStore(machine);
+        } else {
+            parts.tuningStore = std::make_unique<FakeTuningStore>(machine, acceptProtection);
+        }
         return parts;
     }
 
