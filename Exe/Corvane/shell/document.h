@@ -42,12 +42,19 @@ public:
 
     /// Reads the start-up files; false (after the file errors that apply) ends start-up.
     bool OnNewDocument();
+    /// Before the program ends: every TuneWare with unsaved tunings closes as the TuneWare menu's
+    /// "Close Tuneware" does, so that storing them is offered. False when the user kept one open
+    /// (the program then goes on).
+    bool CloseUnsavedTunewares();
     /// Deletes every machine.
     void OnCloseDocument();
     [[nodiscard]] bool IsReady() const { return m_ready; }
 
     /// Handles one message posted to the main frame.
     void HandleFrameMessage(const PostedMessage& message);
+    /// An action library reported the end of an action: the machine's supervision object of that
+    /// number stops. Nothing for an empty slot, a slot above 1023 or a number from 0x10000.
+    void OnSupervisionNotify(int slot, intptr_t objectNumber);
 
     // The document tick and its steps.
     void OnTick(uint32_t now);
@@ -132,6 +139,7 @@ public:
     void MachineStatusChanged(const CCorvMac& machine) override;
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
+    [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
 
 private:

@@ -111,6 +111,11 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Unsaved tunings are offered for storing first; keeping one open keeps the program running.
+    if (!m_shutDown && !m_document.CloseUnsavedTunewares()) {
+        event->ignore();
+        return;
+    }
     m_document.OnCloseDocument();
     Shutdown();
     event->accept();

@@ -1,6 +1,7 @@
 #include "shell/document.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/fake_bus.h"
+#include "machine/supervision_object.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/views_seam.h"
@@ -172,6 +173,32 @@ TEST_F(RunningDocument, FramesReachTheirMachines) {
     EXPECT_EQ(doc.GetMachine(0)->FramesReceived(), 0u);
     TickUntil(3200);
     EXPECT_EQ(doc.FramesLastSecond(), 7u);
+}
+
+TEST_F(RunningDocument, EndOfAnActionStopsItsSupervisionObject) {
+    TickUntil(2100);
+    bus.Queue(Announcement(20, 0x8000));
+    TickUntil(2105);
+    CCorvMac* machine = doc.GetMachine(8);
+    ASSERT_NE(machine, nullptr);
+    FunctionDecl function;
+    function.head.name = "TOOLS";
+    ASSERT_TRUE(machine->Objects().CreateFunction(10, function, 0));
+    SupervisionDecl runner;
+    runner.head.name = "RUNNER";
+    ASSERT_TRUE(machine->Objects().CreateSupervision(5, 10, runner, 0));
+    CCorvSupSup* object = machine->FindSup(5);
+    object->SetRequestedState(true);
+    object->Activate();
+    ASSERT_TRUE(object->IsRunning());
+
+    // Numbers from 0x10000, other slots and slot values beyond the table reach nothing.
+    const std::pair<uintptr_t, intptr_t> ignored[] = {
+        {8, 0x10005}, {8, -1}, {9, 5}, {0, 5}, {8 + (uintptr_t{1} << 32), 5}, {2000, 5}};
+    for (auto [slot, number] : ignored) doc.HandleFrameMessage({FrameMessage::Supervision, slot, number});
+    EXPECT_TRUE(object->IsRunning());
+    doc.HandleFrameMessage({FrameMessage::Supervision, 8, 5});
+    EXPECT_FALSE(object->IsRunning());
 }
 
 TEST_F(RunningDocument, DefaultTunewaresByMachine) {
