@@ -65,6 +65,8 @@ public:
     void TickMachines(uint32_t now);
     /// A port was chosen: listen again from the current tick.
     void RestartJoin();
+    /// The port may be changed only while no bus machine is known and no other PC was heard.
+    [[nodiscard]] bool MayChangePort() const;
     [[nodiscard]] const NetworkJoin& Join() const { return m_join; }
 
     /// The tree's root item shows the port and whether its driver is open.

@@ -102,6 +102,14 @@ void CCorvDoc::RestartJoin() {
     m_join.Restart(m_now);
 }
 
+bool CCorvDoc::MayChangePort() const {
+    if (m_machines.NextBusSlot() > MachineTable::kFirstBusSlot) return false;
+    for (int station = MachineTable::kFirstPcStation; station <= MachineTable::kLastPcStation; ++station) {
+        if (station != m_join.OwnStation() && m_join.Heard(station)) return false;
+    }
+    return true;
+}
+
 void CCorvDoc::OnNetworkFull() {
     const PortType port = m_driver != nullptr ? m_driver->Port() : PortType::None;
     ShowBox(LoadResString(IsUsbPort(port) ? ShellText::NetworkFullUsb : ShellText::NetworkFullSerial),

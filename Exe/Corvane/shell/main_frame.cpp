@@ -10,6 +10,7 @@
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 #include "shell/placeholder_views.h"
+#include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
 
 #include <sys/resource.h>
@@ -57,6 +58,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(LoadResString(ShellText::MenuFile));
     file->addAction(LoadResString(ShellText::MenuExit), this, &QWidget::close);
+    QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
+    preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
+                           &CMainFrame::OnCommunicationPort);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
 }
@@ -98,6 +102,14 @@ void CMainFrame::ChangePort(PortType port) {
     m_driver.ChangePort(port);
     m_document.ShowPortStatus();
     m_document.RestartJoin();
+}
+
+void CMainFrame::OnCommunicationPort() {
+    if (!m_document.MayChangePort()) {
+        ShowBox(LoadResString(ShellText::PortChangeRefused), Box::IconError);
+        return;
+    }
+    if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this)) ChangePort(*port);
 }
 
 void CMainFrame::ShowAbout() {
