@@ -25,7 +25,7 @@ protected:
             bus.Queue(Announcement(13, 0x8000));
             bus.Queue(Announcement(14, 0x8000));
         }
-        doc.HandleFrameMessage({FrameMessage::Tick, 0, static_cast<intptr_t>(now)});
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
         // Ticks under a box run inside this one and record their own frames first.
         for (size_t i = sentAt.size(); i < bus.Written().size(); ++i) sentAt.push_back(now);
         now += 5;

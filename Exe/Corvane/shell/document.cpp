@@ -121,7 +121,7 @@ void CCorvDoc::Post(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 }
 
 void CCorvDoc::PostMachineState(int slot, StateArgument argument) {
-    Post(FrameMessage::MachineState, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
+    Post(UM_MACHINE_STATE, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
 }
 
 int CCorvDoc::PortCode() const {
@@ -152,22 +152,22 @@ void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
 
 void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
     switch (message.message) {
-        case FrameMessage::Tick:
+        case UM_TICK:
             // Ticks before the start-up files are read find nothing to do.
             if (m_ready) OnTick(static_cast<uint32_t>(message.lParam));
             break;
-        case FrameMessage::NetworkFull:
+        case UM_NETWORK_FULL:
             OnNetworkFull();
             break;
-        case FrameMessage::MachineState:
+        case UM_MACHINE_STATE:
             if (CCorvMac* machine = m_machines.GetMachine(SlotOf(message.wParam))) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
             break;
-        case FrameMessage::Supervision:
+        case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
             break;
-        case FrameMessage::ViewNotify:
+        case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {
                 m_views->OnListCellClicked(static_cast<int>(message.wParam),
                                            static_cast<int>(message.lParam));

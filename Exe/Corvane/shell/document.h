@@ -115,9 +115,9 @@ public:
                                            const std::string& key) const {
         return m_corTwr.Lookup(name, number, key);
     }
-    [[nodiscard]] const ErrMpu& ErrorTexts() const { return m_errMpu; }
-    [[nodiscard]] StdCopy GetStdCopy() const { return m_stdCopy; }
-    void SetStdCopy(StdCopy copy) { m_stdCopy = std::move(copy); }
+    [[nodiscard]] const ERRMPU& ErrorTexts() const { return m_errMpu; }
+    [[nodiscard]] STDCOPY GetStdCopy() const { return m_stdCopy; }
+    void SetStdCopy(STDCOPY copy) { m_stdCopy = std::move(copy); }
     [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
     [[nodiscard]] int ProgramLanguage() const override { return m_programLanguage; }
     void SetProgramLanguage(int language) { m_programLanguage = language; }
@@ -191,9 +191,9 @@ private:
     } m_busy;
 
     ByteBuffer m_systemFile;
-    CorTwr m_corTwr;
-    ErrMpu m_errMpu;
-    StdCopy m_stdCopy;
+    CORTWR m_corTwr;
+    ERRMPU m_errMpu;
+    STDCOPY m_stdCopy;
     StatusTable m_stateTable;
     StatusTable m_statusTable;
 };

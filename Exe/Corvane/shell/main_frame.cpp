@@ -32,7 +32,7 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     setWindowTitle(LoadResString(ShellText::ApplicationTitle));
     m_queue = new MessageReceiver(
         [this](const PostedMessage& message) {
-            if (message.message == FrameMessage::CloseWindow) {
+            if (message.message == WM_CLOSE) {
                 close();
                 return;
             }
@@ -81,7 +81,7 @@ void CMainFrame::RaiseProcessPriority() {
 void CMainFrame::StartTickThread() {
     MessageReceiver* queue = m_queue;
     const bool started = m_ticks.Start(
-        [queue](uint32_t tickTime) { queue->Post(FrameMessage::Tick, 0, static_cast<intptr_t>(tickTime)); });
+        [queue](uint32_t tickTime) { queue->Post(UM_TICK, 0, static_cast<intptr_t>(tickTime)); });
     if (!started) ShowBox(LoadResString(ShellText::NoTimer), Box::IconError);
 }
 

@@ -56,7 +56,7 @@ TEST(PortChange, RefusedOnceABusMachineOrAnotherPcIsKnown) {
         ASSERT_TRUE(doc.OnNewDocument());
         for (const MachineRequestFrame& frame : c.heard) bus.Queue(frame);
         for (uint32_t now = 0; now <= 2100; now += 5)
-            doc.HandleFrameMessage({FrameMessage::Tick, 0, static_cast<intptr_t>(now)});
+            doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
         ASSERT_TRUE(doc.Join().Joined()) << c.what;
         EXPECT_EQ(doc.MayChangePort(), c.mayChange) << c.what;
         if (c.mayChange) {
