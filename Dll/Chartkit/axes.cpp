@@ -30,7 +30,21 @@ int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
 
 }  // namespace
 
+namespace {
+// Decimals that show a step exactly (0.25 needs 2, 5 needs none).
+int DecimalsOf(double step) {
+    for (int d = 0; d < 6; ++d) {
+        const double scaled = std::fabs(step) * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) {
+            return d;
+        }
+    }
+    return 6;
+}
+}  // namespace
+
 void CkAxis::Recount() {
+    labelPrecision = DecimalsOf(step);
     if (step <= 0.0 || logarithmic != 0) {
         tickCount = logarithmic != 0 && minimum > 0 && maximum > 0
                         ? static_cast<int>(std::floor(std::log10(maximum / minimum) + 1e-9)) + 1

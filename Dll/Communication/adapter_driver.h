@@ -41,7 +41,7 @@ private:
     const OpenSpec m_spec;
     std::u16string m_name;
     AdapterLink m_link;
-    ClockThreads m_clock{m_link};
+    ClockThread m_clock{m_link};
     std::unique_ptr<SerialDevice> m_device;
     std::unique_ptr<DeviceThreads> m_io;
 };

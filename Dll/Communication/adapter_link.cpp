@@ -13,7 +13,9 @@ constexpr std::string_view kCloseCommand = "C\r";
 constexpr std::string_view kOpenCommand = "O\r";
 constexpr std::string_view kVersionCommand = "V\r";
 
-bool Elapsed(uint32_t now, uint32_t since, uint32_t ms) { return now - since >= ms; }
+bool Elapsed(uint32_t now, uint32_t since, uint32_t ms) {
+    return now - since >= ms;
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -24,11 +26,12 @@ int HexDigit(char c) {
 
 /// The set-up commands that the adapter's public protocol answers with a lone CR (BEL: refused).
 bool AnswersWithLoneCr(char letter) {
-    return letter == 'C' || letter == 's' || letter == 'M' || letter == 'm' || letter == 'Z' ||
-           letter == 'O';
+    return letter == 'C' || letter == 's' || letter == 'M' || letter == 'm' || letter == 'Z' || letter == 'O';
 }
 
-bool IsAnswered(CommandState s) { return s == CommandState::AnsweredCr || s == CommandState::AnsweredBel; }
+bool IsAnswered(CommandState s) {
+    return s == CommandState::AnsweredCr || s == CommandState::AnsweredBel;
+}
 
 size_t PadLine(std::span<const char> text, std::span<char, kWireLineBytes> out) {
     const size_t n = std::min(text.size(), kWireLineBytes - 1);
@@ -40,7 +43,9 @@ size_t PadLine(std::span<const char> text, std::span<char, kWireLineBytes> out) 
 
 }  // namespace
 
-void AdapterLink::AdvanceClock(uint32_t ms) { m_clock.fetch_add(ms, std::memory_order_acq_rel); }
+void AdapterLink::AdvanceClock(uint32_t ms) {
+    m_clock.fetch_add(ms, std::memory_order_acq_rel);
+}
 
 // ---------------------------------------------------------------- commands (caller's thread)
 
@@ -72,7 +77,9 @@ std::optional<std::string> AdapterLink::Exchange(std::string_view text) {
     return std::string(m_reply.data(), m_replyLength);
 }
 
-bool AdapterLink::SendCommand(std::string_view text) { return Exchange(text).has_value(); }
+bool AdapterLink::SendCommand(std::string_view text) {
+    return Exchange(text).has_value();
+}
 
 bool AdapterLink::CheckVersion() {
     auto reply = Exchange(kVersionCommand);

@@ -60,7 +60,7 @@ constexpr size_t kCommandTextBytes = 36;  // 35 characters and CR
 constexpr size_t kReplyBytes = 32;        // the reply length stops growing at 31
 constexpr size_t kSendRingBytes = 256;
 constexpr size_t kReceiveRingBytes = 65536;
-constexpr size_t kDecodeLineBytes = 33;   // a received line keeps at most 32 characters and CR
+constexpr size_t kDecodeLineBytes = 33;    // a received line keeps at most 32 characters and CR
 constexpr size_t kMaxFrameLineBytes = 27;  // "T", 8 digits, length, 16 data digits, CR
 
 }  // namespace corvlink

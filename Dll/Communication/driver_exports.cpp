@@ -23,10 +23,20 @@ corvlink::AdapterDriver& Driver() {
 
 extern "C" {
 
-WC_EXPORT int WC_Init(const char16_t* portName) { return Driver().Init(portName); }
-WC_EXPORT int WC_Open(const char16_t* portSpec) { return Driver().Open(portSpec); }
-WC_EXPORT int WC_Close(const char16_t* portName) { return Driver().Close(portName); }
-WC_EXPORT int WC_Read(MachineRequestFrame* frame) { return Driver().Read(frame); }
-WC_EXPORT int WC_Write(MachineRequestFrame* frame) { return Driver().Write(frame); }
+WC_EXPORT int WC_Init(const char16_t* portName) {
+    return Driver().Init(portName);
+}
+WC_EXPORT int WC_Open(const char16_t* portSpec) {
+    return Driver().Open(portSpec);
+}
+WC_EXPORT int WC_Close(const char16_t* portName) {
+    return Driver().Close(portName);
+}
+WC_EXPORT int WC_Read(MachineRequestFrame* frame) {
+    return Driver().Read(frame);
+}
+WC_EXPORT int WC_Write(MachineRequestFrame* frame) {
+    return Driver().Write(frame);
+}
 
 }  // extern "C"

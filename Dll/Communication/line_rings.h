@@ -24,8 +24,8 @@ class LineRing {
 public:
     /// Bytes that a push may still take; one byte always stays free, so equal indexes mean empty.
     [[nodiscard]] size_t FreeBytes() const {
-        const size_t used = (m_write.load(std::memory_order_relaxed) -
-                             m_read.load(std::memory_order_acquire)) & kMask;
+        const size_t used =
+            (m_write.load(std::memory_order_relaxed) - m_read.load(std::memory_order_acquire)) & kMask;
         return Capacity - used;
     }
     [[nodiscard]] bool Empty() const {

@@ -19,31 +19,24 @@ constexpr size_t kReadBlockBytes = 4096;
 
 // ---------------------------------------------------------------- clock
 
-bool ClockThreads::Start() {
+bool ClockThread::Start() {
     if (Running()) return true;
     m_run.store(true);
     try {
-        m_poll = std::thread([this] { PollLoop(); });
-        m_timer = std::thread([this] { TimerLoop(); });
+        m_thread = std::thread([this] { Loop(); });
     } catch (const std::system_error&) {
-        Stop();
+        m_run.store(false);
         return false;
     }
     return true;
 }
 
-void ClockThreads::Stop() {
+void ClockThread::Stop() {
     m_run.store(false);
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_tickPending = true;
-    }
-    m_tick.notify_all();
-    if (m_timer.joinable()) m_timer.join();
-    if (m_poll.joinable()) m_poll.join();
+    if (m_thread.joinable()) m_thread.join();
 }
 
-void ClockThreads::TimerLoop() {
+void ClockThread::Loop() {
     RaiseCurrentThreadPriority(ThreadPriority::Highest);
     auto next = std::chrono::steady_clock::now();
     while (m_run.load()) {
@@ -52,23 +45,6 @@ void ClockThreads::TimerLoop() {
         const auto now = std::chrono::steady_clock::now();
         if (now - next > kMaxLag) next = now;
         m_link.AdvanceClock(kTickMs);
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_tickPending = true;
-        }
-        m_tick.notify_one();
-    }
-}
-
-void ClockThreads::PollLoop() {
-    RaiseCurrentThreadPriority(ThreadPriority::AboveNormal);
-    while (true) {
-        {
-            std::unique_lock<std::mutex> lock(m_lock);
-            m_tick.wait(lock, [this] { return m_tickPending; });
-            m_tickPending = false;
-        }
-        if (!m_run.load()) return;
         m_link.Poll();
     }
 }
@@ -90,9 +66,7 @@ bool DeviceThreads::Start() {
 void DeviceThreads::Stop() {
     m_run.store(false);
     m_link.WakeWriter();
-    {
-        std::lock_guard<std::mutex> lock(m_pauseLock);
-    }
+    { std::lock_guard<std::mutex> lock(m_pauseLock); }
     m_pauseCv.notify_all();
     if (m_writer.joinable()) m_writer.join();
     if (m_reader.joinable()) m_reader.join();
@@ -116,7 +90,8 @@ void DeviceThreads::WriterLoop() {
                 sent = 0;
                 if (length == 0) break;
             }
-            const IoResult r = m_device.Write(std::span<const char>(line.data() + sent, length - sent), kIoWaitMs);
+            const IoResult r =
+                m_device.Write(std::span<const char>(line.data() + sent, length - sent), kIoWaitMs);
             switch (r.status) {
                 case IoStatus::Done:
                     sent += r.bytes;

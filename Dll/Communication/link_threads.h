@@ -1,9 +1,9 @@
 #pragma once
 /// The driver's threads around one AdapterLink.
 ///
-/// ClockThreads live from WC_Init until the library unloads: a timer that adds 5 ms to the link
-/// clock on every tick, and a poll thread that runs one supervision step per tick (a tick that
-/// comes while the step still runs is remembered once, never queued).
+/// ClockThread lives from WC_Init until the library unloads: every 5 ms it adds 5 to the link
+/// clock and runs one supervision step. (One thread for both keeps an idle open driver well below
+/// 1% of a core; a step takes microseconds, so no tick waits for it.)
 /// DeviceThreads live while the device is open: the writer sends what the link hands it, the
 /// reader hands the link what arrives, in blocks. Both look at their run flag at least every
 /// 50 ms and pause between failing tries, so stopping never hangs.
@@ -19,29 +19,24 @@
 
 namespace corvlink {
 
-class ClockThreads {
+class ClockThread {
 public:
-    explicit ClockThreads(AdapterLink& link) : m_link(link) {}
-    ~ClockThreads() { Stop(); }
-    ClockThreads(const ClockThreads&) = delete;
-    ClockThreads& operator=(const ClockThreads&) = delete;
+    explicit ClockThread(AdapterLink& link) : m_link(link) {}
+    ~ClockThread() { Stop(); }
+    ClockThread(const ClockThread&) = delete;
+    ClockThread& operator=(const ClockThread&) = delete;
 
-    /// False when a thread could not be started (nothing then runs).
+    /// False when the thread could not be started.
     bool Start();
     void Stop();
-    [[nodiscard]] bool Running() const { return m_timer.joinable(); }
+    [[nodiscard]] bool Running() const { return m_thread.joinable(); }
 
 private:
-    void TimerLoop();
-    void PollLoop();
+    void Loop();
 
     AdapterLink& m_link;
     std::atomic<bool> m_run{false};
-    std::mutex m_lock;
-    std::condition_variable m_tick;
-    bool m_tickPending = false;
-    std::thread m_timer;
-    std::thread m_poll;
+    std::thread m_thread;
 };
 
 class DeviceThreads {

@@ -14,15 +14,15 @@ struct BitRate {
 };
 
 constexpr BitRate kBitRates[] = {
-    {u"10000", "31BA"},  {u"20000", "18BA"},  {u"50000", "09AB"},
-    {u"100000", "042B"}, {u"125000", "032B"}, {u"250000", "012B"},
-    {u"500000", "002B"}, {u"800000", "0016"}, {u"1000000", "0014"},
+    {u"10000", "31BA"},  {u"20000", "18BA"},  {u"50000", "09AB"},  {u"100000", "042B"},  {u"125000", "032B"},
+    {u"250000", "012B"}, {u"500000", "002B"}, {u"800000", "0016"}, {u"1000000", "0014"},
 };
 
 constexpr std::u16string_view kComPrefix = u"COM";
 
 std::optional<int> ComPortNumber(std::u16string_view name) {
-    if (name.size() <= kComPrefix.size() || name.substr(0, kComPrefix.size()) != kComPrefix) return std::nullopt;
+    if (name.size() <= kComPrefix.size() || name.substr(0, kComPrefix.size()) != kComPrefix)
+        return std::nullopt;
     int n = 0;
     for (char16_t c : name.substr(kComPrefix.size())) {
         if (c < u'0' || c > u'9' || n > 999) return std::nullopt;

@@ -35,7 +35,9 @@ std::string Basename(const std::string& path) {
 
 }  // namespace
 
-bool IsDeviceGoneError(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
+bool IsDeviceGoneError(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
 
 SerialDevice::OpenError SerialDevice::Open(const std::string& path, std::unique_ptr<SerialDevice>& out) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -90,7 +92,9 @@ IoResult SerialDevice::Read(std::span<char> bytes, int timeoutMs) {
     return {IsDeviceGoneError(errno) ? IoStatus::Gone : IoStatus::Failed, 0};
 }
 
-void SerialDevice::PurgeInput() { tcflush(m_fd, TCIFLUSH); }
+void SerialDevice::PurgeInput() {
+    tcflush(m_fd, TCIFLUSH);
+}
 
 void SerialDevice::LowerLatency() {
     char resolved[PATH_MAX];

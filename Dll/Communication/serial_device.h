@@ -17,10 +17,10 @@
 namespace corvlink {
 
 enum class IoStatus {
-    Done,     // bytes moved (bytes > 0)
-    TimedOut, // nothing moved within the time-out; try again
-    Gone,     // the device went away (unplugged, hung up)
-    Failed,   // another error; try again after a pause
+    Done,      // bytes moved (bytes > 0)
+    TimedOut,  // nothing moved within the time-out; try again
+    Gone,      // the device went away (unplugged, hung up)
+    Failed,    // another error; try again after a pause
 };
 
 struct IoResult {
@@ -48,7 +48,8 @@ public:
     [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
-    SerialDevice(int fd, std::string path, const termios& saved) : m_fd(fd), m_path(std::move(path)), m_saved(saved) {}
+    SerialDevice(int fd, std::string path, const termios& saved)
+        : m_fd(fd), m_path(std::move(path)), m_saved(saved) {}
     int m_fd;
     std::string m_path;
     termios m_saved;

@@ -7,9 +7,7 @@
 namespace corvlink {
 
 void RaiseCurrentThreadPriority(ThreadPriority priority) {
-    int nice = -5;
-    if (priority == ThreadPriority::Highest) nice = -10;
-    if (priority == ThreadPriority::TimeCritical) nice = -15;
+    const int nice = priority == ThreadPriority::TimeCritical ? -15 : -10;
     // On Linux a nice value set for a thread id applies to that thread alone.
     const auto tid = static_cast<id_t>(syscall(SYS_gettid));
     (void)setpriority(PRIO_PROCESS, tid, nice);

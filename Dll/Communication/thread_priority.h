@@ -3,7 +3,7 @@
 
 namespace corvlink {
 
-enum class ThreadPriority { AboveNormal, Highest, TimeCritical };
+enum class ThreadPriority { Highest, TimeCritical };
 
 /// Applies to the calling thread.
 void RaiseCurrentThreadPriority(ThreadPriority priority);

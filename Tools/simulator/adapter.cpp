@@ -11,7 +11,9 @@ constexpr size_t kMaxInputLine = 256;  // a line this long without CR is thrown 
 constexpr size_t kMaxOutputBytes = 1 << 20;
 constexpr Millis kTimeStampWrap = 60000;
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 uint32_t HexValue(const std::string& s, size_t from, size_t count) {
     uint32_t v = 0;
@@ -32,9 +34,13 @@ bool AllHex(const std::string& s, size_t from, size_t count) {
 
 }  // namespace
 
-Adapter::Adapter(Bus& bus, uint16_t version) : m_bus(bus), m_version(version) { m_bus.Attach(*this); }
+Adapter::Adapter(Bus& bus, uint16_t version) : m_bus(bus), m_version(version) {
+    m_bus.Attach(*this);
+}
 
-Adapter::~Adapter() { m_bus.Detach(*this); }
+Adapter::~Adapter() {
+    m_bus.Detach(*this);
+}
 
 void Adapter::Receive(const char* bytes, size_t count) {
     for (size_t i = 0; i < count; ++i) {
@@ -67,8 +73,12 @@ void Adapter::Emit(const std::string& text) {
     m_output += text;
 }
 
-void Adapter::Answer(const std::string& text) { Emit(text + kCR); }
-void Adapter::Refuse() { Emit(std::string(1, kBEL)); }
+void Adapter::Answer(const std::string& text) {
+    Emit(text + kCR);
+}
+void Adapter::Refuse() {
+    Emit(std::string(1, kBEL));
+}
 
 void Adapter::HandleLine(const std::string& raw) {
     m_lines.push_back(raw);
@@ -162,8 +172,10 @@ bool Adapter::TakeFrameLine(const std::string& line) {
         if (line.size() != 10) return false;
         frame.remote = true;
     } else {
-        if (line.size() != 10 + 2 * size_t{frame.length} || !AllHex(line, 10, 2 * size_t{frame.length})) return false;
-        for (size_t i = 0; i < frame.length; ++i) frame.data[i] = static_cast<uint8_t>(HexValue(line, 10 + 2 * i, 2));
+        if (line.size() != 10 + 2 * size_t{frame.length} || !AllHex(line, 10, 2 * size_t{frame.length}))
+            return false;
+        for (size_t i = 0; i < frame.length; ++i)
+            frame.data[i] = static_cast<uint8_t>(HexValue(line, 10 + 2 * i, 2));
     }
     ++m_framesFromPc;
     m_bus.Send(*this, frame);
@@ -177,17 +189,21 @@ void Adapter::OnFrame(const CanFrame& frame, Millis now) {
     }
     const char* digits = m_faults.lowerCaseDigits ? "%c%08x%u" : "%c%08X%u";
     char text[40];
-    int n = std::snprintf(text, sizeof text, digits, frame.remote ? 'R' : 'T', frame.id, unsigned{frame.length});
+    int n =
+        std::snprintf(text, sizeof text, digits, frame.remote ? 'R' : 'T', frame.id, unsigned{frame.length});
     if (!frame.remote) {
         for (size_t i = 0; i < frame.length && i < 8; ++i)
-            n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), m_faults.lowerCaseDigits ? "%02x" : "%02X",
-                               frame.data[i]);
+            n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n),
+                               m_faults.lowerCaseDigits ? "%02x" : "%02X", frame.data[i]);
     }
     if (m_timeStamps)
-        std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "%04X", static_cast<unsigned>(now % kTimeStampWrap));
+        std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "%04X",
+                      static_cast<unsigned>(now % kTimeStampWrap));
     Answer(text);
 }
 
-void Adapter::Tick(Millis now) { m_now = now; }
+void Adapter::Tick(Millis now) {
+    m_now = now;
+}
 
 }  // namespace corvsim

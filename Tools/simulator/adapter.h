@@ -20,14 +20,14 @@
 namespace corvsim {
 
 struct AdapterFaults {
-    bool refuseCommands = false;  // every command is answered with BEL
-    bool mute = false;            // answers nothing, passes no frame either way
-    bool hungUp = false;          // the device is gone (the serving side closes it)
-    uint8_t status = 0;           // what "F" reports; frames from the PC are refused while set
+    bool refuseCommands = false;       // every command is answered with BEL
+    bool mute = false;                 // answers nothing, passes no frame either way
+    bool hungUp = false;               // the device is gone (the serving side closes it)
+    uint8_t status = 0;                // what "F" reports; frames from the PC are refused while set
     bool clearStatusOnReopen = false;  // "C" then "O" clears the status (a bus error that heals)
-    uint32_t garbageBytes = 0;    // this many random bytes go out with the next output
-    bool loneCrAnswers = false;   // the public protocol's short answers
-    bool lowerCaseDigits = false; // hexadecimal digits of received frames in lower case
+    uint32_t garbageBytes = 0;         // this many random bytes go out with the next output
+    bool loneCrAnswers = false;        // the public protocol's short answers
+    bool lowerCaseDigits = false;      // hexadecimal digits of received frames in lower case
 };
 
 class Adapter : public BusNode {

@@ -4,9 +4,13 @@
 
 namespace corvsim {
 
-void Bus::Detach(BusNode& node) { m_nodes.erase(std::remove(m_nodes.begin(), m_nodes.end(), &node), m_nodes.end()); }
+void Bus::Detach(BusNode& node) {
+    m_nodes.erase(std::remove(m_nodes.begin(), m_nodes.end(), &node), m_nodes.end());
+}
 
-void Bus::Send(const BusNode& sender, const CanFrame& frame) { m_queue.push_back({&sender, frame}); }
+void Bus::Send(const BusNode& sender, const CanFrame& frame) {
+    m_queue.push_back({&sender, frame});
+}
 
 void Bus::Deliver(Millis now) {
     while (!m_queue.empty()) {

@@ -27,7 +27,9 @@ struct CanFrame {
     [[nodiscard]] ObjectType Type() const { return static_cast<ObjectType>((id >> 16) & 3); }
     [[nodiscard]] uint16_t Object() const { return static_cast<uint16_t>(id & 0xFFFF); }
     [[nodiscard]] uint32_t DataId() const { return static_cast<uint32_t>(Type()) << 16 | Object(); }
-    [[nodiscard]] std::span<const uint8_t> Bytes() const { return {data.data(), std::min<size_t>(length, 8)}; }
+    [[nodiscard]] std::span<const uint8_t> Bytes() const {
+        return {data.data(), std::min<size_t>(length, 8)};
+    }
 
     /// Word i (bytes 2i, 2i+1), 0 beyond the length.
     [[nodiscard]] uint16_t Word(size_t i) const {
@@ -36,7 +38,8 @@ struct CanFrame {
     }
     [[nodiscard]] uint32_t Long(size_t byteOffset) const {
         if (byteOffset + 3 >= length) return 0;
-        return static_cast<uint32_t>(data[byteOffset] | data[byteOffset + 1] << 8 | data[byteOffset + 2] << 16 |
+        return static_cast<uint32_t>(data[byteOffset] | data[byteOffset + 1] << 8 |
+                                     data[byteOffset + 2] << 16 |
                                      static_cast<uint32_t>(data[byteOffset + 3]) << 24);
     }
 
@@ -53,8 +56,8 @@ struct CanFrame {
         std::copy_n(bytes.begin(), f.length, f.data.begin());
         return f;
     }
-    static CanFrame Data(uint16_t station, ObjectType type, uint16_t object, std::initializer_list<uint8_t> bytes,
-                         bool request = false) {
+    static CanFrame Data(uint16_t station, ObjectType type, uint16_t object,
+                         std::initializer_list<uint8_t> bytes, bool request = false) {
         return Data(station, type, object, std::span<const uint8_t>(bytes.begin(), bytes.size()), request);
     }
     static CanFrame Remote(uint16_t station, ObjectType type, uint16_t object, uint8_t code) {

@@ -42,8 +42,12 @@ std::optional<std::vector<uint8_t>> HexBytes(const std::string& text) {
     return out;
 }
 
-CommandResult Ok(std::string message = "ok") { return {true, std::move(message)}; }
-CommandResult Bad(std::string message) { return {false, std::move(message)}; }
+CommandResult Ok(std::string message = "ok") {
+    return {true, std::move(message)};
+}
+CommandResult Bad(std::string message) {
+    return {false, std::move(message)};
+}
 
 /// machine <station> <what> ...
 CommandResult MachineCommand(Simulator& sim, const Args& a) {

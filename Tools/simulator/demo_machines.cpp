@@ -38,7 +38,9 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {0x0100, "RPM_LIMIT", 7000},      {0x0101, "IDLE_TARGET", 850},  {0x0102, "FAN_ON_TEMP", 950},
+    {0x0100, "RPM_LIMIT", 7000},
+    {0x0101, "IDLE_TARGET", 850},
+    {0x0102, "FAN_ON_TEMP", 950},
     {0x0103, "LAMBDA_TARGET", 1000},
 };
 
@@ -54,14 +56,17 @@ constexpr uint16_t kIdleOffset = 0x0001;   // GRP
 
 constexpr Millis kUnaskedPeriod = 50;
 
-uint16_t Raw(double value) { return static_cast<uint16_t>(static_cast<int32_t>(std::lround(value))); }
+uint16_t Raw(double value) {
+    return static_cast<uint16_t>(static_cast<int32_t>(std::lround(value)));
+}
 
 std::vector<uint16_t> IgnitionMap() {
     const std::vector<uint16_t> rpm = {800, 1500, 2500, 3500, 4500, 5500, 6500, 7000};
     const std::vector<uint16_t> load = {100, 250, 400, 550, 700, 850, 1000};
     std::vector<uint16_t> cells;
     for (uint16_t r : rpm) {
-        for (uint16_t l : load) cells.push_back(Raw(std::clamp(80 + 220.0 * r / 6000 - 140.0 * l / 1000, 20.0, 380.0)));
+        for (uint16_t l : load)
+            cells.push_back(Raw(std::clamp(80 + 220.0 * r / 6000 - 140.0 * l / 1000, 20.0, 380.0)));
     }
     return MapData(rpm, load, cells);
 }
@@ -104,7 +109,8 @@ public:
         m_first = false;
         m_levels = levels;
         m_lastSent = now;
-        status->SetValue(Words({static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16), flags}));
+        status->SetValue(
+            Words({static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16), flags}));
         machine.Announce(*status);
     }
 
@@ -128,23 +134,25 @@ void AddDemoApplication(Machine& machine) {
     for (const Measure& m : kMeasures) {
         auto& object = objects.Add(MakeVariable(UsrId(m.number), m.name, 0, Keep::Volatile));
         if (engine) {
-            object.SetLiveSource([engine, m] {
-                return Words({Raw((engine->Readings().*m.reading + m.offset) * m.scale)});
-            });
+            object.SetLiveSource(
+                [engine, m] { return Words({Raw((engine->Readings().*m.reading + m.offset) * m.scale)}); });
         }
     }
-    for (const Setting& s : kSettings) objects.Add(MakeVariable(UsrId(s.number), s.name, s.value, Keep::Stored));
+    for (const Setting& s : kSettings)
+        objects.Add(MakeVariable(UsrId(s.number), s.name, s.value, Keep::Stored));
     objects.Add(MakeVariable(UsrId(kTeethTestMode), "TEETH_TEST_MODE", 0, Keep::Volatile));
     objects.Add(MakeValueList(UsrId(kGearRatios), "GEAR_RATIOS", {3500, 2100, 1400, 1000}, Keep::Stored));
     objects.Add(MakeValueList(UsrId(kTeethTestStatus), "TEETH_TEST_STATUS", {0, 0, 0}, Keep::Volatile))
         .SetWritable(false);
     objects.Add(MakeWordImage(UsrId(kInjectorTrims), "INJECTOR_TRIMS", {1000, 1000, 1000, 1000, 0, 0, 0, 0},
                               Keep::Stored));
-    objects.Add(MakeWordImage(UsrId(kOptions), "OPTIONS_CONFIG", {0x0001, 0x0000, 0x0003, 0x0000}, Keep::Stored));
+    objects.Add(
+        MakeWordImage(UsrId(kOptions), "OPTIONS_CONFIG", {0x0001, 0x0000, 0x0003, 0x0000}, Keep::Stored));
     objects.Add(MakeWordImage(UsrId(kIgnitionMap), "IGNITION_MAP", IgnitionMap(), Keep::Stored));
     objects.Add(MakeWordImage(UsrId(kRichnessMap), "RICHNESS_MAP", RichnessMap(), Keep::Stored));
     auto& state = objects.Add(MakeVariable(FncId(kEngineState), "FNC_ENGINE_STATE", 1, Keep::Volatile));
-    if (engine) state.SetLiveSource([engine] { return Words({static_cast<uint16_t>(engine->Running() ? 1 : 0)}); });
+    if (engine)
+        state.SetLiveSource([engine] { return Words({static_cast<uint16_t>(engine->Running() ? 1 : 0)}); });
     objects.Add(MakeVariable(GrpId(kIdleOffset), "GRP_IDLE_OFFSET", 0, Keep::Stored));
 
     // Measures that the PC never asks for on USB come unasked.

@@ -7,15 +7,15 @@
 namespace corvsim {
 namespace {
 
-constexpr double kRpmTimeConstant = 0.35;   // s, response of speed to torque
-constexpr double kThrottleRate = 60;         // % per second the driver's foot moves at most
-constexpr double kWarmUpRate = 0.08;         // °C per second at idle, more under load
+constexpr double kRpmTimeConstant = 0.35;  // s, response of speed to torque
+constexpr double kThrottleRate = 60;       // % per second the driver's foot moves at most
+constexpr double kWarmUpRate = 0.08;       // °C per second at idle, more under load
 constexpr double kThermostatCelsius = 90;
 constexpr double kMaxRpm = 7200;
 
 struct DriverPhase {
-    double throttle;   // % aimed at
-    double seconds;    // how long, before randomness
+    double throttle;  // % aimed at
+    double seconds;   // how long, before randomness
 };
 // Idle, pull away, cruise, a burst, overrun, idle again.
 constexpr DriverPhase kCycle[] = {{0, 6}, {35, 4}, {18, 10}, {70, 3}, {0, 4}, {22, 8}, {0, 5}};

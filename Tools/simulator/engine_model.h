@@ -8,16 +8,16 @@
 namespace corvsim {
 
 struct EngineReadings {
-    double rpm = 0;               // revolutions per minute
-    double loadPercent = 0;       // 0..100
-    double throttlePercent = 0;   // 0..100
-    double manifoldKpa = 0;       // manifold absolute pressure
+    double rpm = 0;              // revolutions per minute
+    double loadPercent = 0;      // 0..100
+    double throttlePercent = 0;  // 0..100
+    double manifoldKpa = 0;      // manifold absolute pressure
     double atmosphericKpa = 101.3;
     double coolantCelsius = 20;
-    double lambda = 1.0;          // richness: below 1 rich, above 1 lean
+    double lambda = 1.0;  // richness: below 1 rich, above 1 lean
     double batteryVolts = 12.6;
-    double injectionMs = 0;       // injector opening per cycle
-    double advanceDegrees = 0;    // spark advance before top dead centre
+    double injectionMs = 0;     // injector opening per cycle
+    double advanceDegrees = 0;  // spark advance before top dead centre
 };
 
 class EngineModel {

@@ -10,13 +10,18 @@ constexpr uint8_t kTxQueueFull = 0x02;
 constexpr uint8_t kBusError = 0x80;
 }  // namespace
 
-HostPort::HostPort(Bus& bus, Adapter& adapter) : m_bus(bus), m_adapter(adapter) { m_bus.Attach(*this); }
-HostPort::~HostPort() { m_bus.Detach(*this); }
+HostPort::HostPort(Bus& bus, Adapter& adapter) : m_bus(bus), m_adapter(adapter) {
+    m_bus.Attach(*this);
+}
+HostPort::~HostPort() {
+    m_bus.Detach(*this);
+}
 
 CanFrame HostPort::ToCan(const MachineRequestFrame& f) {
     CanFrame c;
-    c.id = static_cast<uint32_t>(f.station & 0x3FF) << 19 | static_cast<uint32_t>(f.flags & WC_FLAG_ID_BIT18) << 17 |
-           static_cast<uint32_t>(f.type & 3) << 16 | f.object;
+    c.id = static_cast<uint32_t>(f.station & 0x3FF) << 19 |
+           static_cast<uint32_t>(f.flags & WC_FLAG_ID_BIT18) << 17 | static_cast<uint32_t>(f.type & 3) << 16 |
+           f.object;
     c.remote = (f.flags & WC_FLAG_REMOTE) != 0;
     c.length = static_cast<uint8_t>(std::min<uint16_t>(f.length, 8));
     if (!c.remote) std::copy_n(f.data, c.length, c.data.begin());

@@ -26,7 +26,9 @@ corvsim::Simulator* Sim() {
     return p.own.get();
 }
 
-std::u16string_view NameOf(const char16_t* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+std::u16string_view NameOf(const char16_t* text) {
+    return text ? std::u16string_view(text) : std::u16string_view();
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ Machine::Machine(Bus& bus, MachineConfig config)
     m_bus.Attach(*this);
 }
 
-Machine::~Machine() { m_bus.Detach(*this); }
+Machine::~Machine() {
+    m_bus.Detach(*this);
+}
 
 uint16_t Machine::HeartbeatObject() const {
     return static_cast<uint16_t>(SysObject::HeartbeatFirst + m_serial % kHeartbeatObjects);
@@ -51,7 +53,8 @@ void Machine::BuildSystemObjects() {
     m_objects.Add(MakeCommand(SysId(SysObject::Restart), "VSYS_RSTMAC"));
     m_objects.Add(MakeCommand(SysId(Unlock), "VSYS_POSUNLOCK"));
     // Memorised faults: item number, fault in bits 16-19, bit 24 while it is present now.
-    m_objects.Add(MakeEntryList(SysId(DiagnosticsSys), "VSYS_DIAG_SYS", {0x00020050, 0x01030018}, Keep::Stored));
+    m_objects.Add(
+        MakeEntryList(SysId(DiagnosticsSys), "VSYS_DIAG_SYS", {0x00020050, 0x01030018}, Keep::Stored));
     m_objects.Add(MakeEntryList(SysId(DiagnosticsFnc), "VSYS_DIAG_FNC", {0x00010001}, Keep::Stored));
     m_objects.Add(MakeEntryList(SysId(DiagnosticsGrp), "VSYS_DIAG_GRP", {}, Keep::Stored));
     m_objects.Add(MakeByteArray(SysId(BootImage), "VSYS_PRGBOOT", {}, Keep::Stored));
@@ -67,13 +70,15 @@ void Machine::BuildSystemObjects() {
     m_objects.Add(MakeEntryList(SysId(DataGroupIds), "VSYS_IDGDUSR", {id.groupId}, Keep::Stored));
     m_objects.Add(MakeEntryList(SysId(DataFirmwareIds), "VSYS_IDFDUSR", {id.firmwareId}, Keep::Stored));
     // 2013-07-04 09:05:30 until someone sets it; it keeps running.
-    m_objects.Add(MakeWordImage(SysId(Calendar), "VSYS_CALENDAR", {2013, 7 + 4 * 256, 9 + 5 * 256, 30}, Keep::Volatile));
+    m_objects.Add(MakeWordImage(SysId(Calendar), "VSYS_CALENDAR", {2013, 7 + 4 * 256, 9 + 5 * 256, 30},
+                                Keep::Volatile));
     std::vector<uint32_t> sysObjects;
     for (const auto& [dataId, object] : m_objects.All()) {
         if (dataId <= 0xFFFF) sysObjects.push_back(dataId);
     }
     sysObjects.push_back(SysObjectList);
-    m_objects.Add(MakeEntryList(SysId(SysObjectList), "VSYS_LSTSYS", sysObjects, Keep::Volatile)).SetWritable(false);
+    m_objects.Add(MakeEntryList(SysId(SysObjectList), "VSYS_LSTSYS", sysObjects, Keep::Volatile))
+        .SetWritable(false);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -127,15 +132,12 @@ void Machine::SetBlank(bool blank) {
     m_hasApplication = !blank;
     m_hasData = !blank;
     const MachineIdentity& id = m_config.identity;
-    auto setList = [this](uint16_t number, std::vector<uint32_t> entries) {
-        if (auto* o = m_objects.Find(SysId(number)); o && o->SetValue(EntryBytes(entries))) StoredChanged(*o);
-    };
-    setList(SoftwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.softwareId});
-    setList(GroupIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.groupId});
-    setList(AppFirmwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.firmwareId});
-    setList(DataSoftwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.softwareId});
-    setList(DataGroupIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.groupId});
-    setList(DataFirmwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.firmwareId});
+    SetIdentityList(SoftwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.softwareId});
+    SetIdentityList(GroupIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.groupId});
+    SetIdentityList(AppFirmwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.firmwareId});
+    SetIdentityList(DataSoftwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.softwareId});
+    SetIdentityList(DataGroupIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.groupId});
+    SetIdentityList(DataFirmwareIds, blank ? std::vector<uint32_t>{} : std::vector<uint32_t>{id.firmwareId});
     if (Announcing()) SetStateCode(ResumeState());
 }
 
@@ -158,7 +160,9 @@ bool Machine::SetValue(std::string_view name, std::span<const uint8_t> bytes) {
     return true;
 }
 
-void Machine::StreamUnasked(uint32_t dataId, Millis period) { m_unasked[dataId] = {period, m_now + period}; }
+void Machine::StreamUnasked(uint32_t dataId, Millis period) {
+    m_unasked[dataId] = {period, m_now + period};
+}
 
 void Machine::StoredChanged(const MachineObject& object) {
     if (object.Stored() && m_onStoredChange) m_onStoredChange(object);
@@ -229,16 +233,16 @@ void Machine::TickCalendar(Millis now) {
     using namespace std::chrono;
     const year_month_day date{year(static_cast<int>(word(1))), month(word(2) & 0xFF), day(word(2) >> 8)};
     if (!date.ok()) return;
-    const auto seconds = sys_days(date) + hours(word(3) & 0xFF) + minutes(word(3) >> 8) + std::chrono::seconds(word(4)) +
-                         std::chrono::seconds(1);
+    const auto seconds = sys_days(date) + hours(word(3) & 0xFF) + minutes(word(3) >> 8) +
+                         std::chrono::seconds(word(4)) + std::chrono::seconds(1);
     const auto days = floor<std::chrono::days>(seconds);
     const year_month_day next{days};
     const hh_mm_ss<std::chrono::seconds> time{seconds - days};
-    calendar->SetValue(WordImageBytes({static_cast<uint16_t>(static_cast<int>(next.year())),
-                                       static_cast<uint16_t>(static_cast<unsigned>(next.month()) +
-                                                             static_cast<unsigned>(next.day()) * 256),
-                                       static_cast<uint16_t>(time.hours().count() + time.minutes().count() * 256),
-                                       static_cast<uint16_t>(time.seconds().count())}));
+    calendar->SetValue(WordImageBytes(
+        {static_cast<uint16_t>(static_cast<int>(next.year())),
+         static_cast<uint16_t>(static_cast<unsigned>(next.month()) + static_cast<unsigned>(next.day()) * 256),
+         static_cast<uint16_t>(time.hours().count() + time.minutes().count() * 256),
+         static_cast<uint16_t>(time.seconds().count())}));
 }
 
 // ---------------------------------------------------------------- sending

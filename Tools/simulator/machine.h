@@ -33,7 +33,7 @@ struct MachineIdentity {
     uint32_t firmwareId = 0x00020001;
     uint32_t systemSoftwareId = 0x00030001;
     uint32_t softwareId = 0x01020300;  // bits 8-31 name the software, bits 0-7 its revision
-    uint16_t groupId = 0x0C01;          // GRP frames travel on this object
+    uint16_t groupId = 0x0C01;         // GRP frames travel on this object
 };
 
 struct MachineConfig {
@@ -58,7 +58,9 @@ public:
     [[nodiscard]] uint16_t StateCode() const { return m_state; }
     [[nodiscard]] bool PoweredOn() const { return m_phase != Phase::Off; }
     /// True while it sends its heartbeat (not off, not in the silent part of a restart).
-    [[nodiscard]] bool Announcing() const { return m_phase == Phase::Running || m_phase == Phase::SwitchingOff; }
+    [[nodiscard]] bool Announcing() const {
+        return m_phase == Phase::Running || m_phase == Phase::SwitchingOff;
+    }
     [[nodiscard]] const MachineConfig& Config() const { return m_config; }
     [[nodiscard]] ObjectTable& Objects() { return m_objects; }
     [[nodiscard]] const ObjectTable& Objects() const { return m_objects; }
@@ -137,7 +139,7 @@ private:
     void AfterSingleWrite(MachineObject& object);
     void TakeImage(const MachineObject& object);
     void AfterCommand(const MachineObject& object, uint16_t command);
-    void SetIdentityList(uint16_t number, std::vector<uint32_t> entries);
+    void SetIdentityList(uint16_t number, const std::vector<uint32_t>& entries);
 
     void StoredChanged(const MachineObject& object);
     void BuildSystemObjects();

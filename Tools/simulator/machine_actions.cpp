@@ -23,12 +23,13 @@ uint32_t LongAt(const std::vector<uint8_t>& bytes, size_t offset) {
 /// possessor matches every new one.
 bool PossessorMatches(const std::string& former, const std::string& next) {
     if (former.empty() || former == next) return true;
-    return next.size() > former.size() && next.compare(0, former.size(), former) == 0 && next[former.size()] == ':';
+    return next.size() > former.size() && next.compare(0, former.size(), former) == 0 &&
+           next[former.size()] == ':';
 }
 
 }  // namespace
 
-void Machine::SetIdentityList(uint16_t number, std::vector<uint32_t> entries) {
+void Machine::SetIdentityList(uint16_t number, const std::vector<uint32_t>& entries) {
     if (auto* o = m_objects.Find(SysId(number)); o && o->SetValue(EntryBytes(entries))) StoredChanged(*o);
 }
 

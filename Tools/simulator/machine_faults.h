@@ -32,11 +32,11 @@ struct FaultOnRequest {
 };
 
 struct MachineFaults {
-    uint32_t dropFrames = 0;     // the next frames the machine sends are lost (heartbeats too)
-    uint32_t corruptFrames = 0;  // the next frames carry their first data byte inverted
-    uint32_t wrongFrames = 0;    // the next frames come one byte short (or one byte long when empty)
-    bool silent = false;         // sends nothing at all, heartbeat included, and keeps running
-    bool dropHeartbeats = false; // with the drop count: heartbeats count too (default: spared)
+    uint32_t dropFrames = 0;      // the next frames the machine sends are lost (heartbeats too)
+    uint32_t corruptFrames = 0;   // the next frames carry their first data byte inverted
+    uint32_t wrongFrames = 0;     // the next frames come one byte short (or one byte long when empty)
+    bool silent = false;          // sends nothing at all, heartbeat included, and keeps running
+    bool dropHeartbeats = false;  // with the drop count: heartbeats count too (default: spared)
     /// Requests for these data ids are answered with a fault frame instead.
     std::map<uint32_t, FaultOnRequest> onRequest;
 };

@@ -60,7 +60,8 @@ void Machine::OnReadOpening(const CanFrame& frame, Millis now) {
     }
     // A new opening replaces whatever used the word.
     m_transfers.erase(word);
-    m_paced.erase(std::remove_if(m_paced.begin(), m_paced.end(), [word](const CanFrame& f) { return f.Object() == word; }),
+    m_paced.erase(std::remove_if(m_paced.begin(), m_paced.end(),
+                                 [word](const CanFrame& f) { return f.Object() == word; }),
                   m_paced.end());
     std::vector<uint8_t> value = object->Value();
     ObjectKind kind = object->Kind();
@@ -131,7 +132,8 @@ void Machine::OnMirrorFrame(const CanFrame& frame, Millis now) {
             object->RecordWrite(payload);
             object->SetValue(payload);
             if (object->Kind() == ObjectKind::ByteList) {
-                for (const Payload& p : ReadPayloads(ObjectKind::ByteList, object->ByteListFor(frame.Long(0))))
+                for (const Payload& p :
+                     ReadPayloads(ObjectKind::ByteList, object->ByteListFor(frame.Long(0))))
                     m_paced.push_back(CanFrame::Data(m_station, ObjectType::Sys, word, p));
             } else {
                 SendOnMirror(word, Words({ByteSum16(payload)}));

@@ -13,7 +13,9 @@ uint16_t LengthWord(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool IsSingleFrame(ObjectKind kind) { return kind == ObjectKind::Variable || kind == ObjectKind::ValueList; }
+bool IsSingleFrame(ObjectKind kind) {
+    return kind == ObjectKind::Variable || kind == ObjectKind::ValueList;
+}
 
 MachineObject::MachineObject(uint32_t dataId, std::string name, ObjectKind kind, std::vector<uint8_t> value,
                              bool stored)
@@ -35,7 +37,6 @@ bool MachineObject::Accepts(std::span<const uint8_t> bytes) const {
         case ObjectKind::ByteArray:
             return true;
         case ObjectKind::Command:
-            return bytes.size() == 4;
         case ObjectKind::Parameter:
         case ObjectKind::ByteList:
             return bytes.size() == 4;
@@ -50,7 +51,9 @@ bool MachineObject::SetValue(std::span<const uint8_t> bytes) {
     return true;
 }
 
-uint16_t MachineObject::Word() const { return LengthWord(m_value); }
+uint16_t MachineObject::Word() const {
+    return LengthWord(m_value);
+}
 
 void MachineObject::Refresh() {
     if (m_live) SetValue(m_live());

@@ -36,7 +36,8 @@ public:
     using LiveSource = std::function<std::vector<uint8_t>()>;
     using ByteListSource = std::function<std::vector<uint8_t>(uint32_t parameter)>;
 
-    MachineObject(uint32_t dataId, std::string name, ObjectKind kind, std::vector<uint8_t> value, bool stored);
+    MachineObject(uint32_t dataId, std::string name, ObjectKind kind, std::vector<uint8_t> value,
+                  bool stored);
 
     [[nodiscard]] uint32_t DataId() const { return m_dataId; }
     [[nodiscard]] uint16_t Number() const { return static_cast<uint16_t>(m_dataId); }

@@ -18,7 +18,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 constexpr int kServeWaitMs = 1;
 constexpr corvsim::Millis kSaveEveryMs = 1000;
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
 
     for (const std::string& command : commands) {
         const auto result = corvsim::RunCommand(sim, command);
-        if (!result.ok) std::fprintf(stderr, "corvane-sim: %s: %s\n", command.c_str(), result.message.c_str());
+        if (!result.ok)
+            std::fprintf(stderr, "corvane-sim: %s: %s\n", command.c_str(), result.message.c_str());
     }
 
     std::signal(SIGINT, OnSignal);

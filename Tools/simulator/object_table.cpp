@@ -58,7 +58,8 @@ std::unique_ptr<MachineObject> MakeVariable(uint32_t id, std::string name, uint1
                                            keep == Keep::Stored);
 }
 
-std::unique_ptr<MachineObject> MakeValueList(uint32_t id, std::string name, std::vector<uint16_t> words, Keep keep) {
+std::unique_ptr<MachineObject> MakeValueList(uint32_t id, std::string name,
+                                             const std::vector<uint16_t>& words, Keep keep) {
     std::vector<uint8_t> bytes;
     for (uint16_t w : words) PutWord(bytes, w);
     return std::make_unique<MachineObject>(id, std::move(name), ObjectKind::ValueList, std::move(bytes),
@@ -71,8 +72,8 @@ std::unique_ptr<MachineObject> MakeWordImage(uint32_t id, std::string name, cons
                                            keep == Keep::Stored);
 }
 
-std::unique_ptr<MachineObject> MakeEntryList(uint32_t id, std::string name, const std::vector<uint32_t>& entries,
-                                             Keep keep) {
+std::unique_ptr<MachineObject> MakeEntryList(uint32_t id, std::string name,
+                                             const std::vector<uint32_t>& entries, Keep keep) {
     return std::make_unique<MachineObject>(id, std::move(name), ObjectKind::EntryList, EntryBytes(entries),
                                            keep == Keep::Stored);
 }
@@ -84,7 +85,8 @@ std::unique_ptr<MachineObject> MakeText(uint32_t id, std::string name, std::stri
                                            keep == Keep::Stored);
 }
 
-std::unique_ptr<MachineObject> MakeByteArray(uint32_t id, std::string name, std::vector<uint8_t> bytes, Keep keep) {
+std::unique_ptr<MachineObject> MakeByteArray(uint32_t id, std::string name, std::vector<uint8_t> bytes,
+                                             Keep keep) {
     return std::make_unique<MachineObject>(id, std::move(name), ObjectKind::ByteArray, std::move(bytes),
                                            keep == Keep::Stored);
 }
@@ -97,11 +99,17 @@ std::unique_ptr<MachineObject> MakeParameter(uint32_t id, std::string name, Obje
     return std::make_unique<MachineObject>(id, std::move(name), kind, std::vector<uint8_t>(4, 0), false);
 }
 
-std::vector<uint16_t> MapData(const std::vector<uint16_t>& lineScale, const std::vector<uint16_t>& columnScale,
-                              const std::vector<uint16_t>& cells, uint16_t flags, uint16_t lineType,
-                              uint16_t columnType) {
-    std::vector<uint16_t> data = {static_cast<uint16_t>(lineScale.size()), static_cast<uint16_t>(columnScale.size()),
-                                  flags, 0, lineType, columnType, 0, 0};
+std::vector<uint16_t> MapData(const std::vector<uint16_t>& lineScale,
+                              const std::vector<uint16_t>& columnScale, const std::vector<uint16_t>& cells,
+                              uint16_t flags, uint16_t lineType, uint16_t columnType) {
+    std::vector<uint16_t> data = {static_cast<uint16_t>(lineScale.size()),
+                                  static_cast<uint16_t>(columnScale.size()),
+                                  flags,
+                                  0,
+                                  lineType,
+                                  columnType,
+                                  0,
+                                  0};
     data.insert(data.end(), lineScale.begin(), lineScale.end());
     data.insert(data.end(), columnScale.begin(), columnScale.end());
     data.insert(data.end(), cells.begin(), cells.end());

@@ -7,8 +7,12 @@ namespace {
 constexpr Millis kPcHeartbeatPeriod = 1000;
 }
 
-OtherPc::OtherPc(Bus& bus, uint16_t station) : m_bus(bus), m_station(station) { m_bus.Attach(*this); }
-OtherPc::~OtherPc() { m_bus.Detach(*this); }
+OtherPc::OtherPc(Bus& bus, uint16_t station) : m_bus(bus), m_station(station) {
+    m_bus.Attach(*this);
+}
+OtherPc::~OtherPc() {
+    m_bus.Detach(*this);
+}
 
 void OtherPc::Tick(Millis now) {
     if (!m_present || now < m_next) return;
@@ -20,7 +24,9 @@ FloodSource::FloodSource(Bus& bus, uint32_t perSecond, uint64_t count, Millis st
     : m_bus(bus), m_perSecond(perSecond), m_count(count), m_start(start) {
     m_bus.Attach(*this);
 }
-FloodSource::~FloodSource() { m_bus.Detach(*this); }
+FloodSource::~FloodSource() {
+    m_bus.Detach(*this);
+}
 
 void FloodSource::Tick(Millis now) {
     if (now < m_start) return;

@@ -68,7 +68,8 @@ void PtyServer::Serve(int waitMs, int extraFd) {
     }
     if (m_master >= 0) ReadFromPc();
 
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
     const Millis target = m_base + static_cast<Millis>(elapsed.count());
     if (target > m_sim.Now() + kMaxCatchUpMs) {
         m_base -= target - (m_sim.Now() + kMaxCatchUpMs);

@@ -8,8 +8,8 @@
 /// simulation is only ever touched by one thread.
 
 #include <atomic>
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>

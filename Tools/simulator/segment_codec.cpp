@@ -66,7 +66,9 @@ std::vector<Payload> ReadPayloads(ObjectKind kind, std::span<const uint8_t> valu
     return out;
 }
 
-size_t WriteAssembler::OffsetBytes() const { return ShapeOf(m_kind).offsetBytes; }
+size_t WriteAssembler::OffsetBytes() const {
+    return ShapeOf(m_kind).offsetBytes;
+}
 
 WriteAssembler::Outcome WriteAssembler::Take(std::span<const uint8_t> payload) {
     if (payload.size() == 2) {
@@ -78,7 +80,8 @@ WriteAssembler::Outcome WriteAssembler::Take(std::span<const uint8_t> payload) {
     const size_t dataBytes = payload.size() - shape.offsetBytes;
     if (dataBytes > shape.maxData || dataBytes % shape.step != 0) return Outcome::Malformed;
     size_t offset = payload[0] | payload[1] << 8;
-    if (shape.offsetBytes == 4) offset |= static_cast<size_t>(payload[2]) << 16 | static_cast<size_t>(payload[3]) << 24;
+    if (shape.offsetBytes == 4)
+        offset |= static_cast<size_t>(payload[2]) << 16 | static_cast<size_t>(payload[3]) << 24;
     if (offset != m_bytes.size()) {
         if (m_resumeAsked) return Outcome::Ignored;
         m_resumeAsked = true;
@@ -86,7 +89,8 @@ WriteAssembler::Outcome WriteAssembler::Take(std::span<const uint8_t> payload) {
     }
     m_resumeAsked = false;
     m_sum = AddBytes(m_sum, payload);
-    m_bytes.insert(m_bytes.end(), payload.begin() + static_cast<std::ptrdiff_t>(shape.offsetBytes), payload.end());
+    m_bytes.insert(m_bytes.end(), payload.begin() + static_cast<std::ptrdiff_t>(shape.offsetBytes),
+                   payload.end());
     return Outcome::Taken;
 }
 

@@ -29,11 +29,11 @@ public:
     explicit WriteAssembler(ObjectKind kind) : m_kind(kind) {}
 
     enum class Outcome {
-        Taken,     // an in-order segment
-        Gap,       // out of order: answer with ResumeFrame() (once per gap)
-        Ignored,   // out of order again, resume already asked for
-        Finished,  // the PC's [sum] came: compare with Sum()
-        Malformed, // a frame no segment of this kind can be
+        Taken,      // an in-order segment
+        Gap,        // out of order: answer with ResumeFrame() (once per gap)
+        Ignored,    // out of order again, resume already asked for
+        Finished,   // the PC's [sum] came: compare with Sum()
+        Malformed,  // a frame no segment of this kind can be
     };
     Outcome Take(std::span<const uint8_t> payload);
 

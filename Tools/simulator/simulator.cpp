@@ -31,7 +31,9 @@ Simulator::Simulator(SimulatorConfig config)
     }
 }
 
-Simulator::~Simulator() { SaveState(); }
+Simulator::~Simulator() {
+    SaveState();
+}
 
 Machine& Simulator::AddMachine(MachineConfig config, bool demoApplication) {
     auto machine = std::make_unique<Machine>(m_bus, std::move(config));

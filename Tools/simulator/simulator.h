@@ -25,7 +25,7 @@ struct SimulatorConfig {
     std::vector<MachineConfig> machines;
     bool demoApplication = true;  // give every machine the demo engine application
     std::vector<uint16_t> otherPcs;
-    std::string statePath;        // empty: nothing is kept on disk
+    std::string statePath;  // empty: nothing is kept on disk
     uint16_t adapterVersion = 0x1013;
 
     /// Two engines (stations 33 and 34) and another PC on station 14.

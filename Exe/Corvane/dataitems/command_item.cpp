@@ -81,7 +81,8 @@ bool CCorvDatRst::ProcessReply(const MachineRequestFrame& frame) {
     if ((m_state & TransferRunning) != 0) {
         m_state &= ~InFlight;
         EndWrite();
-        const bool confirmed = frame.length == kConfirmLength && FrameBytes::Reader(frame).U16() == m_checksum;
+        const bool confirmed =
+            frame.length == kConfirmLength && FrameBytes::Reader(frame).U16() == m_checksum;
         if (confirmed) {
             // Done: a confirmed command must not go again at the next fault or time-out.
             if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;

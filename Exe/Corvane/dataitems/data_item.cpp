@@ -136,7 +136,8 @@ bool CCorvDatDat::EndOfLoadPlain(int languageIndex, bool mirrorFlag) {
     m_mirrorFlag = mirrorFlag;
     SetAttributeEDI(0);
     if ((m_loadFlags & LoadFlag::Required) != LoadFlag::Required) return false;
-    if (!IsExchanged() && (m_attributes.ema != 0 || m_attributes.rca != 0 || m_attributes.eme != 0)) return false;
+    if (!IsExchanged() && (m_attributes.ema != 0 || m_attributes.rca != 0 || m_attributes.eme != 0))
+        return false;
     m_state = (m_state & ~Validity) | Valid;
     m_attributes.rce = 0;
     ComputeDimensions();
@@ -157,6 +158,14 @@ void CCorvDatDat::RemoveSupervisor(SupervisionList list, int supervisionId) {
 
 const std::vector<int>& CCorvDatDat::Supervisors(SupervisionList list) const {
     return m_supervisors.at(static_cast<size_t>(list));
+}
+
+bool CCorvDatDat::EveryEventListHolds(int supervisionId) const {
+    for (size_t list = static_cast<size_t>(SupervisionList::RunData); list < m_supervisors.size(); ++list) {
+        const auto& ids = m_supervisors[list];
+        if (!ids.empty() && std::find(ids.begin(), ids.end(), supervisionId) == ids.end()) return false;
+    }
+    return true;
 }
 
 bool CCorvDatDat::Walk(SupervisionList list, ItemEvent event) {

@@ -178,7 +178,8 @@ std::string SignedChange(int64_t raw) {
 
 std::string Value(int64_t raw, int code) {
     if (raw < 0 || code < 0) return kBlanks;
-    if (const Words* words = WordsOf(code)) return PadLeft(raw == 0 ? words->zero : raw == 1 ? words->one : "UNKNOWN");
+    if (const Words* words = WordsOf(code))
+        return PadLeft(raw == 0 ? words->zero : raw == 1 ? words->one : "UNKNOWN");
     if (code >= Coeff0 && code <= CoeffF) {
         const int k = code - Coeff0;
         return Fraction(CoeffFormat(k), raw, int64_t{1} << (16 - k));
@@ -192,29 +193,42 @@ std::string Value(int64_t raw, int code) {
     }
     if (code >= ReciprocalCoeff0 && code <= ReciprocalCoeffF) {
         const int k = code - ReciprocalCoeff0;
-        const double v = raw == 0 ? 99999999.0 : static_cast<double>(int64_t{1} << (16 - k)) / static_cast<double>(raw);
+        const double v =
+            raw == 0 ? 99999999.0 : static_cast<double>(int64_t{1} << (16 - k)) / static_cast<double>(raw);
         return Cut(Fixed(v, 6, false));
     }
     switch (code) {
-        case Unsign: return Print("%8llu", U(raw));
+        case Unsign:
+            return Print("%8llu", U(raw));
         case Sign:
-        case Tempsc: return SignedChange(raw);
-        case Phase: return PhaseText(raw);
+        case Tempsc:
+            return SignedChange(raw);
+        case Phase:
+            return PhaseText(raw);
         case Flag:
-        case Hexa: return Hexadecimal(raw);
-        case Dltrel: return raw < kNoChange ? DltrelText(true, kNoChange - raw) : DltrelText(false, raw - kNoChange);
-        case Tempec: return Print("%+8lld", S(raw - 273));
-        case Phauns: return Print("  %3llu.%.2llu", U(Angle(raw) / 100), U(Angle(raw) % 100));
-        case DurationAngle: return Duration(raw, std::nullopt);
-        case Hundredths: return Decimal(raw, 2);
+        case Hexa:
+            return Hexadecimal(raw);
+        case Dltrel:
+            return raw < kNoChange ? DltrelText(true, kNoChange - raw) : DltrelText(false, raw - kNoChange);
+        case Tempec:
+            return Print("%+8lld", S(raw - 273));
+        case Phauns:
+            return Print("  %3llu.%.2llu", U(Angle(raw) / 100), U(Angle(raw) % 100));
+        case DurationAngle:
+            return Duration(raw, std::nullopt);
+        case Hundredths:
+            return Decimal(raw, 2);
         case Reciprocal: {
             if (raw == 0) return "9999.999";
             const int64_t v = 1000000 / raw;
             return Print("%4llu.%.3llu", U(v / 1000), U(v % 1000));
         }
-        case ReciprocalSign: return ReciprocalOfChange(kNoChange - raw);
-        case ReciprocalDltrel: return ReciprocalDltrelText(raw);
-        default: return Hexadecimal(raw);
+        case ReciprocalSign:
+            return ReciprocalOfChange(kNoChange - raw);
+        case ReciprocalDltrel:
+            return ReciprocalDltrelText(raw);
+        default:
+            return Hexadecimal(raw);
     }
 }
 
@@ -223,7 +237,8 @@ std::string Delta(int64_t raw, int code) {
     const int64_t j = raw - kNoChange;
     const int64_t i = kNoChange - raw;
     const bool down = raw < kNoChange;
-    if (const Words* words = WordsOf(code)) return PadLeft(raw == kNoChange ? "->STABLE" : down ? words->down : words->up);
+    if (const Words* words = WordsOf(code))
+        return PadLeft(raw == kNoChange ? "->STABLE" : down ? words->down : words->up);
     if ((code >= Coeff0 && code <= CoeffF) || (code >= Cosig0 && code <= CosigF)) {
         const int k = code <= CoeffF ? code - Coeff0 : code - Cosig0;
         return down ? SignedFraction(true, i, k) : SignedFraction(false, j, k);
@@ -236,16 +251,24 @@ std::string Delta(int64_t raw, int code) {
     if (code >= Desig0 && code <= Desig5) return PointedSigned(j, code - Desig0);
     switch (code) {
         case Phase:
-        case Phauns: return PhaseText(raw);
+        case Phauns:
+            return PhaseText(raw);
         case Flag:
-        case Hexa: return Hexadecimal(raw);
-        case Dltrel: return down ? DltrelText(true, i) : DltrelText(false, j);
-        case DurationAngle: return DurationDelta(raw, std::nullopt);
-        case Hundredths: return PointedSigned(j, 2);
+        case Hexa:
+            return Hexadecimal(raw);
+        case Dltrel:
+            return down ? DltrelText(true, i) : DltrelText(false, j);
+        case DurationAngle:
+            return DurationDelta(raw, std::nullopt);
+        case Hundredths:
+            return PointedSigned(j, 2);
         case Reciprocal:
-        case ReciprocalSign: return ReciprocalOfChange(i);
-        case ReciprocalDltrel: return ReciprocalDltrelText(raw);
-        default: return SignedChange(raw);
+        case ReciprocalSign:
+            return ReciprocalOfChange(i);
+        case ReciprocalDltrel:
+            return ReciprocalDltrelText(raw);
+        default:
+            return SignedChange(raw);
     }
 }
 

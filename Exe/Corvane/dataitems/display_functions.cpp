@@ -9,8 +9,8 @@ std::string TakeText(char* text) {
 }
 }  // namespace
 
-std::optional<std::string> CallDisplayFunction(const DisplayFunctionEntry& entry, uint32_t slot, uint32_t dataId,
-                                               int32_t raw, bool change) {
+std::optional<std::string> CallDisplayFunction(const DisplayFunctionEntry& entry, uint32_t slot,
+                                               uint32_t dataId, int32_t raw, bool change) {
     const int32_t flag = change ? 1 : 0;
     if (auto aff = std::get_if<FormatterAff>(&entry.function); aff != nullptr && *aff != nullptr)
         return TakeText((*aff)(raw));

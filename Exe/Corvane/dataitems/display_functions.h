@@ -22,5 +22,5 @@ struct DisplayFunctionEntry {
 
 /// Calls the entry for a raw value and copies its text; the library's block is freed on the
 /// shared heap. nullopt when the entry has no function. A null text counts as empty.
-std::optional<std::string> CallDisplayFunction(const DisplayFunctionEntry& entry, uint32_t slot, uint32_t dataId,
-                                               int32_t raw, bool change);
+std::optional<std::string> CallDisplayFunction(const DisplayFunctionEntry& entry, uint32_t slot,
+                                               uint32_t dataId, int32_t raw, bool change);

@@ -74,7 +74,8 @@ inline constexpr uint32_t Awaited = ReplyAwaited | AnswerAwaited;
 inline constexpr uint32_t TransferOrWriteAwaited = TransferRunning | AnswerAwaited;
 inline constexpr uint32_t ExchangeBits = 0x0003FFFF;
 /// What a continued exchange keeps through a connection reset.
-inline constexpr uint32_t KeptThroughReset = ReplyAwaited | SendWrite | SendReadBits | ModeBits | WritePending;
+inline constexpr uint32_t KeptThroughReset =
+    ReplyAwaited | SendWrite | SendReadBits | ModeBits | WritePending;
 inline constexpr uint32_t ChangeMarks = ValueChanged | SetLocally | FromMachine;
 inline constexpr uint32_t AlarmBits = SetLocally | FromMachine;
 /// The bits that tell what the value is worth, as reports and comparisons see them.
@@ -109,9 +110,9 @@ inline constexpr uint16_t ValidationTimeout = 0x8003;  ///< phase "confirm" expi
 inline constexpr uint16_t OpeningTimeout = 0x8004;     ///< phase "opening" expired
 inline constexpr uint16_t WritePending = 0x8080;       ///< being transmitted to the machine
 inline constexpr uint16_t BadLength = 0x8301;
-inline constexpr uint16_t Incomplete = 0x8302;         ///< out of sequence or incomplete
+inline constexpr uint16_t Incomplete = 0x8302;  ///< out of sequence or incomplete
 inline constexpr uint16_t BadValue = 0x8303;
-inline constexpr uint16_t BadControl = 0x8304;         ///< echo or checksum differs from what was sent
+inline constexpr uint16_t BadControl = 0x8304;  ///< echo or checksum differs from what was sent
 inline constexpr uint16_t LevelTooLow = 0x8601;
 inline constexpr uint16_t NotValidYet = 0x8602;
 // Machine statuses with a rule of their own.
@@ -150,8 +151,8 @@ inline constexpr uint32_t UserFlag = 0x0800;
 
 /// Object numbers and stations that item frames address.
 namespace FrameAddress {
-inline constexpr uint16_t AllMachines = 11;       ///< the station of FNC and GRP requests on USB ports
-inline constexpr uint16_t MirrorOpenSys = 32;     ///< opening of a SYS write (and of every byte exchange)
+inline constexpr uint16_t AllMachines = 11;    ///< the station of FNC and GRP requests on USB ports
+inline constexpr uint16_t MirrorOpenSys = 32;  ///< opening of a SYS write (and of every byte exchange)
 inline constexpr uint16_t MirrorReadSys = 33;
 inline constexpr uint16_t MirrorOpenUsr = 34;
 inline constexpr uint16_t MirrorReadUsr = 35;

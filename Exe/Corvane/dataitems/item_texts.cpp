@@ -26,10 +26,14 @@ QString ItemTexts::Get(TextKind kind, int language, int part) const {
     if (language < 0 || language >= static_cast<int>(t.current.size())) return {};
     const auto index = static_cast<size_t>(language);
     switch (part) {
-        case TextPart::Prefix: return t.prefixes[index];
-        case TextPart::Full: return t.prefixes[index] + t.current[index];
-        case TextPart::Text: return t.current[index];
-        default: return {};
+        case TextPart::Prefix:
+            return t.prefixes[index];
+        case TextPart::Full:
+            return t.prefixes[index] + t.current[index];
+        case TextPart::Text:
+            return t.current[index];
+        default:
+            return {};
     }
 }
 

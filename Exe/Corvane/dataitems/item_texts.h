@@ -60,7 +60,9 @@ private:
         bool loaded = false;
     };
     Texts& Of(TextKind kind) { return kind == TextKind::Title ? m_titles : m_helps; }
-    [[nodiscard]] const Texts& Of(TextKind kind) const { return kind == TextKind::Title ? m_titles : m_helps; }
+    [[nodiscard]] const Texts& Of(TextKind kind) const {
+        return kind == TextKind::Title ? m_titles : m_helps;
+    }
 
     Texts m_titles;
     Texts m_helps;

@@ -32,7 +32,8 @@ bool CCorvDatDat::UsesInputLossTexts() const {
 void CCorvDatDat::SetTextsEditable(bool editable) {
     m_textsEditable = editable;
     const bool inputLoss = UsesInputLossTexts();
-    for (int state = 0; state < kFaultTextCount; ++state) m_texts.SetFault(state, ItemTexts::DefaultFault(state, inputLoss));
+    for (int state = 0; state < kFaultTextCount; ++state)
+        m_texts.SetFault(state, ItemTexts::DefaultFault(state, inputLoss));
 }
 
 QString CCorvDatDat::GetFaultText(int index) const {
@@ -81,7 +82,8 @@ QString CCorvDatDat::GetHelpText(int language, int part) const {
 bool CCorvDatDat::StoreText(TextKind kind, const QString& text, int language, int part, bool& ownLanguage) {
     const int resolved = ResolveLanguage(kind, language);
     if (!m_texts.Set(kind, resolved, part, text)) return false;
-    if (part == TextPart::Text) m_changeFlags |= kind == TextKind::Title ? ChangeFlag::Titles : ChangeFlag::Helps;
+    if (part == TextPart::Text)
+        m_changeFlags |= kind == TextKind::Title ? ChangeFlag::Titles : ChangeFlag::Helps;
     ownLanguage = resolved == m_languageIndex;
     return true;
 }

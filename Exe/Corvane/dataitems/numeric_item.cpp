@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t kLoadStepMask = LoadFlag::LoadSteps;
 constexpr uint32_t kAfterType = LoadFlag::ValueType;
 constexpr uint32_t kAfterMinimum = kAfterType | LoadFlag::Minimum;
-constexpr uint32_t kAfterMaximum = kAfterMinimum | LoadFlag::Maximum;
 
 constexpr uint32_t kFilterValueLimit = 10000;
 constexpr uint32_t kFilterWindowLimit = 1000;
@@ -88,7 +87,8 @@ bool CCorvDatNum::HasBoundFormatter(int code) const {
 }
 
 std::string CCorvDatNum::FormatDurationWithoutSpeed(int32_t raw, int /*column*/, int /*row*/, bool change) {
-    return change ? DisplayFormat::DurationDelta(raw, std::nullopt) : DisplayFormat::Duration(raw, std::nullopt);
+    return change ? DisplayFormat::DurationDelta(raw, std::nullopt)
+                  : DisplayFormat::Duration(raw, std::nullopt);
 }
 
 std::string CCorvDatNum::FormatText(int32_t raw, int code, int column, int row, bool change) {
@@ -106,12 +106,14 @@ std::string CCorvDatNum::FormatText(int32_t raw, int code, int column, int row, 
     }
     if (code == DisplayFormat::DurationAngle) {
         const int32_t linkedId = GetLinkedItemId();
-        const CCorvDatDat* linked = linkedId >= 0 ? m_host.FindItem(static_cast<uint32_t>(linkedId)) : nullptr;
+        const CCorvDatDat* linked =
+            linkedId >= 0 ? m_host.FindItem(static_cast<uint32_t>(linkedId)) : nullptr;
         if (linked == nullptr || linked->GetKind() != ItemKind::Variable)
             return FormatDurationWithoutSpeed(raw, column, row, change);
         std::optional<uint32_t> speed;
         const ValueRecord record = linked->GetValueRecord();
-        if (const auto* s = std::get_if<int32_t>(&record); s != nullptr && *s > 0) speed = static_cast<uint32_t>(*s);
+        if (const auto* s = std::get_if<int32_t>(&record); s != nullptr && *s > 0)
+            speed = static_cast<uint32_t>(*s);
         return change ? DisplayFormat::DurationDelta(raw, speed) : DisplayFormat::Duration(raw, speed);
     }
     return change ? DisplayFormat::Delta(raw, code) : DisplayFormat::Value(raw, code);
@@ -158,11 +160,14 @@ uint32_t CCorvDatNum::GetStateFlags() {
     const int source = RangeQuerySource();
     const bool reached = IsLevel3Reached();
     if (source == kWholeValueSource) {
-        const bool choiceFree = m_host.MachineNumber() < 8 || (m_attributes.eme != 0 && m_attributes.rce != 0);
+        const bool choiceFree =
+            m_host.MachineNumber() < 8 || (m_attributes.eme != 0 && m_attributes.rce != 0);
         return reached && choiceFree ? CheckState::GoodChoiceFree : CheckState::Good;
     }
-    if (source == kScaleSource) return reached ? CheckState::ScalesNotGrowing : CheckState::ScalesNotGrowingOutOfReach;
-    if (source == kReferenceSource) return reached ? CheckState::MissingReference : CheckState::MissingReferenceOutOfReach;
+    if (source == kScaleSource)
+        return reached ? CheckState::ScalesNotGrowing : CheckState::ScalesNotGrowingOutOfReach;
+    if (source == kReferenceSource)
+        return reached ? CheckState::MissingReference : CheckState::MissingReferenceOutOfReach;
     return reached ? CheckState::Damaged : CheckState::DamagedOutOfReach;
 }
 
@@ -180,9 +185,12 @@ int CCorvDatNum::IsStateValid(bool restore) {
 
 int CCorvDatNum::GetLimitState() {
     switch (LoadReferenceValue()) {
-        case 0: return kLimitMalformed;
-        case kWholeValueSource: return kRangeWhole;
-        default: return kLimitNone;
+        case 0:
+            return kLimitMalformed;
+        case kWholeValueSource:
+            return kRangeWhole;
+        default:
+            return kLimitNone;
     }
 }
 

@@ -75,8 +75,8 @@ int32_t CCorvDatDat::ScriptGetText(ValueBuffer& buffer, TextKind kind) const {
     int32_t result = Script::Done;
     const auto part = PartOf(buffer, result);
     if (!part) return result;
-    const QString text = kind == TextKind::Title ? GetTitleText(m_languageIndex, *part)
-                                                 : GetHelpText(m_languageIndex, *part);
+    const QString text =
+        kind == TextKind::Title ? GetTitleText(m_languageIndex, *part) : GetHelpText(m_languageIndex, *part);
     Script::AnswerText(buffer, ToCp1252(text));
     return Script::Done;
 }
@@ -86,6 +86,7 @@ int32_t CCorvDatDat::ScriptGetAllTexts(ValueBuffer& buffer, TextKind kind) const
     const auto part = PartOf(buffer, result);
     if (!part) return result;
     std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(m_texts.LanguageCount(kind)));
     for (int language = 0; language < m_texts.LanguageCount(kind); ++language)
         texts.push_back(ToCp1252(m_texts.Get(kind, language, *part)));
     Script::AnswerTextList(buffer, texts);
@@ -98,8 +99,10 @@ int32_t CCorvDatDat::ScriptSetText(ValueBuffer& buffer, TextKind kind, int part)
     if (!m_textsEditable) return Script::NotNow;
     if (!Script::IsText(buffer)) return Script::NotAcceptable;
     const QString text = TextOf(Script::SplitTextList(buffer).front());
-    if (kind == TextKind::Title) SetTitleText(text, m_languageIndex, part);
-    else SetHelpText(text, m_languageIndex, part);
+    if (kind == TextKind::Title)
+        SetTitleText(text, m_languageIndex, part);
+    else
+        SetHelpText(text, m_languageIndex, part);
     Script::Consume(buffer);
     return Script::Done;
 }
@@ -113,8 +116,10 @@ int32_t CCorvDatDat::ScriptSetAllTexts(ValueBuffer& buffer, TextKind kind, int p
     const int count = std::min(static_cast<int>(pieces.size()), m_texts.LanguageCount(kind));
     for (int language = 0; language < count; ++language) {
         const QString text = TextOf(pieces[static_cast<size_t>(language)]);
-        if (kind == TextKind::Title) SetTitleText(text, language, part);
-        else SetHelpText(text, language, part);
+        if (kind == TextKind::Title)
+            SetTitleText(text, language, part);
+        else
+            SetHelpText(text, language, part);
     }
     Script::Consume(buffer);
     return Script::Done;
@@ -185,8 +190,10 @@ int32_t CCorvDatDat::ScriptSetMark(ValueBuffer& buffer) {
     if (origin == Origin::Sys || !IsExchanged()) return Script::NoObject;
     if (!IsValid()) return Script::NotNow;
     const uint32_t before = m_state;
-    if (*value != 0) m_state |= Mark;
-    else m_state &= ~Mark;
+    if (*value != 0)
+        m_state |= Mark;
+    else
+        m_state &= ~Mark;
     Script::Consume(buffer);
     if (m_state != before) OnValueChanged(flag);
     return Script::Done;
@@ -236,8 +243,10 @@ int32_t CCorvDatDat::ScriptSetAlarmEnable(ValueBuffer& buffer) {
     const auto value = Script::IntegerOf(buffer);
     if (!value) return Script::WrongShape;
     if (!IsLevel3Reached()) return Script::LevelTooLow;
-    if (*value != 0) m_state = (m_state | SetLocally) & ~FromMachine;
-    else m_state &= ~SetLocally;
+    if (*value != 0)
+        m_state = (m_state | SetLocally) & ~FromMachine;
+    else
+        m_state &= ~SetLocally;
     Script::Consume(buffer);
     return Script::Done;
 }
@@ -260,7 +269,9 @@ int32_t CCorvDatDat::ScriptGetUserFlag(ValueBuffer& buffer) const {
 
 int32_t CCorvDatDat::ScriptGetCurrentCell(ValueBuffer& buffer) const {
     if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    auto half = [](int v) { return v < 0 || v > kNoHalf ? static_cast<uint32_t>(kNoHalf) : static_cast<uint32_t>(v); };
+    auto half = [](int v) {
+        return v < 0 || v > kNoHalf ? static_cast<uint32_t>(kNoHalf) : static_cast<uint32_t>(v);
+    };
     Script::AnswerInteger(buffer, static_cast<int32_t>(half(m_currentColumn) << 16 | half(m_currentRow)));
     return Script::Done;
 }
@@ -292,6 +303,7 @@ int32_t CCorvDatDat::ScriptGetFaultText(ValueBuffer& buffer) const {
         return Script::Done;
     }
     std::vector<std::string> texts;
+    texts.reserve(kFaultTextCount);
     for (int state = 0; state < kFaultTextCount; ++state) texts.push_back(ToCp1252(GetFaultText(state)));
     Script::AnswerTextList(buffer, texts);
     return Script::Done;
@@ -303,7 +315,8 @@ int32_t CCorvDatDat::ScriptSetFaultTexts(ValueBuffer& buffer) {
     if (!m_textsEditable) return Script::NotNow;
     const auto pieces = Script::SplitTextList(buffer);
     if (pieces.size() != static_cast<size_t>(kFaultTextCount)) return Script::NotAcceptable;
-    for (int state = 0; state < kFaultTextCount; ++state) SetFaultText(state, TextOf(pieces[static_cast<size_t>(state)]));
+    for (int state = 0; state < kFaultTextCount; ++state)
+        SetFaultText(state, TextOf(pieces[static_cast<size_t>(state)]));
     Script::Consume(buffer);
     return Script::Done;
 }

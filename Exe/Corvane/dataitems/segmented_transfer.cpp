@@ -20,7 +20,8 @@ uint16_t ByteSum(std::span<const uint8_t> bytes) {
 
 uint16_t SegmentedTransfer::SegmentSum(uint32_t offset, std::span<const uint8_t> payload) const {
     uint16_t sum = ByteSum(payload);
-    for (uint8_t i = 0; i < m_rule.offsetBytesSummed; ++i) sum = static_cast<uint16_t>(sum + ((offset >> (8 * i)) & 0xFF));
+    for (uint8_t i = 0; i < m_rule.offsetBytesSummed; ++i)
+        sum = static_cast<uint16_t>(sum + ((offset >> (8 * i)) & 0xFF));
     return sum;
 }
 
@@ -40,8 +41,10 @@ size_t SegmentedTransfer::NextPayload() const {
 void SegmentedTransfer::FillSegment(MachineRequestFrame& frame) const {
     const size_t payload = NextPayload();
     std::fill(std::begin(frame.data), std::end(frame.data), uint8_t{0});
-    if (m_rule.offsetBytes == 4) FrameBytes::PutU32(frame, 0, m_position);
-    else FrameBytes::PutU16(frame, 0, static_cast<uint16_t>(m_position));
+    if (m_rule.offsetBytes == 4)
+        FrameBytes::PutU32(frame, 0, m_position);
+    else
+        FrameBytes::PutU16(frame, 0, static_cast<uint16_t>(m_position));
     std::copy_n(m_bytes.begin() + m_position, payload, frame.data + m_rule.offsetBytes);
     frame.length = static_cast<uint16_t>(m_rule.offsetBytes + payload);
 }

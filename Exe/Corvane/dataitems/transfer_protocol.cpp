@@ -30,8 +30,10 @@ bool IsFailureGroup(uint16_t status) {
         case 0x06:
         case 0x08:
         case 0x09:
-        case 0x0A: return true;
-        default: return false;
+        case 0x0A:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -48,8 +50,8 @@ uint16_t CCorvDatDat::Station(bool allMachinesOnUsb) const {
     return static_cast<uint16_t>(m_host.MachineNumber());
 }
 
-MachineRequestFrame& CCorvDatDat::PrepareFrame(uint16_t station, uint16_t object, uint16_t type, uint16_t flags,
-                                               uint16_t length) {
+MachineRequestFrame& CCorvDatDat::PrepareFrame(uint16_t station, uint16_t object, uint16_t type,
+                                               uint16_t flags, uint16_t length) {
     m_frame = MachineRequestFrame{};
     m_frame.station = station;
     m_frame.object = object;
@@ -118,7 +120,8 @@ bool CCorvDatDat::RemoteRequest(uint8_t code) {
             PrepareFrame(Station(true), FrameAddress::MirrorReadGrp, 0, FrameBytes::kDataFrame, 6);
             PutU16(m_frame, 4, m_host.BoardWord());
         } else {
-            const uint16_t object = origin == Origin::Sys ? FrameAddress::MirrorReadSys : FrameAddress::MirrorReadUsr;
+            const uint16_t object =
+                origin == Origin::Sys ? FrameAddress::MirrorReadSys : FrameAddress::MirrorReadUsr;
             PrepareFrame(Station(false), object, 0, FrameBytes::kDataFrame, 4);
         }
         PutU16(m_frame, 0, m_mirrorWord);
@@ -213,13 +216,13 @@ void CCorvDatDat::ExpireTransfer(uint16_t status) {
 // ---- Faults ----
 
 void CCorvDatDat::Classify(uint16_t status) {
-    if (status == ItemStatus::MachineBusy || status == ItemStatus::UnknownMirrorWord) {
-        m_commError = false;
-    } else if (IsFailureGroup(status)) {
+    // Busy and an unknown mirror word never count, whatever their group.
+    const bool counts = IsFailureGroup(status) && status != ItemStatus::MachineBusy &&
+                        status != ItemStatus::UnknownMirrorWord;
+    if (counts)
         CountFailure();
-    } else {
+    else
         m_commError = false;
-    }
 }
 
 void CCorvDatDat::Report(uint16_t status) {
@@ -266,7 +269,8 @@ void CCorvDatDat::OnReply(uint16_t status, int direction) {
             RearmSelectedRead();
             return;
         }
-        if (m_dataId == kUnlockDataId && (status & 0xFF00) == ItemStatus::UnlockGroup) m_host.OnUnlockAccepted();
+        if (m_dataId == kUnlockDataId && (status & 0xFF00) == ItemStatus::UnlockGroup)
+            m_host.OnUnlockAccepted();
         if ((m_state & Valid) == 0 && GetOrigin() != Origin::Sys) EnterErrorState();
         if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
         if (reportable) Report(status);

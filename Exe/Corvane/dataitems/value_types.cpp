@@ -19,7 +19,7 @@ constexpr Row kBoolSteps = Symmetric(1, 1, 1);
 constexpr Row kBinarySteps = Symmetric(1, 16, 256);
 
 constexpr std::array<Row, Count> kAdditiveSteps = {
-    kDecimalSteps, kDecimalSteps, kPhaseSteps, kBoolSteps, kBinarySteps,  // UNSIGN .. FLAG
+    kDecimalSteps, kDecimalSteps, kPhaseSteps,  kBoolSteps,   kBinarySteps,  // UNSIGN .. FLAG
     kBinarySteps,  kBinarySteps,  kBinarySteps, kBinarySteps, kBinarySteps, kBinarySteps,
     kBinarySteps,  kBinarySteps,  kBinarySteps, kBinarySteps, kBinarySteps, kBinarySteps,
     kBinarySteps,  kBinarySteps,  kBinarySteps, kBinarySteps,  // COEFF_0 .. COEFF_F
@@ -79,8 +79,10 @@ int32_t StepAdd(int32_t raw, int type, int level, Limits limits) {
         const int64_t angle =
             int64_t{CycleFractionToAngle(static_cast<uint16_t>(std::clamp(raw, 0, kRawMaximum)))} + step;
         int64_t stepped = kRawMaximum;
-        if (angle < 0) stepped = 0;
-        else if (angle < kCycleHundredths) stepped = angle * kRawModulo / kCycleHundredths;
+        if (angle < 0)
+            stepped = 0;
+        else if (angle < kCycleHundredths)
+            stepped = angle * kRawModulo / kCycleHundredths;
         return Limit(stepped, limits);
     }
     const int64_t sum = int64_t{raw} + step;

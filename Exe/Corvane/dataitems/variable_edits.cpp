@@ -38,9 +38,12 @@ int64_t ZeroPoint(int code) {
         case DisplayFormat::Phase:
         case DisplayFormat::Dltrel:
         case DisplayFormat::Tempsc:
-        case DisplayFormat::Cosig0 + 1: return kMidpoint;
-        case DisplayFormat::Tempec: return 273;
-        default: break;
+        case DisplayFormat::Cosig0 + 1:
+            return kMidpoint;
+        case DisplayFormat::Tempec:
+            return 273;
+        default:
+            break;
     }
     if (code >= DisplayFormat::Desig0 && code <= DisplayFormat::Desig5) return kMidpoint;
     if (code >= DisplayFormat::Cosig0 + 2 && code <= DisplayFormat::CosigF)
@@ -52,17 +55,23 @@ int64_t ZeroPoint(int code) {
 double OffsetScale(int code) {
     switch (code) {
         case DisplayFormat::Decim0 + 1:
-        case DisplayFormat::Desig0 + 1: return 10;
+        case DisplayFormat::Desig0 + 1:
+            return 10;
         case DisplayFormat::Decim0 + 2:
         case DisplayFormat::Desig0 + 2:
-        case DisplayFormat::DurationAngle: return 100;
+        case DisplayFormat::DurationAngle:
+            return 100;
         case DisplayFormat::Decim0 + 3:
-        case DisplayFormat::Desig0 + 3: return 1000;
+        case DisplayFormat::Desig0 + 3:
+            return 1000;
         case DisplayFormat::Decim0 + 4:
-        case DisplayFormat::Desig0 + 4: return 10000;
+        case DisplayFormat::Desig0 + 4:
+            return 10000;
         case DisplayFormat::Decim5:
-        case DisplayFormat::Desig5: return 100000;
-        default: return 1;
+        case DisplayFormat::Desig5:
+            return 100000;
+        default:
+            return 1;
     }
 }
 
@@ -142,8 +151,9 @@ bool CCorvDatVar::ApplyFactor(double factor) {
         n = Integral(m_value / factor);
     } else {
         const int64_t z = ZeroPoint(m_displayFormat);
-        const double product = m_value < z ? static_cast<double>(z) - factor * static_cast<double>(z - m_value)
-                                           : factor * static_cast<double>(m_value - z) + static_cast<double>(z);
+        const double product = m_value < z
+                                   ? static_cast<double>(z) - factor * static_cast<double>(z - m_value)
+                                   : factor * static_cast<double>(m_value - z) + static_cast<double>(z);
         n = Integral(product);
         if (m_valueType == ValueType::Phase) {
             // Phases stay on the 0.1-degree grid.
@@ -156,7 +166,8 @@ bool CCorvDatVar::ApplyFactor(double factor) {
 bool CCorvDatVar::ApplyOffset(double offset) {
     bool statusChanged = false;
     if (!BeginEdit(statusChanged)) return false;
-    if (m_valueType > ValueType::Flag || HasBoundFormatter(GetDisplayFormat()) || !std::isfinite(offset)) return false;
+    if (m_valueType > ValueType::Flag || HasBoundFormatter(GetDisplayFormat()) || !std::isfinite(offset))
+        return false;
     int64_t n = 0;
     if (m_valueType == ValueType::Phase) {
         n = RawOfAngle(Integral(AngleOf(m_value) + offset * 100));

@@ -130,8 +130,8 @@ bool CCorvDatVar::BuildRequest() {
     const auto value = static_cast<uint16_t>(m_value);
     const Origin origin = GetOrigin();
     if (origin == Origin::Grp) {
-        PrepareFrame(Station(true), m_host.BoardObjectNumber(), static_cast<uint16_t>(origin), FrameBytes::kDataFrame,
-                     kBoardValueLength);
+        PrepareFrame(Station(true), m_host.BoardObjectNumber(), static_cast<uint16_t>(origin),
+                     FrameBytes::kDataFrame, kBoardValueLength);
         FrameBytes::PutU16(m_frame, 0, ObjectNumber());
         FrameBytes::PutU16(m_frame, 2, value);
     } else {
@@ -236,7 +236,8 @@ void CCorvDatVar::TakeEcho(uint16_t word) {
 
 void CCorvDatVar::CheckTimeout() {
     CCorvDatDat::CheckTimeout();
-    if (IsLevel3Reached() && m_attributes.edi == 0 && m_host.FilteringAllowed() && m_filterLength > 0) FilterStep();
+    if (IsLevel3Reached() && m_attributes.edi == 0 && m_host.FilteringAllowed() && m_filterLength > 0)
+        FilterStep();
 }
 
 void CCorvDatVar::FilterStep() {
@@ -279,10 +280,10 @@ void CCorvDatVar::ResetCommState() {
     if (m_attributes.rce != 0 && m_attributes.eme != 0) {
         // A setting: a write that was interrupted goes again, a read is asked again, and a
         // value changed while the machine was away is written to it.
-        if ((before & SendWrite) != 0) m_state |= kWrite;
-        else if ((before & kReadWasPending) != 0) m_state |= kPeriodicRead;
-        else if (reached && (m_state & Valid) != 0 && origin != Origin::Sys) m_state |= kWrite;
-        else m_state |= kPeriodicRead;
+        const bool writeInterrupted = (before & SendWrite) != 0;
+        const bool readInterrupted = !writeInterrupted && (before & kReadWasPending) != 0;
+        const bool changedOffline = reached && (m_state & Valid) != 0 && origin != Origin::Sys;
+        m_state |= writeInterrupted || (!readInterrupted && changedOffline) ? kWrite : kPeriodicRead;
         return;
     }
     if (OnUsbPort() && (m_attributes.ema != 0 || m_attributes.rca != 0)) return;
@@ -329,7 +330,8 @@ RecordResult CCorvDatVar::SetValueRecord(ValueRecord& record) {
 
 QString CCorvDatVar::FormatCell(int column, int row) {
     // A duration shown as an angle depends on the speed's value too: never cached.
-    if ((m_state & DisplayStale) != 0 || GetDisplayFormat() == DisplayFormat::DurationAngle) RebuildDisplayText();
+    if ((m_state & DisplayStale) != 0 || GetDisplayFormat() == DisplayFormat::DurationAngle)
+        RebuildDisplayText();
     return ExtractCellText(m_displayText, column, row);
 }
 

@@ -39,63 +39,82 @@ struct SyntaxFault {
     Fail(reason, t.Value(), t.line);
 }
 
-/// The tokens of the text without comments, each checked for what the register allows.
-std::vector<TextToken> Tokenize(std::string_view text) {
-    std::vector<TextToken> tokens;
-    tokens.reserve(text.size() / 4);
-    CTextScanner scanner(text);
-    size_t gapBegin = 0;
-    const TextToken* commentStart = nullptr;
-    TextToken openComment;
-    for (const TextToken* t = scanner.FirstToken(); t; t = scanner.NextToken()) {
-        if (t->IsQuoted() && !t->closed) Fail(RegisterText::StringNotClosed, *t);
-        if (commentStart) {
-            if (t->Is(']')) {
-                commentStart = nullptr;
-                gapBegin = t->end;
+/// The tokens of the text without comments, one at a time, each checked for what the register
+/// allows. Reading on demand keeps memory small whatever the size of the register.
+class CheckedTokens {
+public:
+    explicit CheckedTokens(std::string_view text) : m_text(text), m_scanner(text) {}
+
+    /// The next token, or false at the end of the text.
+    bool Next(TextToken& out) {
+        for (const TextToken* t = m_first ? m_scanner.FirstToken() : m_scanner.NextToken(); t;
+             t = m_scanner.NextToken()) {
+            m_first = false;
+            if (t->IsQuoted() && !t->closed) Fail(RegisterText::StringNotClosed, *t);
+            if (m_inComment) {
+                if (t->Is(']')) {
+                    m_inComment = false;
+                    m_gapBegin = t->end;
+                }
+                continue;
             }
-            continue;
-        }
-        for (size_t i = gapBegin; i < t->begin; ++i) {
-            if (!IsBlank(text[i])) {
-                int line = t->line;
-                for (size_t j = i; j < t->begin; ++j)
-                    if (text[j] == '\n') --line;
-                Fail(RegisterText::CharacterNotAllowed, std::string(1, text[i]), line);
+            CheckGap(t->begin, t->line);
+            m_gapBegin = t->end;
+            if (t->Is('[')) {
+                m_comment = *t;
+                m_inComment = true;
+                continue;
             }
+            if (t->Is(']')) Fail(RegisterText::UnexpectedToken, *t);
+            if (t->IsQuoted()) CheckString(*t);
+            out = *t;
+            return true;
         }
-        gapBegin = t->end;
-        if (t->Is('[')) {
-            openComment = *t;
-            commentStart = &openComment;
-            continue;
-        }
-        if (t->Is(']')) Fail(RegisterText::UnexpectedToken, *t);
-        if (t->IsQuoted()) {
-            for (size_t i = 0; i < t->text.size(); ++i) {
-                const char c = t->text[i];
-                if (c == '\n' || c == '\r') Fail(RegisterText::StringNotClosed, *t);
-                if (c != kEscape) continue;
-                const char next = i + 1 < t->text.size() ? t->text[i + 1] : '\0';
-                bool known = false;
-                for (const auto& e : kEscapes) known = known || e.letter == next;
-                if (!known) Fail(RegisterText::UnknownEscape, *t);
-                ++i;
-            }
-        }
-        tokens.push_back(*t);
+        m_first = false;
+        if (m_inComment) Fail(RegisterText::CommentNotClosed, m_comment);
+        CheckGap(m_text.size(), LineAt(m_text.size()));
+        return false;
     }
-    if (commentStart) Fail(RegisterText::CommentNotClosed, openComment);
-    for (size_t i = gapBegin; i < text.size(); ++i) {
-        if (!IsBlank(text[i])) {
-            int line = 1;
-            for (size_t j = 0; j < i; ++j)
-                if (text[j] == '\n') ++line;
-            Fail(RegisterText::CharacterNotAllowed, std::string(1, text[i]), line);
+
+private:
+    [[nodiscard]] int LineAt(size_t offset) const {
+        int line = 1;
+        for (size_t j = 0; j < offset; ++j)
+            if (m_text[j] == '\n') ++line;
+        return line;
+    }
+
+    /// Only white space may stand between two tokens.
+    void CheckGap(size_t end, int lineAtEnd) const {
+        for (size_t i = m_gapBegin; i < end; ++i) {
+            if (IsBlank(m_text[i])) continue;
+            int line = lineAtEnd;
+            for (size_t j = i; j < end; ++j)
+                if (m_text[j] == '\n') --line;
+            Fail(RegisterText::CharacterNotAllowed, std::string(1, m_text[i]), line);
         }
     }
-    return tokens;
-}
+
+    static void CheckString(const TextToken& t) {
+        for (size_t i = 0; i < t.text.size(); ++i) {
+            const char c = t.text[i];
+            if (c == '\n' || c == '\r') Fail(RegisterText::StringNotClosed, t);
+            if (c != kEscape) continue;
+            const char next = i + 1 < t.text.size() ? t.text[i + 1] : '\0';
+            bool known = false;
+            for (const auto& e : kEscapes) known = known || e.letter == next;
+            if (!known) Fail(RegisterText::UnknownEscape, t);
+            ++i;
+        }
+    }
+
+    std::string_view m_text;
+    CTextScanner m_scanner;
+    bool m_first = true;
+    bool m_inComment = false;
+    size_t m_gapBegin = 0;
+    TextToken m_comment;
+};
 
 RegisterAtom AtomOf(const TextToken& t) {
     return RegisterAtom{t.text, t.IsQuoted(), t.line, t.begin, t.end};
@@ -103,8 +122,7 @@ RegisterAtom AtomOf(const TextToken& t) {
 
 class Parser {
 public:
-    explicit Parser(std::vector<TextToken> tokens, size_t textSize)
-        : m_tokens(std::move(tokens)), m_textSize(textSize) {}
+    explicit Parser(std::string_view text) : m_tokens(text), m_textSize(text.size()) {}
 
     RegisterSyntax Parse() {
         RegisterSyntax syntax;
@@ -135,28 +153,34 @@ public:
     }
 
 private:
-    [[nodiscard]] bool AtEnd() const { return m_next >= m_tokens.size(); }
-    [[nodiscard]] const TextToken& Peek(size_t ahead = 0) const {
-        if (m_next + ahead >= m_tokens.size()) FailAtEnd();
-        return m_tokens[m_next + ahead];
+    /// Fills the look-ahead with up to count tokens; answers whether it holds them.
+    bool Fill(size_t count) {
+        while (m_ahead < count && !m_exhausted) {
+            if (m_tokens.Next(m_window[(m_head + m_ahead) % kWindow]))
+                ++m_ahead;
+            else
+                m_exhausted = true;
+        }
+        return m_ahead >= count;
     }
-    const TextToken& Take() {
-        const TextToken& t = Peek();
-        ++m_next;
-        return t;
+    [[nodiscard]] bool AtEnd() { return !Fill(1); }
+    const TextToken& Peek(size_t ahead = 0) {
+        if (!Fill(ahead + 1)) FailAtEnd();
+        return m_window[(m_head + ahead) % kWindow];
     }
-    const TextToken& Expect(TextToken::Kind kind) {
-        const TextToken& t = Take();
+    TextToken Take() {
+        m_last = Peek();
+        m_head = (m_head + 1) % kWindow;
+        --m_ahead;
+        return m_last;
+    }
+    TextToken Expect(TextToken::Kind kind) {
+        TextToken t = Take();
         if (t.kind != kind) Fail(RegisterText::UnexpectedToken, t);
         return t;
     }
-    [[noreturn]] void FailAtEnd() const {
-        const TextToken* last = m_tokens.empty() ? nullptr : &m_tokens.back();
-        Fail(RegisterText::UnexpectedEnd, last ? last->Value() : std::string(), last ? last->line : 1);
-    }
-    [[nodiscard]] bool StartsEntry() const {
-        return Peek().IsWord() && m_next + 1 < m_tokens.size() && m_tokens[m_next + 1].Is('(');
-    }
+    [[noreturn]] void FailAtEnd() const { Fail(RegisterText::UnexpectedEnd, m_last.Value(), m_last.line); }
+    [[nodiscard]] bool StartsEntry() { return Peek().IsWord() && Fill(2) && Peek(1).Is('('); }
 
     RegisterEntry ParseEntry(int depth) {
         const TextToken& keyword = Expect(TextToken::Kind::Word);
@@ -219,15 +243,20 @@ private:
         return argument;
     }
 
-    const TextToken& TakeAtom() {
-        const TextToken& t = Take();
+    TextToken TakeAtom() {
+        TextToken t = Take();
         if (t.kind == TextToken::Kind::Char) Fail(RegisterText::UnexpectedToken, t);
         return t;
     }
 
-    std::vector<TextToken> m_tokens;
+    static constexpr size_t kWindow = 2;
+    CheckedTokens m_tokens;
     size_t m_textSize;
-    size_t m_next = 0;
+    std::array<TextToken, kWindow> m_window{};
+    size_t m_head = 0;
+    size_t m_ahead = 0;
+    bool m_exhausted = false;
+    TextToken m_last;
 };
 
 }  // namespace
@@ -260,7 +289,7 @@ const RegisterParagraph* RegisterSyntax::Find(std::string_view name) const {
 
 std::optional<RegisterSyntax> ParseRegisterSyntax(std::string_view text, RegisterError& error) {
     try {
-        Parser parser(Tokenize(text), text.size());
+        Parser parser(text);
         return parser.Parse();
     } catch (const SyntaxFault& fault) {
         error = RegisterError{RegisterText::AreaSyntax, fault.reason, fault.token, fault.line, {}};

@@ -29,6 +29,8 @@ QUrl AboutDialog::WebLink(const QString& address) {
 AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(parent) {
     setWindowTitle(LoadResString(ShellText::AboutTitle));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(8);
     auto* title = new QLabel(LoadResString(ShellText::ApplicationTitle), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -42,10 +44,8 @@ AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(pare
         auto* button = new QPushButton(link.toDisplayString(), this);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setToolTip(LoadResString(ShellText::AboutLinkCaption));
         connect(button, &QPushButton::clicked, this, [link] { QDesktopServices::openUrl(link); });
-        layout->addWidget(button);
-        layout->addWidget(new QLabel(LoadResString(ShellText::AboutLinkCaption), this));
+        layout->addWidget(button, 0, Qt::AlignLeft);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

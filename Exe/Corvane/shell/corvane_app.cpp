@@ -6,17 +6,12 @@
 #include "Platform/QtPrompts.h"
 #include "Platform/StringTable.h"
 #include "shell/document.h"
+#include "shell/language.h"
 #include "shell/main_frame.h"
 #include "shell/shell_texts.h"
 #include "shell/version.h"
 
 #include <QScreen>
-
-namespace {
-constexpr const char* kLanguageKey = "CodLang";
-constexpr int kFrenchLanguage = 1036;
-constexpr const char* kFrenchCatalogue = "CorvaneFRA.qm";
-}  // namespace
 
 CCorvaneApp::CCorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Halver"));
@@ -29,28 +24,10 @@ CCorvaneApp::~CCorvaneApp() {
     SetPrompts(nullptr);
 }
 
-int CCorvaneApp::ChooseLanguage() {
-    const QString section = QLatin1String(kSettingsSection);
-    const int chosen = Profile::GetInt(section, kLanguageKey, 0);
-    if (chosen == 0) {
-        Profile::SetInt(section, kLanguageKey, Version::kLanguage);
-        return Version::kLanguage;
-    }
-    if (chosen == kFrenchLanguage && chosen != Version::kLanguage) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(Module::ProgramFolder() + u'/' + QLatin1String(kFrenchCatalogue))) {
-            installTranslator(translator.get());
-            m_translator = std::move(translator);
-            return kFrenchLanguage;
-        }
-    }
-    return Version::kLanguage;
-}
-
 bool CCorvaneApp::InitInstance() {
     m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
     SetPrompts(m_prompts.get());
-    const int language = ChooseLanguage();
+    const int language = ChooseLanguage(Module::ProgramFolder(), m_translator);
 
     m_document = std::make_unique<CCorvDoc>(Module::ProgramFolder());
     m_document->SetProgramLanguage(language);

@@ -24,9 +24,6 @@ public:
     [[nodiscard]] CMainFrame* Frame() const { return m_frame.get(); }
 
 private:
-    /// The language of the texts: the profile's "CodLang", with French from its catalogue.
-    int ChooseLanguage();
-
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<CCorvDoc> m_document;

@@ -158,3 +158,23 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
             break;
     }
 }
+
+int CCorvDoc::AllocGraphChannels(int owner, int n) {
+    ++m_gaugeNesting;
+    const int granted = m_gaugeBudget.Change(owner, n);
+    // A dashboard opening its waiting gauges asks again from inside: only the outer call shares out.
+    if (m_gaugeNesting == 1 && granted < 0 && !m_closing && m_openWaitingGraphs) {
+        auto offer = [&](int first, int end) {
+            for (int slot = first; slot < end && m_gaugeBudget.Free() > 0; ++slot) {
+                CCorvMac* machine = m_machines.GetMachine(slot);
+                if (slot != owner && machine != nullptr && machine->Has(MachineState::DataOnline)) {
+                    m_openWaitingGraphs(*machine);
+                }
+            }
+        };
+        offer(MachineTable::kFirstBusSlot, m_machines.NextBusSlot());
+        offer(0, MachineTable::kFirstBusSlot);
+    }
+    --m_gaugeNesting;
+    return granted;
+}

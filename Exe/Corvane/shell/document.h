@@ -15,6 +15,7 @@
 #include "machine/machine_host.h"
 #include "machine/mirror_word_pool.h"
 #include "shell/document_settings.h"
+#include "shell/gauge_budget.h"
 #include "shell/machine_table.h"
 #include "shell/network_join.h"
 #include "shell/records.h"
@@ -22,6 +23,7 @@
 #include "support/whole_file.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class CommDriverBinding;
@@ -75,6 +77,15 @@ public:
     void ListActiveMachines(std::vector<int>& active) const;
     [[nodiscard]] MirrorWordPool& MirrorWords() override { return m_mirrorWords; }
 
+    /// Grants up to n more gauge windows to the dashboard of slot (n < 0 gives some back) and
+    /// answers the change made. Windows given back go first to the waiting gauges of the other
+    /// machines whose data are online: bus machines, then generic ones.
+    int AllocGraphChannels(int owner, int n);
+    /// How a machine's dashboard opens its waiting gauge windows (the dashboards set it).
+    void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
+        m_openWaitingGraphs = std::move(opener);
+    }
+
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
     [[nodiscard]] QString GetDataStatusText(int status) const override;
@@ -86,6 +97,10 @@ public:
     void SetDocumentsDir(const QString& folder);
     [[nodiscard]] static QString GetSystemFileName();
     [[nodiscard]] const QString& GetWebSite() const { return m_webSite; }
+    /// The update check of start-up; false when the user left it to install an update.
+    bool CheckForUpdates();
+    /// "CorvSrc": the prefix of the update site's paths, as the update check read it.
+    [[nodiscard]] const QString& GetUpdateSource() const { return m_updateSource; }
     [[nodiscard]] const std::string& GetIdentityA() const { return m_identity; }
     [[nodiscard]] std::string LookupCorTwr(const std::string& name, uint32_t number,
                                            const std::string& key) const {
@@ -131,6 +146,7 @@ private:
     QString m_documentsFolder;
     QString m_machinesFolder;
     QString m_webSite;
+    QString m_updateSource;
     std::string m_identity;
     DocumentSettings m_settings;
     int m_programLanguage;
@@ -145,6 +161,9 @@ private:
     NetworkJoin m_join;
     MachineTable m_machines;
     MirrorWordPool m_mirrorWords;
+    GaugeBudget m_gaugeBudget;
+    int m_gaugeNesting = 0;
+    std::function<void(CCorvMac&)> m_openWaitingGraphs;
 
     // Frames of the current and of the last second.
     uint32_t m_frameCount = 0;

@@ -6,7 +6,6 @@ namespace {
 constexpr StringEntry kTexts[] = {
     {ShellText::AboutTitle, "About Corvane"},
     {ShellText::AboutVersion, "Corvane Version "},
-    {ShellText::AboutLinkCaption, "Click on logo to launch web site"},
     {ShellText::MenuFile, "&File"},
     {ShellText::MenuExit, "E&xit"},
     {ShellText::MenuHelp, "&Help"},

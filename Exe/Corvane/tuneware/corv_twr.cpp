@@ -16,8 +16,6 @@
 #include "support/whole_file.h"
 #include "tuneware/tuneware_texts.h"
 
-extern const StringTableRegistration kTuneWareTexts;
-
 namespace {
 
 constexpr const char* kTemporarySuffix = ".saving~";
@@ -33,7 +31,8 @@ uint16_t WordAt(const ByteBuffer& bytes, size_t index) {
 /// A word image whose first word is its byte length.
 bool IsWordImage(const DataRecord& record) {
     const size_t size = record.bytes.size();
-    return record.form == DataRecord::WordImage && size >= 2 && size % 2 == 0 && WordAt(record.bytes, 0) == size;
+    return record.form == DataRecord::WordImage && size >= 2 && size % 2 == 0 &&
+           WordAt(record.bytes, 0) == size;
 }
 
 bool Grows(const ByteBuffer& b, size_t first, size_t count) {
@@ -45,9 +44,10 @@ bool Grows(const ByteBuffer& b, size_t first, size_t count) {
 }  // namespace
 
 CCorvTwr::CCorvTwr(MachineObjects& machine, ActionLibraries& libraries, QString machinesFolder)
-    : jobFolder(machinesFolder), m_machine(machine), m_libraries(libraries), m_machinesFolder(std::move(machinesFolder)) {
-    (void)&kTuneWareTexts;
-}
+    : jobFolder(machinesFolder),
+      m_machine(machine),
+      m_libraries(libraries),
+      m_machinesFolder(std::move(machinesFolder)) {}
 
 // ---------------------------------------------------------------- messages
 
@@ -56,13 +56,19 @@ bool CCorvTwr::Fail(const RegisterError& error) {
     return false;
 }
 
-void CCorvTwr::Tell(const QString& text, int style) { ShowBox(text, style); }
+void CCorvTwr::Tell(const QString& text, int style) {
+    ShowBox(text, style);
+}
 
 // ---------------------------------------------------------------- names
 
-QString CCorvTwr::GetName() const { return m_open ? QFileInfo(m_path).completeBaseName() : QString(); }
+QString CCorvTwr::GetName() const {
+    return m_open ? QFileInfo(m_path).completeBaseName() : QString();
+}
 
-QString CCorvTwr::GetFolderPath() const { return m_open ? QFileInfo(m_path).absolutePath() : m_machinesFolder; }
+QString CCorvTwr::GetFolderPath() const {
+    return m_open ? QFileInfo(m_path).absolutePath() : m_machinesFolder;
+}
 
 void CCorvTwr::SetOwnership(std::string domain, std::string possessor) {
     if (domain == m_file.domain && possessor == m_file.possessor) return;
@@ -113,7 +119,8 @@ bool CCorvTwr::ImagesFit(const TuneWareFile& file, const AccessDecl& access,
 int CCorvTwr::Open(const QString& givenPath) {
     QString path = givenPath;
     if (path.isEmpty())
-        path = GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder, LoadResString(TwrText::FileFilter));
+        path = GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder,
+                                     LoadResString(TwrText::FileFilter));
     if (path.isEmpty()) return 0;
 
     TuneWareFile file;
@@ -133,6 +140,7 @@ int CCorvTwr::Open(const QString& givenPath) {
 
     // Accepted: only now does anything of the old state change.
     m_file = std::move(file);
+    m_syntax.reset();
     m_access = std::move(*access);
     m_data = std::move(*data);
     m_path = QFileInfo(path).absoluteFilePath();
@@ -180,26 +188,29 @@ ValueBuffer CCorvTwr::ReadDataItem(uint32_t dataId) const {
 
 DataCheck CCorvTwr::CheckApplicationData() const {
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return DataCheck::RecordMissing;
     const auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
     if (!constants) return DataCheck::RecordMissing;
-    const RegisterContext context{RegisterRole::TuneWare, &*constants, static_cast<int>(m_access.languages.size())};
+    const RegisterContext context{RegisterRole::TuneWare, &*constants,
+                                  static_cast<int>(m_access.languages.size())};
     const auto items = ReadData(*syntax, context, error);
     if (!items) return DataCheck::RecordMissing;
     std::set<uint32_t> declared;
     for (const auto& item : *items) declared.insert(item.dataId);
 
     const auto needsRecord = [](const ItemDecl& item) {
-        const bool exchanged = item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
+        const bool exchanged =
+            item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
         return exchanged && (IsTableKind(item.kind) || (item.kind == ItemKind::Variable && item.saved));
     };
     for (const auto& item : *items) {
         if (!needsRecord(item)) continue;
         const DataRecord* record = m_data.Find(item.dataId);
         if (!record) return DataCheck::RecordMissing;
-        const bool wellFormed = IsTableKind(item.kind) ? IsWordImage(*record)
-                                                       : record->form == DataRecord::Raw && record->bytes.size() == 2;
+        const bool wellFormed = IsTableKind(item.kind)
+                                    ? IsWordImage(*record)
+                                    : record->form == DataRecord::Raw && record->bytes.size() == 2;
         if (!wellFormed) return DataCheck::RecordMissing;
         if (item.kind == ItemKind::Map) {
             const ByteBuffer& b = record->bytes;
@@ -215,7 +226,8 @@ DataCheck CCorvTwr::CheckApplicationData() const {
         const size_t lines = WordAt(b, 1), columns = WordAt(b, 2);
         const uint16_t flags = WordAt(b, 3);
         if (!(flags & kLineFixed) && !Grows(b, kMapHeaderWords, lines)) return DataCheck::ScaleNotGrowing;
-        if (!(flags & kColumnFixed) && !Grows(b, kMapHeaderWords + lines, columns)) return DataCheck::ScaleNotGrowing;
+        if (!(flags & kColumnFixed) && !Grows(b, kMapHeaderWords + lines, columns))
+            return DataCheck::ScaleNotGrowing;
     }
     for (const auto& item : *items) {
         if (item.kind != ItemKind::Configuration || !needsRecord(item)) continue;
@@ -253,8 +265,7 @@ int CCorvTwr::RewriteBoard() {
         WriteBoardBody(live, m_boardRead.skipped, static_cast<int>(m_access.languages.size()));
     auto text = ReplaceBoardBody(m_file.registerText, body, error);
     if (!text) return Fail(error);
-    m_file.registerText = std::move(*text);
-    m_scanner.Attach(m_file.registerText);
+    SetRegisterText(std::move(*text));
     m_boardRead.definition = std::move(live);
     modifiedFlags |= TwrModified::Any | TwrModified::Register;
     return 1;
@@ -281,7 +292,7 @@ bool CCorvTwr::WriteSafely(const QString& path, const TuneWareFile& file) {
     const auto bytes = file.Encipher();
     if (!bytes) return false;
     const QString temporary = path + QLatin1String(kTemporarySuffix);
-    if (!WriteWholeFile(temporary, *bytes, true)) return false;
+    if (!WriteWholeFile(temporary, *bytes, false)) return false;
     // Read back: what lies on the disk must open as the package that was meant.
     auto back = ReadWholeFile(temporary, false);
     PackageFault fault = PackageFault::None;
@@ -309,8 +320,7 @@ int CCorvTwr::SaveWithPrompt(int flags) {
             auto text = RewriteDisplay(m_file.registerText, changes, error);
             if (!text) return Fail(error);
             if (*text != m_file.registerText) {
-                m_file.registerText = std::move(*text);
-                m_scanner.Attach(m_file.registerText);
+                SetRegisterText(std::move(*text));
                 modifiedFlags |= TwrModified::Any | TwrModified::Register;
             }
         }
@@ -329,13 +339,15 @@ int CCorvTwr::SaveWithPrompt(int flags) {
         if (target.isEmpty()) continue;
         const QString absolute = QFileInfo(target).absoluteFilePath();
         if (absolute != m_path && QFileInfo::exists(absolute) &&
-            ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) != Answer::Yes)
+            ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) !=
+                Answer::Yes)
             continue;
         if (!WriteSafely(absolute, toWrite)) {
             Tell(FormatResString(TwrText::SaveFailed, absolute), Box::IconError);
             continue;
         }
         m_file = std::move(toWrite);
+        m_syntax.reset();
         m_scanner.Attach(m_file.registerText);
         if (candidate) m_data = std::move(*candidate);
         m_usedLength = static_cast<uint32_t>(m_file.dataImage.size());
@@ -357,6 +369,7 @@ void CCorvTwr::Reset() {
     m_open = false;
     m_path.clear();
     m_file = TuneWareFile{};
+    m_syntax.reset();
     m_access = AccessDecl{};
     m_data = ApplicationDataImage{};
     m_candidate.reset();
@@ -392,5 +405,6 @@ void CCorvTwr::Reset() {
 
 void CCorvTwr::LoadReferenceValues() {
     for (const auto& item : m_tunewareItems)
-        if (const DataRecord* record = m_data.Find(item.dataId)) m_machine.LoadReferenceValue(item.dataId, *record);
+        if (const DataRecord* record = m_data.Find(item.dataId))
+            m_machine.LoadReferenceValue(item.dataId, *record);
 }

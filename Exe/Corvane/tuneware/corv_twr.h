@@ -148,11 +148,16 @@ private:
     bool Fail(const RegisterError& error);
     void Tell(const QString& text, int style);
     bool ReadPackage(const QString& path, TuneWareFile& file);
-    bool ImagesFit(const TuneWareFile& file, const AccessDecl& access, std::optional<ApplicationDataImage>& data);
+    bool ImagesFit(const TuneWareFile& file, const AccessDecl& access,
+                   std::optional<ApplicationDataImage>& data);
     bool BindLibraries(const std::vector<LibraryDecl>& libraries);
     bool LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, int languageIndex);
     bool LoadInterface(const InterfaceDecl& decl);
     [[nodiscard]] RegisterContext ContextOf(RegisterRole role) const;
+    /// The TuneWare register's tree, parsed once per text; null after its message.
+    const RegisterSyntax* Syntax(RegisterError& error) const;
+    /// Takes a new register text (the tree is parsed again when next needed).
+    void SetRegisterText(std::string text);
     [[nodiscard]] const ItemInfo* FindItem(std::string_view name) const;
     void LoadReferenceValues();
     bool WriteSafely(const QString& path, const TuneWareFile& file);
@@ -175,6 +180,7 @@ private:
     uint32_t m_usedLength = 0;
     ConstantTable m_constants;
     std::vector<ItemDecl> m_tunewareItems;
+    mutable std::optional<RegisterSyntax> m_syntax;  ///< points into m_file.registerText
     bool m_displayLoaded = false;
     bool m_boardLoaded = false;
     BoardRead m_boardRead;

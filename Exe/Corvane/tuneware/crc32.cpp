@@ -19,7 +19,9 @@ constexpr std::array<uint32_t, 256> MakeTable() {
 }
 constexpr auto kTable = MakeTable();
 
-uint32_t Update(uint32_t crc, uint8_t byte) { return kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8); }
+uint32_t Update(uint32_t crc, uint8_t byte) {
+    return kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+}
 
 }  // namespace
 

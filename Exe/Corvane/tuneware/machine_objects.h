@@ -76,7 +76,8 @@ public:
     virtual bool CreateSupervision(int id, int functionId, const SupervisionDecl& supervision) = 0;
     /// Creates a list of the page; each item gains the page as supervisor. False when the
     /// descriptor is not consistent.
-    virtual bool CreateList(int id, int supervisionId, const ListDecl& list, std::span<const uint32_t> itemIds) = 0;
+    virtual bool CreateList(int id, int supervisionId, const ListDecl& list,
+                            std::span<const uint32_t> itemIds) = 0;
     virtual void BindEvent(int supervisionId, const EventBinding& binding) = 0;
     /// Appends a function id to the list of its menu place (in text order).
     virtual void AddToMenu(FunctionKind place, int functionId) = 0;

@@ -19,7 +19,8 @@ struct Tag {
     ImageKind kind;
     char first, second;
 };
-constexpr Tag kTags[] = {{ImageKind::System, 'S', 'Y'}, {ImageKind::Application, 'A', 'P'}, {ImageKind::Data, 'D', 'A'}};
+constexpr Tag kTags[] = {
+    {ImageKind::System, 'S', 'Y'}, {ImageKind::Application, 'A', 'P'}, {ImageKind::Data, 'D', 'A'}};
 
 const Tag& TagOf(ImageKind kind) {
     for (const auto& t : kTags)
@@ -41,7 +42,8 @@ std::optional<ImageHeader> ImageHeader::Read(std::span<const uint8_t> image, Ima
     if (image.size() < kSize) return std::nullopt;
     const Tag& tag = TagOf(kind);
     ByteReader r(image);
-    if (r.U8() != static_cast<uint8_t>(tag.first) || r.U8() != static_cast<uint8_t>(tag.second)) return std::nullopt;
+    if (r.U8() != static_cast<uint8_t>(tag.first) || r.U8() != static_cast<uint8_t>(tag.second))
+        return std::nullopt;
     ImageHeader h;
     h.kind = kind;
     h.length = r.U32();
@@ -89,7 +91,8 @@ bool ApplicationImageFits(std::span<const uint8_t> image, uint32_t systemSoftwar
     return h->wordC == firmware && h->wordE == group && h->wordD == software;
 }
 
-bool DataImageIdentityFits(std::span<const uint8_t> image, uint32_t firmware, uint32_t software, uint32_t group) {
+bool DataImageIdentityFits(std::span<const uint8_t> image, uint32_t firmware, uint32_t software,
+                           uint32_t group) {
     const auto h = ImageHeader::Read(image, ImageKind::Data);
     if (!h || h->wordA != firmware || h->wordC != group) return false;
     return (software >> 8) == (h->wordB >> 8) && software >= h->wordB;

@@ -46,7 +46,8 @@ bool ApplicationImageFits(std::span<const uint8_t> image, uint32_t systemSoftwar
 
 /// The application-data identity test: 32 bytes or more, FRM and GRP are the package's, and the
 /// image's SFT agrees above its low byte and is not newer.
-bool DataImageIdentityFits(std::span<const uint8_t> image, uint32_t firmware, uint32_t software, uint32_t group);
+bool DataImageIdentityFits(std::span<const uint8_t> image, uint32_t firmware, uint32_t software,
+                           uint32_t group);
 
 /// One stored value: form 0 a raw 16-bit value, form 1 a word image (its length word included).
 struct DataRecord {

@@ -33,6 +33,17 @@ RegisterContext CCorvTwr::ContextOf(RegisterRole role) const {
                            static_cast<int>(access.languages.size())};
 }
 
+const RegisterSyntax* CCorvTwr::Syntax(RegisterError& error) const {
+    if (!m_syntax) m_syntax = ParseRegisterSyntax(m_file.registerText, error);
+    return m_syntax ? &*m_syntax : nullptr;
+}
+
+void CCorvTwr::SetRegisterText(std::string text) {
+    m_syntax.reset();
+    m_file.registerText = std::move(text);
+    m_scanner.Attach(m_file.registerText);
+}
+
 const CCorvTwr::ItemInfo* CCorvTwr::FindItem(std::string_view name) const {
     const auto it = m_items.find(std::string(name));
     return it == m_items.end() ? nullptr : &it->second;
@@ -105,15 +116,16 @@ Module* CCorvTwr::LoadActionLibrary(const LibraryDecl& library, RegisterError& e
         if (!matches) continue;
         const int number = m_machine.MachineNumber();
         if (number >= 1 && number <= kLastGenericMachine && !(moduleWord & kSharedModuleFlag)) {
-            error = RegisterError{0, RegisterText::LibraryOnlyOnFirstGeneric, library.place.token, library.place.line,
-                                  m_machine.MachineName().toStdString()};
+            error = RegisterError{0, RegisterText::LibraryOnlyOnFirstGeneric, library.place.token,
+                                  library.place.line, m_machine.MachineName().toStdString()};
             return nullptr;
         }
         Module* kept = module.get();
         m_libraries.Keep(file, std::move(module));
         return kept;
     }
-    const int reason = candidates.isEmpty() ? RegisterText::LibraryNotFound : RegisterText::LibraryVersionNotFound;
+    const int reason =
+        candidates.isEmpty() ? RegisterText::LibraryNotFound : RegisterText::LibraryVersionNotFound;
     error = RegisterError{0, reason, library.place.token, library.place.line, library.file};
     return nullptr;
 }
@@ -162,7 +174,8 @@ bool CCorvTwr::LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, 
         m_itemIds.insert(item.dataId);
     }
     for (const auto& item : items)
-        if (!m_machine.CreateItem(item)) return Fail(ErrorAt(0, RegisterText::ItemNotInitialized, item.place));
+        if (!m_machine.CreateItem(item))
+            return Fail(ErrorAt(0, RegisterText::ItemNotInitialized, item.place));
 
     const auto variableId = [&](const std::string& name, bool required, uint32_t& id) {
         if (name.empty()) return true;
@@ -175,18 +188,28 @@ bool CCorvTwr::LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, 
         ItemSettings settings;
         settings.textsEditable = role == RegisterRole::TuneWare;
         switch (item.display.format.mode) {
-            case DisplayFormatDecl::Mode::Auto: settings.displayFormat = ItemSettings::kOwnFormat; break;
-            case DisplayFormatDecl::Mode::None: settings.displayFormat = kNoFormat; break;
-            case DisplayFormatDecl::Mode::Code: settings.displayFormat = item.display.format.code; break;
+            case DisplayFormatDecl::Mode::Auto:
+                settings.displayFormat = ItemSettings::kOwnFormat;
+                break;
+            case DisplayFormatDecl::Mode::None:
+                settings.displayFormat = kNoFormat;
+                break;
+            case DisplayFormatDecl::Mode::Code:
+                settings.displayFormat = item.display.format.code;
+                break;
             case DisplayFormatDecl::Mode::Formatter: {
                 settings.displayFormat = ParseDisplayFormat(item.display.format.formatter);
                 if (settings.displayFormat == kUnknownFormat)
-                    return Fail(RegisterError{kArea, RegisterText::UndeclaredName, item.display.format.formatter,
-                                              item.display.place.line, {}});
+                    return Fail(RegisterError{kArea,
+                                              RegisterText::UndeclaredName,
+                                              item.display.format.formatter,
+                                              item.display.place.line,
+                                              {}});
                 break;
             }
         }
-        if (!variableId(item.link, true, settings.linkId) || !variableId(item.xAxis, false, settings.xAxisId) ||
+        if (!variableId(item.link, true, settings.linkId) ||
+            !variableId(item.xAxis, false, settings.xAxisId) ||
             !variableId(item.yAxis, false, settings.yAxisId))
             return Fail(ErrorAt(kArea, RegisterText::UndeclaredName, item.place));
         if (!m_machine.ConfigureItem(item, settings))
@@ -235,7 +258,8 @@ bool CCorvTwr::LoadInterface(const InterfaceDecl& decl) {
                 bound.runDataMode = binding.runDataMode;
                 const auto action = m_actions.find(binding.action);
                 if (action == m_actions.end())
-                    return Fail(RegisterError{kArea, RegisterText::UndeclaredName, binding.action, binding.place.line, {}});
+                    return Fail(RegisterError{
+                        kArea, RegisterText::UndeclaredName, binding.action, binding.place.line, {}});
                 bound.action = action->second;
                 if (binding.itemTarget) {
                     const ItemInfo* info = FindItem(binding.target);
@@ -285,7 +309,8 @@ int CCorvTwr::LoadMachineRegisterInterface() {
     RegisterError error;
     const auto libraries = ReadExtend(*m_machineSyntax, ContextOf(RegisterRole::Machine), error);
     if (!libraries) return Fail(error);
-    const auto decl = ReadInterface(*m_machineSyntax, ContextOf(RegisterRole::Machine), ActionNames(*libraries), error);
+    const auto decl =
+        ReadInterface(*m_machineSyntax, ContextOf(RegisterRole::Machine), ActionNames(*libraries), error);
     if (!decl) return Fail(error);
     return LoadInterface(*decl) ? 1 : 0;
 }
@@ -295,7 +320,7 @@ int CCorvTwr::LoadMachineRegisterInterface() {
 int CCorvTwr::LoadRegisterData() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(error);
     auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
     if (!constants) return Fail(error);
@@ -310,11 +335,12 @@ int CCorvTwr::LoadRegisterData() {
     m_tunewareItems = std::move(*items);
     m_displayLoaded = true;
     for (const auto& item : m_tunewareItems) {
-        const bool exchanged = item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
+        const bool exchanged =
+            item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
         if (exchanged && item.kind == ItemKind::Variable && item.saved && !m_data.Find(item.dataId))
-            m_data.records[item.dataId] = DataRecord{DataRecord::Raw,
-                                                     {static_cast<uint8_t>(item.initialValue),
-                                                      static_cast<uint8_t>(item.initialValue >> 8)}};
+            m_data.records[item.dataId] = DataRecord{
+                DataRecord::Raw,
+                {static_cast<uint8_t>(item.initialValue), static_cast<uint8_t>(item.initialValue >> 8)}};
     }
     LoadReferenceValues();
     return 1;
@@ -323,7 +349,7 @@ int CCorvTwr::LoadRegisterData() {
 int CCorvTwr::ParseInterface() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(RegisterError{0, RegisterText::NoMenuFound, {}, 0, {}});
     const RegisterContext context = ContextOf(RegisterRole::TuneWare);
     const auto libraries = ReadExtend(*syntax, context, error);
@@ -336,7 +362,7 @@ int CCorvTwr::ParseInterface() {
 int CCorvTwr::LoadRegisterBoard() {
     if (!m_open) return 0;
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(m_file.registerText, error);
+    const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return Fail(error);
     const auto displayable = [this](std::string_view name) {
         const ItemInfo* info = FindItem(name);

@@ -32,12 +32,12 @@ struct TuneWareFile {
 
     uint32_t version = kVersion;
     uint32_t securityWord = kNewSecurityWord;
-    std::string domain;     ///< DOMN, narrow text, may be empty
-    std::string possessor;  ///< POSS
-    std::string registerText;           ///< REGI
+    std::string domain;                    ///< DOMN, narrow text, may be empty
+    std::string possessor;                 ///< POSS
+    std::string registerText;              ///< REGI
     std::vector<ByteBuffer> systemImages;  ///< one BOOT per VARIANT, in register order
-    ByteBuffer applicationImage;        ///< APPL
-    ByteBuffer dataImage;               ///< DATA
+    ByteBuffer applicationImage;           ///< APPL
+    ByteBuffer dataImage;                  ///< DATA
 
     /// The deciphered bytes of the package.
     [[nodiscard]] ByteBuffer Serialize() const;

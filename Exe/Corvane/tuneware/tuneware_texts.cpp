@@ -29,8 +29,6 @@ constexpr StringEntry kTexts[] = {
     {SaveIt, "Do you want to save it?"},
 };
 
-}  // namespace
+const StringTableRegistration kRegistration{kTexts};
 
-/// Referenced by the TuneWare, so that the table is linked wherever the TuneWare is.
-extern const StringTableRegistration kTuneWareTexts;
-const StringTableRegistration kTuneWareTexts{kTexts};
+}  // namespace

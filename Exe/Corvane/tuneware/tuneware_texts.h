@@ -2,7 +2,7 @@
 /// Text ids of the TuneWare folder.
 
 namespace TwrText {
-inline constexpr int CannotOpen = 16700;        ///< "Impossible to open the Tuneware %1"
+inline constexpr int CannotOpen = 16700;  ///< "Impossible to open the Tuneware %1"
 inline constexpr int NotAPackage = 16701;
 inline constexpr int Truncated = 16702;
 inline constexpr int Damaged = 16703;

@@ -36,10 +36,9 @@ TEST_F(AdapterOnBus, AnswersCommandsWithTheirLetterOrALoneCr) {
         const char* lone;
     };
     const Case cases[] = {
-        {"", "\r", "\r"},           {"V", "V1013\r", "V1013\r"}, {"C", "C\r", "\r"},
-        {"s0014", "s\r", "\r"},     {"M00000000", "M\r", "\r"},  {"mFFFFFFFF", "m\r", "\r"},
-        {"Z0", "Z\r", "\r"},        {"O", "O\r", "\r"},          {"F", "F00\r", "F00\r"},
-        {"O", "\a", "\a"},  // already open
+        {"", "\r", "\r"},           {"V", "V1013\r", "V1013\r"}, {"C", "C\r", "\r"},  {"s0014", "s\r", "\r"},
+        {"M00000000", "M\r", "\r"}, {"mFFFFFFFF", "m\r", "\r"},  {"Z0", "Z\r", "\r"}, {"O", "O\r", "\r"},
+        {"F", "F00\r", "F00\r"},    {"O", "\a", "\a"},  // already open
         {"s0014", "\a", "\a"},      {"X", "\a", "\a"},
     };
     for (bool lone : {false, true}) {

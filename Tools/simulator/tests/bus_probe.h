@@ -34,7 +34,9 @@ public:
         }
         return out;
     }
-    std::vector<uint8_t> BytesOf(const CanFrame& f) const { return {f.data.begin(), f.data.begin() + f.length}; }
+    std::vector<uint8_t> BytesOf(const CanFrame& f) const {
+        return {f.data.begin(), f.data.begin() + f.length};
+    }
     void Clear() { received.clear(); }
 
     std::vector<LoggedFrame> received;
@@ -53,6 +55,8 @@ inline SimulatorConfig OneMachine() {
     return config;
 }
 
-inline std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> b) { return b; }
+inline std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> b) {
+    return b;
+}
 
 }  // namespace corvsim::testing

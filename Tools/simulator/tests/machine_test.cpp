@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
@@ -84,10 +84,14 @@ TEST_F(OneMachineBus, RefusedRequestsGiveFaultFrames) {
     };
     const Case cases[] = {
         // Unknown USR 0x10 as machine-protocol shows it, here for 0x0999.
-        {"unknown read", CanFrame::Remote(33, ObjectType::Usr, 0x0999, 1), Bytes({0x99, 0x09, 0x01, 0x01, 0x05})},
-        {"unknown write", CanFrame::Data(33, ObjectType::Usr, 0x0999, {1, 0}, true), Bytes({0x99, 0x09, 0x41, 0x01, 0x05})},
-        {"measure write", CanFrame::Data(33, ObjectType::Usr, 0x0010, {1, 0}, true), Bytes({0x10, 0x00, 0x41, 0x02, 0x06})},
-        {"wrong length", CanFrame::Data(33, ObjectType::Usr, 0x0100, {1}, true), Bytes({0x00, 0x01, 0x41, 0x01, 0x03})},
+        {"unknown read", CanFrame::Remote(33, ObjectType::Usr, 0x0999, 1),
+         Bytes({0x99, 0x09, 0x01, 0x01, 0x05})},
+        {"unknown write", CanFrame::Data(33, ObjectType::Usr, 0x0999, {1, 0}, true),
+         Bytes({0x99, 0x09, 0x41, 0x01, 0x05})},
+        {"measure write", CanFrame::Data(33, ObjectType::Usr, 0x0010, {1, 0}, true),
+         Bytes({0x10, 0x00, 0x41, 0x02, 0x06})},
+        {"wrong length", CanFrame::Data(33, ObjectType::Usr, 0x0100, {1}, true),
+         Bytes({0x00, 0x01, 0x41, 0x01, 0x03})},
     };
     for (const Case& c : cases) {
         pc.Clear();

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
@@ -87,7 +87,8 @@ TEST_F(MirrorTransfers, BufferWriteIsStoredAnsweredAndAnnounced) {
     }
     Segment(Words({sum}));
     EXPECT_THAT(OnWord(), ElementsAre(Words({sum})));
-    EXPECT_EQ(machine.Object("INJECTOR_TRIMS")->Value(), WordImageBytes({1001, 1002, 1003, 1004, 1, 2, 3, 4}));
+    EXPECT_EQ(machine.Object("INJECTOR_TRIMS")->Value(),
+              WordImageBytes({1001, 1002, 1003, 1004, 1, 2, 3, 4}));
     // PC 13 changed USR 0x0200: 00 02 41 03.
     const auto again = pc.On(33, ObjectType::Sys, SysObject::ReadAgainList);
     ASSERT_EQ(again.size(), 1u);

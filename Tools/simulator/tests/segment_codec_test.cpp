@@ -17,10 +17,16 @@ TEST(SegmentCodec, ReadPayloadsByKind) {
         std::vector<B> frames;
     };
     const Case cases[] = {
-        {"list entries", ObjectKind::EntryList, {0x01, 0x00, 0x51, 0x00}, {{0, 0, 0x01, 0x00, 0x51, 0x00}, {0x52, 0}}},
+        {"list entries",
+         ObjectKind::EntryList,
+         {0x01, 0x00, 0x51, 0x00},
+         {{0, 0, 0x01, 0x00, 0x51, 0x00}, {0x52, 0}}},
         {"empty list", ObjectKind::EntryList, {}, {{0, 0}}},
         // A byte list's sum leaves out each offset's high byte: 6 + 1+2+3+4+5+6 + 7.
-        {"byte list", ObjectKind::ByteList, {1, 2, 3, 4, 5, 6, 7}, {{0, 0, 1, 2, 3, 4, 5, 6}, {6, 0, 7}, {34, 0}}},
+        {"byte list",
+         ObjectKind::ByteList,
+         {1, 2, 3, 4, 5, 6, 7},
+         {{0, 0, 1, 2, 3, 4, 5, 6}, {6, 0, 7}, {34, 0}}},
         {"command", ObjectKind::Command, {1, 0, 2, 0}, {{1, 0, 2, 0}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadPayloads(c.kind, c.value), c.frames) << c.what;

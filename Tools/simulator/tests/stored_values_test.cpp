@@ -41,12 +41,12 @@ TEST_F(StateFile, LinesThatDoNotFitAreSkipped) {
     {
         std::ofstream out(path);
         out << "# corvane-sim stored values: station data-id bytes\n"
-               "33 010100 5A1B\n"   // RPM_LIMIT 7002
-               "33 010101 5A\n"     // IDLE_TARGET: one byte, the wrong shape
-               "33 010010 0000\n"   // a measure is not stored
-               "99 010100 0000\n"   // no such machine
+               "33 010100 5A1B\n"  // RPM_LIMIT 7002
+               "33 010101 5A\n"    // IDLE_TARGET: one byte, the wrong shape
+               "33 010010 0000\n"  // a measure is not stored
+               "99 010100 0000\n"  // no such machine
                "33 zz 0000\n"
-               "33 000001 -\n";     // an empty text has no NUL: refused
+               "33 000001 -\n";  // an empty text has no NUL: refused
     }
     Simulator sim(Config());
     Machine& m = *sim.FindMachine(33);

@@ -2,9 +2,10 @@
 // Items declared the way the register reader declares them, for the tests.
 
 #include "dataitems/command_item.h"
+#include "dataitems/value_buffer.h"
 #include "dataitems/variable_item.h"
 #include "dataitems/variable_kinds.h"
-#include "fake_host.h"
+#include "fake_item_host.h"
 
 #include <memory>
 
@@ -30,7 +31,8 @@ void DeclareCommon(CCorvDatDat& item, int displayFormat, int level3 = 7);
 
 /// Declares a variable (DAT, MIN, MAX, INI, the attributes, FLT) without ending its loading.
 template <typename Kind>
-std::unique_ptr<Kind> DeclareVariable(FakeHost& host, uint32_t dataId, const char* name, const VariableSpec& spec) {
+std::unique_ptr<Kind> DeclareVariable(FakeItemHost& host, uint32_t dataId, const char* name,
+                                      const VariableSpec& spec) {
     auto item = std::make_unique<Kind>(host, dataId, name);
     item->SetValueType(spec.type);
     item->SetMinimum(spec.minimum);
@@ -51,14 +53,77 @@ std::unique_ptr<Kind> DeclareVariable(FakeHost& host, uint32_t dataId, const cha
 
 /// A variable whose loading ended (and was accepted); language index 0.
 template <typename Kind = CCorvDatVar>
-std::unique_ptr<Kind> MakeVariable(FakeHost& host, uint32_t dataId, const char* name, const VariableSpec& spec = {}) {
+std::unique_ptr<Kind> MakeVariable(FakeItemHost& host, uint32_t dataId, const char* name,
+                                   const VariableSpec& spec = {}) {
     auto item = DeclareVariable<Kind>(host, dataId, name, spec);
     if (!item->EndOfLoad(0)) return nullptr;
     return item;
 }
 
+/// The smallest kind: what the base does by itself, with the common request modes.
+class TestItem : public CCorvDatDat {
+public:
+    TestItem(ItemHost& host, uint32_t dataId, std::string name, bool mirror = false)
+        : CCorvDatDat(host, dataId, std::move(name)), m_mirror(mirror) {}
+    int valueChanges = 0;
+    int lastFlag = -1;
+
+    void ComputeDimensions() override {
+        m_columns = 1;
+        m_rows = 1;
+    }
+    bool BuildRequest() override { return true; }
+    void SetReadMode(int mode) override { SelectRequestMode(mode); }
+    void OnValueChanged(int flag) override {
+        ++valueChanges;
+        lastFlag = flag;
+    }
+    [[nodiscard]] int GetKind() const override { return ItemKind::String; }
+    bool EndOfLoad(int languageIndex) override { return EndOfLoadPlain(languageIndex, m_mirror); }
+    bool ProcessReply(const MachineRequestFrame&) override { return false; }
+    [[nodiscard]] ValueRecord GetValueRecord() const override { return {}; }
+    RecordResult SetValueRecord(ValueRecord&) override { return RecordResult::Refused; }
+    QString FormatCell(int column, int row) override {
+        SetCurrentCell(column, row);
+        return QStringLiteral("cell %1,%2").arg(column).arg(row);
+    }
+    int32_t ScriptGetValue(ValueBuffer&) override { return ACT_NO_OBJECT; }
+    int32_t ScriptGetValueSize(ValueBuffer&) override { return ACT_NO_OBJECT; }
+    int32_t ScriptSetValue(ValueBuffer&) override { return ACT_NO_OBJECT; }
+    int32_t ScriptGetTransferPosition(ValueBuffer&) override { return ACT_NO_OBJECT; }
+    using CCorvDatDat::SetStatusWord;
+
+private:
+    bool m_mirror;
+};
+
+/// A test item whose loading ended (language index 0).
+std::unique_ptr<TestItem> MakeTestItem(FakeItemHost& host, uint32_t dataId, bool mirror = false,
+                                       int level3 = 7);
+
 /// A command item whose loading ended.
-std::unique_ptr<CCorvDatRst> MakeCommand(FakeHost& host, uint32_t dataId, const char* name = "VSYS_RSTMAC");
+std::unique_ptr<CCorvDatRst> MakeCommand(FakeItemHost& host, uint32_t dataId,
+                                         const char* name = "VSYS_RSTMAC");
 
 /// A read reply carrying one 16-bit value.
 MachineRequestFrame WordReply(uint16_t value);
+
+/// A ValueBuffer that frees what it holds at the end of the test, as a library would.
+struct OwnedBuffer {
+    ValueBuffer buffer{0, nullptr};
+    OwnedBuffer() = default;
+    OwnedBuffer(OwnedBuffer&& other) noexcept : buffer(other.buffer) { other.buffer = {0, nullptr}; }
+    OwnedBuffer(const OwnedBuffer&) = delete;
+    OwnedBuffer& operator=(const OwnedBuffer&) = delete;
+    ~OwnedBuffer();
+    static OwnedBuffer Integer(int32_t value);
+    static OwnedBuffer Bytes(const std::vector<uint8_t>& bytes);
+    /// Each text with its NUL.
+    static OwnedBuffer Texts(const std::vector<std::string>& texts);
+    [[nodiscard]] int32_t Int() const;
+    /// The block as text (without the final NUL).
+    [[nodiscard]] std::string Text() const;
+    [[nodiscard]] std::vector<uint8_t> Data() const;
+    [[nodiscard]] bool IsEmpty() const { return buffer.size == 0 && buffer.data == nullptr; }
+    operator ValueBuffer&() { return buffer; }
+};

@@ -3,6 +3,7 @@
 #include "Tests/support/fake_bus.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
+#include "shell/views_seam.h"
 #include "support/enciphered_file.h"
 #include "support/file_errors.h"
 
@@ -184,5 +185,57 @@ TEST_F(RunningDocument, DefaultTunewaresByMachine) {
     EXPECT_EQ(doc.GetDefaultTwr(20), "/twr/bus.CrvTwr");
     EXPECT_EQ(doc.GetDefaultTwr(25), "");
     EXPECT_EQ(doc.GetDefaultTwr(2000), "");
+}
+}  // namespace
+
+namespace {
+// Views that record what the document shows.
+class RecordingViews final : public ViewsSeam {
+public:
+    QWidget* TreeWidget() override { return nullptr; }
+    QWidget* TabWidget() override { return nullptr; }
+    void SetRootText(const QString& text) override { root = text; }
+    void ShowFrameRate(const QString& text) override { rate = text; }
+    void AddMachine(int slot, const QString& name, const QString&) override {
+        shown.append(QString::number(slot) + ' ' + name);
+    }
+    void SetMachineStatus(int slot, const QString& status) override {
+        statuses.append(QString::number(slot) + ' ' + status);
+    }
+    void RemoveMachine(int slot) override { removed.push_back(slot); }
+    void SetActive(bool) override {}
+    void OnListCellClicked(int control, int cell) override { clicks.push_back({control, cell}); }
+
+    QString root, rate;
+    QStringList shown, statuses;
+    std::vector<int> removed;
+    std::vector<std::pair<int, int>> clicks;
+};
+
+TEST_F(RunningDocument, FrameMessagesReachTheirTargetsAndOthersAreIgnored) {
+    RecordingViews views;
+    doc.Attach(&driver, nullptr, &views);
+    doc.ShowPortStatus();
+    EXPECT_EQ(views.root, QStringLiteral("CORVNET (USBCAN) "));
+    TickUntil(0);
+    EXPECT_EQ(views.shown, QStringList{"0 GENERIC MACHINE 1"});
+
+    doc.HandleFrameMessage(
+        {FrameMessage::MachineState, 0, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    doc.HandleFrameMessage(
+        {FrameMessage::MachineState, 2000, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    doc.HandleFrameMessage(
+        {FrameMessage::MachineState, 8, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    EXPECT_EQ(views.statuses, QStringList{"0 Connection not possible on this virtual machine"});
+    doc.HandleFrameMessage({FrameMessage::ViewNotify, 3, (2 << 16) + 5});
+    EXPECT_EQ(views.clicks, (std::vector<std::pair<int, int>>{{3, (2 << 16) + 5}}));
+
+    doc.SetFrameRateShown(true);
+    bus.Queue(Frame(5, 0, 0x4000));
+    TickUntil(1000);
+    EXPECT_EQ(views.rate, QStringLiteral("       0")) << "frames read while listening are not counted";
+    doc.OnCloseDocument();
+    EXPECT_EQ(views.removed, std::vector<int>{0});
+    doc.Attach(&driver, nullptr, nullptr);
 }
 }  // namespace

@@ -1,0 +1,79 @@
+// Painting from state: a graph updated piecemeal, repainting only what was invalidated, equals
+// a fresh full repaint pixel for pixel; a first sample dirties nothing, later samples only their
+// segment; deletion gives back the data set.
+
+#include "fixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Repaints the invalidated parts of a persistent image, as the window would.
+void PaintDirty(CkGraph* graph, QImage& image) {
+    QPainter painter(&image);
+    CkPaintGraph(graph, painter, graph->dirty.isEmpty() ? QRegion() : graph->dirty);
+    graph->dirty = QRegion();
+}
+
+}  // namespace
+
+TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
+    const int set = WRDefineDynDataSet("Mixed", 2, "bar", nullptr, 500, nullptr);
+    WRSetAlarm(set, 1, 0.8f, "HIGH");
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int colours[2] = {9, 12};
+    WRSetScrollGraph(graph, set, 0.1f, 0.7f, 1, 0, nullptr, nullptr, colours);
+    WRSetMeter(graph, set, 0, 0, 1, 0.8f, 0.3f, 0.3f, 225, -45, 4, colours, 0.06f, 0.1f, 1, 0, 0, 1, 1, 2, 0, 0.4f, 1, 0,
+               0, 0, 1, 0, nullptr);
+    const DkColour fills[2] = {0x00C08040, 0x004080C0};
+    WRSetBargraph(graph, set, 0, 0, 0.2f, 0.4f, -1, fills, nullptr, nullptr);
+    WRSetDynText(graph, set, -1, 0.02f, 0.02f, 0, 0, 0, 1, colours, 15, 0, 6, 2, 0, 0);
+    char texts[2][42] = {"LOW", "HIGH"};
+    WRSetMessage(graph, set, 0, 0.3f, 0.8f, 0, 1, 7, 2, &texts[0][0], nullptr);
+    QImage piecemeal = CkRenderGraph(graph);
+    graph->dirty = QRegion();
+    for (int i = 0; i < 260; ++i) {
+        Feed(set, {0.5f + 0.45f * std::sin(i * 0.13f), 0.5f + 0.4f * std::cos(i * 0.07f)});
+        if (i % 37 == 0) {
+            WRSetBit(set, i % 2, 1, graph);
+            WRSetBit(set, 1 - i % 2, 0, graph);
+        }
+        PaintDirty(graph, piecemeal);
+    }
+    const QImage fresh = CkRenderGraph(graph);
+    ASSERT_EQ(piecemeal.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            differing += piecemeal.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GaugeTest, AFirstSampleDirtiesNothingAndLaterOnesOnlyTheirSegment) {
+    const int set = Set(1);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, nullptr);
+    graph->dirty = QRegion();
+    Feed(set, {0.5f});
+    EXPECT_TRUE(graph->dirty.isEmpty());
+    Feed(set, {0.5f});
+    const QRect segment = graph->dirty.boundingRect();
+    EXPECT_LT(segment.width(), 20);
+    EXPECT_LT(segment.height(), 20);
+}
+
+TEST_F(GaugeTest, DeletingAPageReleasesEveryObjectOnce) {
+    const int set = Set(1);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, nullptr);
+    WRSetDynText(graph, set, 0, 0.1f, 0.1f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, 0, 0);
+    EXPECT_EQ(WRFreeDynDataSet(set), 0);
+    CkDeletePage(1);  // the charting layer's own deletion
+    KillRTPage(1);    // and the gauge library's, afterwards: nothing is released twice
+    EXPECT_EQ(WRFreeDynDataSet(set), 1);
+    page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), kCkWhite);
+}

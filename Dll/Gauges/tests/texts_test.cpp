@@ -1,0 +1,71 @@
+// Dynamic texts and messages: geometry rules, the message's choice by bits, text cuts.
+
+#include "fixture.h"
+
+#include <cstring>
+
+TEST_F(GaugeTest, DynTextRefusesUnknownSetsChannelsAndLinks) {
+    const int set = Set(2);
+    EXPECT_EQ(WRSetDynText(graph, 77, 0, 0.1f, 0.1f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, 0, 0), 0);
+    EXPECT_TRUE(Reported(55));
+    EXPECT_EQ(WRSetDynText(graph, set, 2, 0.1f, 0.1f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, 0, 0), 0);
+    EXPECT_TRUE(Reported(30));
+    const int before = graph->objectCount;
+    EXPECT_EQ(WRSetDynText(graph, set, 0, 0.1f, 0.1f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, 9, 0), 0);
+    EXPECT_TRUE(Reported(56));
+    EXPECT_EQ(graph->objectCount, before) << "a failed creation leaves nothing behind";
+}
+
+TEST_F(GaugeTest, VerticalDynTextOfFourChannelsTakesFiveLinesLessAQuarter) {
+    const int set = Set(4);
+    const int id = WRSetDynText(graph, set, -1, 0.1f, 0.1f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, 0, 0);
+    const CkObject* text = CkObjectById(graph, id);
+    ASSERT_NE(text, nullptr);
+    const int h = CkPointsToHeight(context.font.points);
+    const int lh = 4 * h / 3;
+    // Style 0 without a frame: margins are the frame pen width, 0.
+    EXPECT_EQ(text->rect.top(), 30);
+    EXPECT_EQ(text->rect.bottom(), 30 + 5 * lh - lh / 4);
+}
+
+TEST_F(GaugeTest, MessageFollowsTheFirstSetBitAndKeepsItsTextWithoutBits) {
+    const int set = Set(1);
+    char texts[3][42] = {"ZERO", "ONE", "TWO"};
+    const int id = WRSetMessage(graph, set, 3, 0.1f, 0.1f, 0, 1, 15, 3, &texts[0][0], nullptr);
+    ASSERT_NE(id, 0);
+    struct Step {
+        int word;
+        const char* shown;
+    };
+    const Step steps[] = {{1 << 3, "ZERO"}, {(1 << 4) | (1 << 5), "ONE"}, {1 << 5, "TWO"}, {0, "TWO"}, {1, "TWO"}};
+    for (const Step& step : steps) {
+        WRUpdateBinaryData(set, step.word, graph);
+        const char* text = nullptr;
+        int value = 0;
+        // The entry shown is read back through its index: find it by text.
+        bool found = false;
+        for (int e = 0; e < 3; ++e) {
+            WRGetMessageParams(graph, id, &text, &value, e);
+            found = found || std::strcmp(text, step.shown) == 0;
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(WRGetMessageParams(graph, id, nullptr, nullptr, 8), 0);
+    EXPECT_TRUE(Reported(30));
+}
+
+TEST_F(GaugeTest, LongMessageTextsAreCutInTheCallersArray) {
+    const int set = Set(1);
+    char texts[1][42];
+    std::memset(texts[0], 'x', sizeof texts[0]);
+    texts[0][41] = 'y';
+    const int id = WRSetMessage(graph, set, 0, 0.1f, 0.1f, -1, 0, -1, 1, &texts[0][0], nullptr);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(texts[0][41], '\0');
+    const char* text = nullptr;
+    WRGetMessageParams(graph, id, &text, nullptr, 0);
+    EXPECT_EQ(std::strlen(text), 41u);
+    const QRect before = CkObjectById(graph, id)->rect;
+    WRChangeMessage(graph, id, "short", 4, 0);
+    EXPECT_EQ(CkObjectById(graph, id)->rect, before) << "a shorter text never shrinks the box";
+}

@@ -1,0 +1,16 @@
+#pragma once
+/// The languages that update packages name, by their classic language ids.
+
+#include <QString>
+
+namespace Language {
+inline constexpr int International = 0;
+inline constexpr int German = 1031;
+inline constexpr int English = 1033;
+inline constexpr int French = 1036;
+inline constexpr int Italian = 1040;
+inline constexpr int Spanish = 3082;
+}  // namespace Language
+
+/// The name shown for a language id; an id without a name gives the empty text.
+QString GetLanguageName(int language);
