@@ -32,7 +32,7 @@ struct MachineIdentity {
     uint32_t hardwareId = 0x00510001;
     uint32_t firmwareId = 0x00020001;
     uint32_t systemSoftwareId = 0x00030001;
-    uint32_t softwareId = 0x01020300;  // bits 8-31 name the software, bits 0-7 its revision
+    uint32_t softwareId = 0x00000101;  // bits 8-31 name the software, bits 0-7 its revision
     uint16_t groupId = 0x0C01;         // GRP frames travel on this object
 };
 
