@@ -128,7 +128,7 @@ private:
     [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write);
 
     // Mirror transfers.
-    void OnReadOpening(const CanFrame& frame, Millis now);
+    void OnReadOpening(const CanFrame& frame);
     void OnWriteOpening(const CanFrame& frame, Millis now);
     void OnMirrorFrame(const CanFrame& frame, Millis now);
     void FinishWrite(uint16_t word, Transfer& transfer);
