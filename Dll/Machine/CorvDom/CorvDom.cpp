@@ -16,7 +16,9 @@ constexpr LibraryText kTexts[] = {
 constexpr int32_t kVersion = 0x00010004;  // 1.4
 const LibraryIdentity kIdentity{"CORVDOM", "CorvDom", kVersion, kTexts};
 
-LibraryApp<CActionSlot>& App() { return LibraryApp<CActionSlot>::Instance(kIdentity); }
+LibraryApp<CActionSlot>& App() {
+    return LibraryApp<CActionSlot>::Instance(kIdentity);
+}
 
 }  // namespace
 

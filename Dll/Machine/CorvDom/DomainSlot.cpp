@@ -39,9 +39,9 @@ void CActionSlot::StartEdit(const char* name) {
     }
     m_domain = domain.value;
 
-    auto dialog = std::make_unique<EditDialog>(Text(DomainText::EditCaption), GetMachineName(),
-                                               FromNarrow(m_domain),
-                                               [this](const QString& text) { return AcceptEdited(text); });
+    auto dialog =
+        std::make_unique<EditDialog>(Text(DomainText::EditCaption), GetMachineName(), FromNarrow(m_domain),
+                                     [this](const QString& text) { return AcceptEdited(text); });
     m_edit = dialog.get();
     const int result = GetActionPrompts().RunModal(*dialog);
     m_newDomain = dialog->EditedText();
@@ -116,4 +116,6 @@ void CActionSlot::OnAbort(const char* name) {
     SetFlags(0);
 }
 
-void CActionSlot::DeleteEdit() { DeleteWindow(m_edit); }
+void CActionSlot::DeleteEdit() {
+    DeleteWindow(m_edit);
+}

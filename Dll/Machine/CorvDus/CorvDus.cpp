@@ -6,8 +6,9 @@ namespace {
 
 constexpr LibraryText kTexts[] = {
     {17011, "Machine connection switched off\nReading data user aborted"},
-    {17014, "Your acces rights are too low to execute data user action\nYou first have to own the machine\n"
-            "Execute System function 'owning the machine'"},
+    {17014,
+     "Your acces rights are too low to execute data user action\nYou first have to own the machine\n"
+     "Execute System function 'owning the machine'"},
     {17015, "The Tuneware you have choosen does not match with the machine"},
     {17016, "A Tuneware is already opened for this machine, You first have to close this Tuneware"},
     {17017, "Machine exchanged during action"},
@@ -17,7 +18,9 @@ constexpr LibraryText kTexts[] = {
 constexpr int32_t kVersion = 0x00010004;  // 1.4
 const LibraryIdentity kIdentity{"CORVDUS", "CorvDus", kVersion, kTexts};
 
-LibraryApp<CActionSlot>& App() { return LibraryApp<CActionSlot>::Instance(kIdentity); }
+LibraryApp<CActionSlot>& App() {
+    return LibraryApp<CActionSlot>::Instance(kIdentity);
+}
 
 }  // namespace
 

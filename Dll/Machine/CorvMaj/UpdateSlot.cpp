@@ -9,10 +9,10 @@ namespace {
 constexpr char kDomainItem[] = "VSYS_DOMAINE";
 constexpr int32_t kLockWithTuneWare = 3;
 constexpr int32_t kWrite = -1;
-constexpr int32_t kImageRight = 4;      ///< the right the image items use
-constexpr int32_t kOwnerRight = 2;      ///< the right that tells whether the user owns the machine
+constexpr int32_t kImageRight = 4;  ///< the right the image items use
+constexpr int32_t kOwnerRight = 2;  ///< the right that tells whether the user owns the machine
 constexpr int32_t kLevelUnknown = -1;
-constexpr int32_t kOwnerLevel = 6;      ///< above it the user is not the owner
+constexpr int32_t kOwnerLevel = 6;  ///< above it the user is not the owner
 
 struct Part {
     uint32_t toWrite;
@@ -86,8 +86,9 @@ bool CActionSlot::ChooseSelectiveParts() {
         }
         int32_t machineId = -1;  // a reply of any other size than one word counts as -1
         if (machine.value.size() == kIdentityBytes)
-            machineId = static_cast<int32_t>(machine.value[0] | machine.value[1] << 8 | machine.value[2] << 16 |
-                                             static_cast<uint32_t>(machine.value[3]) << 24);
+            machineId =
+                static_cast<int32_t>(machine.value[0] | machine.value[1] << 8 | machine.value[2] << 16 |
+                                     static_cast<uint32_t>(machine.value[3]) << 24);
         const auto tuneware = AskInt(identity.request);
         if (!tuneware.Ok()) {
             Fail(tuneware.result);
@@ -135,7 +136,8 @@ void CActionSlot::WriteNextPart() {
         if (!StartTransfer(part.item, kWrite)) return;
         m_part = index;
         CloseProgress();
-        m_progress = new ProgressDialog(Text(part.stepText) + u' ' + GetMachineName(), [this] { EndAction(); });
+        m_progress =
+            new ProgressDialog(Text(part.stepText) + u' ' + GetMachineName(), [this] { EndAction(); });
         m_progress->show();
         return;
     }
@@ -158,8 +160,8 @@ void CActionSlot::OnProgress(const char* name) {
         return;
     }
     const uint64_t reached = static_cast<uint32_t>(offset.value);
-    const auto position = static_cast<int>(std::min<uint64_t>(reached * ProgressDialog::kFull / m_partSize,
-                                                              ProgressDialog::kFull));
+    const auto position = static_cast<int>(
+        std::min<uint64_t>(reached * ProgressDialog::kFull / m_partSize, ProgressDialog::kFull));
     m_progress->SetPosition(position);
 }
 
@@ -200,4 +202,6 @@ void CActionSlot::OnAbort(const char* name) {
     SetFlags(0);
 }
 
-void CActionSlot::CloseProgress() { DisposeWindow(m_progress); }
+void CActionSlot::CloseProgress() {
+    DisposeWindow(m_progress);
+}

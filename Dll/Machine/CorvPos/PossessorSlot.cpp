@@ -5,8 +5,8 @@
 #include "ActionUi.h"
 #include "Interfaces/ActionRequests.h"
 #include "Narrow.h"
-#include "PossessorTexts.h"
 #include "Platform/ByteReader.h"
+#include "PossessorTexts.h"
 #include "Windows.h"
 
 namespace {
@@ -29,7 +29,9 @@ bool PossessorsMatch(const std::string& a, const std::string& b) {
     return longer[common] == ':';
 }
 
-CActionSlot::~CActionSlot() { DeleteWindow(m_edit); }
+CActionSlot::~CActionSlot() {
+    DeleteWindow(m_edit);
+}
 
 bool CActionSlot::Begin(uint32_t bit, const char* name) {
     if (!BeginAction(bit, kRunning, name, [this] {
@@ -108,7 +110,8 @@ void CActionSlot::StartTake(const char* name) {
     std::string user;
     if (!ReadUserPossessor(user)) return;
     if (user == m_possessor) return EndWith(PossessorText::NothingToDo, Box::IconInformation);
-    if (!m_possessor.empty() && !PossessorsMatch(user, m_possessor) && !Ask(PossessorText::MismatchErases)) return;
+    if (!m_possessor.empty() && !PossessorsMatch(user, m_possessor) && !Ask(PossessorText::MismatchErases))
+        return;
     if (!Ask(PossessorText::ConfirmTake)) return;
     m_newPossessor = FromNarrow(user);
     WriteSequence();

@@ -1,8 +1,8 @@
 #include "ActionLibrary.h"
 
+#include <dlfcn.h>
 #include <QFileInfo>
 #include <QTranslator>
-#include <dlfcn.h>
 
 #include "CommonTexts.h"
 #include "HostValue.h"
@@ -38,8 +38,7 @@ QString OwnModulePath() {
 }  // namespace
 
 ActionLibrary::ActionLibrary(const LibraryIdentity& identity)
-    : m_identity(identity),
-      m_host(reinterpret_cast<ActionDllProc>(dlsym(RTLD_DEFAULT, "ACTIONDLL"))) {}
+    : m_identity(identity), m_host(reinterpret_cast<ActionDllProc>(dlsym(RTLD_DEFAULT, "ACTIONDLL"))) {}
 
 ActionLibrary::~ActionLibrary() = default;
 
@@ -59,7 +58,8 @@ void ActionLibrary::Handshake(ValueBuffer* buffer) {
     const auto hostVersion = version.AsInt();
     if (versionResult == ACT_DONE && hostVersion && *hostVersion >= kMinimumHostVersion) {
         HostValue flags = HostValue::Int(1);
-        if (Call(slot, REQ_MODULE_SET_BITS, m_identity.moduleName, flags.Buffer()) == ACT_DONE) flags.Handover();
+        if (Call(slot, REQ_MODULE_SET_BITS, m_identity.moduleName, flags.Buffer()) == ACT_DONE)
+            flags.Handover();
 
         HostValue language;
         const int32_t languageResult = Call(slot, REQ_HOST_LANGUAGE, "", language.Buffer());

@@ -59,6 +59,16 @@ HostReply<std::string> ActionSlotBase::ExchangeText(uint32_t code, const char* n
     return HostReply<std::string>::From(result, value.AsText());
 }
 
+int32_t ActionSlotBase::ExchangeAppendText(uint32_t code, const char* name, HostValue value,
+                                           std::string& out) {
+    const int32_t result = Call(code, name, value.Buffer());
+    if (result != ACT_DONE) return result;
+    const auto text = value.AsTextView();
+    if (!text) return ACT_UNKNOWN_REQUEST;
+    out += *text;
+    return ACT_DONE;
+}
+
 Answer ActionSlotBase::MachineMessage(std::initializer_list<QString> lines, int style) {
     QString text = m_machineName;
     for (const QString& line : lines) text += u'\n' + line;
@@ -78,7 +88,9 @@ void ActionSlotBase::ShowHostError(int32_t result) {
     MachineMessage({id});
 }
 
-void ActionSlotBase::EndAction() { ReportEnded(m_actionName.c_str()); }
+void ActionSlotBase::EndAction() {
+    ReportEnded(m_actionName.c_str());
+}
 
 void ActionSlotBase::ReportEnded(const char* name) {
     HostValue empty;

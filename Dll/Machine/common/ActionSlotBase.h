@@ -49,6 +49,8 @@ public:
     int32_t Send(uint32_t code, const char* name, HostValue value);
     HostReply<int32_t> ExchangeInt(uint32_t code, const char* name, HostValue value);
     HostReply<std::string> ExchangeText(uint32_t code, const char* name, HostValue value);
+    /// As ExchangeText, appending the text to out (the conversion's hot path); answers the result.
+    int32_t ExchangeAppendText(uint32_t code, const char* name, HostValue value, std::string& out);
 
     [[nodiscard]] QString Text(int id) const { return m_library.Text(id); }
     /// The machine name, then each line after a "\n", in a box of the given style.

@@ -13,14 +13,22 @@ public:
     Answer Box(const QString& text, int style) override {
         QMessageBox box(IconOf(style), QApplication::applicationDisplayName(), text, ButtonsOf(style),
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);  // texts carry machine and file names, never markup
         switch (box.exec()) {
-            case QMessageBox::Cancel: return Answer::Cancel;
-            case QMessageBox::Abort: return Answer::Abort;
-            case QMessageBox::Retry: return Answer::Retry;
-            case QMessageBox::Ignore: return Answer::Ignore;
-            case QMessageBox::Yes: return Answer::Yes;
-            case QMessageBox::No: return Answer::No;
-            default: return Answer::Ok;
+            case QMessageBox::Cancel:
+                return Answer::Cancel;
+            case QMessageBox::Abort:
+                return Answer::Abort;
+            case QMessageBox::Retry:
+                return Answer::Retry;
+            case QMessageBox::Ignore:
+                return Answer::Ignore;
+            case QMessageBox::Yes:
+                return Answer::Yes;
+            case QMessageBox::No:
+                return Answer::No;
+            default:
+                return Answer::Ok;
         }
     }
     QString OpenFile(const QString& title, const QString& initial, const QString& filter) override {
@@ -43,21 +51,32 @@ public:
 private:
     static QMessageBox::Icon IconOf(int style) {
         switch (style & Box::IconMask) {
-            case Box::IconError: return QMessageBox::Critical;
-            case Box::IconQuestion: return QMessageBox::Question;
-            case Box::IconWarning: return QMessageBox::Warning;
-            case Box::IconInformation: return QMessageBox::Information;
-            default: return QMessageBox::NoIcon;
+            case Box::IconError:
+                return QMessageBox::Critical;
+            case Box::IconQuestion:
+                return QMessageBox::Question;
+            case Box::IconWarning:
+                return QMessageBox::Warning;
+            case Box::IconInformation:
+                return QMessageBox::Information;
+            default:
+                return QMessageBox::NoIcon;
         }
     }
     static QMessageBox::StandardButtons ButtonsOf(int style) {
         switch (style & Box::ButtonMask) {
-            case Box::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-            case Box::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-            case Box::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-            case Box::YesNo: return QMessageBox::Yes | QMessageBox::No;
-            case Box::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-            default: return QMessageBox::Ok;
+            case Box::OkCancel:
+                return QMessageBox::Ok | QMessageBox::Cancel;
+            case Box::AbortRetryIgnore:
+                return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+            case Box::YesNoCancel:
+                return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            case Box::YesNo:
+                return QMessageBox::Yes | QMessageBox::No;
+            case Box::RetryCancel:
+                return QMessageBox::Retry | QMessageBox::Cancel;
+            default:
+                return QMessageBox::Ok;
         }
     }
 };
@@ -67,5 +86,9 @@ ActionPrompts* g_prompts = &g_qtPrompts;
 
 }  // namespace
 
-ActionPrompts& GetActionPrompts() { return *g_prompts; }
-void SetActionPrompts(ActionPrompts* prompts) { g_prompts = prompts ? prompts : &g_qtPrompts; }
+ActionPrompts& GetActionPrompts() {
+    return *g_prompts;
+}
+void SetActionPrompts(ActionPrompts* prompts) {
+    g_prompts = prompts ? prompts : &g_qtPrompts;
+}

@@ -80,6 +80,13 @@ public:
         if (bytes[m_buffer.size - 1] != 0) return std::nullopt;
         return std::string(bytes);
     }
+    /// The same check, without a copy; valid while the value lives.
+    [[nodiscard]] std::optional<std::string_view> AsTextView() const {
+        if (m_buffer.size <= 0 || !m_buffer.data) return std::nullopt;
+        const auto* bytes = static_cast<const char*>(m_buffer.data);
+        if (bytes[m_buffer.size - 1] != 0) return std::nullopt;
+        return std::string_view(bytes, static_cast<size_t>(m_buffer.size - 1));
+    }
     /// A byte block reply: size 0 or more and a pointer (an empty list is size 0 with a pointer).
     [[nodiscard]] std::optional<std::vector<uint8_t>> AsBlock() const {
         if (m_buffer.size < 0 || !m_buffer.data) return std::nullopt;

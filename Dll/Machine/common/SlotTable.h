@@ -94,11 +94,15 @@ private:
 ///   CORV_START(RAZDIS, &CActionSlot::StartRazdis)
 ///   CORV_EVENT(DECDIA, &CActionSlot::OnDisconnect)
 /// The translation unit defines `App()` returning its LibraryApp.
-#define CORV_HANDSHAKE(EXPORT) \
-    extern "C" CORV_EXPORT void EXPORT(ValueBuffer* buffer) { App().Library().Handshake(buffer); }
-#define CORV_START(EXPORT, METHOD)                                                  \
-    extern "C" CORV_EXPORT void EXPORT(uint32_t slot, const char* name) {           \
-        RunStartExport(App().Library(), App().Slots(), slot, name, METHOD);         \
+#define CORV_HANDSHAKE(EXPORT)                                \
+    extern "C" CORV_EXPORT void EXPORT(ValueBuffer* buffer) { \
+        App().Library().Handshake(buffer);                    \
     }
-#define CORV_EVENT(EXPORT, METHOD) \
-    extern "C" CORV_EXPORT void EXPORT(uint32_t slot, const char* name) { RunEventExport(App().Slots(), slot, name, METHOD); }
+#define CORV_START(EXPORT, METHOD)                                          \
+    extern "C" CORV_EXPORT void EXPORT(uint32_t slot, const char* name) {   \
+        RunStartExport(App().Library(), App().Slots(), slot, name, METHOD); \
+    }
+#define CORV_EVENT(EXPORT, METHOD)                                        \
+    extern "C" CORV_EXPORT void EXPORT(uint32_t slot, const char* name) { \
+        RunEventExport(App().Slots(), slot, name, METHOD);                \
+    }

@@ -21,9 +21,10 @@ protected:
 
 TEST_F(Domain, TheTextRuleWantsTenDigitsAfterTheLastColon) {
     const std::pair<const char*, bool> rows[] = {
-        {"PUMP:0123456789", true},  {":0123456789", true},      {"A:B:0123456789", true},
-        {"PUMP:012345678", false},  {"PUMP:01234567890", false}, {"PUMP:01234X6789", false},
-        {"0123456789", false},      {"", false},
+        {"PUMP:0123456789", true},   {":0123456789", true},
+        {"A:B:0123456789", true},    {"PUMP:012345678", false},
+        {"PUMP:01234567890", false}, {"PUMP:01234X6789", false},
+        {"0123456789", false},       {"", false},
     };
     for (const auto& [text, valid] : rows) {
         prompts.shown.clear();
@@ -33,7 +34,8 @@ TEST_F(Domain, TheTextRuleWantsTenDigitsAfterTheLastColon) {
         EXPECT_EQ(accepted, valid) << text;
         if (!valid) {
             EXPECT_EQ(prompts.shown,
-                      QStringList{"SIM4\nEdition error\nA Domaine must have a machine and a 10 digits serial number"})
+                      QStringList{
+                          "SIM4\nEdition error\nA Domaine must have a machine and a 10 digits serial number"})
                 << text;
         }
         NewMachine();
@@ -104,8 +106,10 @@ TEST_F(Domain, LosingTheConnectionInTheDialogCancelsIt) {
 TEST_F(Domain, ATuneWareOpenRefusesTheEditBeforeLocking) {
     host.tunewareOpen = true;
     Start("SISDOM", "DomSup");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nA Tuneware is already opened for this machine, you first ought to close this Tuneware"});
+    EXPECT_EQ(
+        prompts.shown,
+        QStringList{
+            "SIM4\nA Tuneware is already opened for this machine, you first ought to close this Tuneware"});
     EXPECT_TRUE(host.lockValues.empty());
 }
 

@@ -1,23 +1,35 @@
 #include "FakeHost.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "Interfaces/ActionRequests.h"
 
 FakeHost* FakeHost::s_current = nullptr;
 
-extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer) {
+extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, uint32_t code, const char* name,
+                                         ValueBuffer* buffer) {
     FakeHost* host = FakeHost::Current();
     return host ? host->Serve(slot, code, name, buffer) : ACT_UNKNOWN_REQUEST;
 }
 
 namespace {
 
-bool IsEmpty(const ValueBuffer* b) { return b->size == 0 && b->data == nullptr; }
-bool IsEmptyOrInt(const ValueBuffer* b) { return (b->size == 0 || b->size == -1) && b->data == nullptr; }
-bool IsInt(const ValueBuffer* b) { return b->size == -1 && b->data != nullptr; }
-bool IsBlock(const ValueBuffer* b) { return b->size > 0 && b->data != nullptr; }
-int32_t IntOf(const ValueBuffer* b) { return *static_cast<const int32_t*>(b->data); }
+bool IsEmpty(const ValueBuffer* b) {
+    return b->size == 0 && b->data == nullptr;
+}
+bool IsEmptyOrInt(const ValueBuffer* b) {
+    return (b->size == 0 || b->size == -1) && b->data == nullptr;
+}
+bool IsInt(const ValueBuffer* b) {
+    return b->size == -1 && b->data != nullptr;
+}
+bool IsBlock(const ValueBuffer* b) {
+    return b->size > 0 && b->data != nullptr;
+}
+int32_t IntOf(const ValueBuffer* b) {
+    return *static_cast<const int32_t*>(b->data);
+}
 void Consume(ValueBuffer* b) {
     CorvValueFree(b->data);
     b->size = 0;  // the pointer stays as it was, as the program leaves it
@@ -37,7 +49,11 @@ void ReplyBytes(ValueBuffer* buffer, const std::vector<uint8_t>& bytes) {
     *buffer = {static_cast<int32_t>(bytes.size()), p};
 }
 
-void ReplyText(ValueBuffer* buffer, const std::string& text) { ReplyBytes(buffer, Bytes(text)); }
+void ReplyText(ValueBuffer* buffer, const std::string& text) {
+    auto* p = static_cast<char*>(CorvValueAlloc(text.size() + 1));
+    std::memcpy(p, text.c_str(), text.size() + 1);
+    *buffer = {static_cast<int32_t>(text.size() + 1), p};
+}
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     std::vector<uint8_t> bytes(text.begin(), text.end());
@@ -54,7 +70,9 @@ FakeHost::~FakeHost() {
     if (s_current == this) s_current = nullptr;
 }
 
-FakeHost* FakeHost::Current() { return s_current; }
+FakeHost* FakeHost::Current() {
+    return s_current;
+}
 
 FakeItem& FakeHost::Item(const std::string& name) {
     auto [it, added] = items.try_emplace(name);
@@ -79,7 +97,9 @@ FakeItem& FakeHost::Scalar(const std::string& name, int32_t dataId, int32_t valu
     return item;
 }
 
-void FakeHost::SetText(const std::string& name, const std::string& text) { Item(name).bytes = Bytes(text); }
+void FakeHost::SetText(const std::string& name, const std::string& text) {
+    Item(name).bytes = Bytes(text);
+}
 
 std::string FakeHost::TextOf(const std::string& name) const {
     const auto it = items.find(name);
@@ -96,7 +116,7 @@ size_t FakeHost::CountCalls(uint32_t code, const std::string& name) const {
 
 int32_t FakeHost::Serve(uint32_t slot, uint32_t code, const char* rawName, ValueBuffer* buffer) {
     const std::string name = rawName ? rawName : "";
-    calls.push_back({code, name});
+    if (logCalls) calls.push_back({code, name});
     if (intercept) {
         if (auto forced = intercept(code, name, buffer)) return *forced;
     }
@@ -281,7 +301,13 @@ int32_t FakeHost::ServeItem(uint32_t code, const std::string& name, ValueBuffer*
             if (buffer->size != 8 || !buffer->data) return ACT_WRONG_SHAPE;
             const int32_t raw = static_cast<const int32_t*>(buffer->data)[1];
             CorvValueFree(buffer->data);
-            ReplyText(buffer, std::to_string(raw));
+            char digits[16];
+            const int n =
+                static_cast<int>(std::to_chars(digits, digits + sizeof digits - 1, raw).ptr - digits);
+            digits[n] = 0;
+            auto* p = static_cast<char*>(CorvValueAlloc(static_cast<size_t>(n) + 1));
+            std::memcpy(p, digits, static_cast<size_t>(n) + 1);
+            *buffer = {n + 1, p};
             return ACT_DONE;
         }
         case REQ_DAT_GET_TITLE:

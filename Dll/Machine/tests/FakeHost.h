@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Interfaces/ActionLibrary.h"
@@ -24,8 +25,8 @@ struct FakeItem {
     int32_t kind = 0;    ///< 0 numeric scalar
     int32_t dataId = 0;  ///< origin << 16 | number
     bool isBlock = false;
-    int32_t value = 0;            ///< integer items
-    std::vector<uint8_t> bytes;   ///< texts (with NUL), lists, images
+    int32_t value = 0;           ///< integer items
+    std::vector<uint8_t> bytes;  ///< texts (with NUL), lists, images
     bool shown = true;
     bool level1 = true, level2 = true, level3 = true;
     int32_t userFlag = 0;
@@ -57,7 +58,7 @@ public:
     void SetText(const std::string& name, const std::string& text);
     [[nodiscard]] std::string TextOf(const std::string& name) const;
 
-    std::map<std::string, FakeItem> items;
+    std::unordered_map<std::string, FakeItem> items;
     std::vector<std::string> itemOrder;
     std::string machineName = "SIM4";
     int32_t linkState = 0;  ///< -1 not connected
@@ -71,10 +72,10 @@ public:
     std::string documentsFolder = "/tmp";
     std::string tunewareFolder = "/tmp";
     bool locked = false;
-    std::vector<int32_t> lockValues;  ///< every 0x20000 value, in order
+    std::vector<int32_t> lockValues;            ///< every 0x20000 value, in order
     std::array<std::vector<uint8_t>, 3> parts;  ///< system software, application software, data
     bool hasParts = true;
-    std::array<int32_t, 4> identities{};        ///< 0x20031 to 0x20034
+    std::array<int32_t, 4> identities{};           ///< 0x20031 to 0x20034
     std::vector<std::vector<uint8_t>> storedData;  ///< blocks kept by 0x20022
     int32_t storeAnswer = 0;
     std::vector<std::string> modules;  ///< 0x11000 names
@@ -86,6 +87,7 @@ public:
     std::vector<std::string> pendingEnds;
     std::vector<std::pair<std::string, int32_t>> transfers;  ///< 0x40050 name, mode
     std::vector<HostCall> calls;
+    bool logCalls = true;  ///< off for benchmarks, where the log would only grow
 
     /// Replaces the answer of a request: return a result to stop, nullopt to serve normally.
     std::function<std::optional<int32_t>(uint32_t code, const std::string& name, ValueBuffer*)> intercept;

@@ -1,4 +1,7 @@
 // The frame every library shares: handshake, slot creation, exports on unknown machines.
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "Interfaces/ActionRequests.h"
 #include "LibraryHarness.h"
 
@@ -11,8 +14,9 @@ struct LibraryRow {
 };
 
 constexpr LibraryRow kLibraries[] = {
-    {"CorvRda", "CORVRDA", 0x00010005}, {"CorvDia", "CORVDIA", 0x00020000}, {"CorvPos", "CORVPOS", 0x00010008},
-    {"CorvMaj", "CORVMAJ", 0x00010004}, {"CorvCal", "CORVCAL", 0x00010004}, {"CorvDus", "CORVDUS", 0x00010004},
+    {"CorvRda", "CORVRDA", 0x00010005}, {"CorvDia", "CORVDIA", 0x00020000},
+    {"CorvPos", "CORVPOS", 0x00010008}, {"CorvMaj", "CORVMAJ", 0x00010004},
+    {"CorvCal", "CORVCAL", 0x00010004}, {"CorvDus", "CORVDUS", 0x00010004},
     {"CorvDom", "CORVDOM", 0x00010004},
 };
 
@@ -82,9 +86,12 @@ TEST_F(Frame, AMachineNameWithoutFinalNulIsAnInternalErrorAndTheStartEnds) {
 
 TEST_F(Frame, HostResultsMapToTheirMessages) {
     const std::pair<int32_t, const char*> rows[] = {
-        {-1, "SIM4\nAction canceled\nCorvane internal error"}, {1, "SIM4\nAction canceled\nDll data error"},
-        {2, "SIM4\nAction canceled\nDll target error"},        {3, "SIM4\nAction canceled\nDll action error"},
-        {4, "SIM4\nAction canceled\nAcces rights too low"},    {5, "SIM4\nAction canceled\nDll transfert error"},
+        {-1, "SIM4\nAction canceled\nCorvane internal error"},
+        {1, "SIM4\nAction canceled\nDll data error"},
+        {2, "SIM4\nAction canceled\nDll target error"},
+        {3, "SIM4\nAction canceled\nDll action error"},
+        {4, "SIM4\nAction canceled\nAcces rights too low"},
+        {5, "SIM4\nAction canceled\nDll transfert error"},
         {9, "SIM4\nAction canceled\nUnknown error"},
     };
     for (const auto& [result, text] : rows) {
@@ -97,6 +104,32 @@ TEST_F(Frame, HostResultsMapToTheirMessages) {
         EXPECT_EQ(prompts.shown, QStringList{text}) << result;
         NewMachine();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of CorvDom with a French satellite beside it answers French and speaks it.
+TEST(Satellite, FrenchHostWithASatelliteGetsFrenchTexts) {
+    QTemporaryDir dir;
+    const char* bin = std::getenv("CORVANE_BIN_DIR");
+    ASSERT_TRUE(QFile::copy(QString(bin ? bin : ".") + "/CorvDom.so", dir.path() + "/CorvDom.so"));
+    ASSERT_TRUE(QFile::copy(TEST_SATELLITE, dir.path() + "/CorvDomFRA.qm"));
+    FakeHost host;
+    host.hostLanguage = 1036;
+    host.levels.fill(3);
+    host.Text("VSYS_DOMAINE", "DEMO:SIM4:0000000001");
+    ScriptedActionPrompts prompts;
+    SetActionPrompts(&prompts);
+    LoadedLibrary library((dir.path() + "/CorvDom.so").toStdString(), "CorvDom");
+    EXPECT_EQ(library.Handshake(1), std::make_pair(0x00010004, 1036));
+    QString caption;
+    prompts.dialogs.push_back([&](QDialog& d) { caption = d.windowTitle(); });
+    host.running.insert("DomSup");
+    library.Call("SISDOM", 1, "DomSup");
+    EXPECT_EQ(caption, "EDITION DU DOMAINE MACHINE");
+    SetActionPrompts(nullptr);
 }
 
 }  // namespace

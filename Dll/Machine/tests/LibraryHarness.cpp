@@ -1,9 +1,9 @@
 #include "LibraryHarness.h"
 
+#include <dlfcn.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <dlfcn.h>
 
 #include <cstdlib>
 
@@ -18,9 +18,12 @@ Answer ScriptedActionPrompts::Box(const QString& text, int style) {
     }
     switch (style & Box::ButtonMask) {
         case Box::YesNo:
-        case Box::YesNoCancel: return (style & Box::DefaultSecond) ? Answer::No : Answer::Yes;
-        case Box::OkCancel: return (style & Box::DefaultSecond) ? Answer::Cancel : Answer::Ok;
-        default: return Answer::Ok;
+        case Box::YesNoCancel:
+            return (style & Box::DefaultSecond) ? Answer::No : Answer::Yes;
+        case Box::OkCancel:
+            return (style & Box::DefaultSecond) ? Answer::Cancel : Answer::Ok;
+        default:
+            return Answer::Ok;
     }
 }
 
@@ -54,15 +57,23 @@ int ScriptedActionPrompts::RunModal(QDialog& dialog) {
     return dialog.result();
 }
 
-LoadedLibrary::LoadedLibrary(const std::string& fileTitle) {
+static std::string BinPath(const std::string& fileTitle) {
     const char* bin = std::getenv("CORVANE_BIN_DIR");
-    const std::string path = std::string(bin ? bin : ".") + "/" + fileTitle + ".so";
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!m_handle) ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
-    for (char c : fileTitle) m_prefix.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return std::string(bin ? bin : ".") + "/" + fileTitle + ".so";
 }
 
-void* LoadedLibrary::Symbol(const std::string& name) const { return m_handle ? dlsym(m_handle, name.c_str()) : nullptr; }
+LoadedLibrary::LoadedLibrary(const std::string& fileTitle) : LoadedLibrary(BinPath(fileTitle), fileTitle) {}
+
+LoadedLibrary::LoadedLibrary(const std::string& path, const std::string& fileTitle) {
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!m_handle) ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
+    for (char c : fileTitle)
+        m_prefix.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+}
+
+void* LoadedLibrary::Symbol(const std::string& name) const {
+    return m_handle ? dlsym(m_handle, name.c_str()) : nullptr;
+}
 
 void LoadedLibrary::Call(const std::string& exportName, uint32_t slot, const std::string& name) const {
     auto proc = reinterpret_cast<ActionProc>(Symbol(exportName));
@@ -126,7 +137,9 @@ void LibraryTest::DeliverEnds() {
     }
 }
 
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QWidget* Window(const char* className) {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -17,7 +17,9 @@
 #include "FakeHost.h"
 
 /// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << "{";
     for (const QString& t : list) *os << " \"" << t.toStdString() << "\"";
@@ -29,9 +31,9 @@ public:
     std::deque<Answer> answers;  ///< for boxes with a choice; empty: the default button
     std::deque<QString> files;   ///< for the choosers; empty: cancelled
     std::deque<std::function<void(QDialog&)>> dialogs;  ///< for RunModal; empty: cancelled
-    QStringList shown;           ///< every box text, in order
+    QStringList shown;                                  ///< every box text, in order
     std::vector<int> styles;
-    QStringList titles;          ///< chooser titles, in order
+    QStringList titles;               ///< chooser titles, in order
     std::function<void()> whileOpen;  ///< runs inside every box, as the program's ticks would
 
     Answer Box(const QString& text, int style) override;
@@ -46,6 +48,8 @@ public:
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const std::string& fileTitle);
+    /// A library at another path (a copy with its own satellite beside it).
+    LoadedLibrary(const std::string& path, const std::string& fileTitle);
     [[nodiscard]] void* Symbol(const std::string& name) const;
     /// Calls an action export (start or event).
     void Call(const std::string& exportName, uint32_t slot, const std::string& name) const;

@@ -26,7 +26,8 @@ protected:
     /// Runs the write sequence to its end as the machine would answer it.
     void FinishWrites() {
         Event("FRL", "VSYS_LSTSYS");
-        if (!host.transfers.empty() && host.transfers.back().first == "VSYS_POSUNLOCK") Event("FEP", "VSYS_POSUNLOCK");
+        if (!host.transfers.empty() && host.transfers.back().first == "VSYS_POSUNLOCK")
+            Event("FEP", "VSYS_POSUNLOCK");
         Event("FEM", "VSYS_POSSESS");
         DeliverEnds();
     }
@@ -42,27 +43,40 @@ struct Row {
 
 TEST_F(Possessor, TakeAndReleaseFollowThePossessorMatch) {
     const Row rows[] = {
-        {"INJPOS", "", "ACME:PARIS",
+        {"INJPOS",
+         "",
+         "ACME:PARIS",
          {"This will forbid or restrict the machine acces to all other users\nPROCEED ?",
           "Machine Possessor injection succeeded\nYou are nom the machine owner"},
          "ACME:PARIS"},
-        {"RELPOS", "", "ACME:PARIS",
+        {"RELPOS",
+         "",
+         "ACME:PARIS",
          {"This will open the machine acces to all other users\nPROCEED ?",
           "Machine Possessor release succedeed\nYou are no more the only one machine owner"},
          "ACME"},
         {"RELPOS", "ACME", "ACME:PARIS", {"No Possessor modification to execute"}, nullptr},
-        {"RELPOS", "OTHER", "ACME",
-         {"You do not match with the actual machine Possessor\nThis operation cannot be executed directly,\nbut "
+        {"RELPOS",
+         "OTHER",
+         "ACME",
+         {"You do not match with the actual machine Possessor\nThis operation cannot be executed "
+          "directly,\nbut "
           "you can use the machine possession taking function"},
          nullptr},
-        {"INJPOS", "OTHER", "ACME",
-         {"You do not match with the actual machine Possessor\nAll machine application will be erased and will "
+        {"INJPOS",
+         "OTHER",
+         "ACME",
+         {"You do not match with the actual machine Possessor\nAll machine application will be erased and "
+          "will "
           "have to be reload\nPROCEED ?",
           "This will forbid or restrict the machine acces to all other users\nPROCEED ?",
           "Machine Possessor injection succeeded\nYou are nom the machine owner"},
          "ACME"},
-        {"INJPOS", "ACME", "",
-         {"The machine possessor cannot  be calculated from your Possessor\nYou may use the machine possession "
+        {"INJPOS",
+         "ACME",
+         "",
+         {"The machine possessor cannot  be calculated from your Possessor\nYou may use the machine "
+          "possession "
           "edition function"},
          nullptr},
     };
@@ -95,8 +109,7 @@ TEST_F(Possessor, ASystemListNamingObject80WritesTheUnlockFirst) {
     Event("FRL", "VSYS_LSTSYS");
     EXPECT_TRUE(host.Item("VSYS_POSSESS").writes.empty()) << "the possessor waits for the unlock";
     Event("FEP", "VSYS_POSUNLOCK");
-    EXPECT_EQ(host.transfers,
-              (Transfers{{"VSYS_LSTSYS", 1}, {"VSYS_POSUNLOCK", -1}, {"VSYS_POSSESS", -1}}));
+    EXPECT_EQ(host.transfers, (Transfers{{"VSYS_LSTSYS", 1}, {"VSYS_POSUNLOCK", -1}, {"VSYS_POSSESS", -1}}));
 }
 
 TEST_F(Possessor, ASystemListOfWrongSizeIsAnInternalError) {
@@ -119,9 +132,10 @@ TEST_F(Possessor, AnotherActionWhileOneRunsIsRefusedAndTheFirstGoesOn) {
     Start("INJPOS", "TakeSup");
     prompts.shown.clear();
     Start("SISPOS", "EditSup");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nThis function can not be executed\nAn other action is running on this machine "
-                          "Possessor update"});
+    EXPECT_EQ(
+        prompts.shown,
+        QStringList{"SIM4\nThis function can not be executed\nAn other action is running on this machine "
+                    "Possessor update"});
     EXPECT_EQ(host.ended, std::vector<std::string>{"EditSup"});
     FinishWrites();
     EXPECT_EQ(host.Item("VSYS_POSSESS").writes.size(), 1u);

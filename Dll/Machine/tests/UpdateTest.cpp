@@ -29,7 +29,8 @@ class Update : public LibraryTest {
 protected:
     Update() : LibraryTest("CorvMaj", "MAJ") {
         host.Text("VSYS_DOMAINE", "DEMO:SIM4:0000000001");
-        for (const char* item : {"VSYS_PRGBOOT", "VSYS_PRGUSER", "VSYS_DATUSER"}) host.Item(item).isBlock = true;
+        for (const char* item : {"VSYS_PRGBOOT", "VSYS_PRGUSER", "VSYS_DATUSER"})
+            host.Item(item).isBlock = true;
         host.parts = {Image(1024, 1), Image(2048, 2), Image(1536, 3)};
         host.identities = {0x01020304, 7, 8, 0x0103};
         SetWord(host, "VSYS_IDVSYST", {4, 3, 2, 1});
@@ -155,15 +156,18 @@ TEST_F(Update, ARefusedPartShowsTheMachinesErrorAndEnds) {
     host.Item("VSYS_PRGBOOT").commError = 0x0203;
     host.Item("VSYS_PRGBOOT").statusText = "Machine programing failed";
     Event("ERR", "VSYS_PRGBOOT");
-    EXPECT_EQ(prompts.shown, QStringList{"SIM4\nFinal transmission error\nMachine programing failed\nAction aborted"});
+    EXPECT_EQ(prompts.shown,
+              QStringList{"SIM4\nFinal transmission error\nMachine programing failed\nAction aborted"});
     EXPECT_EQ(host.ended, std::vector<std::string>{"MajSup"});
 }
 
 TEST_F(Update, RightsTooLowForTheImagesEndTheUpdate) {
     host.Item("VSYS_PRGUSER").level2 = false;
     const std::pair<int32_t, const char*> rows[] = {
-        {7, "SIM4\nYour acces rights are too low to execute the machine update\nYou first have to own the machine\n"
-            "Execute System function 'owning the machine'"},
+        {7,
+         "SIM4\nYour acces rights are too low to execute the machine update\nYou first have to own the "
+         "machine\n"
+         "Execute System function 'owning the machine'"},
         {6, "SIM4\nThe Tuneware you have choosen does not match with the machine\nAction aborted"},
     };
     for (const auto& [ownerLevel, text] : rows) {
@@ -213,6 +217,20 @@ TEST_F(DataUser, ReadsTheDataAfterARestartAndDropsTheTrailingSum) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+TEST_F(DataUser, AnAbortWhileWaitingForTheLevelClosesAndUnlocks) {
+    host.levels[4] = -1;
+    Start("DEBDUS", "DusSup");
+    ASSERT_NE(Window("ProgressDialog"), nullptr);
+    Click(*Window("ProgressDialog"), "cancel");
+    DeliverEnds();
+    FlushDeletes();
+    EXPECT_EQ(Window("ProgressDialog"), nullptr);
+    EXPECT_FALSE(host.locked);
+    host.levels[4] = 3;
+    Event("TIM", "DusSup");
+    EXPECT_TRUE(host.transfers.empty());
+}
+
 TEST_F(DataUser, AnotherMachineAfterTheRestartIsRefusedAndUnlocked) {
     Start("DEBDUS", "DusSup");
     Event("TIM", "DusSup");
@@ -232,15 +250,18 @@ TEST_F(DataUser, DataOfAnotherTuneWareIsRefused) {
     Event("FEM", "VSYS_RSTMAC");
     Event("CON", "DusSup");
     Event("FRE", "VSYS_DATUSER");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nThe Tuneware you have choosen does not match with the machine\nAction aborted"});
+    EXPECT_EQ(
+        prompts.shown,
+        QStringList{"SIM4\nThe Tuneware you have choosen does not match with the machine\nAction aborted"});
 }
 
 TEST_F(DataUser, ATuneWareOpenRefusesBeforeLockingAndASecondStartIsIgnored) {
     host.tunewareOpen = true;
     Start("DEBDUS", "DusSup");
-    EXPECT_EQ(prompts.shown,
-              QStringList{"SIM4\nA Tuneware is already opened for this machine, You first have to close this Tuneware"});
+    EXPECT_EQ(
+        prompts.shown,
+        QStringList{
+            "SIM4\nA Tuneware is already opened for this machine, You first have to close this Tuneware"});
     EXPECT_TRUE(host.lockValues.empty());
     DeliverEnds();
 

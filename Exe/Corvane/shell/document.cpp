@@ -108,6 +108,20 @@ void CCorvDoc::PostMachineState(int slot, StateArgument argument) {
     Post(FrameMessage::MachineState, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
 }
 
+int CCorvDoc::PortCode() const {
+    return static_cast<int>(m_driver != nullptr ? m_driver->Port() : PortType::None);
+}
+
+MachineSettings CCorvDoc::GetMachineSettings() const {
+    MachineSettings settings;
+    settings.showSecure = m_settings.showSecure != 0;
+    settings.openLastTuneware = m_settings.openLastTuneware != 0;
+    settings.createGraph = m_settings.createGraph != 0;
+    settings.durationAsAngle = m_settings.showInjectionAsAngle != 0;
+    settings.richnessAsLambda = m_settings.reciprocalLambda != 0;
+    return settings;
+}
+
 bool CCorvDoc::SendFrame(const MachineRequestFrame& frame) {
     return m_driver != nullptr && m_driver->WriteCanFrame(frame);
 }

@@ -75,7 +75,7 @@ public:
     }
     /// The slots whose machines have their data online.
     void ListActiveMachines(std::vector<int>& active) const;
-    [[nodiscard]] MirrorWordPool& MirrorWords() { return m_mirrorWords; }
+    [[nodiscard]] MirrorWordPool& MirrorWords() override { return m_mirrorWords; }
 
     /// Grants up to n more gauge windows to the dashboard of slot (n < 0 gives some back) and
     /// answers the change made. Windows given back go first to the waiting gauges of the other
@@ -88,15 +88,19 @@ public:
 
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
-    [[nodiscard]] QString GetDataStatusText(int status) const;
+    [[nodiscard]] QString GetDataStatusText(int status) const override;
 
     // Folders, names, tables.
     [[nodiscard]] const QString& GetStartDir() const { return m_startFolder; }
-    [[nodiscard]] const QString& GetDocumentsDir() const { return m_documentsFolder; }
-    [[nodiscard]] const QString& GetTunewareDir() const { return m_machinesFolder; }
+    [[nodiscard]] const QString& GetDocumentsDir() const override { return m_documentsFolder; }
+    [[nodiscard]] const QString& GetTunewareDir() const override { return m_machinesFolder; }
     void SetDocumentsDir(const QString& folder);
     [[nodiscard]] static QString GetSystemFileName();
     [[nodiscard]] const QString& GetWebSite() const { return m_webSite; }
+    /// The update check of start-up; false when the user left it to install an update.
+    bool CheckForUpdates();
+    /// "CorvSrc": the prefix of the update site's paths, as the update check read it.
+    [[nodiscard]] const QString& GetUpdateSource() const { return m_updateSource; }
     [[nodiscard]] const std::string& GetIdentityA() const { return m_identity; }
     [[nodiscard]] std::string LookupCorTwr(const std::string& name, uint32_t number,
                                            const std::string& key) const {
@@ -106,12 +110,12 @@ public:
     [[nodiscard]] StdCopy GetStdCopy() const { return m_stdCopy; }
     void SetStdCopy(StdCopy copy) { m_stdCopy = std::move(copy); }
     [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
-    [[nodiscard]] int ProgramLanguage() const { return m_programLanguage; }
+    [[nodiscard]] int ProgramLanguage() const override { return m_programLanguage; }
     void SetProgramLanguage(int language) { m_programLanguage = language; }
 
     /// The default TuneWare of a station's machine ("DefaultTunewares" in the profile).
-    [[nodiscard]] QString GetDefaultTwr(int station) const;
-    void SetDefaultTwr(int station, const QString& path);
+    [[nodiscard]] QString GetDefaultTwr(int station) const override;
+    void SetDefaultTwr(int station, const QString& path) override;
 
     [[nodiscard]] uint32_t CurrentTime() const { return m_now; }
     [[nodiscard]] uint32_t FramesLastSecond() const { return m_framesLastSecond; }
@@ -126,6 +130,9 @@ public:
     bool SendFrame(const MachineRequestFrame& frame) override;
     void MachineAdded(const CCorvMac& machine) override;
     void MachineStatusChanged(const CCorvMac& machine) override;
+    [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
+    [[nodiscard]] int PortCode() const override;
+    [[nodiscard]] MachineSettings GetMachineSettings() const override;
 
 private:
     bool ReadSystemFile();
@@ -139,6 +146,7 @@ private:
     QString m_documentsFolder;
     QString m_machinesFolder;
     QString m_webSite;
+    QString m_updateSource;
     std::string m_identity;
     DocumentSettings m_settings;
     int m_programLanguage;

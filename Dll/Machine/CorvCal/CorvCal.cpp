@@ -1,0 +1,32 @@
+/// CorvCal: the calendar library. Its exports, identity and texts.
+#include "CalendarSlot.h"
+#include "SlotTable.h"
+
+namespace {
+
+constexpr LibraryText kTexts[] = {
+    {17010, "This function can not be executed\nAn other action is running on this machine calendar"},
+    {17011, "Machine connection switched off\nLoading calendar aborted"},
+    {18000, "LOADING CALENDAR"},
+    {18003, "MACHINE CALENDAR"},
+};
+
+constexpr int32_t kVersion = 0x00010004;  // 1.4
+const LibraryIdentity kIdentity{"CORVCAL", "CorvCal", kVersion, kTexts};
+
+LibraryApp<CActionSlot>& App() {
+    return LibraryApp<CActionSlot>::Instance(kIdentity);
+}
+
+}  // namespace
+
+CORV_HANDSHAKE(CORVCAL100)
+CORV_START(SETCAL, &CActionSlot::StartSet)
+CORV_START(GETCAL, &CActionSlot::StartShow)
+CORV_EVENT(FEMCAL, &CActionSlot::OnSent)
+CORV_EVENT(FRECAL, &CActionSlot::OnReceived)
+CORV_EVENT(TIMCAL, &CActionSlot::OnTick)
+CORV_EVENT(ERRCAL, &CActionSlot::OnError)
+CORV_EVENT(DECCAL, &CActionSlot::OnDisconnect)
+CORV_EVENT(RSTCAL, &CActionSlot::OnAbort)
+CORV_EVENT(CONCAL, &CActionSlot::OnConnect)

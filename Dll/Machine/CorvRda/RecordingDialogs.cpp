@@ -1,0 +1,228 @@
+#include "RecordingDialogs.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ProgressDialog.h"
+
+namespace {
+
+constexpr int kChosen = 1;
+constexpr int kTicked = 2;
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+struct Frequency {
+    uint32_t periodMs;
+    const char* label;
+};
+
+constexpr Frequency kFrequencies[] = {
+    {10, "100 Hz (100 samples / second)"},   {20, "50 Hz (50 samples / second)"},
+    {50, "20 Hz (20 samples / seconde)"},    {100, "10 Hz (10 samples / second)"},
+    {200, "5 Hz (5 samples / second)"},      {500, "2 Hz (2 samples / second)"},
+    {1000, "1 Hz (1 sample / second)"},      {2000, "0.5 Hz (1 sample / 2 seconds)"},
+    {5000, "0.2 Hz (1 sample / 5 seconds)"}, {10000, "0.1 Hz (1 sample / 10 seconds)"},
+};
+
+constexpr uint32_t kLongestSection = 4294967;  // seconds whose milliseconds fit 32 bits
+constexpr uint32_t kDefaultSection = 3600;
+
+}  // namespace
+
+SelectDialog::SelectDialog(const QString& caption, const QString& stateTitle, const QString& dataTitle,
+                           QString mark, std::vector<Candidate>& candidates)
+    : m_list(new QTreeWidget(this)), m_mark(std::move(mark)), m_candidates(candidates) {
+    setWindowTitle(caption);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({stateTitle, dataTitle});
+    m_list->setColumnWidth(0, 100);
+    for (Candidate& c : m_candidates) {
+        if (c.bits & kChosen) c.bits |= kTicked;
+        new QTreeWidgetItem(m_list, QStringList{(c.bits & kChosen) ? m_mark : QString(), c.title});
+    }
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+        const int row = m_list->indexOfTopLevelItem(item);
+        if (row >= 0) Mark(row, !(m_candidates[static_cast<size_t>(row)].bits & kTicked));
+    });
+    auto* selectAll = new QPushButton(tr("Select all"), this);
+    selectAll->setObjectName(QStringLiteral("selectAll"));
+    auto* deselectAll = new QPushButton(tr("Deselect all"), this);
+    deselectAll->setObjectName(QStringLiteral("deselectAll"));
+    connect(selectAll, &QPushButton::clicked, this, [this] {
+        for (int row = 0; row < static_cast<int>(m_candidates.size()); ++row) Mark(row, true);
+    });
+    connect(deselectAll, &QPushButton::clicked, this, [this] {
+        for (int row = 0; row < static_cast<int>(m_candidates.size()); ++row) Mark(row, false);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Click on the data to select or deselect"), this));
+    layout->addWidget(m_list);
+    auto* row = new QHBoxLayout;
+    row->addWidget(selectAll);
+    row->addWidget(deselectAll);
+    row->addStretch();
+    row->addWidget(OkCancel(this));
+    layout->addLayout(row);
+    resize(520, 480);
+}
+
+void SelectDialog::Mark(int row, bool ticked) {
+    Candidate& c = m_candidates[static_cast<size_t>(row)];
+    c.bits = ticked ? (c.bits | kTicked) : (c.bits & ~kTicked);
+    m_list->topLevelItem(row)->setText(0, ticked ? m_mark : QString());
+}
+
+void SelectDialog::done(int result) {
+    for (Candidate& c : m_candidates) {
+        if (result == Accepted)
+            c.bits = (c.bits & kTicked) ? kChosen : 0;
+        else
+            c.bits &= ~kTicked;
+    }
+    QDialog::done(result);
+}
+
+FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
+                                 std::function<void(uint32_t)> onChoice) {
+    setWindowTitle(caption);
+    auto* group = new QGroupBox(tr("Recoding frequency selection"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(this);
+    bool known = false;
+    for (const Frequency& f : kFrequencies) known = known || f.periodMs == periodMs;
+    if (!known) {
+        periodMs = kFrequencies[0].periodMs;
+        onChoice(periodMs);
+    }
+    for (const Frequency& f : kFrequencies) {
+        auto* radio = new QRadioButton(tr(f.label), group);
+        radio->setObjectName(QStringLiteral("period%1").arg(f.periodMs));
+        radio->setChecked(f.periodMs == periodMs);
+        buttons->addButton(radio);
+        groupLayout->addWidget(radio);
+        const uint32_t period = f.periodMs;
+        connect(radio, &QRadioButton::clicked, this, [onChoice, period] { onChoice(period); });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(OkCancel(this));
+}
+
+SectionDialog::SectionDialog(const QString& caption)
+    : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
+    setWindowTitle(caption);
+    m_edit->setObjectName(QStringLiteral("edit"));
+    auto* group = new QGroupBox(tr("Recording duration for a file (in seconds)"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_edit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(OkCancel(this));
+}
+
+void SectionDialog::accept() {
+    bool ok = false;
+    const qulonglong seconds = m_edit->text().trimmed().toULongLong(&ok);
+    if (!ok || seconds < 1 || seconds > kLongestSection) {
+        m_edit->setFocus();
+        m_edit->selectAll();
+        return;
+    }
+    m_seconds = static_cast<uint32_t>(seconds);
+    QDialog::accept();
+}
+
+RecordingDialog::RecordingDialog(const QString& caption, uint32_t periodMs, std::function<void()> onStop)
+    : m_duration(new QLabel(this)), m_file(new QLabel(this)), m_onStop(std::move(onStop)) {
+    setWindowTitle(caption);
+    auto* frequency = new QLabel(QString::number(1000.0 / periodMs, 'g', 15), this);
+    frequency->setObjectName(QStringLiteral("frequency"));
+    m_duration->setObjectName(QStringLiteral("duration"));
+    m_file->setObjectName(QStringLiteral("file"));
+    auto* form = new QFormLayout;
+    form->addRow(tr("Recording frequency (Hz)"), frequency);
+    form->addRow(tr("Recording duration (seconds)"), m_duration);
+    form->addRow(tr("Recording file"), m_file);
+    auto* stop = new QPushButton(tr("Stop"), this);
+    stop->setObjectName(QStringLiteral("stop"));
+    auto* stop2 = new QPushButton(tr("Stop"), this);
+    stop2->setObjectName(QStringLiteral("stop2"));
+    connect(stop, &QPushButton::clicked, this, &RecordingDialog::accept);
+    connect(stop2, &QPushButton::clicked, this, &RecordingDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(stop);
+    buttons->addWidget(stop2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    SetDuration(0);
+}
+
+void RecordingDialog::SetDuration(uint32_t s) {
+    m_duration->setText(QStringLiteral("%1h%2'%3''").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60));
+}
+
+void RecordingDialog::SetFile(const QString& label) {
+    m_file->setText(label);
+}
+
+FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function<void()> onCancel)
+    : m_all(new QProgressBar(this)),
+      m_current(new QProgressBar(this)),
+      m_file(new QLabel(tr("File name"), this)),
+      m_counter(new QLabel(QStringLiteral("( 0 / 0)"), this)),
+      m_onCancel(std::move(onCancel)) {
+    setWindowTitle(caption);
+    m_all->setObjectName(QStringLiteral("all"));
+    m_current->setObjectName(QStringLiteral("current"));
+    m_file->setObjectName(QStringLiteral("file"));
+    m_counter->setObjectName(QStringLiteral("counter"));
+    for (QProgressBar* bar : {m_all, m_current}) bar->setRange(0, ProgressDialog::kFull);
+    auto* files = new QGroupBox(tr("Files conversion"), this);
+    auto* filesLayout = new QVBoxLayout(files);
+    filesLayout->addWidget(m_all);
+    filesLayout->addWidget(m_counter);
+    auto* current = new QGroupBox(tr("Present file conversion"), this);
+    auto* currentLayout = new QVBoxLayout(current);
+    currentLayout->addWidget(m_current);
+    currentLayout->addWidget(m_file);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    connect(cancel, &QPushButton::clicked, this, &FolderProgressDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(files);
+    layout->addWidget(current);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
+    setMinimumWidth(400);
+}
+
+void FolderProgressDialog::SetOverall(int position) {
+    if (m_all->value() != position) m_all->setValue(position);
+}
+void FolderProgressDialog::SetCurrent(int position) {
+    if (m_current->value() != position) m_current->setValue(position);
+}
+void FolderProgressDialog::SetFile(const QString& name, const QString& counter) {
+    m_file->setText(name);
+    m_counter->setText(counter);
+}
