@@ -356,6 +356,7 @@ TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {
     }
 }
 
+namespace {
 std::vector<std::string>& ValueCalls() {
     static std::vector<std::string> calls;
     return calls;
