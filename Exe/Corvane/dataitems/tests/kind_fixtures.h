@@ -32,7 +32,7 @@ std::unique_ptr<Kind> MakeItem(FakeHost& host, uint32_t dataId, const char* name
     return item;
 }
 
-struct MultiValueSpec {
+struct MultiValueDeclaration {
     int type = ValueType::Flag;
     int32_t minimum = 0;
     int32_t maximum = 0xFFFF;
@@ -44,17 +44,17 @@ struct MultiValueSpec {
 /// Declares a buffer, a configuration or a list of values: DAT, MIN, MAX, INI, the attributes.
 template <typename Kind>
 std::unique_ptr<Kind> MakeMultiValue(FakeHost& host, uint32_t dataId, const char* name = "TABLE",
-                                     const MultiValueSpec& spec = {}) {
+                                     const MultiValueDeclaration& declared = {}) {
     auto item = std::make_unique<Kind>(host, dataId, name);
-    item->SetValueType(spec.type);
-    item->SetMinimum(spec.minimum);
-    item->SetMaximum(spec.maximum);
-    item->SetInitialText(QString::fromLatin1(spec.tag));
-    DeclareCommon(*item, DisplayFormat::Hexa, spec.level3);
-    item->SetAttributeEME(spec.eme);
-    item->SetAttributeRCE(spec.rce);
-    item->SetAttributeMSI(spec.msi);
-    item->SetAttributeSAV(spec.sav);
+    item->SetValueType(declared.type);
+    item->SetMinimum(declared.minimum);
+    item->SetMaximum(declared.maximum);
+    item->SetInitialText(QString::fromLatin1(declared.tag));
+    DeclareCommon(*item, DisplayFormat::Hexa, declared.level3);
+    item->SetAttributeEME(declared.eme);
+    item->SetAttributeRCE(declared.rce);
+    item->SetAttributeMSI(declared.msi);
+    item->SetAttributeSAV(declared.sav);
     host.Add(*item);
     if (!item->EndOfLoad(0)) return nullptr;
     return item;
