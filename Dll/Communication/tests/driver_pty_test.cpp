@@ -80,6 +80,8 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
     EXPECT_EQ(driver.Close(u"USBCAN"), WC_ERR_NOT_OPEN);
     setenv("CORVANE_CAN_DEVICE", "/nonexistent/tty", 1);
     EXPECT_EQ(Open(), WC_ERR_NO_DEVICE);
+    setenv("CORVANE_CAN_DEVICE", "/dev/null", 1);
+    EXPECT_EQ(Open(), WC_ERR_STATE_READ) << "not a terminal: its settings cannot be read";
 }
 
 TEST_F(DriverOnSimulator, OpenWithoutInitIsRefused) {

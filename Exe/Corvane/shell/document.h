@@ -97,6 +97,10 @@ public:
     void SetDocumentsDir(const QString& folder);
     [[nodiscard]] static QString GetSystemFileName();
     [[nodiscard]] const QString& GetWebSite() const { return m_webSite; }
+    /// The update check of start-up; false when the user left it to install an update.
+    bool CheckForUpdates();
+    /// "CorvSrc": the prefix of the update site's paths, as the update check read it.
+    [[nodiscard]] const QString& GetUpdateSource() const { return m_updateSource; }
     [[nodiscard]] const std::string& GetIdentityA() const { return m_identity; }
     [[nodiscard]] std::string LookupCorTwr(const std::string& name, uint32_t number,
                                            const std::string& key) const {
@@ -139,6 +143,7 @@ private:
     QString m_documentsFolder;
     QString m_machinesFolder;
     QString m_webSite;
+    QString m_updateSource;
     std::string m_identity;
     DocumentSettings m_settings;
     int m_programLanguage;

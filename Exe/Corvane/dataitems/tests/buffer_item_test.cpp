@@ -19,7 +19,7 @@ ValueRecord RecordOf(const Words& image) {
 }
 
 struct Buffer : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatBuf> item = MakeMultiValue<CCorvDatBuf>(host, kTable, "FUEL_TABLE");
 
     void SetUp() override { ASSERT_NE(item, nullptr); }
@@ -43,7 +43,7 @@ TEST_F(Buffer, TheGridHasEightWordsToARow) {
     };
     const Case cases[] = {{17, 8, 3}, {0, 0, 0}, {3, 3, 1}, {8, 8, 1}, {9, 8, 2}};
     for (const Case& c : cases) {
-        FakeHost host;
+        FakeItemHost host;
         auto grid = MakeMultiValue<CCorvDatBuf>(host, kTable, "T", {.msi = 1});
         Words data(c.words);
         for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint16_t>(0x100 + i + 1);
@@ -221,7 +221,7 @@ TEST_F(Buffer, RecordsKeepTheLengthOfTheFirstImageWithoutMsi) {
 }
 
 TEST_F(Buffer, StepsChangeTheSelectedCellsWithinTheLimits) {
-    FakeHost host;
+    FakeItemHost host;
     auto grid = MakeMultiValue<CCorvDatBuf>(host, kTable, "T", {.type = ValueType::Unsign, .maximum = 1000});
     ValueRecord record = RecordOf(ImageOf({995, 500, 7}));
     grid->SetValueRecord(record);

@@ -11,7 +11,7 @@ constexpr uint32_t kDataUser = 0x1301;
 constexpr uint16_t kFirstWord = 0xB400;
 
 struct ByteArrayWrite : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatDpf> item;
 
     void SetUp() override {
@@ -145,7 +145,7 @@ TEST_F(ByteArrayWrite, AWrongChecksumRepeatsTheWriteAndAHundredOfThemLeaveNoWord
 
 TEST(ByteArrayPorts, AUsbPortSendsFiveFramesATurnASerialPortThree) {
     for (const auto& [port, frames] : {std::pair{9, 5u}, std::pair{1, 3u}}) {
-        FakeHost host;
+        FakeItemHost host;
         host.portType = port;
         host.stateCode = CCorvDatDpe::kProgrammingState;
         auto item = MakeItem<CCorvDatDpf>(host, kDataUser);
@@ -163,7 +163,7 @@ TEST(ByteArrayPorts, AUsbPortSendsFiveFramesATurnASerialPortThree) {
 // ---- Reads ----
 
 struct ByteArrayRead : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatDps> text = MakeItem<CCorvDatDps>(host, 1, "VSYS_DOMAINE");
     void SetUp() override {
         ASSERT_NE(text, nullptr);
@@ -227,7 +227,7 @@ TEST_F(ByteArrayRead, AnUnansweredReadExpiresAfterTwoSecondsAndIsAskedAgain) {
 // ---- Values ----
 
 TEST(ByteArrayValues, ATextNeedsItsFinalNulRawBytesNeedNothing) {
-    FakeHost host;
+    FakeItemHost host;
     auto text = MakeItem<CCorvDatDps>(host, 2, "VSYS_POSSESS");
     auto raw = MakeItem<CCorvDatDpf>(host, kDataUser, "VSYS_DATUSER");
     auto noNul = OwnedBuffer::Bytes({'A', 'B'});
@@ -258,7 +258,7 @@ TEST(ByteArrayValues, ATextNeedsItsFinalNulRawBytesNeedNothing) {
 }
 
 TEST(ByteArrayValues, OnlyASingleReadAndAWriteAreAccepted) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeItem<CCorvDatDpf>(host, kDataUser);
     EXPECT_TRUE(item->HasMirrorFlag());
     for (int mode : {0, 2, 3, 4}) {

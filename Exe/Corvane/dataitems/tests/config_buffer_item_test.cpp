@@ -11,7 +11,7 @@ constexpr uint32_t kConfig = 0x10300;
 constexpr uint32_t kNamed = 0x10101;  // the item the good entries name
 
 struct Configuration : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatBuc> item = MakeMultiValue<CCorvDatBuc>(host, kConfig, "CONFIG");
     std::unique_ptr<CCorvDatVar> named = MakeVariable(host, kNamed, "NAMED");
 

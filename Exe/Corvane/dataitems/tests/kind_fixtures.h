@@ -24,7 +24,8 @@ using Words = std::vector<uint16_t>;
 /// Declares a plain kind (display format, levels, texts) and ends its loading; null when the
 /// end of loading refused it.
 template <typename Kind>
-std::unique_ptr<Kind> MakeItem(FakeHost& host, uint32_t dataId, const char* name = "ITEM", int level3 = 7) {
+std::unique_ptr<Kind> MakeItem(FakeItemHost& host, uint32_t dataId, const char* name = "ITEM",
+                               int level3 = 7) {
     auto item = std::make_unique<Kind>(host, dataId, name);
     DeclareCommon(*item, 0, level3);
     host.Add(*item);
@@ -43,7 +44,7 @@ struct MultiValueDeclaration {
 
 /// Declares a buffer, a configuration or a list of values: DAT, MIN, MAX, INI, the attributes.
 template <typename Kind>
-std::unique_ptr<Kind> MakeMultiValue(FakeHost& host, uint32_t dataId, const char* name = "TABLE",
+std::unique_ptr<Kind> MakeMultiValue(FakeItemHost& host, uint32_t dataId, const char* name = "TABLE",
                                      const MultiValueDeclaration& declared = {}) {
     auto item = std::make_unique<Kind>(host, dataId, name);
     item->SetValueType(declared.type);

@@ -32,23 +32,23 @@ Bytes EntriesOfItem(const CCorvDatDat& item) {
 
 struct KindCase {
     const char* name;
-    std::function<std::unique_ptr<CCorvDatDat>(FakeHost&)> make;
+    std::function<std::unique_ptr<CCorvDatDat>(FakeItemHost&)> make;
     std::function<Bytes(const CCorvDatDat&)> value;
     /// The memory window takes its bytes as they come.
     bool progressive = false;
 };
 
 template <typename Kind>
-std::unique_ptr<CCorvDatDat> Plain(FakeHost& host, uint32_t dataId) {
+std::unique_ptr<CCorvDatDat> Plain(FakeItemHost& host, uint32_t dataId) {
     return MakeItem<Kind>(host, dataId);
 }
 
 template <typename Kind>
-std::unique_ptr<CCorvDatDat> Table(FakeHost& host, uint32_t dataId) {
+std::unique_ptr<CCorvDatDat> Table(FakeItemHost& host, uint32_t dataId) {
     return MakeMultiValue<Kind>(host, dataId);
 }
 
-std::unique_ptr<CCorvDatDat> Local(FakeHost& host, std::unique_ptr<LocalListItem> item) {
+std::unique_ptr<CCorvDatDat> Local(FakeItemHost& host, std::unique_ptr<LocalListItem> item) {
     DeclareCommon(*item, 0);
     item->SetInitialText(QStringLiteral("1\n2"));
     host.Add(*item);
@@ -57,30 +57,31 @@ std::unique_ptr<CCorvDatDat> Local(FakeHost& host, std::unique_ptr<LocalListItem
 }
 
 const KindCase kKinds[] = {
-    {"VAR", [](FakeHost& h) { return std::unique_ptr<CCorvDatDat>(MakeVariable(h, 0x10001, "VAR")); },
+    {"VAR", [](FakeItemHost& h) { return std::unique_ptr<CCorvDatDat>(MakeVariable(h, 0x10001, "VAR")); },
      RecordOrNothing},
-    {"RST", [](FakeHost& h) { return std::unique_ptr<CCorvDatDat>(MakeCommand(h, 64)); }, RecordOrNothing},
-    {"AME", [](FakeHost& h) { return Plain<CCorvDatAme>(h, 0x1010); }, RecordOrNothing},
-    {"VME", [](FakeHost& h) { return Plain<CCorvDatVme>(h, 0x1011); }, RecordOrNothing, true},
-    {"DPS", [](FakeHost& h) { return Plain<CCorvDatDps>(h, 1); },
+    {"RST", [](FakeItemHost& h) { return std::unique_ptr<CCorvDatDat>(MakeCommand(h, 64)); },
+     RecordOrNothing},
+    {"AME", [](FakeItemHost& h) { return Plain<CCorvDatAme>(h, 0x1010); }, RecordOrNothing},
+    {"VME", [](FakeItemHost& h) { return Plain<CCorvDatVme>(h, 0x1011); }, RecordOrNothing, true},
+    {"DPS", [](FakeItemHost& h) { return Plain<CCorvDatDps>(h, 1); },
      [](const CCorvDatDat& i) { return dynamic_cast<const CCorvDatDpe&>(i).Bytes(); }},
-    {"DPF", [](FakeHost& h) { return Plain<CCorvDatDpf>(h, 0x1301); },
+    {"DPF", [](FakeItemHost& h) { return Plain<CCorvDatDpf>(h, 0x1301); },
      [](const CCorvDatDat& i) { return dynamic_cast<const CCorvDatDpe&>(i).Bytes(); }},
-    {"ALB", [](FakeHost& h) { return Plain<CCorvDatAlb>(h, 0x11400); },
+    {"ALB", [](FakeItemHost& h) { return Plain<CCorvDatAlb>(h, 0x11400); },
      [](const CCorvDatDat& i) { return dynamic_cast<const ParameterItem&>(i).ByteList(); }},
-    {"PLB", [](FakeHost& h) { return Plain<CCorvDatPlb>(h, 0x11401); },
+    {"PLB", [](FakeItemHost& h) { return Plain<CCorvDatPlb>(h, 0x11401); },
      [](const CCorvDatDat& i) { return dynamic_cast<const ParameterItem&>(i).ByteList(); }},
-    {"STR", [](FakeHost& h) { return Plain<CCorvDatStr>(h, 0x40004); }, RecordOrNothing},
-    {"ARA", [](FakeHost& h) { return Local(h, std::make_unique<CCorvDatAra>(h, 0x40001, "ARA")); },
+    {"STR", [](FakeItemHost& h) { return Plain<CCorvDatStr>(h, 0x40004); }, RecordOrNothing},
+    {"ARA", [](FakeItemHost& h) { return Local(h, std::make_unique<CCorvDatAra>(h, 0x40001, "ARA")); },
      RecordOrNothing},
-    {"LST", [](FakeHost& h) { return Local(h, std::make_unique<CCorvDatLst>(h, 0x40002, "LST")); },
+    {"LST", [](FakeItemHost& h) { return Local(h, std::make_unique<CCorvDatLst>(h, 0x40002, "LST")); },
      RecordOrNothing},
-    {"BUF", [](FakeHost& h) { return Table<CCorvDatBuf>(h, 0x10100); }, ImageOfItem},
-    {"CNF", [](FakeHost& h) { return Table<CCorvDatBuc>(h, 0x10300); }, ImageOfItem},
-    {"LOV", [](FakeHost& h) { return Table<CCorvDatLov>(h, 0x10200); }, ImageOfItem},
-    {"SPT", [](FakeHost& h) { return Plain<CCorvDatSpt>(h, 24); }, EntriesOfItem},
-    {"SPL", [](FakeHost& h) { return Plain<CCorvDatSpl>(h, 0x1200); }, EntriesOfItem},
-    {"SPD", [](FakeHost& h) { return Plain<CCorvDatSpd>(h, 0x1100); }, EntriesOfItem},
+    {"BUF", [](FakeItemHost& h) { return Table<CCorvDatBuf>(h, 0x10100); }, ImageOfItem},
+    {"CNF", [](FakeItemHost& h) { return Table<CCorvDatBuc>(h, 0x10300); }, ImageOfItem},
+    {"LOV", [](FakeItemHost& h) { return Table<CCorvDatLov>(h, 0x10200); }, ImageOfItem},
+    {"SPT", [](FakeItemHost& h) { return Plain<CCorvDatSpt>(h, 24); }, EntriesOfItem},
+    {"SPL", [](FakeItemHost& h) { return Plain<CCorvDatSpl>(h, 0x1200); }, EntriesOfItem},
+    {"SPD", [](FakeItemHost& h) { return Plain<CCorvDatSpd>(h, 0x1100); }, EntriesOfItem},
 };
 
 MachineRequestFrame RandomFrame(std::mt19937& rng) {
@@ -98,7 +99,7 @@ MachineRequestFrame RandomFrame(std::mt19937& rng) {
     return frame;
 }
 
-void Walk(std::mt19937& rng, FakeHost& host, CCorvDatDat& item) {
+void Walk(std::mt19937& rng, FakeItemHost& host, CCorvDatDat& item) {
     switch (rng() % 7) {
         case 0:
             item.SetReadMode(static_cast<int>(rng() % 6) - 1);
@@ -148,7 +149,7 @@ void CheckShape(const CCorvDatDat& item) {
 TEST(KindsRobustness, NoFrameCrashesAnItemOrChangesItsValueWrongly) {
     for (const KindCase& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        FakeHost host;
+        FakeItemHost host;
         CCorvMem window;
         host.memoryWindow = &window;
         auto item = kind.make(host);

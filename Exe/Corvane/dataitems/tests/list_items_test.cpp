@@ -10,7 +10,7 @@ using namespace ItemState;
 constexpr uint32_t kIdentity = 16;
 
 struct EntryList : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatSpt> item = MakeItem<CCorvDatSpt>(host, kIdentity, "VSYS_IDHSYST");
 
     void SetUp() override {
@@ -88,7 +88,7 @@ TEST_F(EntryList, AHundredReadsWithCorruptedChecksumsLeaveNoMirrorWordLent) {
 }
 
 TEST(EntryListLimit, TheFirstEntryOfList24IsTheMachinesMirrorWordLimit) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeItem<CCorvDatSpt>(host, CCorvDatSpt::kMirrorLimitDataId, "VSYS_RECTUBE");
     item->ResetCommState();
     item->RequestRead(RequestMode::Read1);
@@ -156,7 +156,7 @@ TEST_F(EntryList, ScriptsSetWholeEntriesOnly) {
 }
 
 TEST(DataList, EveryColumnOfAnEntryHasItsText) {
-    FakeHost host;
+    FakeItemHost host;
     auto speed = MakeVariable(host, 0x10005, "ENGINE_SPEED");
     auto list = MakeItem<CCorvDatSpl>(host, 0x1200, "VSYS_LSTUSR");
     ValueRecord entries = RecordBytes{0x05, 0x00, 0x01, 0x41, 0x77, 0x00, 0x30, 0x00};
@@ -190,7 +190,7 @@ TEST(DataList, EveryColumnOfAnEntryHasItsText) {
 }
 
 struct FaultList : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::vector<std::unique_ptr<CCorvDatVar>> data;
     std::unique_ptr<CCorvDatSpd> item = MakeItem<CCorvDatSpd>(host, 0x1100, "VSYS_DIAGUSR");
     // Data numbers 10 to 15; the machine holds 10, 12, 14 and 15. Number 12 has fault 3 and

@@ -9,7 +9,7 @@ using namespace ItemState;
 constexpr uint32_t kDyn = 0x40000;
 
 template <typename Kind>
-std::unique_ptr<Kind> MakeLocal(FakeHost& host, uint32_t dataId, const QString& initial) {
+std::unique_ptr<Kind> MakeLocal(FakeItemHost& host, uint32_t dataId, const QString& initial) {
     auto item = std::make_unique<Kind>(host, dataId, "LOCAL");
     DeclareCommon(*item, 0);
     item->SetInitialText(initial);
@@ -19,7 +19,7 @@ std::unique_ptr<Kind> MakeLocal(FakeHost& host, uint32_t dataId, const QString& 
 }
 
 TEST(LocalItems, AnArrayHoldsOneStringPerLineInOneColumn) {
-    FakeHost host;
+    FakeItemHost host;
     auto array = MakeLocal<CCorvDatAra>(host, kDyn | 1, QStringLiteral("first\nsecond"));
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(array->Columns(), 1);
@@ -39,7 +39,7 @@ TEST(LocalItems, AnArrayHoldsOneStringPerLineInOneColumn) {
 }
 
 TEST(LocalItems, AListJoinsNumbersAndNamesOfEachLine) {
-    FakeHost host;
+    FakeItemHost host;
     host.flagNames["FLAG_A"] = 0x100;
     auto list = MakeLocal<CCorvDatLst>(host, kDyn | 2, QStringLiteral("0x10|3\nFLAG_A|1"));
     ASSERT_NE(list, nullptr);
@@ -56,7 +56,7 @@ TEST(LocalItems, AListJoinsNumbersAndNamesOfEachLine) {
 }
 
 TEST(LocalItems, ArraysAndListsNeverTakeAValue) {
-    FakeHost host;
+    FakeItemHost host;
     auto array = MakeLocal<CCorvDatAra>(host, kDyn | 1, QStringLiteral("a"));
     auto list = MakeLocal<CCorvDatLst>(host, kDyn | 2, QStringLiteral("1"));
     for (CCorvDatDat* item :
@@ -73,7 +73,7 @@ TEST(LocalItems, ArraysAndListsNeverTakeAValue) {
 }
 
 TEST(LocalItems, AStringIsAGridOfTabSeparatedFieldsInLines) {
-    FakeHost host;
+    FakeItemHost host;
     host.stateCode = -1;
     auto text = MakeItem<CCorvDatStr>(host, kDyn | 4, "TEXT");
     ASSERT_NE(text, nullptr);

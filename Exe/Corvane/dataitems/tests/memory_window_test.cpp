@@ -30,7 +30,7 @@ TEST(MemoryWindow, TheGridFollowsTheLimit) {
 }
 
 struct MemoryWindowItems : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     CCorvMem window;
     std::unique_ptr<CCorvDatAme> address;
     std::unique_ptr<CCorvDatVme> contents;
@@ -167,7 +167,7 @@ TEST_F(MemoryWindowItems, ScriptsSeeTheWholeRecordAndItsSize) {
 }
 
 TEST(MemoryWindowLinks, ItemsNeedAWindowAndEitherMayGoFirst) {
-    FakeHost host;
+    FakeItemHost host;
     EXPECT_EQ(MakeItem<CCorvDatAme>(host, 0x1010), nullptr);
     EXPECT_EQ(MakeItem<CCorvDatVme>(host, 0x1011), nullptr);
 

@@ -12,7 +12,7 @@ constexpr uint16_t kFirstWord = 0xB400;
 
 template <typename Kind>
 struct ParameterFixture : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<Kind> item = MakeItem<Kind>(host, kListItem, "PARAM");
 
     void SetUp() override {

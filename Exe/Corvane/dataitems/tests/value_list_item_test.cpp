@@ -12,7 +12,7 @@ using namespace ItemState;
 constexpr uint32_t kStatus = 0x10200;
 
 struct ValueList : ::testing::Test {
-    FakeHost host;
+    FakeItemHost host;
     std::unique_ptr<CCorvDatLov> item = MakeMultiValue<CCorvDatLov>(host, kStatus, "TEETH_TEST_STATUS");
 
     void SetUp() override { ASSERT_NE(item, nullptr); }

@@ -17,7 +17,7 @@ struct RecordedEvent {
     friend bool operator==(const RecordedEvent&, const RecordedEvent&) = default;
 };
 
-class FakeHost final : public ItemHost, public ItemObserver {
+class FakeItemHost final : public ItemHost, public ItemObserver {
 public:
     // Machine facts the tests set.
     int machineNumber = 33;

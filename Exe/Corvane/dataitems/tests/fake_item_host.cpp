@@ -1,20 +1,20 @@
-#include "fake_host.h"
+#include "fake_item_host.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-std::vector<ItemEvent> FakeHost::EventKinds() const {
+std::vector<ItemEvent> FakeItemHost::EventKinds() const {
     std::vector<ItemEvent> kinds;
     for (const auto& e : events) kinds.push_back(e.event);
     return kinds;
 }
 
-int FakeHost::Count(ItemEvent event) const {
+int FakeItemHost::Count(ItemEvent event) const {
     return static_cast<int>(
         std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == event; }));
 }
 
-void FakeHost::ClearRecords() {
+void FakeItemHost::ClearRecords() {
     sent.clear();
     events.clear();
     boardEvents.clear();
@@ -23,12 +23,12 @@ void FakeHost::ClearRecords() {
     givenBack.clear();
 }
 
-int FakeHost::RequiredLevel(int rightIndex) const {
+int FakeItemHost::RequiredLevel(int rightIndex) const {
     auto it = requiredLevels.find(rightIndex);
     return it == requiredLevels.end() ? 0 : it->second;
 }
 
-bool FakeHost::SendFrame(const MachineRequestFrame& frame) {
+bool FakeItemHost::SendFrame(const MachineRequestFrame& frame) {
     if (refuseNext > 0) {
         --refuseNext;
         return false;
@@ -37,7 +37,7 @@ bool FakeHost::SendFrame(const MachineRequestFrame& frame) {
     return true;
 }
 
-uint16_t FakeHost::LendMirrorWord(uint32_t /*dataId*/) {
+uint16_t FakeItemHost::LendMirrorWord(uint32_t /*dataId*/) {
     if (static_cast<int>(lent.size()) >= mirrorWordLimit) return 0;
     // Station 13's range, in ring order.
     const auto word = static_cast<uint16_t>(0xB400 + m_nextIndex);
@@ -46,18 +46,18 @@ uint16_t FakeHost::LendMirrorWord(uint32_t /*dataId*/) {
     return word;
 }
 
-void FakeHost::GiveBackMirrorWord(uint16_t word) {
+void FakeItemHost::GiveBackMirrorWord(uint16_t word) {
     lent.erase(word);
     givenBack.push_back(word);
 }
 
-ValueRecord FakeHost::ReadApplicationRecord(uint32_t dataId) const {
+ValueRecord FakeItemHost::ReadApplicationRecord(uint32_t dataId) const {
     auto it = applicationData.find(dataId);
     return it == applicationData.end() ? ValueRecord{} : it->second;
 }
 
 // Numbers (decimal or 0x hexadecimal) and the names of flagNames, joined with '|'.
-std::optional<uint32_t> FakeHost::ParseFlagList(std::string_view text) const {
+std::optional<uint32_t> FakeItemHost::ParseFlagList(std::string_view text) const {
     uint32_t value = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -76,32 +76,32 @@ std::optional<uint32_t> FakeHost::ParseFlagList(std::string_view text) const {
     return value;
 }
 
-std::string FakeHost::ImportedDataName(uint32_t oldDataId) const {
+std::string FakeItemHost::ImportedDataName(uint32_t oldDataId) const {
     auto it = importedData.find(oldDataId);
     return it == importedData.end() ? std::string() : it->second.first;
 }
 
-int FakeHost::ImportedDataKind(uint32_t oldDataId) const {
+int FakeItemHost::ImportedDataKind(uint32_t oldDataId) const {
     auto it = importedData.find(oldDataId);
     return it == importedData.end() ? -1 : it->second.second;
 }
 
-QString FakeHost::DataStatusText(uint16_t status) const {
+QString FakeItemHost::DataStatusText(uint16_t status) const {
     return QStringLiteral("status %1").arg(status, 4, 16, QLatin1Char('0'));
 }
 
-CCorvDatDat* FakeHost::FindItem(uint32_t dataId) const {
+CCorvDatDat* FakeItemHost::FindItem(uint32_t dataId) const {
     auto it = items.find(dataId);
     return it == items.end() ? nullptr : it->second;
 }
 
-std::optional<uint32_t> FakeHost::FindItemId(std::string_view name) const {
+std::optional<uint32_t> FakeItemHost::FindItemId(std::string_view name) const {
     for (const auto& [id, item] : items)
         if (item->Name() == name) return id;
     return std::nullopt;
 }
 
-bool FakeHost::OnSupervisorEvent(int supervisionId, ItemEvent event, const CCorvDatDat& item) {
+bool FakeItemHost::OnSupervisorEvent(int supervisionId, ItemEvent event, const CCorvDatDat& item) {
     events.push_back({supervisionId, event, item.DataId(), item.NotifyingChange()});
     return refusingSupervisors.count(supervisionId) == 0;
 }
