@@ -42,6 +42,13 @@ enum class ItemEvent {
     Sended,               ///< ONSENDED
     Title,                ///< ONTITLE
     Help,                 ///< ONHELP
+    // What the page grids show of a map beyond its cells.
+    PageMapSelection,     ///< the map's selection
+    PageMapCursor,        ///< its operating-point cursor
+    PageMapLineScale,     ///< the line-scale header (the X-axis variable changed)
+    PageMapColumnScale,   ///< the column-scale header
+    PageMapLineValues,    ///< the line-scale value texts (a new X input)
+    PageMapColumnValues,  ///< the column-scale value texts
 };
 
 /// What an item tells the machine's dashboard about itself.

@@ -1,8 +1,13 @@
 // The item kinds by register keyword, and the attributes of a declaration fed to a new item.
 #include "machine/item_factory.h"
 
+#include "Platform/Text.h"
+
 #include "dataitems/command_item.h"
+#include "dataitems/injection_map.h"
+#include "dataitems/map_item.h"
 #include "dataitems/numeric_item.h"
+#include "dataitems/richness_map.h"
 #include "dataitems/variable_item.h"
 #include "dataitems/variable_kinds.h"
 
@@ -21,12 +26,17 @@ struct ItemKeyword {
     std::string_view keyword;
     ItemMaker make;
 };
+// clang-format off
 constexpr ItemKeyword kKeywords[] = {
     {"VAR", &Make<CCorvDatVar>},
     {"VAI", &Make<CCorvDatVai>},
     {"VAL", &Make<CCorvDatVal>},
     {"RST", &Make<CCorvDatRst>},
+    {"MAP", &Make<CCorvDatMap>},
+    {"MAI", &Make<CCorvDatMai>},
+    {"MAL", &Make<CCorvDatMal>},
 };
+// clang-format on
 
 std::map<std::string, ItemMaker, std::less<>>& Kinds() {
     static std::map<std::string, ItemMaker, std::less<>> kinds = [] {
@@ -60,12 +70,24 @@ void RegisterItemKind(std::string_view keyword, ItemMaker make) {
 bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& settings) {
     if (auto* numeric = dynamic_cast<CCorvDatNum*>(&item)) {
         numeric->SetValueType(decl.valueType);
+        if (auto* map = dynamic_cast<CCorvDatMab*>(&item)) {
+            map->SetLineScaleType(decl.lineScaleType);
+            map->SetColumnScaleType(decl.columnScaleType);
+        }
         numeric->SetMinimum(static_cast<int32_t>(decl.minimum));
         numeric->SetMaximum(static_cast<int32_t>(decl.maximum));
         if (auto* variable = dynamic_cast<CCorvDatVar*>(&item)) {
             variable->SetInitialValue(static_cast<int32_t>(decl.initialValue));
         }
         if (auto* injection = dynamic_cast<CCorvDatVai*>(&item)) injection->SetLinkedItemName(decl.link);
+        // The file tag of the exchange files: the fourth load step of the tables.
+        if (auto* table = dynamic_cast<CCorvDatMul*>(&item))
+            table->SetInitialText(FromCp1252(decl.initialText));
+        // An axis is bound only to a variable of the machine, which then knows the map uses it.
+        if (auto* map = dynamic_cast<CCorvDatMab*>(&item)) {
+            if (settings.xAxisId != ItemSettings::kNoItem) map->BindXAxis(settings.xAxisId);
+            if (settings.yAxisId != ItemSettings::kNoItem) map->BindYAxis(settings.yAxisId);
+        }
         numeric->SetFilter(decl.display.filter);
     }
     item.SetAttributeEMA(Flag(decl.emits));

@@ -34,6 +34,20 @@ constexpr PagePart kPageParts[] = {
     {ItemEvent::PageShowTitle, MachineViews::ItemPart::Title},
     {ItemEvent::PageShowHelp, MachineViews::ItemPart::Help},
 };
+
+// What a page's map grid shows beyond the cells, by the map events.
+struct MapPagePart {
+    ItemEvent event;
+    MachineViews::MapPart part;
+};
+constexpr MapPagePart kMapParts[] = {
+    {ItemEvent::PageMapSelection, MachineViews::MapPart::Selection},
+    {ItemEvent::PageMapCursor, MachineViews::MapPart::Cursor},
+    {ItemEvent::PageMapLineScale, MachineViews::MapPart::LineScale},
+    {ItemEvent::PageMapColumnScale, MachineViews::MapPart::ColumnScale},
+    {ItemEvent::PageMapLineValues, MachineViews::MapPart::LineValues},
+    {ItemEvent::PageMapColumnValues, MachineViews::MapPart::ColumnValues},
+};
 }  // namespace
 
 int MachineItemHost::MachineNumber() const {
@@ -200,6 +214,9 @@ bool MachineItemHost::OnSupervisorEvent(int supervisionId, ItemEvent event, cons
     if (views == nullptr || !page->IsRunning()) return true;
     for (const PagePart& entry : kPageParts) {
         if (entry.event == event) views->ShowItem(slot, supervisionId, dataId, entry.part);
+    }
+    for (const MapPagePart& entry : kMapParts) {
+        if (entry.event == event) views->ShowMapPart(slot, supervisionId, dataId, entry.part);
     }
     return true;
 }

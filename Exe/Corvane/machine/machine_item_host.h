@@ -11,6 +11,8 @@ class CCorvMac;
 class MachineItemHost final : public ItemHost, public ItemObserver {
 public:
     explicit MachineItemHost(CCorvMac& machine) : m_machine(machine) {}
+    /// The machine behind the host (the windows an item opens show its name).
+    [[nodiscard]] CCorvMac& Machine() const { return m_machine; }
 
     // ItemHost
     [[nodiscard]] int MachineNumber() const override;

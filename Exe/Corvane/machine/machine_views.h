@@ -41,4 +41,9 @@ public:
     /// What a page shows of one item.
     enum class ItemPart { Rows, Value, Cells, Status, Title, Help };
     virtual void ShowItem(int slot, int supervisionId, uint32_t dataId, ItemPart part) = 0;
+    /// What a page's map grid shows beyond the cells: the selection, the operating-point cursor,
+    /// the header of a scale (its variable changed) or the value texts of a scale (a new input).
+    /// Views that show no map grid leave it.
+    enum class MapPart { Selection, Cursor, LineScale, ColumnScale, LineValues, ColumnValues };
+    virtual void ShowMapPart(int /*slot*/, int /*supervisionId*/, uint32_t /*dataId*/, MapPart /*part*/) {}
 };
