@@ -49,14 +49,6 @@ int ScaleType(int type) {
     return type >= 0 && type < ValueType::Count ? type : 0;
 }
 
-// The mode text of one axis by word 3, in the order the modes take precedence.
-int InterpolationTextOf(uint16_t flags, uint16_t prolonged, uint16_t majorated, uint16_t truncated) {
-    if ((flags & Flag::Hysteresis) != 0) return MapText::HysteresisInput;
-    if ((flags & prolonged) != 0) return MapText::ProlongedInterpolation;
-    if ((flags & majorated) != 0) return MapText::IncreasedInput;
-    if ((flags & truncated) != 0) return MapText::TruncatedInput;
-    return MapText::StandardInterpolation;
-}
 }  // namespace
 
 CCorvDatMab::CCorvDatMab(ItemHost& host, uint32_t dataId, std::string name)
@@ -116,16 +108,23 @@ bool CCorvDatMab::ReciprocalAxis(bool lineScale) const {
     return variable != nullptr && variable->HasReciprocalDisplay();
 }
 
+int CCorvDatMab::InterpolationTextId(uint16_t flags, bool lineAxis) {
+    // The modes in the order they take precedence.
+    if ((flags & Flag::Hysteresis) != 0) return MapText::HysteresisInput;
+    if ((flags & (lineAxis ? Flag::LineProlonged : Flag::ColumnProlonged)) != 0) return MapText::ProlongedInterpolation;
+    if ((flags & (lineAxis ? Flag::LineMajorated : Flag::ColumnMajorated)) != 0) return MapText::IncreasedInput;
+    if ((flags & (lineAxis ? Flag::LineTruncated : Flag::ColumnTruncated)) != 0) return MapText::TruncatedInput;
+    return MapText::StandardInterpolation;
+}
+
 QString CCorvDatMab::GetXInterpolationText() const {
     if (!IsValid()) return LoadResString(MapText::StandardInterpolation);
-    return LoadResString(InterpolationTextOf(MapImage::Flags(m_image), Flag::LineProlonged,
-                                             Flag::LineMajorated, Flag::LineTruncated));
+    return LoadResString(InterpolationTextId(MapImage::Flags(m_image), true));
 }
 
 QString CCorvDatMab::GetYInterpolationText() const {
     if (!IsValid()) return LoadResString(MapText::StandardInterpolation);
-    return LoadResString(InterpolationTextOf(MapImage::Flags(m_image), Flag::ColumnProlonged,
-                                             Flag::ColumnMajorated, Flag::ColumnTruncated));
+    return LoadResString(InterpolationTextId(MapImage::Flags(m_image), false));
 }
 
 QString CCorvDatMab::GetTitleA() const {

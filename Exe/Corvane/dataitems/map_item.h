@@ -152,6 +152,8 @@ public:
     [[nodiscard]] virtual bool IsRichnessMap() const { return false; }
     virtual void OnInjectionDisplayChanged(int /*setting*/) {}
     virtual void OnRichnessDisplayChanged(int /*setting*/) {}
+    /// The text id (17600 to 17604) of an axis's interpolation mode in a flag word.
+    [[nodiscard]] static int InterpolationTextId(uint16_t flags, bool lineAxis);
     /// Texts 17600 to 17604 of the mode of each axis.
     [[nodiscard]] QString GetXInterpolationText() const;
     [[nodiscard]] QString GetYInterpolationText() const;

@@ -1,0 +1,119 @@
+#include "pages/interpolation_dialog.h"
+
+#include "Platform/StringTable.h"
+#include "dataitems/map_image.h"
+#include "pages/map_texts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace Flag = MapImage::Flag;
+
+namespace {
+enum Mode { Standard = 0, Prolonged = 1, Truncated = 2, Increased = 3 };
+
+// The bits each button sets and clears, for the line axis and the column axis.
+struct ModeBits {
+    uint16_t set;
+    uint16_t clear;
+};
+constexpr ModeBits kLineModes[] = {
+    {0, Flag::LineTruncated | Flag::LineMajorated | Flag::LineProlonged},
+    {Flag::LineProlonged, Flag::LineTruncated | Flag::LineMajorated},
+    {Flag::LineTruncated, Flag::LineMajorated | Flag::LineProlonged},
+    {Flag::LineMajorated, Flag::LineTruncated | Flag::LineProlonged},
+};
+constexpr ModeBits kColumnModes[] = {
+    {0, Flag::ColumnTruncated | Flag::ColumnMajorated | Flag::ColumnProlonged},
+    {Flag::ColumnProlonged, Flag::ColumnTruncated | Flag::ColumnMajorated},
+    {Flag::ColumnTruncated, Flag::ColumnMajorated | Flag::ColumnProlonged},
+    {Flag::ColumnMajorated, Flag::ColumnTruncated | Flag::ColumnProlonged},
+};
+constexpr const char* kModeTexts[] = {
+    "Standard interpolation (stops at scale boundaries)",
+    "Prolonged interpolation (extrapolation out of scale boundaries)",
+    "Truncated input (no interpolation)",
+    "Increased input (no interpolation)",
+};
+constexpr int kModeHelp[] = {MapEditorText::HelpStandard, MapEditorText::HelpProlonged,
+                             MapEditorText::HelpTruncated, MapEditorText::HelpMajorated};
+
+// The button a flag word shows: truncated first, then increased, then prolonged.
+int ModeOf(uint16_t flags, bool lineAxis) {
+    if ((flags & (lineAxis ? Flag::LineTruncated : Flag::ColumnTruncated)) != 0) return Truncated;
+    if ((flags & (lineAxis ? Flag::LineMajorated : Flag::ColumnMajorated)) != 0) return Increased;
+    if ((flags & (lineAxis ? Flag::LineProlonged : Flag::ColumnProlonged)) != 0) return Prolonged;
+    return Standard;
+}
+}  // namespace
+
+CCorvInterpolMacDialog::CCorvInterpolMacDialog(QWidget* parent, WordImage::Words& image,
+                                               const QString& machineName, const QString& mapTitle)
+    : QDialog(parent), m_image(image), m_original(image.at(MapImage::Word::Flags)) {
+    setWindowTitle(machineName);
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(mapTitle, this);
+    name->setToolTip(QStringLiteral("Data name"));
+    layout->addWidget(name);
+    m_hysteresis =
+        new QCheckBox(QStringLiteral("Hysteresis input on lines and columns (no interpolation)"), this);
+    m_hysteresis->setWhatsThis(LoadResString(MapEditorText::HelpHysteresis));
+    layout->addWidget(m_hysteresis);
+    const auto group = [&](const char* title, QRadioButton** buttons, bool lineAxis) {
+        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+        auto* inner = new QVBoxLayout(box);
+        auto* exclusive = new QButtonGroup(box);
+        for (int i = 0; i < 4; ++i) {
+            buttons[i] = new QRadioButton(QString::fromLatin1(kModeTexts[i]), box);
+            buttons[i]->setWhatsThis(LoadResString(kModeHelp[i]));
+            exclusive->addButton(buttons[i], i);
+            inner->addWidget(buttons[i]);
+        }
+        buttons[ModeOf(Flags(), lineAxis)]->setChecked(true);
+        connect(exclusive, &QButtonGroup::idClicked, this,
+                [this, lineAxis](int id) { TakeMode(lineAxis, id); });
+        layout->addWidget(box);
+    };
+    group("VERTICAL INTERPOLATION (lines scale)", m_line, true);
+    group("HORIZONTAL INTERPOLATION (columns scale)", m_column, false);
+    m_hysteresis->setChecked((Flags() & Flag::Hysteresis) != 0);
+    connect(m_hysteresis, &QCheckBox::toggled, this, &CCorvInterpolMacDialog::TakeHysteresis);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCorvInterpolMacDialog::reject);
+    layout->addWidget(buttons);
+    EnableButtons();
+}
+
+uint16_t& CCorvInterpolMacDialog::Flags() const {
+    return m_image.at(MapImage::Word::Flags);
+}
+
+void CCorvInterpolMacDialog::EnableButtons() {
+    m_hysteresis->setEnabled((Flags() & Flag::HysteresisAllowed) != 0);
+    const bool modes = (Flags() & Flag::Hysteresis) == 0;
+    for (int i = 0; i < 4; ++i) {
+        m_line[i]->setEnabled(modes);
+        m_column[i]->setEnabled(modes);
+    }
+}
+
+void CCorvInterpolMacDialog::TakeHysteresis(bool on) {
+    Flags() = static_cast<uint16_t>(on ? Flags() | Flag::Hysteresis : Flags() & ~Flag::Hysteresis);
+    EnableButtons();
+}
+
+void CCorvInterpolMacDialog::TakeMode(bool lineAxis, int index) {
+    const ModeBits bits = (lineAxis ? kLineModes : kColumnModes)[index];
+    Flags() = static_cast<uint16_t>((Flags() & ~bits.clear) | bits.set);
+}
+
+void CCorvInterpolMacDialog::reject() {
+    Flags() = m_original;
+    QDialog::reject();
+}

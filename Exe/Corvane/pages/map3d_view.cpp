@@ -1,0 +1,250 @@
+#include "pages/map3d_view.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr float kLabelScale = 0.035f;
+constexpr float kNameScale = 0.05f;
+constexpr float kLabelOffset = 0.02f;
+constexpr float kAxisEdge = -0.51f;
+constexpr float kNameDrop = -0.7f;
+constexpr int kOutlinePixels = 100;
+constexpr float kBackground[] = {1.0f, 1.0f, 1.0f};
+// The four corners of a surface quadrilateral, in drawing order.
+constexpr float kCornerColours[4][3] = {
+    {0.25f, 0.75f, 1.0f}, {0.3f, 0.85f, 1.0f}, {0.63f, 0.93f, 1.0f}, {0.4f, 0.85f, 1.0f}};
+
+void Colour(const QColor& c) {
+    glColor3f(static_cast<GLfloat>(c.redF()), static_cast<GLfloat>(c.greenF()),
+              static_cast<GLfloat>(c.blueF()));
+}
+
+void Vertex(const Point3& p) {
+    glVertex3f(p.x, p.y, p.z);
+}
+
+// GLU tessellator callbacks: the outline's filled polygons become triangles.
+void GLAPIENTRY TessBegin(GLenum type) {
+    glBegin(type);
+}
+void GLAPIENTRY TessVertex(void* data) {
+    glVertex3dv(static_cast<const GLdouble*>(data));
+}
+void GLAPIENTRY TessEnd() {
+    glEnd();
+}
+// Where outlines cross, the tessellator asks for a new vertex; the polygon's store keeps it.
+void GLAPIENTRY TessCombineData(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4],
+                                void** out, void* store) {
+    auto* kept = static_cast<std::vector<std::unique_ptr<GLdouble[]>>*>(store);
+    kept->push_back(std::make_unique<GLdouble[]>(3));
+    std::copy_n(coords, 3, kept->back().get());
+    *out = kept->back().get();
+}
+
+using TessCallback = void(GLAPIENTRY*)();
+}  // namespace
+
+CMap3DCtl::CMap3DCtl(QWidget* parent) : QOpenGLWidget(parent) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setDepthBufferSize(16);
+    setFormat(format);
+    setMinimumSize(200, 150);
+}
+
+void CMap3DCtl::initializeGL() {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+}
+
+void CMap3DCtl::resizeGL(int /*width*/, int /*height*/) {
+    update();
+}
+
+void CMap3DCtl::paintGL() {
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, static_cast<GLsizei>(width() * ratio), static_cast<GLsizei>(height() * ratio));
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(m_camera.Projection(width(), height()).constData());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(m_camera.ModelView().constData());
+    DrawLabels();
+    for (const Map3DSeries& series : m_scene.Series())
+        if (series.visible && !series.points.empty()) DrawSeries(series);
+}
+
+const std::vector<QPolygonF>& CMap3DCtl::Outline(const QString& text) {
+    auto it = m_outlines.find(text);
+    if (it != m_outlines.end()) return it->second;
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kOutlinePixels);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    // Font units to one unit per size, y upwards.
+    QTransform toUnits;
+    toUnits.scale(1.0 / kOutlinePixels, -1.0 / kOutlinePixels);
+    const QList<QPolygonF> contours = toUnits.map(path).toSubpathPolygons();
+    return m_outlines.emplace(text, std::vector<QPolygonF>(contours.begin(), contours.end())).first->second;
+}
+
+void CMap3DCtl::DrawText(const QString& text, const QColor& colour, float scale) {
+    const std::vector<QPolygonF>& contours = Outline(text);
+    if (contours.empty()) return;
+    GLUtesselator* tess = gluNewTess();
+    if (tess == nullptr) return;
+    std::vector<std::unique_ptr<GLdouble[]>> combined;
+    std::vector<std::array<GLdouble, 3>> points;
+    size_t total = 0;
+    for (const QPolygonF& contour : contours) total += static_cast<size_t>(contour.size());
+    points.reserve(total);
+    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<TessCallback>(&TessBegin));
+    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<TessCallback>(&TessVertex));
+    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<TessCallback>(&TessEnd));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback>(&TessCombineData));
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    Colour(colour);
+    glPushMatrix();
+    glScalef(scale, scale, scale);
+    gluTessBeginPolygon(tess, &combined);
+    for (const QPolygonF& contour : contours) {
+        gluTessBeginContour(tess);
+        for (const QPointF& p : contour) {
+            points.push_back({p.x(), p.y(), 0.0});
+            gluTessVertex(tess, points.back().data(), points.back().data());
+        }
+        gluTessEndContour(tess);
+    }
+    gluTessEndPolygon(tess);
+    glPopMatrix();
+    gluDeleteTess(tess);
+}
+
+void CMap3DCtl::DrawLabels() {
+    const Point3 lo = m_scene.BoxMinimum();
+    const Point3 hi = m_scene.BoxMaximum();
+    const auto place = [&](float x, float y, float z, float turnY, float turnZ) {
+        glPushMatrix();
+        glTranslatef(x, y, z);
+        glRotatef(turnY, 0, 1, 0);
+        glRotatef(turnZ, 0, 0, 1);
+    };
+    float lastColumnX = -0.5f;
+    for (const AxisLabel& label : m_scene.columnLabels) {
+        lastColumnX = (label.position - lo.x) / (hi.x - lo.x) + kLabelOffset - 0.5f;
+        place(lastColumnX, kAxisEdge, kAxisEdge, -m_camera.rotationY, 270);
+        DrawText(label.text, Map3DColour::ColumnLabels, kLabelScale);
+        glPopMatrix();
+    }
+    float firstLineZ = -0.5f;
+    for (size_t i = 0; i < m_scene.lineLabels.size(); ++i) {
+        const AxisLabel& label = m_scene.lineLabels[i];
+        const float z = (label.position - lo.z) / (hi.z - lo.z) - 0.5f;
+        if (i == 0) firstLineZ = z;
+        place(kAxisEdge, kAxisEdge, z, -m_camera.rotationY, 270);
+        DrawText(label.text, Map3DColour::LineLabels, kLabelScale);
+        glPopMatrix();
+    }
+    place(lastColumnX, kNameDrop, -0.5f, 180, 0);
+    DrawText(m_scene.columnAxisName, Map3DColour::ColumnLabels, kNameScale);
+    glPopMatrix();
+    place(-0.5f, kNameDrop, firstLineZ, -90, 0);
+    DrawText(m_scene.lineAxisName, Map3DColour::LineLabels, kNameScale);
+    glPopMatrix();
+}
+
+void CMap3DCtl::DrawSeries(const Map3DSeries& series) {
+    if (series.style == Map3DSeries::Surface) {
+        if (const std::optional<Map3DSeries::Grid> grid = series.RegularGrid()) DrawSurface(series, *grid);
+        return;
+    }
+    if (series.style == Map3DSeries::Strip || series.style == Map3DSeries::StripAndPoints) {
+        glLineWidth(series.lineWidth);
+        Colour(series.lineColour);
+        glBegin(GL_LINE_STRIP);
+        for (const Point3& p : series.points)
+            if (const std::optional<Point3> n = m_scene.Normalised(p)) Vertex(*n);
+        glEnd();
+    }
+    if (series.style == Map3DSeries::Points || series.style == Map3DSeries::StripAndPoints) {
+        glPointSize(series.pointSize);
+        Colour(series.pointColour);
+        glBegin(GL_POINTS);
+        for (const Point3& p : series.points)
+            if (const std::optional<Point3> n = m_scene.Normalised(p)) Vertex(*n);
+        glEnd();
+    }
+}
+
+void CMap3DCtl::DrawSurface(const Map3DSeries& series, const Map3DSeries::Grid& grid) {
+    glPolygonMode(GL_FRONT_AND_BACK, series.filled ? GL_FILL : GL_LINE);
+    glShadeModel(series.flat ? GL_FLAT : GL_SMOOTH);
+    glLineWidth(series.lineWidth);
+    const auto at = [&](int row, int column) {
+        return series.points[static_cast<size_t>(row * grid.columns + column)];
+    };
+    glBegin(GL_QUADS);
+    for (int r = 0; r + 1 < grid.rows; ++r) {
+        for (int c = 0; c + 1 < grid.columns; ++c) {
+            const Point3 corners[4] = {at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)};
+            for (int k = 0; k < 4; ++k) {
+                const std::optional<Point3> n = m_scene.Normalised(corners[k]);
+                if (!n) continue;
+                glColor3fv(kCornerColours[k]);
+                Vertex(*n);
+            }
+        }
+    }
+    glEnd();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void CMap3DCtl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_last = event->position().toPoint();
+        grabMouse();
+    } else if (event->button() == Qt::RightButton && m_scene.HasData()) {
+        m_scene.ToggleFilled();
+        update();
+    }
+}
+
+void CMap3DCtl::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) return;
+    const QPoint now = event->position().toPoint();
+    m_camera.Drag(now.x() - m_last.x(), now.y() - m_last.y(), event->modifiers());
+    m_last = now;
+    update();
+}
+
+void CMap3DCtl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_dragging = false;
+        releaseMouse();
+        update();
+    }
+    GiveFocusBack();
+}
+
+void CMap3DCtl::GiveFocusBack() {
+    if (m_focusReturn != nullptr) {
+        m_focusReturn->activateWindow();
+        m_focusReturn->setFocus();
+    }
+}

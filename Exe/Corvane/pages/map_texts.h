@@ -1,0 +1,34 @@
+#pragma once
+/// The string-table texts of the map editor, the interpolation method dialog and the 3D view.
+
+#include <QString>
+
+namespace MapEditorText {
+inline constexpr int CursorInCells = 18050;
+inline constexpr int ModeForbids = 18051;
+inline constexpr int LinesNotGrowing = 18052;
+inline constexpr int ColumnsNotGrowing = 18053;
+inline constexpr int TooFewLines = 18054;
+inline constexpr int TooFewColumns = 18055;
+// Help of the editor's buttons.
+inline constexpr int HelpValidate = 20200;
+inline constexpr int HelpCancel = 20201;
+inline constexpr int HelpInsertBefore = 20202;
+inline constexpr int HelpInsertAfter = 20203;
+inline constexpr int HelpSuppress = 20204;
+inline constexpr int HelpInterpolate = 20205;
+inline constexpr int HelpInterpolationType = 20206;
+// Help of the interpolation method dialog.
+inline constexpr int HelpHysteresis = 20300;
+inline constexpr int HelpStandard = 20301;
+inline constexpr int HelpProlonged = 20302;
+inline constexpr int HelpTruncated = 20303;
+inline constexpr int HelpMajorated = 20304;
+// The page grids' scale headers, kept in the pages' own table.
+inline constexpr int LineScale = 19011;
+inline constexpr int ColumnScale = 19012;
+inline constexpr int NotDefined = 19015;
+}  // namespace MapEditorText
+
+/// A text of the pages' table; the English given while that table is not in the program.
+QString PagesTextOr(int id, const char* english);

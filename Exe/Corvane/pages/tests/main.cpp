@@ -1,0 +1,9 @@
+// The map windows' tests run inside an application: the editor and the 3D view are widgets.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
