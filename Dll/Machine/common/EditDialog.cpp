@@ -1,0 +1,37 @@
+#include "EditDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EditDialog::EditDialog(const QString& caption, const QString& machineName, const QString& text, OkRule rule,
+                       QWidget* parent)
+    : QDialog(parent), m_edit(new QLineEdit(text, this)), m_rule(std::move(rule)), m_text(text) {
+    setWindowTitle(caption);
+    auto* label = new QLabel(machineName, this);
+    label->setObjectName(QStringLiteral("label"));
+    m_edit->setObjectName(QStringLiteral("edit"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &EditDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &EditDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    m_edit->setFocus();
+    setMinimumWidth(360);
+}
+
+void EditDialog::accept() {
+    const QString text = m_edit->text();
+    if (m_rule && !m_rule(text)) {
+        m_edit->setFocus();
+        return;
+    }
+    m_text = text;
+    QDialog::accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+/// The machine's dashboard and its teeth-test board as the machine objects drive them. The
+/// dashboards and scopes folders implement them and the shell creates them for the machine,
+/// which owns them. UI thread only.
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+class MachineBoard {
+public:
+    virtual ~MachineBoard() = default;
+    /// The machine tick while the data are online; gauges update every 100 ms of machine time.
+    virtual void OnTick(uint32_t clock) = 0;
+    [[nodiscard]] virtual bool IsEmpty() const = 0;
+    [[nodiscard]] virtual bool IsShown() const = 0;
+    /// Gauge windows still waiting for the document's graph budget.
+    [[nodiscard]] virtual int CountPendingElements() const = 0;
+    virtual void CreateDefaultDashboard() = 0;
+    /// Destroys every element and gives the graph budget back (the TuneWare closed).
+    virtual void Clear() = 0;
+    virtual void UpdateWindowTitles(const QString& name) = 0;
+    virtual void OnItemScaleChanged(uint32_t dataId) = 0;
+    virtual void OnItemTextsChanged(uint32_t dataId) = 0;
+    /// An item became valid, damaged or not received, or was shown or hidden.
+    virtual void OnItemStateChanged(uint32_t dataId) = 0;
+};
+
+class TeethTestBoard {
+public:
+    virtual ~TeethTestBoard() = default;
+    /// The TuneWare closed: the bound library callback is forgotten.
+    virtual void ForgetCallback() = 0;
+    /// The data went online: an open test dialog hides its waiting notice.
+    virtual void OnDataOnline() = 0;
+    /// The connection was lost: an open test dialog is told the machine was reconfigured.
+    virtual void OnReconfigured() = 0;
+    /// A status list read for the item the test watches.
+    virtual void SetStatusWords(std::span<const uint16_t> image) = 0;
+};

@@ -1,0 +1,247 @@
+// Functions, supervision objects and their callback lists.
+#include "fake_supervision_host.h"
+#include "machine/access_levels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class Supervision : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ActionLog::Reset();
+        host.AddFunction(FunctionType::Mac, 10);
+    }
+    void TearDown() override { ActionLog::Reset(); }
+    static std::vector<ActionCall>& Calls() { return ActionLog::Calls(); }
+    FakeSupervisionHost host;
+};
+}  // namespace
+
+TEST_F(Supervision, StartingTwiceRunsOnRunOnceAndStoppingRunsOnCloseOnce) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddOnRunCallback(&Action<1>);
+    object.AddOnCloseCallback(&Action<2>);
+    object.Activate();
+    object.Activate();
+    object.Deactivate();
+    object.Deactivate();
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A1", "S1"}, {"A2", "S1"}}));
+    EXPECT_FALSE(object.IsRunning());
+}
+
+TEST_F(Supervision, AStopAskedForFromInsideOnCloseRunsOnCloseOnce) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddOnCloseCallback(&Action<2>);
+    ActionLog::Hooks()["A2"] = [&] { object.Deactivate(); };
+    object.Activate();
+    object.Deactivate();
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A2", "S1"}}));
+}
+
+TEST_F(Supervision, AnObjectWhoseFunctionIsOffOrMissingDoesNotStart) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    CCorvSupSup& orphan = host.AddSupervision(2, 99);
+    object.AddOnRunCallback(&Action<1>);
+    orphan.AddOnRunCallback(&Action<1>);
+    host.FindFnc(10)->SetState(false);
+    object.Activate();
+    orphan.Activate();
+    EXPECT_TRUE(Calls().empty());
+    object.SetRequestedState(false);
+    host.FindFnc(10)->SetState(true);
+    object.Activate();
+    EXPECT_TRUE(Calls().empty()) << "not requested";
+}
+
+TEST_F(Supervision, DataCallbacksRunForTheirItemOrForAnyItemWithTheItemsName) {
+    host.itemNames = {{0x10001, "RPM"}, {0x10002, "TEMP"}};
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddCallback(SupList::Report, &Action<1>, 0x10001);
+    object.AddCallback(SupList::Value, &Action<2>, kAnyItem);
+    object.AddCallback(SupList::Value, &Action<3>, 0x10002);
+    object.AddCallback(SupList::Edit, &Action<4>, kAnyItem);  // ONEDIT has no ANY form
+
+    EXPECT_TRUE(object.FireDataEventB(0x10001)) << "a stopped object calls nothing";
+    EXPECT_TRUE(Calls().empty());
+    object.Activate();
+    object.FireDataEventA(0x10002);
+    object.FireDataEventA(0x10001);
+    object.FireDataEventB(0x10001);
+    object.FireDataEventB(0x10002);
+    object.FireDataEventC(0x10001);
+    EXPECT_EQ(Calls(),
+              (std::vector<ActionCall>{{"A1", "RPM"}, {"A2", "RPM"}, {"A2", "TEMP"}, {"A3", "TEMP"}}));
+}
+
+TEST_F(Supervision, ALevelOfMinusOneForRightThreeCutsAListShort) {
+    host.itemNames = {{0x10001, "RPM"}};
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddOnRunCallback(&Action<1>);
+    object.AddOnRunCallback(&Action<2>);
+    object.AddCallback(SupList::Value, &Action<3>, kAnyItem);
+    object.AddCallback(SupList::Value, &Action<4>, kAnyItem);
+    ActionLog::Hooks()["A1"] = [&] { host.levels[Right::Tuneware] = Level::Unknown; };
+    ActionLog::Hooks()["A3"] = [&] { host.levels[Right::Tuneware] = Level::Unknown; };
+    object.Activate();
+    host.levels[Right::Tuneware] = 0;
+    EXPECT_FALSE(object.FireDataEventB(0x10001));
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A1", "S1"}, {"A3", "RPM"}}));
+}
+
+TEST_F(Supervision, AnEntryAddedByARunningActionRunsToo) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddOnRunCallback(&Action<1>);
+    ActionLog::Hooks()["A1"] = [&] { object.AddOnRunCallback(&Action<2>); };
+    object.Activate();
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A1", "S1"}, {"A2", "S1"}}));
+}
+
+TEST_F(Supervision, MachineEventsNeedTheRunningFlag) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddCallback(SupList::Timer, &Action<1>);
+    object.FireMachineEvent(SupList::Timer);
+    object.Activate();
+    object.FireMachineEvent(SupList::Timer);
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A1", "S1"}}));
+}
+
+TEST_F(Supervision, OnlyTheControlKindIsAskedBeforeASave) {
+    auto& execution = host.AddSupervision<CCorvSupExe>(1, 10);
+    auto& control = host.AddSupervision<CCorvSupCtl>(2, 10);
+    execution.AddCallback(SupList::SaveTwr, &Action<1>);
+    control.AddCallback(SupList::SaveTwr, &Action<2>);
+    execution.OnSaveTwr();
+    control.OnSaveTwr();
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A2", "S2"}})) << "the save step needs no running flag";
+}
+
+TEST_F(Supervision, SwitchingAFunctionStopsItsRunningMembersInOrder) {
+    CCorvFncFnc& function = *host.FindFnc(10);
+    for (int id : {1, 2, 3}) host.AddSupervision(id, 10).AddOnCloseCallback(&Action<2>);
+    host.FindSup(1)->Activate();
+    host.FindSup(3)->Activate();
+    host.supervisions.erase(2);  // a member that no longer exists is skipped
+    function.ClearChanged();
+    function.SetState(true);
+    EXPECT_FALSE(function.Changed()) << "the same state changes nothing";
+    function.SetState(false);
+    EXPECT_TRUE(function.Changed());
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A2", "S1"}, {"A2", "S3"}}));
+}
+
+TEST_F(Supervision, AFunctionIsAvailableWhileAMemberAsksToRun) {
+    CCorvFncFnc& empty = host.AddFunction(FunctionType::Sys, 11);
+    empty.UpdateAvailability();
+    EXPECT_FALSE(empty.Availability());
+    EXPECT_FALSE(empty.IsActive());
+
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    object.AddOnCloseCallback(&Action<2>);
+    object.Activate();
+    object.SetRequestedState(false);
+    EXPECT_FALSE(host.FindFnc(10)->Availability());
+    EXPECT_FALSE(object.IsRunning());
+    EXPECT_EQ(Calls(), (std::vector<ActionCall>{{"A2", "S1"}}));
+    object.SetRequestedState(true);
+    EXPECT_TRUE(host.FindFnc(10)->Availability());
+}
+
+TEST_F(Supervision, LevelTestsCombineTheFunctionAndTheObject) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    AccessAttribute access;
+    access.levels = {3, 5, 7};
+    access.right = 12;
+    object.SetAccess(access);
+    host.levels[12] = 5;
+    EXPECT_FALSE(object.IsLevelAOk());
+    EXPECT_TRUE(object.IsLevelBOk());
+    host.levels[12] = Level::Unknown;
+    EXPECT_FALSE(object.IsLevelCOk()) << "an unknown level passes nothing";
+    host.levels[12] = 0;
+    AccessAttribute functionAccess;
+    functionAccess.levels = {0, 0, 0};
+    functionAccess.right = 4;
+    host.FindFnc(10)->SetAccess(functionAccess);
+    host.levels[4] = 1;
+    EXPECT_FALSE(object.IsLevelCOk()) << "the function falls short";
+    functionAccess.right = 40;  // a right outside 0 to 28 needs no level
+    host.FindFnc(10)->SetAccess(functionAccess);
+    EXPECT_TRUE(object.IsLevelCOk());
+    host.AddSupervision(2, 77);
+    EXPECT_FALSE(host.FindSup(2)->IsLevelAOk()) << "no function, no level";
+}
+
+TEST_F(Supervision, RunDataIsKeyedByItemAndSettledByItsAcknowledgement) {
+    CCorvSupSup& object = host.AddSupervision(1, 10);
+    EXPECT_TRUE(object.IsRunDataSettled());
+    object.AddRunData(0x10001, 0);
+    object.AddRunData(0x10002, 1);
+    object.AddRunData(0x10001, 1);
+    ASSERT_EQ(object.RunData().size(), 2u);
+    EXPECT_EQ(object.RunData()[0].requested, 1);
+    object.AcknowledgeRunData(0x10001);
+    EXPECT_FALSE(object.IsRunDataSettled());
+    object.AcknowledgeRunData(0x10002);
+    EXPECT_TRUE(object.IsRunDataSettled());
+}
+
+TEST_F(Supervision, APageOpensWhileOneOfItsDialogsShowsAnItem) {
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
+    page.Activate();
+    EXPECT_FALSE(page.IsRunning()) << "no shown item";
+    host.itemShown[0x10001] = true;
+    page.Activate();
+    page.Deactivate();
+    EXPECT_EQ(host.views, (std::vector<std::string>{"open 1", "close 1"}));
+    EXPECT_EQ(page.CountActive(0x10001), 1);
+    EXPECT_EQ(page.CountActive(0x10002), 0);
+}
+
+TEST_F(Supervision, APageThatLosesItsLastShownItemStopsAndTellsTheTree) {
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
+    host.itemShown[0x10001] = true;
+    page.Activate();
+    host.views.clear();
+    host.itemShown[0x10001] = false;
+    page.UpdatePageState();
+    EXPECT_EQ(host.views, (std::vector<std::string>{"page 10/1 off", "close 1"}));
+    EXPECT_FALSE(page.IsRunning());
+}
+
+TEST_F(Supervision, ThePagesCurrentDialogSkipsUnusableOnesAndWraps) {
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
+    for (int id : {5, 6, 7})
+        host.AddDialog(id, DialogKind::Variables, 1, {static_cast<uint32_t>(0x10000 + id)});
+    host.itemShown = {{0x10005, true}, {0x10007, true}};
+    for (int id : {5, 6, 7}) host.dialogs[id]->ResetCurrent();
+    page.Refresh();
+    EXPECT_EQ(page.CurrentDialog(), 0);
+    EXPECT_EQ(page.SelectNext(), 2);
+    EXPECT_EQ(page.SelectNext(), 0);
+    EXPECT_EQ(page.SelectPrevious(), 2);
+    host.itemShown = {{0x10006, true}};
+    for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
+    EXPECT_EQ(page.Revalidate(), 1);
+    host.itemShown.clear();
+    for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
+    EXPECT_EQ(page.SelectNext(), -1);
+    EXPECT_EQ(page.SelectPrevious(), -1);
+}
+
+TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {
+    CCorvFncFnc& app = host.AddFunction(FunctionType::App, 20);
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 20);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001});
+    app.UpdateAvailability();
+    EXPECT_FALSE(app.Availability());
+    EXPECT_EQ(host.views, (std::vector<std::string>{"entry 20 off"}));
+    host.itemShown[0x10001] = true;
+    app.UpdateAvailability();
+    EXPECT_TRUE(app.Availability());
+    page.SetReopenMarker(true);
+    app.SetState(false);
+    EXPECT_FALSE(page.ReopenMarker());
+    EXPECT_EQ(host.views.back(), "entry 20 off");
+}

@@ -1,0 +1,54 @@
+// The about box.
+#include "shell/about_dialog.h"
+
+#include "Platform/StringTable.h"
+#include "shell/shell_texts.h"
+#include "shell/version.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString VersionText() {
+    return QString::asprintf("%u.%u.%u.%u", Version::kFileVersionMs >> 16, Version::kFileVersionMs & 0xFFFF,
+                             Version::kFileVersionLs >> 16, Version::kFileVersionLs & 0xFFFF);
+}
+}  // namespace
+
+QUrl AboutDialog::WebLink(const QString& address) {
+    QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        return {};
+    }
+    return url;
+}
+
+AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(LoadResString(ShellText::AboutTitle));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(8);
+    auto* title = new QLabel(LoadResString(ShellText::ApplicationTitle), this);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    layout->addWidget(new QLabel(LoadResString(ShellText::AboutVersion) + VersionText(), this));
+
+    const QUrl link = WebLink(webSite);
+    if (!link.isEmpty()) {
+        auto* button = new QPushButton(link.toDisplayString(), this);
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [link] { QDesktopServices::openUrl(link); });
+        layout->addWidget(button, 0, Qt::AlignLeft);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,43 @@
+// Start-up and end of the program.
+#include "shell/corvane_app.h"
+
+#include "Platform/Module.h"
+#include "Platform/Profile.h"
+#include "Platform/QtPrompts.h"
+#include "Platform/StringTable.h"
+#include "shell/document.h"
+#include "shell/language.h"
+#include "shell/main_frame.h"
+#include "shell/shell_texts.h"
+#include "shell/version.h"
+
+#include <QScreen>
+
+CCorvaneApp::CCorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QStringLiteral("Halver"));
+    setApplicationName(QStringLiteral("Corvane"));
+}
+
+CCorvaneApp::~CCorvaneApp() {
+    m_frame.reset();
+    m_document.reset();
+    SetPrompts(nullptr);
+}
+
+bool CCorvaneApp::InitInstance() {
+    m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
+    SetPrompts(m_prompts.get());
+    const int language = ChooseLanguage(Module::ProgramFolder(), m_translator);
+
+    m_document = std::make_unique<CCorvDoc>(Module::ProgramFolder());
+    m_document->SetProgramLanguage(language);
+    m_frame = std::make_unique<CMainFrame>(*m_document);
+    if (!m_document->OnNewDocument()) return false;
+
+    // Without a window manager a window is not maximised: give it the whole screen then.
+    if (const QScreen* screen = primaryScreen()) m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+    m_frame->setAcceptDrops(true);
+    m_document->ShowPortStatus();
+    return true;
+}

@@ -1,0 +1,166 @@
+// The document's life cycle, folders, settings and its side of the machines' host.
+#include "shell/document.h"
+
+#include "Platform/Profile.h"
+#include "Platform/StringTable.h"
+#include "shell/driver_binding.h"
+#include "shell/frame_messages.h"
+#include "shell/shell_texts.h"
+#include "shell/version.h"
+#include "shell/views_seam.h"
+
+#include <QStandardPaths>
+
+namespace {
+constexpr const char* kDefaultTunewares = "DefaultTunewares";
+constexpr const char* kDocumentsSubfolder = "/Corvane";
+constexpr const char* kMachinesSubfolder = "/Machines";
+constexpr const char* kGenericKeyPrefix = "GENERIC_";
+
+QString DefaultDocumentsFolder() {
+    const QString personal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return personal + QLatin1String(kDocumentsSubfolder);
+}
+}  // namespace
+
+CCorvDoc::CCorvDoc(QString startFolder)
+    : m_startFolder(std::move(startFolder)),
+      m_programLanguage(Version::kLanguage),
+      m_stateTable(MachineStateEntries()),
+      m_statusTable(DataStatusEntries()) {
+    m_settings.Read();
+    SetDocumentsDir(m_settings.documentsFolder);
+    ReadWebSiteFile();
+}
+
+CCorvDoc::~CCorvDoc() {
+    OnCloseDocument();
+    m_settings.Write();
+}
+
+void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, ViewsSeam* views) {
+    m_driver = driver;
+    m_frameQueue = frameQueue;
+    m_views = views;
+}
+
+void CCorvDoc::OnCloseDocument() {
+    m_closing = true;
+    m_ready = false;
+    for (int slot = 0; slot < m_machines.NextBusSlot(); ++slot) {
+        if (m_views != nullptr && m_machines.GetMachine(slot) != nullptr) m_views->RemoveMachine(slot);
+    }
+    m_machines.Clear();
+}
+
+void CCorvDoc::SetDocumentsDir(const QString& folder) {
+    m_settings.documentsFolder = folder;
+    m_documentsFolder = folder.isEmpty() ? DefaultDocumentsFolder() : folder;
+    m_machinesFolder = m_documentsFolder + QLatin1String(kMachinesSubfolder);
+}
+
+QString CCorvDoc::GetSystemFileName() {
+    return QStringLiteral("Corvane.CrvSys");
+}
+
+void CCorvDoc::ListActiveMachines(std::vector<int>& active) const {
+    active.clear();
+    m_machines.ForEach([&](const CCorvMac& machine) {
+        if (machine.Has(MachineState::DataOnline)) active.push_back(machine.Slot());
+    });
+}
+
+QString CCorvDoc::DefaultTwrKey(int station) const {
+    if (station < CCorvMac::kGenericCount)
+        return QLatin1String(kGenericKeyPrefix) + QString::number(station + 1);
+    const CCorvMac* machine = m_machines.MachineOfStation(station);
+    return machine != nullptr ? Profile::EscapeKey(machine->GetName()) : QString();
+}
+
+QString CCorvDoc::GetDefaultTwr(int station) const {
+    if (m_machines.MachineOfStation(station) == nullptr) return {};
+    return Profile::GetString(QLatin1String(kDefaultTunewares), DefaultTwrKey(station));
+}
+
+void CCorvDoc::SetDefaultTwr(int station, const QString& path) {
+    if (m_machines.MachineOfStation(station) == nullptr) return;
+    Profile::SetString(QLatin1String(kDefaultTunewares), DefaultTwrKey(station), path);
+}
+
+QString CCorvDoc::PortStatusText() const {
+    const bool open = m_driver != nullptr && m_driver->IsOpen();
+    const PortType port = m_driver != nullptr ? m_driver->Port() : PortType::None;
+    QString text = LoadResString(ShellText::CorvNet) + QStringLiteral(" (") + GetPortName(port);
+    if (!open) text += u'-' + LoadResString(ShellText::Inactive);
+    return text + QStringLiteral(") ");
+}
+
+void CCorvDoc::ShowPortStatus() {
+    if (m_views != nullptr) m_views->SetRootText(PortStatusText());
+    m_secondStart = m_now;
+}
+
+void CCorvDoc::Post(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (m_frameQueue != nullptr) m_frameQueue->Post(message, wParam, lParam);
+}
+
+void CCorvDoc::PostMachineState(int slot, StateArgument argument) {
+    Post(FrameMessage::MachineState, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
+}
+
+bool CCorvDoc::SendFrame(const MachineRequestFrame& frame) {
+    return m_driver != nullptr && m_driver->WriteCanFrame(frame);
+}
+
+void CCorvDoc::MachineAdded(const CCorvMac& machine) {
+    if (m_views != nullptr) m_views->AddMachine(machine.Slot(), machine.GetName(), machine.GetStatusText());
+}
+
+void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
+    if (m_views != nullptr) m_views->SetMachineStatus(machine.Slot(), machine.GetStatusText());
+}
+
+void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
+    switch (message.message) {
+        case FrameMessage::Tick:
+            // Ticks before the start-up files are read find nothing to do.
+            if (m_ready) OnTick(static_cast<uint32_t>(message.lParam));
+            break;
+        case FrameMessage::NetworkFull:
+            OnNetworkFull();
+            break;
+        case FrameMessage::MachineState:
+            if (CCorvMac* machine = m_machines.GetMachine(static_cast<int>(message.wParam))) {
+                machine->ProcessState(static_cast<StateArgument>(message.lParam));
+            }
+            break;
+        case FrameMessage::ViewNotify:
+            if (m_views != nullptr) {
+                m_views->OnListCellClicked(static_cast<int>(message.wParam),
+                                           static_cast<int>(message.lParam));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+int CCorvDoc::AllocGraphChannels(int owner, int n) {
+    ++m_gaugeNesting;
+    const int granted = m_gaugeBudget.Change(owner, n);
+    // A dashboard opening its waiting gauges asks again from inside: only the outer call shares out.
+    if (m_gaugeNesting == 1 && granted < 0 && !m_closing && m_openWaitingGraphs) {
+        auto offer = [&](int first, int end) {
+            for (int slot = first; slot < end && m_gaugeBudget.Free() > 0; ++slot) {
+                CCorvMac* machine = m_machines.GetMachine(slot);
+                if (slot != owner && machine != nullptr && machine->Has(MachineState::DataOnline)) {
+                    m_openWaitingGraphs(*machine);
+                }
+            }
+        };
+        offer(MachineTable::kFirstBusSlot, m_machines.NextBusSlot());
+        offer(0, MachineTable::kFirstBusSlot);
+    }
+    --m_gaugeNesting;
+    return granted;
+}

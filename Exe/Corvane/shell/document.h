@@ -1,0 +1,181 @@
+#pragma once
+/// CCorvDoc: the program's single document. It owns the machines (MachineTable), reads the
+/// start-up files beside the program, keeps the settings and folders, joins this PC to the bus
+/// network and runs the document tick: heartbeat, received frames, machine ticks, driver timer.
+/// It is the machines' host.
+///
+/// Life cycle: constructed (settings and web-site address read) -> Attach (the frame's driver,
+/// message queue and views) -> OnNewDocument (start-up files; false ends start-up) -> ticks ->
+/// OnCloseDocument (machines deleted) -> destroyed (settings written back). UI thread only.
+///
+/// Ticks go on under every message box; a step of the tick that is still running (it opened a
+/// box) is not entered again by the ticks that arrive meanwhile.
+
+#include "Platform/PostedMessages.h"
+#include "machine/machine_host.h"
+#include "machine/mirror_word_pool.h"
+#include "shell/document_settings.h"
+#include "shell/gauge_budget.h"
+#include "shell/machine_table.h"
+#include "shell/network_join.h"
+#include "shell/records.h"
+#include "shell/status_tables.h"
+#include "support/whole_file.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CommDriverBinding;
+class ViewsSeam;
+
+class CCorvDoc final : public MachineHost {
+public:
+    /// startFolder: where the start-up files lie (the program's folder).
+    explicit CCorvDoc(QString startFolder);
+    ~CCorvDoc() override;
+    CCorvDoc(const CCorvDoc&) = delete;
+    CCorvDoc& operator=(const CCorvDoc&) = delete;
+
+    /// The frame's parts; none is owned. Views may be null (no window).
+    void Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, ViewsSeam* views);
+
+    /// Reads the start-up files; false (after the file errors that apply) ends start-up.
+    bool OnNewDocument();
+    /// Deletes every machine.
+    void OnCloseDocument();
+    [[nodiscard]] bool IsReady() const { return m_ready; }
+
+    /// Handles one message posted to the main frame.
+    void HandleFrameMessage(const PostedMessage& message);
+
+    // The document tick and its steps.
+    void OnTick(uint32_t now);
+    bool JoinNetwork(uint32_t now);
+    void OnNetworkFull();
+    void ReadFrames(uint32_t now);
+    void DispatchFrame(const MachineRequestFrame& frame, uint32_t now);
+    void TickMachines(uint32_t now);
+    /// A port was chosen: listen again from the current tick.
+    void RestartJoin();
+    [[nodiscard]] const NetworkJoin& Join() const { return m_join; }
+
+    /// The tree's root item shows the port and whether its driver is open.
+    void ShowPortStatus();
+    [[nodiscard]] QString PortStatusText() const;
+
+    // The machines.
+    [[nodiscard]] MachineTable& Machines() { return m_machines; }
+    [[nodiscard]] const MachineTable& Machines() const { return m_machines; }
+    [[nodiscard]] int GetSlotOfStation(int station) const { return m_machines.GetSlotOfStation(station); }
+    [[nodiscard]] CCorvMac* GetMachine(int slot) const { return m_machines.GetMachine(slot); }
+    int AddMachine(int station) { return m_machines.AddMachine(station, *this); }
+    int ChangeStation(int slot, int oldStation, int newStation) {
+        return m_machines.ChangeStation(slot, oldStation, newStation);
+    }
+    /// The slots whose machines have their data online.
+    void ListActiveMachines(std::vector<int>& active) const;
+    [[nodiscard]] MirrorWordPool& MirrorWords() { return m_mirrorWords; }
+
+    /// Grants up to n more gauge windows to the dashboard of slot (n < 0 gives some back) and
+    /// answers the change made. Windows given back go first to the waiting gauges of the other
+    /// machines whose data are online: bus machines, then generic ones.
+    int AllocGraphChannels(int owner, int n);
+    /// How a machine's dashboard opens its waiting gauge windows (the dashboards set it).
+    void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
+        m_openWaitingGraphs = std::move(opener);
+    }
+
+    // Texts of state and status codes.
+    [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
+    [[nodiscard]] QString GetDataStatusText(int status) const;
+
+    // Folders, names, tables.
+    [[nodiscard]] const QString& GetStartDir() const { return m_startFolder; }
+    [[nodiscard]] const QString& GetDocumentsDir() const { return m_documentsFolder; }
+    [[nodiscard]] const QString& GetTunewareDir() const { return m_machinesFolder; }
+    void SetDocumentsDir(const QString& folder);
+    [[nodiscard]] static QString GetSystemFileName();
+    [[nodiscard]] const QString& GetWebSite() const { return m_webSite; }
+    [[nodiscard]] const std::string& GetIdentityA() const { return m_identity; }
+    [[nodiscard]] std::string LookupCorTwr(const std::string& name, uint32_t number,
+                                           const std::string& key) const {
+        return m_corTwr.Lookup(name, number, key);
+    }
+    [[nodiscard]] const ErrMpu& ErrorTexts() const { return m_errMpu; }
+    [[nodiscard]] StdCopy GetStdCopy() const { return m_stdCopy; }
+    void SetStdCopy(StdCopy copy) { m_stdCopy = std::move(copy); }
+    [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
+    [[nodiscard]] int ProgramLanguage() const { return m_programLanguage; }
+    void SetProgramLanguage(int language) { m_programLanguage = language; }
+
+    /// The default TuneWare of a station's machine ("DefaultTunewares" in the profile).
+    [[nodiscard]] QString GetDefaultTwr(int station) const;
+    void SetDefaultTwr(int station, const QString& path);
+
+    [[nodiscard]] uint32_t CurrentTime() const { return m_now; }
+    [[nodiscard]] uint32_t FramesLastSecond() const { return m_framesLastSecond; }
+    void SetFrameRateShown(bool shown) { m_frameRateShown = shown; }
+
+    // MachineHost
+    [[nodiscard]] std::span<const uint8_t> SystemRegister() const override { return m_systemFile; }
+    [[nodiscard]] QString MachineStateText(int code, int slot) const override {
+        return GetMachineStateText(code, slot);
+    }
+    void PostMachineState(int slot, StateArgument argument) override;
+    bool SendFrame(const MachineRequestFrame& frame) override;
+    void MachineAdded(const CCorvMac& machine) override;
+    void MachineStatusChanged(const CCorvMac& machine) override;
+
+private:
+    bool ReadSystemFile();
+    bool ReadCorTwrFile();
+    void ReadErrMpuFiles();
+    void ReadWebSiteFile();
+    void Post(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+    [[nodiscard]] QString DefaultTwrKey(int station) const;
+
+    QString m_startFolder;
+    QString m_documentsFolder;
+    QString m_machinesFolder;
+    QString m_webSite;
+    std::string m_identity;
+    DocumentSettings m_settings;
+    int m_programLanguage;
+
+    CommDriverBinding* m_driver = nullptr;
+    MessageReceiver* m_frameQueue = nullptr;
+    ViewsSeam* m_views = nullptr;
+
+    bool m_ready = false;
+    bool m_closing = false;
+    uint32_t m_now = 0;
+    NetworkJoin m_join;
+    MachineTable m_machines;
+    MirrorWordPool m_mirrorWords;
+    GaugeBudget m_gaugeBudget;
+    int m_gaugeNesting = 0;
+    std::function<void(CCorvMac&)> m_openWaitingGraphs;
+
+    // Frames of the current and of the last second.
+    uint32_t m_frameCount = 0;
+    uint32_t m_framesLastSecond = 0;
+    uint32_t m_secondStart = 0;
+    bool m_frameRateShown = false;
+
+    // The steps of the tick that are running (a box they opened is on the stack).
+    struct Busy {
+        bool join = false;
+        bool heartbeat = false;
+        bool frames = false;
+        bool machines = false;
+        bool timer = false;
+    } m_busy;
+
+    ByteBuffer m_systemFile;
+    CorTwr m_corTwr;
+    ErrMpu m_errMpu;
+    StdCopy m_stdCopy;
+    StatusTable m_stateTable;
+    StatusTable m_statusTable;
+};

@@ -1,0 +1,126 @@
+// The main window: panes, status bar, menus, tick thread and driver.
+#include "shell/main_frame.h"
+
+#include "Platform/Module.h"
+#include "Platform/PostedMessages.h"
+#include "Platform/Profile.h"
+#include "Platform/Prompts.h"
+#include "Platform/StringTable.h"
+#include "shell/about_dialog.h"
+#include "shell/document.h"
+#include "shell/frame_messages.h"
+#include "shell/placeholder_views.h"
+#include "shell/shell_texts.h"
+
+#include <sys/resource.h>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+constexpr const char* kPortKey = "PortTrans";
+// "Above normal": a little ahead of the ordinary programs.
+constexpr int kAboveNormalNice = -5;
+}  // namespace
+
+CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Module::ProgramFolder()) {
+    setWindowTitle(LoadResString(ShellText::ApplicationTitle));
+    m_queue = new MessageReceiver(
+        [this](const PostedMessage& message) {
+            if (message.message == FrameMessage::CloseWindow) {
+                close();
+                return;
+            }
+            m_document.HandleFrameMessage(message);
+        },
+        this);
+    CreateMenus();
+    CreateStatusBar();
+    m_driver.SetPort(PortTypeFromProfile(Profile::GetInt(kSettingsSection, kPortKey, 0)));
+    RaiseProcessPriority();
+    StartTickThread();
+    m_driver.OpenDriver();
+    CreateClient();
+    m_document.Attach(&m_driver, m_queue, m_views.get());
+}
+
+CMainFrame::~CMainFrame() {
+    Shutdown();
+    // The document outlives the frame: it must not reach its driver, queue or views any more.
+    m_document.Attach(nullptr, nullptr, nullptr);
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(LoadResString(ShellText::MenuFile));
+    file->addAction(LoadResString(ShellText::MenuExit), this, &QWidget::close);
+    QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
+    help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::CreateStatusBar() {
+    statusBar()->showMessage(LoadResString(ShellText::Ready));
+}
+
+void CMainFrame::RaiseProcessPriority() {
+    errno = 0;
+    if (setpriority(PRIO_PROCESS, 0, kAboveNormalNice) == 0) return;
+    // Ordinary users may not raise their priority: the program then runs at the normal one.
+    if (errno == EACCES || errno == EPERM) return;
+    ShowBox(LoadResString(ShellText::PriorityError) + u'\n' + QString::fromLocal8Bit(std::strerror(errno)),
+            Box::IconInformation);
+}
+
+void CMainFrame::StartTickThread() {
+    MessageReceiver* queue = m_queue;
+    const bool started = m_ticks.Start(
+        [queue](uint32_t tickTime) { queue->Post(FrameMessage::Tick, 0, static_cast<intptr_t>(tickTime)); });
+    if (!started) ShowBox(LoadResString(ShellText::NoTimer), Box::IconError);
+}
+
+void CMainFrame::CreateClient() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_views = std::make_unique<PlaceholderViews>(m_splitter);
+    m_splitter->addWidget(m_views->TreeWidget());
+    m_splitter->addWidget(m_views->TabWidget());
+    m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kTreeWidth, kPaneHeight * 8});
+    setCentralWidget(m_splitter);
+}
+
+void CMainFrame::ChangePort(PortType port) {
+    m_driver.ChangePort(port);
+    m_document.ShowPortStatus();
+    m_document.RestartJoin();
+}
+
+void CMainFrame::ShowAbout() {
+    AboutDialog about(m_document.GetWebSite(), this);
+    about.exec();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_views) m_views->SetActive(isActiveWindow());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_document.OnCloseDocument();
+    Shutdown();
+    event->accept();
+}
+
+void CMainFrame::Shutdown() {
+    if (m_shutDown) return;
+    m_shutDown = true;
+    // No tick may come while the driver closes.
+    m_ticks.Stop();
+    m_driver.CloseDriver();
+    Profile::SetInt(kSettingsSection, kPortKey, static_cast<int>(m_driver.Port()));
+}

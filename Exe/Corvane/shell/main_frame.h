@@ -1,0 +1,58 @@
+#pragma once
+/// CMainFrame: the main window. It holds the splitter with the machine tree (220 pixels) and the
+/// tab view, the status bar, the tick thread and the communication driver binding, and routes
+/// the messages posted to it to the document. Its title is always the application's.
+///
+/// Creation: status bar, port type from the profile, process priority, tick thread, driver,
+/// then the two panes. Closing: the document closes (machines deleted), the tick thread is
+/// joined before the driver closes, and the port type goes back to the profile. UI thread.
+
+#include "shell/driver_binding.h"
+#include "shell/tick_thread.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class CCorvDoc;
+class MessageReceiver;
+class QLabel;
+class QSplitter;
+class ViewsSeam;
+
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kTreeWidth = 220;
+    static constexpr int kPaneHeight = 100;
+
+    explicit CMainFrame(CCorvDoc& document);
+    ~CMainFrame() override;
+
+    [[nodiscard]] CommDriverBinding& Driver() { return m_driver; }
+    [[nodiscard]] ViewsSeam& Views() { return *m_views; }
+    [[nodiscard]] MessageReceiver& Queue() { return *m_queue; }
+
+    /// Opens the port dialog's choice: closes the driver, binds the new port and listens again.
+    void ChangePort(PortType port);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateStatusBar();
+    void CreateMenus();
+    void RaiseProcessPriority();
+    void StartTickThread();
+    void CreateClient();
+    void ShowAbout();
+    void Shutdown();
+
+    CCorvDoc& m_document;
+    CommDriverBinding m_driver;
+    TickThread m_ticks;
+    MessageReceiver* m_queue = nullptr;
+    std::unique_ptr<ViewsSeam> m_views;
+    QSplitter* m_splitter = nullptr;
+    bool m_shutDown = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+/// The records that the document keeps of its start-up tables, and its copy buffer.
+///   ErrMpu: numbered machine error texts, one table per internal processor name.
+///   CorTwr: per machine name, the records of the TuneWare-to-machine table; each holds a set of
+///           software numbers and texts by key.
+///   StdCopy: the copy buffer: no value, one 32-bit integer or some bytes, and two text lists.
+/// Plain values: copying copies everything.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+class ErrMpu {
+public:
+    /// Adds an empty table; an existing one stays as it is.
+    void AddTable(const QString& name);
+    /// Stores text under (table, number); the table is added when new.
+    void SetText(const QString& table, uint32_t number, const QString& text);
+    /// The text, or empty when the table or the number is not there.
+    [[nodiscard]] QString GetText(const QString& table, uint32_t number) const;
+    [[nodiscard]] size_t TableCount() const { return m_tables.size(); }
+    [[nodiscard]] bool HasTable(const QString& name) const { return m_tables.count(name) != 0; }
+
+private:
+    std::map<QString, std::map<uint32_t, QString>> m_tables;
+};
+
+struct CorMac {
+    std::set<uint32_t> numbers;                ///< software numbers
+    std::map<std::string, std::string> texts;  ///< key -> text, single-byte
+};
+
+class CorTwr {
+public:
+    /// The records of a machine name, created empty when new.
+    std::vector<CorMac>& Section(const std::string& machine) { return m_sections[machine]; }
+    [[nodiscard]] const std::vector<CorMac>* Find(const std::string& machine) const;
+    /// The text of key in the first record of machine that holds number; empty when none.
+    [[nodiscard]] std::string Lookup(const std::string& machine, uint32_t number,
+                                     const std::string& key) const;
+    [[nodiscard]] size_t SectionCount() const { return m_sections.size(); }
+
+private:
+    std::map<std::string, std::vector<CorMac>> m_sections;
+};
+
+class StdCopy {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    StdCopy() = default;
+    void SetNone() { m_value = std::monostate{}; }
+    void SetInteger(int32_t value) { m_value = value; }
+    void SetBytes(Bytes bytes) { m_value = std::move(bytes); }
+
+    /// Below 0: one integer; 0: no value; above 0: that many bytes.
+    [[nodiscard]] int32_t Length() const;
+    [[nodiscard]] const int32_t* Integer() const { return std::get_if<int32_t>(&m_value); }
+    [[nodiscard]] const Bytes* ByteValue() const { return std::get_if<Bytes>(&m_value); }
+
+    QStringList first;
+    QStringList second;
+
+private:
+    std::variant<std::monostate, int32_t, Bytes> m_value;
+};

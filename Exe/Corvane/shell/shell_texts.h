@@ -1,0 +1,44 @@
+#pragma once
+/// Text ids of the application shell: start-up, port, driver, bus and status messages.
+
+namespace ShellText {
+inline constexpr int AboutTitle = 101;
+inline constexpr int AboutVersion = 102;
+inline constexpr int MenuFile = 104;
+inline constexpr int MenuExit = 105;
+inline constexpr int MenuHelp = 106;
+inline constexpr int MenuAbout = 107;
+inline constexpr int IndicatorCaps = 108;
+inline constexpr int IndicatorNum = 109;
+inline constexpr int IndicatorScroll = 110;
+inline constexpr int Ready = 111;
+inline constexpr int TabsPlaceholder = 112;
+inline constexpr int ApplicationTitle = 113;
+
+inline constexpr int CorvNet = 16800;
+inline constexpr int Inactive = 19030;
+
+inline constexpr int UnknownMachineState = 17205;
+inline constexpr int ModifyingIdentifier = 17206;
+inline constexpr int SoftwareInitFailed = 17227;
+inline constexpr int InternalMpuFailed = 17268;
+inline constexpr int UnknownDataStatus = 17301;
+
+inline constexpr int PortNotExisting = 18000;
+inline constexpr int PortAlreadyOpen = 18001;
+inline constexpr int NoConnectionContext = 18002;
+inline constexpr int ContextNotInitializable = 18003;
+inline constexpr int NoExecutionResource = 18004;
+inline constexpr int NoPortDefined = 18005;
+inline constexpr int DllMissing = 18006;
+inline constexpr int DllNotAdapted = 18007;
+inline constexpr int UnknownOpenError = 18008;
+inline constexpr int IrreparableError = 18009;
+
+inline constexpr int NoTimer = 18100;
+inline constexpr int NetworkFullUsb = 18101;
+inline constexpr int NetworkFullSerial = 18102;
+inline constexpr int PriorityError = 18200;
+
+inline constexpr int NoCipherKey = 21300;
+}  // namespace ShellText

@@ -1,0 +1,14 @@
+// Shell tests run inside an application (the frame's pieces are widgets) with their own profile.
+#include "Platform/Profile.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir profile;
+    Profile::UseFile(profile.filePath("profile.ini"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

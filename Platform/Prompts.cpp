@@ -1,0 +1,59 @@
+// The prompts in force, and the scripted prompts that tests (and a program without a window) use.
+#include "Platform/Prompts.h"
+
+#include "Platform/BoxStyle.h"
+
+namespace {
+Prompts*& Installed() {
+    static Prompts* installed = nullptr;
+    return installed;
+}
+
+ScriptedPrompts& Fallback() {
+    static ScriptedPrompts fallback;
+    return fallback;
+}
+
+QString Next(std::deque<QString>& queue) {
+    if (queue.empty()) return {};
+    QString value = queue.front();
+    queue.pop_front();
+    return value;
+}
+}  // namespace
+
+Prompts& GetPrompts() {
+    Prompts* installed = Installed();
+    return installed != nullptr ? *installed : Fallback();
+}
+
+void SetPrompts(Prompts* prompts) {
+    Installed() = prompts;
+}
+
+Answer ScriptedPrompts::Box(const QString& text, int style, const QString& /*title*/) {
+    shown.append(text);
+    if (whileOpen) whileOpen();
+    if (answers.empty()) return DefaultAnswer(style);
+    Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompts::OpenFile(const QString&, const QString&, const QString&) {
+    return Next(files);
+}
+QString ScriptedPrompts::SaveFile(const QString&, const QString&, const QString&) {
+    return Next(files);
+}
+QString ScriptedPrompts::Folder(const QString&, const QString&) {
+    return Next(files);
+}
+
+int ScriptedPrompts::Menu(const std::vector<MenuChoice>& entries) {
+    menusShown.push_back(entries);
+    if (menuChoices.empty()) return 0;
+    int choice = menuChoices.front();
+    menuChoices.pop_front();
+    return choice;
+}

@@ -1,0 +1,109 @@
+// Qt's own dialogs behind the prompts.
+#include "Platform/QtPrompts.h"
+
+#include "Platform/BoxStyle.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+struct ButtonMapping {
+    Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr ButtonMapping kButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},         {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Abort, QMessageBox::Abort},   {Answer::Retry, QMessageBox::Retry},
+    {Answer::Ignore, QMessageBox::Ignore}, {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+};
+
+QMessageBox::StandardButton ButtonOf(Answer answer) {
+    for (const auto& m : kButtons) {
+        if (m.answer == answer) return m.button;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer AnswerOf(int button) {
+    for (const auto& m : kButtons) {
+        if (m.button == button) return m.answer;
+    }
+    return Answer::Cancel;
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & Box::IconMask) {
+        case Box::IconError:
+            return QMessageBox::Critical;
+        case Box::IconQuestion:
+            return QMessageBox::Question;
+        case Box::IconWarning:
+            return QMessageBox::Warning;
+        case Box::IconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* Parent() {
+    return QApplication::activeWindow();
+}
+
+void AddEntries(QMenu& menu, const std::vector<MenuChoice>& entries) {
+    for (const MenuChoice& entry : entries) {
+        if (!entry.submenu.empty()) {
+            QMenu* sub = menu.addMenu(entry.text);
+            sub->setEnabled(entry.enabled);
+            AddEntries(*sub, entry.submenu);
+        } else if (entry.command == 0) {
+            menu.addSeparator();
+        } else {
+            QAction* action = menu.addAction(entry.text);
+            action->setData(entry.command);
+            action->setEnabled(entry.enabled);
+            action->setCheckable(entry.checked);
+            action->setChecked(entry.checked);
+        }
+    }
+}
+}  // namespace
+
+Answer QtPrompts::Box(const QString& text, int style, const QString& title) {
+    QMessageBox box(IconOf(style), title.isEmpty() ? m_defaultTitle : title, text, QMessageBox::NoButton,
+                    Parent());
+    box.setTextFormat(Qt::PlainText);
+    for (Answer answer : BoxButtons(style)) box.addButton(ButtonOf(answer));
+    box.setDefaultButton(ButtonOf(DefaultAnswer(style)));
+    Answer escape{};
+    if (EscapeAnswer(style, &escape)) box.setEscapeButton(ButtonOf(escape));
+    const int result = box.exec();
+    if (result == QMessageBox::NoButton || box.clickedButton() == nullptr)
+        return escape == Answer{} ? Answer::Cancel : escape;
+    return AnswerOf(result);
+}
+
+QString QtPrompts::OpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(Parent(), title, folder, filter);
+}
+
+QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(Parent(), title, suggested, filter);
+}
+
+QString QtPrompts::Folder(const QString& title, const QString& initial) {
+    return QFileDialog::getExistingDirectory(Parent(), title, initial);
+}
+
+int QtPrompts::Menu(const std::vector<MenuChoice>& entries) {
+    QMenu menu(Parent());
+    AddEntries(menu, entries);
+    QAction* chosen = menu.exec(QCursor::pos());
+    return chosen != nullptr ? chosen->data().toInt() : 0;
+}

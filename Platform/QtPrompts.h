@@ -1,0 +1,22 @@
+#pragma once
+/// The program's prompts: Qt's message box, file and folder dialogs and pop-up menu, parented to
+/// the active window. Box texts are shown as plain text, never as markup, because they may carry
+/// names and texts that come from machines and files. UI thread only; every call runs a modal
+/// loop, so posted ticks go on while it is open.
+
+#include "Platform/Prompts.h"
+
+class QtPrompts final : public Prompts {
+public:
+    /// The title of a box given none.
+    explicit QtPrompts(QString defaultTitle) : m_defaultTitle(std::move(defaultTitle)) {}
+
+    Answer Box(const QString& text, int style, const QString& title = {}) override;
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override;
+    QString Folder(const QString& title, const QString& initial) override;
+    int Menu(const std::vector<MenuChoice>& entries) override;
+
+private:
+    QString m_defaultTitle;
+};

@@ -1,0 +1,73 @@
+#include "Platform/Prompts.h"
+#include "Platform/BoxStyle.h"
+
+#include "Tests/support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct DefaultCase {
+    int style;
+    Answer expected;
+};
+
+TEST(BoxStyle, DefaultButtonFollowsStyle) {
+    const DefaultCase cases[] = {
+        {Box::Ok | Box::IconWarning, Answer::Ok},
+        {Box::OkCancel, Answer::Ok},
+        {Box::OkCancel | Box::DefaultSecond, Answer::Cancel},
+        {Box::YesNoCancel | Box::DefaultThird, Answer::Cancel},
+        {Box::YesNo | Box::IconQuestion | Box::DefaultSecond, Answer::No},
+        {Box::YesNo | Box::DefaultThird, Answer::No},  // clamped to the last button
+        {Box::AbortRetryIgnore | Box::DefaultSecond, Answer::Retry},
+        {Box::RetryCancel, Answer::Retry},
+        {0xE, Answer::Ok},  // unknown button code
+    };
+    for (const auto& c : cases) EXPECT_EQ(DefaultAnswer(c.style), c.expected) << c.style;
+}
+
+TEST(BoxStyle, EscapeIsCancelOrTheOnlyButton) {
+    Answer a{};
+    EXPECT_TRUE(EscapeAnswer(Box::YesNoCancel, &a));
+    EXPECT_EQ(a, Answer::Cancel);
+    EXPECT_TRUE(EscapeAnswer(Box::Ok, &a));
+    EXPECT_EQ(a, Answer::Ok);
+    EXPECT_FALSE(EscapeAnswer(Box::YesNo, &a));
+}
+
+TEST(ScriptedPrompts, AnswersFromQueueThenDefaultAndRecords) {
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope(prompts);
+    int opened = 0;
+    prompts.whileOpen = [&] { ++opened; };
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(ShowBox("first", Box::YesNo), Answer::No);
+    EXPECT_EQ(ShowBox("second", Box::YesNo | Box::DefaultSecond), Answer::No);
+    EXPECT_EQ(ShowBox("third", Box::OkCancel), Answer::Ok);
+    EXPECT_EQ(prompts.shown, (QStringList{"first", "second", "third"}));
+    EXPECT_EQ(opened, 3);
+}
+
+TEST(ScriptedPrompts, ChoosersAndMenusCancelWhenQueueIsEmpty) {
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope(prompts);
+    prompts.files = {"/tmp/a.CrvTwr"};
+    prompts.menuChoices = {7};
+    EXPECT_EQ(GetPrompts().OpenFile("t", "/tmp", "*"), QStringLiteral("/tmp/a.CrvTwr"));
+    EXPECT_TRUE(GetPrompts().SaveFile("t", "x", "*").isEmpty());
+    EXPECT_EQ(GetPrompts().Menu({{7, "Seven"}}), 7);
+    EXPECT_EQ(GetPrompts().Menu({{7, "Seven"}}), 0);
+    ASSERT_EQ(prompts.menusShown.size(), 2u);
+    EXPECT_EQ(prompts.menusShown[0][0].text, QStringLiteral("Seven"));
+}
+
+TEST(Prompts, DefaultPromptsAreRestoredAfterScope) {
+    ScriptedPrompts prompts;
+    {
+        ScriptedPrompts::Scope scope(prompts);
+        EXPECT_EQ(&GetPrompts(), &prompts);
+    }
+    EXPECT_NE(&GetPrompts(), &prompts);
+    EXPECT_EQ(ShowBox("nobody sees this", Box::YesNo | Box::DefaultSecond), Answer::No);
+}
+}  // namespace

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+
+#include "Tools/simulator/system_objects.h"
+#include "Tools/simulator/tests/bus_probe.h"
+
+namespace corvsim::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class OneMachineBus : public ::testing::Test {
+protected:
+    Simulator sim{OneMachine()};
+    BusProbe pc{sim.GetBus()};
+    Machine& machine = *sim.FindMachine(33);
+
+    std::vector<uint16_t> HeartbeatStates(uint16_t station = 33, uint16_t object = 0x7001) const {
+        std::vector<uint16_t> states;
+        for (const auto& f : pc.On(station, ObjectType::Sys, object)) states.push_back(f.Word(0));
+        return states;
+    }
+    std::vector<CanFrame> Faults() const { return pc.On(33, ObjectType::Sys, SysObject::Faults); }
+};
+
+TEST_F(OneMachineBus, HeartbeatEveryHundredMillisecondsOnItsSerialObject) {
+    sim.Advance(1000);
+    const auto beats = pc.On(33, ObjectType::Sys, 0x7001);
+    ASSERT_EQ(beats.size(), 10u);
+    // T0108700120080: station 33, object 0x7001, state 0x8000.
+    EXPECT_EQ(beats[0].id, 0x01087001u);
+    EXPECT_EQ(beats[0].length, 2);
+    EXPECT_EQ(beats[0].Word(0), 0x8000);
+}
+
+TEST_F(OneMachineBus, ReadCodesAnswerOnceStreamOrStop) {
+    struct Case {
+        uint8_t code;
+        size_t answersIn100ms;
+    };
+    const Case cases[] = {{1, 1}, {5, 6}, {6, 21}, {2, 1}};
+    for (const Case& c : cases) {
+        pc.Clear();
+        pc.Read(33, ObjectType::Usr, 0x0100, c.code);  // RPM_LIMIT, a setting that does not change
+        sim.Advance(100);
+        EXPECT_EQ(pc.On(33, ObjectType::Usr, 0x0100).size(), c.answersIn100ms) << "code " << int{c.code};
+        pc.Read(33, ObjectType::Usr, 0x0100, 0);
+        sim.Advance(1);
+    }
+    pc.Clear();
+    sim.Advance(100);
+    EXPECT_TRUE(pc.On(33, ObjectType::Usr, 0x0100).empty()) << "code 0 stops the stream";
+}
+
+TEST_F(OneMachineBus, StreamOnChangeFollowsTheValue) {
+    pc.Read(33, ObjectType::Usr, 0x0101, 2);  // IDLE_TARGET
+    sim.Advance(10);
+    machine.SetValue("IDLE_TARGET", Words({900}));
+    sim.Advance(10);
+    const auto answers = pc.On(33, ObjectType::Usr, 0x0101);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].Word(0), 850);
+    EXPECT_EQ(answers[1].Word(0), 900);
+}
+
+TEST_F(OneMachineBus, WriteIsEchoedAndKept) {
+    pc.Request(33, ObjectType::Usr, 0x0100, Bytes({0x59, 0x1B}));  // 7001
+    sim.Advance(1);
+    const auto echo = pc.On(33, ObjectType::Usr, 0x0100);
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0].Word(0), 7001);
+    EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 7001);
+    EXPECT_THAT(machine.Object("RPM_LIMIT")->Writes(), ElementsAre(Bytes({0x59, 0x1B})));
+}
+
+TEST_F(OneMachineBus, RefusedRequestsGiveFaultFrames) {
+    struct Case {
+        const char* what;
+        CanFrame request;
+        std::vector<uint8_t> fault;
+    };
+    const Case cases[] = {
+        // Unknown USR 0x10 as machine-protocol shows it, here for 0x0999.
+        {"unknown read", CanFrame::Remote(33, ObjectType::Usr, 0x0999, 1), Bytes({0x99, 0x09, 0x01, 0x01, 0x05})},
+        {"unknown write", CanFrame::Data(33, ObjectType::Usr, 0x0999, {1, 0}, true), Bytes({0x99, 0x09, 0x41, 0x01, 0x05})},
+        {"measure write", CanFrame::Data(33, ObjectType::Usr, 0x0010, {1, 0}, true), Bytes({0x10, 0x00, 0x41, 0x02, 0x06})},
+        {"wrong length", CanFrame::Data(33, ObjectType::Usr, 0x0100, {1}, true), Bytes({0x00, 0x01, 0x41, 0x01, 0x03})},
+    };
+    for (const Case& c : cases) {
+        pc.Clear();
+        pc.Send(c.request);
+        sim.Advance(1);
+        const auto faults = Faults();
+        ASSERT_EQ(faults.size(), 1u) << c.what;
+        EXPECT_EQ(pc.BytesOf(faults[0]), c.fault) << c.what;
+    }
+}
+
+TEST_F(OneMachineBus, FaultOnRequestRefusesAsOftenAsAsked) {
+    machine.Faults().onRequest[UsrId(0x0100)] = {FaultCode::Busy, 2};
+    for (int i = 0; i < 3; ++i) {
+        pc.Read(33, ObjectType::Usr, 0x0100, 1);
+        sim.Advance(1);
+    }
+    ASSERT_EQ(Faults().size(), 2u);
+    EXPECT_EQ(pc.BytesOf(Faults()[0]), Bytes({0x00, 0x01, 0x01, 0x0D, 0x04}));
+    EXPECT_EQ(pc.On(33, ObjectType::Usr, 0x0100).size(), 1u);
+}
+
+TEST_F(OneMachineBus, FrameFaultsHitTheNextAnswers) {
+    struct Case {
+        const char* what;
+        void (*arm)(MachineFaults&);
+        std::vector<uint8_t> answer;  // of a read of RPM_LIMIT (7000 = 58 1B)
+    };
+    const Case cases[] = {
+        {"corrupt", [](MachineFaults& f) { f.corruptFrames = 1; }, Bytes({0xA7, 0x1B})},
+        {"wrong", [](MachineFaults& f) { f.wrongFrames = 1; }, Bytes({0x58})},
+        {"none", [](MachineFaults&) {}, Bytes({0x58, 0x1B})},
+    };
+    for (const Case& c : cases) {
+        pc.Clear();
+        c.arm(machine.Faults());
+        pc.Read(33, ObjectType::Usr, 0x0100, 1);
+        sim.Advance(1);
+        const auto answers = pc.On(33, ObjectType::Usr, 0x0100);
+        ASSERT_EQ(answers.size(), 1u) << c.what;
+        EXPECT_EQ(pc.BytesOf(answers[0]), c.answer) << c.what;
+    }
+    machine.Faults().dropFrames = 1;
+    pc.Clear();
+    pc.Read(33, ObjectType::Usr, 0x0100, 1);
+    sim.Advance(1);
+    EXPECT_TRUE(pc.On(33, ObjectType::Usr, 0x0100).empty()) << "dropped";
+}
+
+TEST_F(OneMachineBus, SilenceAndPowerStopEverything) {
+    machine.Faults().silent = true;
+    sim.Advance(500);
+    EXPECT_TRUE(pc.received.empty());
+    machine.Faults().silent = false;
+    machine.PowerOff();
+    sim.Advance(500);
+    pc.Read(33, ObjectType::Usr, 0x0100, 1);
+    sim.Advance(10);
+    EXPECT_TRUE(pc.received.empty());
+    machine.PowerOn();
+    sim.Advance(1);
+    EXPECT_THAT(HeartbeatStates(), ElementsAre(0x8000));
+}
+
+TEST_F(OneMachineBus, RestartSwitchesOffThenIsSilentThenComesBack) {
+    machine.SetValue("RPM_LIMIT", Words({6500}));
+    sim.Advance(50);
+    pc.Clear();
+    machine.Restart(MachineState::SwitchingOff);
+    sim.Advance(1000);
+    // 300 ms of 0xFF00 (at 0, 100, 200), 500 ms of silence, then back as before (800, 900, 1000).
+    EXPECT_THAT(HeartbeatStates(), ElementsAre(0xFF00, 0xFF00, 0xFF00, 0x8000, 0x8000, 0x8000));
+    EXPECT_EQ(pc.received[3].time - pc.received[2].time, 600u);
+    EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 6500) << "stored values survive";
+    EXPECT_EQ(machine.Restarts(), 1u);
+}
+
+TEST_F(OneMachineBus, RestartCommandRestartsAndIsAnsweredWithItsSum) {
+    // Write opening of RSTMAC (64) on mirror word 0xB400, then [heartbeat object, 0xFF00].
+    pc.Request(33, ObjectType::Sys, SysObject::WriteOpenSys, Words({0xB400, SysObject::Restart}));
+    sim.Advance(1);
+    pc.Request(33, ObjectType::Sys, 0xB400, Bytes({0x01, 0x70, 0x00, 0xFF}));
+    sim.Advance(200);
+    const auto acks = pc.On(33, ObjectType::Sys, SysObject::WriteOpenSys);
+    ASSERT_EQ(acks.size(), 1u);
+    const auto sums = pc.On(33, ObjectType::Sys, 0xB400);
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(pc.BytesOf(sums[0]), Bytes({0x70, 0x01}));
+    EXPECT_THAT(HeartbeatStates(), ::testing::Contains(0xFF00));
+}
+
+TEST_F(OneMachineBus, IdentifierChangeAnnouncesTheFormerStationFirst) {
+    // 33 to 40: 80 FB 28 00 to the heartbeat object, then T0140700122100.
+    pc.Request(33, ObjectType::Sys, 0x7001, Bytes({0x80, 0xFB, 0x28, 0x00}));
+    sim.Advance(300);
+    EXPECT_EQ(machine.Station(), 40);
+    const auto beats = pc.On(40, ObjectType::Sys, 0x7001);
+    ASSERT_GE(beats.size(), 2u);
+    EXPECT_EQ(beats[0].id, 0x01407001u);
+    EXPECT_EQ(pc.BytesOf(beats[0]), Bytes({0x21, 0x00}));
+    EXPECT_EQ(beats[1].Word(0), 0x8000);
+}
+
+TEST_F(OneMachineBus, IdentityChangeMovesTheHeartbeatObject) {
+    machine.ChangeIdentity(0x123);
+    sim.Advance(200);
+    EXPECT_FALSE(pc.On(33, ObjectType::Sys, 0x7123).empty());
+    EXPECT_TRUE(pc.On(33, ObjectType::Sys, 0x7001).empty());
+}
+
+TEST_F(OneMachineBus, BlankMachineRefusesItsApplication) {
+    machine.SetBlank(true);
+    sim.Advance(1);
+    EXPECT_EQ(HeartbeatStates().back(), MachineState::ApplicationMissing);
+    pc.Clear();
+    pc.Read(33, ObjectType::Usr, 0x0100, 1);
+    sim.Advance(1);
+    ASSERT_EQ(Faults().size(), 1u);
+    EXPECT_EQ(pc.BytesOf(Faults()[0]), Bytes({0x00, 0x01, 0x01, 0x01, 0x04}));
+}
+
+TEST_F(OneMachineBus, GroupVariablesTravelOnTheGroupObject) {
+    // Read [n, code], write [n, value]; answers [n, value] on the group object 0x0C01.
+    pc.Request(33, ObjectType::Grp, 0x0C01, Bytes({0x01, 0x00, 0x00, 0x05}));
+    sim.Advance(1);
+    pc.Request(33, ObjectType::Grp, 0x0C01, Bytes({0x01, 0x00, 0x01}));
+    sim.Advance(1);
+    const auto frames = pc.On(33, ObjectType::Grp, 0x0C01);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(pc.BytesOf(frames[0]), Bytes({0x01, 0x00, 0x00, 0x05}));
+    EXPECT_EQ(pc.BytesOf(frames[1]), Bytes({0x01, 0x00, 0x00, 0x05}));
+}
+
+TEST_F(OneMachineBus, TeethTestModeAsksForResetAndRunsAfterTheRestart) {
+    pc.Request(33, ObjectType::Usr, 0x0104, Bytes({0x01, 0x00}));
+    sim.Advance(1);
+    EXPECT_EQ(machine.StateCode(), MachineState::ResetWanted);
+    pc.Request(33, ObjectType::Sys, SysObject::WriteOpenSys, Words({0xB400, SysObject::Restart}));
+    sim.Advance(1);
+    pc.Request(33, ObjectType::Sys, 0xB400, Bytes({0x01, 0x70, 0x00, 0xFF}));
+    sim.Advance(1000);
+    EXPECT_EQ(machine.StateCode(), MachineState::TestState);
+    sim.Advance(300);
+    const auto status = pc.On(33, ObjectType::Usr, 0x0111);
+    ASSERT_GT(status.size(), 10u);
+    EXPECT_EQ(status[0].Word(2) & 0x4000, 0x4000) << "the first marks the counter restart";
+    EXPECT_EQ(status[1].Word(2) & 0x4000, 0);
+    EXPECT_EQ(status[0].Word(2) & 0x1F, 0x1F);
+}
+
+}  // namespace
+}  // namespace corvsim::testing
