@@ -5,8 +5,8 @@
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <cmath>
 
 namespace {
