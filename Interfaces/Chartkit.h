@@ -17,10 +17,10 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPointer>
-#include <QWidget>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,7 +88,8 @@ constexpr int kCkMsgLeftUp = 0x202;
 constexpr int kCkMsgLeftDouble = 0x203;
 constexpr int kCkMsgRightDown = 0x204;
 constexpr int kCkMsgRightUp = 0x205;
-using CkGraphProc = std::intptr_t (*)(QWidget* window, int message, std::intptr_t wParam, std::intptr_t lParam);
+using CkGraphProc = std::intptr_t (*)(QWidget* window, int message, std::intptr_t wParam,
+                                      std::intptr_t lParam);
 
 constexpr int kCkPageCount = 60;
 constexpr int kCkGraphsPerPage = 16;
@@ -96,14 +97,14 @@ constexpr int kCkGraphsPerPage = 16;
 /// The chart context: one block per host, passed by address. The fields after `window` are what
 /// the gauge library reads and writes; the rest is private to Chartkit.
 struct CkContext {
-    QWidget* window = nullptr;  ///< owner of dialogs and boxes
+    QWidget* window = nullptr;             ///< owner of dialogs and boxes
     CkPage* pages[kCkPageCount + 1] = {};  ///< pages 1..60 (entry 0 unused)
     int pageCount = 0;
-    CkFont font;  ///< current font of new texts
-    CkLine line;  ///< current line attributes
+    CkFont font;                 ///< current font of new texts
+    CkLine line;                 ///< current line attributes
     std::uint32_t timerKey = 0;  ///< non-zero, unique per context
-    int warnings = 0;  ///< 1: the gauge library shows its warning boxes
-    int abort = 0;  ///< set when the user asked to stop; no object is created then
+    int warnings = 0;            ///< 1: the gauge library shows its warning boxes
+    int abort = 0;               ///< set when the user asked to stop; no object is created then
     CkRescaleHook rescaleHook = nullptr;
     int colourPrint = 1;
     int badData = 0;
@@ -111,10 +112,10 @@ struct CkContext {
     float validHigh = 3e38f;
     float substitute = 1e20f;
     int numberingOff = 0;  ///< 1: new objects take no sequence number
-    int objectTag = 0;  ///< copied into every new object (1 for members of a composite)
+    int objectTag = 0;     ///< copied into every new object (1 for members of a composite)
     int largeText = 0;
     void* extension = nullptr;  ///< the gauge library's block
-    std::uint32_t magic = 0;  ///< set by CkInitContext
+    std::uint32_t magic = 0;    ///< set by CkInitContext
 };
 
 CK_API int CkVersion(int* minor);
@@ -239,9 +240,9 @@ struct CkGraph {
     int id = 0;  ///< page number x 16 + slot + 60
     CkPage* page = nullptr;
     QPointer<QWidget> window;
-    QRectF placement;  ///< fractions of the page
-    QRectF plotFraction{0, 0, 1, 1};  ///< fractions of the graph
-    QRect plot;  ///< device units, recomputed from the size
+    QRectF placement;                       ///< fractions of the page
+    QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
+    QRect plot;                             ///< device units, recomputed from the size
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  ///< world ranges
     CkColour background = kCkWhite;
     int marginH = 1;
@@ -249,7 +250,7 @@ struct CkGraph {
     int frameWidth = 1;
     int border = 0;
     std::vector<std::unique_ptr<CkObject>> objects;  ///< index id - 1; null = deleted
-    int objectCount = 0;  ///< highest id given
+    int objectCount = 0;                             ///< highest id given
     int capacity = 20;
     int dataObjectCount = 0;
     CkObject* current = nullptr;
@@ -261,10 +262,10 @@ struct CkGraph {
     bool printing = false;
     bool copying = false;
     int noDraw = 0;
-    int surface = 1;  ///< 0: not open for drawing
-    QSize size{400, 300};  ///< device units of a graph without window
-    QRegion dirty;  ///< what has been invalidated since the last paint
-    QRect flash;  ///< the inverted overlay of a hit-test flash, empty when none
+    int surface = 1;                ///< 0: not open for drawing
+    QSize size{400, 300};           ///< device units of a graph without window
+    QRegion dirty;                  ///< what has been invalidated since the last paint
+    QRect flash;                    ///< the inverted overlay of a hit-test flash, empty when none
     double cursorPosition = -1e30;  ///< world position of the cursor line, -1e30 none
     int cursorVertical = 1;
     CkColour cursorColour = kCkBlack;
@@ -284,7 +285,7 @@ struct CkPage {
     int selectionShown = 0;
     int redraw = 0;  ///< set by every creator of a data-driven object; the updates visit such pages
     int built = 0;
-    void* user = nullptr;  ///< host's page object
+    void* user = nullptr;                   ///< host's page object
     void (*build)(CkPage* page) = nullptr;  ///< builds the graphs on the first paint
     QPoint lastMouse;
 };
@@ -334,7 +335,8 @@ CK_API QImage CkRenderGraph(CkGraph* graph, qreal pixelRatio = 1.0);
 /// hook) and takes it away again.
 CK_API void CkFlashRect(CkGraph* graph, QRect rect, int milliseconds);
 /// Sends a message to the graph's window procedure (the host's, when registered).
-CK_API std::intptr_t CkSendGraphMessage(CkGraph* graph, int message, std::intptr_t wParam, std::intptr_t lParam);
+CK_API std::intptr_t CkSendGraphMessage(CkGraph* graph, int message, std::intptr_t wParam,
+                                        std::intptr_t lParam);
 CK_API void CkSetGraphProc(CkGraph* graph, CkGraphProc proc);
 CK_API QPoint CkLastMouse(const CkGraph* graph);
 CK_API void CkSetLastMouse(CkGraph* graph, QPoint point);
@@ -357,7 +359,7 @@ public:
     int horizontal = 1;
     double minimum = 0, maximum = 1;
     double intercept = 0;  ///< where it crosses the other axis, in the other axis' units
-    double step = 0.1;  ///< major step
+    double step = 0.1;     ///< major step
     double firstTick = 0;
     int tickCount = 11;
     int minorTicks = 0;
@@ -366,12 +368,12 @@ public:
     int scaleMode = 1;
     int kind = 0;
     int linkedAxis = 0;  ///< next axis of the chain
-    int timeUnits = 0;  ///< 0 s, 1 min, 2 h
+    int timeUnits = 0;   ///< 0 s, 1 min, 2 h
     int timeLabels = 0;  ///< id of the time-labels object that labels it
     int labelsShown = 1;
     int labelPrecision = 1;
     std::vector<QString> labels;  ///< caller's texts in place of numbers, when given
-    int gridPresent = 0;  ///< a dynamic grid draws over it
+    int gridPresent = 0;          ///< a dynamic grid draws over it
     int majorGrid = 0, minorGrid = 0;
     CkLine majorPen{0, 1, 8}, minorPen{2, 1, 7};
     CkLine pen;

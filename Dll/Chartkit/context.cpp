@@ -23,16 +23,17 @@ CkAnswer DefaultBox(const QString& caption, const QString& text, CkBoxStyle styl
     }
     QWidget* owner = g_current != nullptr ? g_current->window : nullptr;
     switch (style) {
-    case CkBoxStyle::YesNoQuestion:
-        return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No
-                   ? CkAnswer::No
-                   : CkAnswer::Yes;
-    case CkBoxStyle::OkExclamation:
-        QMessageBox::warning(owner, caption, text);
-        return CkAnswer::Ok;
-    case CkBoxStyle::OkInformation:
-        QMessageBox::information(owner, caption, text);
-        return CkAnswer::Ok;
+        case CkBoxStyle::YesNoQuestion:
+            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+                           QMessageBox::No
+                       ? CkAnswer::No
+                       : CkAnswer::Yes;
+        case CkBoxStyle::OkExclamation:
+            QMessageBox::warning(owner, caption, text);
+            return CkAnswer::Ok;
+        case CkBoxStyle::OkInformation:
+            QMessageBox::information(owner, caption, text);
+            return CkAnswer::Ok;
     }
     return CkAnswer::Ok;
 }
@@ -58,7 +59,9 @@ std::uint32_t DefaultClock() {
     return static_cast<std::uint32_t>(clock.elapsed());
 }
 
-void DefaultFailure() { std::exit(EXIT_FAILURE); }
+void DefaultFailure() {
+    std::exit(EXIT_FAILURE);
+}
 
 CkBoxHook g_box = DefaultBox;
 CkWaitHook g_wait = DefaultWait;
@@ -110,9 +113,13 @@ void CkMakeCurrent(CkContext* context) {
     g_current = context;
 }
 
-CkContext* CkCurrent() { return g_current; }
+CkContext* CkCurrent() {
+    return g_current;
+}
 
-void CkStartupFailure() { g_failure(); }
+void CkStartupFailure() {
+    g_failure();
+}
 
 std::uint32_t CkNextSequence() {
     if (g_current != nullptr && g_current->numberingOff != 0) {
@@ -144,8 +151,12 @@ CkFailureHook CkSetFailureHook(CkFailureHook hook) {
 CkAnswer CkShowBox(const QString& caption, const QString& text, CkBoxStyle style) {
     return g_box(caption, text, style);
 }
-void CkWait(int milliseconds) { g_wait(milliseconds); }
-std::uint32_t CkTickCount() { return g_clock(); }
+void CkWait(int milliseconds) {
+    g_wait(milliseconds);
+}
+std::uint32_t CkTickCount() {
+    return g_clock();
+}
 
 int CkReportError(int code, int mode, const char* text) {
     if (g_errors.size() >= kErrorsKept) {
@@ -160,8 +171,12 @@ int CkWrongType(const CkObject* object) {
     return CkReportError(30, 0, nullptr);
 }
 
-const std::vector<CkErrorRecord>& CkErrors() { return g_errors; }
-void CkClearErrors() { g_errors.clear(); }
+const std::vector<CkErrorRecord>& CkErrors() {
+    return g_errors;
+}
+void CkClearErrors() {
+    g_errors.clear();
+}
 
 QString CkErrorText(const CkErrorRecord& record) {
     QString message;

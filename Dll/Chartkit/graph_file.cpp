@@ -30,16 +30,20 @@ bool ReadWord(QIODevice* file, quint32* value) {
     if (file->read(bytes, 4) != 4) {
         return false;
     }
-    *value = quint32(quint8(bytes[0])) | (quint32(quint8(bytes[1])) << 8) | (quint32(quint8(bytes[2])) << 16) |
-             (quint32(quint8(bytes[3])) << 24);
+    *value = quint32(quint8(bytes[0])) | (quint32(quint8(bytes[1])) << 8) |
+             (quint32(quint8(bytes[2])) << 16) | (quint32(quint8(bytes[3])) << 24);
     return true;
 }
 
 }  // namespace
 
 namespace ck {
-void BeginSaving(const CkGraph* graph) { g_saving = graph; }
-void EndSaving() { g_saving = nullptr; }
+void BeginSaving(const CkGraph* graph) {
+    g_saving = graph;
+}
+void EndSaving() {
+    g_saving = nullptr;
+}
 }  // namespace ck
 
 void CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
@@ -51,7 +55,9 @@ int CkSavedNumber(const CkGraph* graph, const CkObject* object) {
     return graph != nullptr && graph == g_saving && object != nullptr ? object->id : 0;
 }
 
-void CkSetRestoredId(CkGraph* graph, int savedNumber, int id) { g_restored[{graph, savedNumber}] = id; }
+void CkSetRestoredId(CkGraph* graph, int savedNumber, int id) {
+    g_restored[{graph, savedNumber}] = id;
+}
 
 int CkRestoredId(const CkGraph* graph, int savedNumber) {
     const auto found = g_restored.find({graph, savedNumber});
@@ -102,7 +108,8 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
     in.setByteOrder(QDataStream::LittleEndian);
     quint32 magic = 0, version = 0, background = 0;
     double fl = 0, ft = 0, fw = 1, fh = 1;
-    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >> fw >> fh;
+    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >>
+        fw >> fh;
     if (in.status() != QDataStream::Ok || magic != kFileMagic || version != kFileVersion) {
         return false;
     }
@@ -120,11 +127,11 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
             return false;
         }
         if (type == kCkKindAxis && length == kAxisRecordLength) {
-            qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0, minorGrid = 0,
-                   saved = 0;
+            qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0,
+                   minorGrid = 0, saved = 0;
             double minimum = 0, maximum = 1, intercept = 0, step = 0.1, first = 0;
-            in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >> position >>
-                log >> units >> major >> minorGrid >> saved;
+            in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >>
+                position >> log >> units >> major >> minorGrid >> saved;
             const int id = CkCreateAxis(graph, horizontal != 0, minimum, maximum, step, intercept);
             if (CkAxis* axis = CkAxisById(graph, id)) {
                 axis->subtype = subtype;

@@ -7,7 +7,9 @@ namespace {
 constexpr int kGraphIdBase = 60;
 constexpr QSize kDefaultPageSize{640, 480};
 
-ck::PageWidget* PageWindow(const CkPage* page) { return dynamic_cast<ck::PageWidget*>(page->window.data()); }
+ck::PageWidget* PageWindow(const CkPage* page) {
+    return dynamic_cast<ck::PageWidget*>(page->window.data());
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void UpdatePlot(CkGraph* graph) {
 
 }  // namespace ck
 
-CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name, CkColour background) {
+CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name,
+                     CkColour background) {
     if (context == nullptr) {
         return nullptr;
     }

@@ -68,7 +68,10 @@ private:
 class BoxObject : public CkObject {
 public:
     BoxObject(int frameColour, int frameKind, int frameWidth, CkColour fill, int style)
-        : CkObject(kCkKindBox, 0), m_frameColour(frameColour), m_frameKind(frameKind), m_frameWidth(frameWidth),
+        : CkObject(kCkKindBox, 0),
+          m_frameColour(frameColour),
+          m_frameKind(frameKind),
+          m_frameWidth(frameWidth),
           m_style(style) {
         m_colour = fill;
     }
@@ -90,8 +93,11 @@ private:
 class LegendObject : public CkObject {
 public:
     LegendObject(std::vector<QString> texts, std::vector<CkColour> colours, int background, int linked)
-        : CkObject(kCkKindLegend, 0), m_texts(std::move(texts)), m_colours(std::move(colours)),
-          m_background(background), m_linked(linked) {}
+        : CkObject(kCkKindLegend, 0),
+          m_texts(std::move(texts)),
+          m_colours(std::move(colours)),
+          m_background(background),
+          m_linked(linked) {}
     void Paint(CkGraph& graph, QPainter& painter) override {
         (void)graph;
         CkColour fill = kCkWhite;
@@ -155,47 +161,47 @@ void CkDrawFrame(QPainter& painter, const QRect& rect, int style, CkColour fill,
     const QColor dark = base.darker(170);
     painter.setPen(Qt::NoPen);
     switch (style) {
-    case 1:
-    case 2: {
-        // A bevelled panel: raised (1) or sunken (2).
-        painter.fillRect(rect, base);
-        const QColor top = style == 1 ? light : dark;
-        const QColor bottom = style == 1 ? dark : light;
-        for (int i = 0; i < std::max(1, width1); ++i) {
-            const QRectF e = r.adjusted(i, i, -i, -i);
-            painter.setPen(QPen(top, 1));
-            painter.drawLine(e.bottomLeft(), e.topLeft());
-            painter.drawLine(e.topLeft(), e.topRight());
-            painter.setPen(QPen(bottom, 1));
-            painter.drawLine(e.topRight(), e.bottomRight());
-            painter.drawLine(e.bottomRight(), e.bottomLeft());
+        case 1:
+        case 2: {
+            // A bevelled panel: raised (1) or sunken (2).
+            painter.fillRect(rect, base);
+            const QColor top = style == 1 ? light : dark;
+            const QColor bottom = style == 1 ? dark : light;
+            for (int i = 0; i < std::max(1, width1); ++i) {
+                const QRectF e = r.adjusted(i, i, -i, -i);
+                painter.setPen(QPen(top, 1));
+                painter.drawLine(e.bottomLeft(), e.topLeft());
+                painter.drawLine(e.topLeft(), e.topRight());
+                painter.setPen(QPen(bottom, 1));
+                painter.drawLine(e.topRight(), e.bottomRight());
+                painter.drawLine(e.bottomRight(), e.bottomLeft());
+            }
+            break;
         }
-        break;
-    }
-    case 3:
-    case 4: {
-        // A lamp: rounded, with a soft gradient, raised (3) or sunken (4).
-        QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-        gradient.setColorAt(0.0, style == 3 ? base.lighter(135) : base.darker(120));
-        gradient.setColorAt(1.0, style == 3 ? base.darker(115) : base.lighter(125));
-        const double radius = std::min(r.width(), r.height()) / 6.0;
-        painter.setBrush(gradient);
-        painter.setPen(QPen(base.darker(190), std::max(1, width1)));
-        painter.drawRoundedRect(r, radius, radius);
-        break;
-    }
-    case 5: {
-        painter.fillRect(rect, base);
-        painter.setPen(QPen(dark, std::max(1, width1)));
-        painter.drawRect(r);
-        const double gap = width1 + 1.5;
-        painter.setPen(QPen(dark, std::max(1, width2)));
-        painter.drawRect(r.adjusted(gap, gap, -gap, -gap));
-        break;
-    }
-    default:
-        painter.fillRect(rect, base);
-        break;
+        case 3:
+        case 4: {
+            // A lamp: rounded, with a soft gradient, raised (3) or sunken (4).
+            QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+            gradient.setColorAt(0.0, style == 3 ? base.lighter(135) : base.darker(120));
+            gradient.setColorAt(1.0, style == 3 ? base.darker(115) : base.lighter(125));
+            const double radius = std::min(r.width(), r.height()) / 6.0;
+            painter.setBrush(gradient);
+            painter.setPen(QPen(base.darker(190), std::max(1, width1)));
+            painter.drawRoundedRect(r, radius, radius);
+            break;
+        }
+        case 5: {
+            painter.fillRect(rect, base);
+            painter.setPen(QPen(dark, std::max(1, width1)));
+            painter.drawRect(r);
+            const double gap = width1 + 1.5;
+            painter.setPen(QPen(dark, std::max(1, width2)));
+            painter.drawRect(r.adjusted(gap, gap, -gap, -gap));
+            break;
+        }
+        default:
+            painter.fillRect(rect, base);
+            break;
     }
     painter.restore();
 }
@@ -219,8 +225,8 @@ int CkCreateTitle(CkGraph* graph, const QString& text) {
     return CkAddObject(graph, std::move(object));
 }
 
-int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind, int frameWidth, CkColour fill,
-                int style) {
+int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind, int frameWidth,
+                CkColour fill, int style) {
     if (graph == nullptr) {
         return 0;
     }
@@ -255,26 +261,32 @@ void CkDrawMarker(QPainter& painter, QPoint centre, int shape, int size, const Q
     const QPointF c(centre.x() + 0.5, centre.y() + 0.5);
     const double s = std::max(1, size);
     switch (std::abs(shape) % 6) {
-    case 1: painter.drawEllipse(c, s, s); break;
-    case 2: {
-        const QPointF points[] = {{c.x(), c.y() - s}, {c.x() + s, c.y() + s * 0.8}, {c.x() - s, c.y() + s * 0.8}};
-        painter.drawPolygon(points, 3);
-        break;
-    }
-    case 3: {
-        const QPointF points[] = {{c.x(), c.y() - s}, {c.x() + s, c.y()}, {c.x(), c.y() + s}, {c.x() - s, c.y()}};
-        painter.drawPolygon(points, 4);
-        break;
-    }
-    case 4:
-        painter.drawLine(QPointF(c.x() - s, c.y() - s), QPointF(c.x() + s, c.y() + s));
-        painter.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
-        break;
-    case 5:
-        painter.drawLine(QPointF(c.x() - s, c.y()), QPointF(c.x() + s, c.y()));
-        painter.drawLine(QPointF(c.x(), c.y() - s), QPointF(c.x(), c.y() + s));
-        break;
-    default: painter.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
+        case 1:
+            painter.drawEllipse(c, s, s);
+            break;
+        case 2: {
+            const QPointF points[] = {
+                {c.x(), c.y() - s}, {c.x() + s, c.y() + s * 0.8}, {c.x() - s, c.y() + s * 0.8}};
+            painter.drawPolygon(points, 3);
+            break;
+        }
+        case 3: {
+            const QPointF points[] = {
+                {c.x(), c.y() - s}, {c.x() + s, c.y()}, {c.x(), c.y() + s}, {c.x() - s, c.y()}};
+            painter.drawPolygon(points, 4);
+            break;
+        }
+        case 4:
+            painter.drawLine(QPointF(c.x() - s, c.y() - s), QPointF(c.x() + s, c.y() + s));
+            painter.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
+            break;
+        case 5:
+            painter.drawLine(QPointF(c.x() - s, c.y()), QPointF(c.x() + s, c.y()));
+            painter.drawLine(QPointF(c.x(), c.y() - s), QPointF(c.x(), c.y() + s));
+            break;
+        default:
+            painter.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
+            break;
     }
     painter.restore();
 }
@@ -291,7 +303,9 @@ QString CkNumberText(double value, int precision) {
     return text;
 }
 
-double CkTextNumber(const QString& text, bool* ok) { return text.trimmed().toDouble(ok); }
+double CkTextNumber(const QString& text, bool* ok) {
+    return text.trimmed().toDouble(ok);
+}
 
 std::string CkNextToken(const std::string& text, std::size_t* position) {
     static constexpr char kSeparators[] = " \t,\r\n";

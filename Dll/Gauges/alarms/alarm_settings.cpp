@@ -8,8 +8,12 @@
 namespace dk {
 namespace {
 
-bool ValidKind(int kind) { return kind >= kNormal && kind <= kFeedFailure; }
-bool ValidChannel(const DataSet& set, int channel) { return channel >= 0 && channel < set.channels; }
+bool ValidKind(int kind) {
+    return kind >= kNormal && kind <= kFeedFailure;
+}
+bool ValidChannel(const DataSet& set, int channel) {
+    return channel >= 0 && channel < set.channels;
+}
 
 void SetKind(DataSet& set, int kind, float limit, const char* text) {
     set.kinds |= AlarmBit(kind);
@@ -182,7 +186,8 @@ extern "C" DK_API int WRSetAlarmCh(int id, int channel, int kind, float limit, c
     return 1;
 }
 
-extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit, int setFlag, const char* text) {
+extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit, int setFlag,
+                                      const char* text) {
     DataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
@@ -259,7 +264,8 @@ extern "C" DK_API int WRSetAlarmHystCh(int id, int channel, float hysteresis1, f
     return 1;
 }
 
-extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, int* state, const char** text) {
+extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, int* state,
+                                   const char** text) {
     DataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
@@ -279,7 +285,8 @@ extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, 
         *limit = entry.limit;
     }
     if (state != nullptr) {
-        *state = own ? static_cast<signed char>(set->state[channel]) : ((set->kinds & AlarmBit(kind)) != 0 ? 1 : 0);
+        *state = own ? static_cast<signed char>(set->state[channel])
+                     : ((set->kinds & AlarmBit(kind)) != 0 ? 1 : 0);
     }
     if (text != nullptr) {
         *text = entry.text;

@@ -226,7 +226,8 @@ void BarGraph::Update(CkGraph& graph) {
         const int p = previousEnds[i] == kPenUp ? baseline : previousEnds[i];
         const int n = ends[i] == kPenUp ? baseline : ends[i];
         auto zone = [&](float v) {
-            return v >= dataSet->alarms[kHigh - 1].limit ? 1 : (v <= dataSet->alarms[kLow - 1].limit ? -1 : 0);
+            return v >= dataSet->alarms[kHigh - 1].limit ? 1
+                                                         : (v <= dataSet->alarms[kLow - 1].limit ? -1 : 0);
         };
         const bool crossed = alarmColouring != 0 && zone(dataSet->previous[i]) != zone(dataSet->last[i]);
         if (std::abs(p - n) < kUnit && !crossed) {
@@ -250,8 +251,8 @@ void BarGraph::Update(CkGraph& graph) {
 
 using namespace dk;
 
-extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int orientation, float first, float last,
-                                    float width, const DkColour* fillColours, const int* hatches,
+extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int orientation, float first,
+                                    float last, float width, const DkColour* fillColours, const int* hatches,
                                     const int* outlineColours) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
@@ -322,16 +323,19 @@ extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int chann
     }
     const int direction = orientation == 1 ? 1 : 0;
     const double span = direction == 1 ? graph->x2 - graph->x1 : graph->y2 - graph->y1;
-    return CreateScrollGraph(graph, dataSet, kScrollBars, step, scroll, direction, 1, nullptr, nullptr, nullptr,
-                             "WRSetScrollBargraph", [&](ScrollGraph& s) {
-                                 s.selectedChannel = std::max(0, channel);
-                                 s.barColour = colour;
-                                 s.barFraction = static_cast<float>(width / span);
-                                 const int extent = direction == 1 ? graph->plot.width() : graph->plot.height();
-                                 s.thickness = std::max(1, static_cast<int>(std::fabs(s.barFraction) * extent));
-                                 const double lo = direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
-                                 const double hi = direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
-                                 s.baseline = WorldToDevice(*graph, s, direction == 1 ? 1 : 0,
-                                                            static_cast<float>(std::clamp(0.0, lo, hi)));
-                             });
+    return CreateScrollGraph(
+        graph, dataSet, kScrollBars, step, scroll, direction, 1, nullptr, nullptr, nullptr,
+        "WRSetScrollBargraph", [&](ScrollGraph& s) {
+            s.selectedChannel = std::max(0, channel);
+            s.barColour = colour;
+            s.barFraction = static_cast<float>(width / span);
+            const int extent = direction == 1 ? graph->plot.width() : graph->plot.height();
+            s.thickness = std::max(1, static_cast<int>(std::fabs(s.barFraction) * extent));
+            const double lo =
+                direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
+            const double hi =
+                direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
+            s.baseline =
+                WorldToDevice(*graph, s, direction == 1 ? 1 : 0, static_cast<float>(std::clamp(0.0, lo, hi)));
+        });
 }

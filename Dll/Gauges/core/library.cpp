@@ -26,7 +26,9 @@ std::vector<CleanupStep>& CleanupSteps() {
 }
 
 void NoAlarm(int, int, int, float, int) {}
-intptr_t NoDde(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) { return 0; }
+intptr_t NoDde(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) {
+    return 0;
+}
 
 struct DegreeTables {
     float sine[91];
@@ -79,11 +81,17 @@ void DetachObjects(CkContext* context) {
 Extension::Extension() : alarm(NoAlarm), dde(NoDde) {}
 Extension::~Extension() = default;
 
-CkContext* Context() { return g_context; }
+CkContext* Context() {
+    return g_context;
+}
 
-Extension* Ext() { return g_context != nullptr ? static_cast<Extension*>(g_context->extension) : nullptr; }
+Extension* Ext() {
+    return g_context != nullptr ? static_cast<Extension*>(g_context->extension) : nullptr;
+}
 
-void RegisterCleanupStep(CleanupStep step) { CleanupSteps().push_back(step); }
+void RegisterCleanupStep(CleanupStep step) {
+    CleanupSteps().push_back(step);
+}
 
 void RegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
     g_save = save;

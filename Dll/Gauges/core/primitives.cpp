@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kMissing = 1e20f;
 
-bool Valid(QPoint p) { return p.x() != kPenUp && p.y() != kPenUp; }
+bool Valid(QPoint p) {
+    return p.x() != kPenUp && p.y() != kPenUp;
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
         }
         std::sort(ts.begin(), ts.end());
         for (double t : ts) {
-            cuts.emplace_back(a.x() + std::trunc(t * (b.x() - a.x())) + 0.5, a.y() + std::trunc(t * (b.y() - a.y())) + 0.5);
+            cuts.emplace_back(a.x() + std::trunc(t * (b.x() - a.x())) + 0.5,
+                              a.y() + std::trunc(t * (b.y() - a.y())) + 0.5);
         }
         cuts.push_back(QPointF(b) + QPointF(0.5, 0.5));
         for (std::size_t k = 1; k < cuts.size(); ++k) {

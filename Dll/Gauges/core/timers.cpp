@@ -43,8 +43,7 @@ bool StartTimer() {
         return false;
     }
     Timer() = new QTimer(QCoreApplication::instance());  // parented: it goes with the application
-    QObject::connect(Timer(), &QTimer::timeout,
-                     [] { UpdateTimerProc(nullptr, 0, 0, CkTickCount()); });
+    QObject::connect(Timer(), &QTimer::timeout, [] { UpdateTimerProc(nullptr, 0, 0, CkTickCount()); });
     Timer()->start(kTimerPeriodMs);
     return true;
 }
@@ -80,7 +79,8 @@ bool AddTimedObject(CkGraph* graph, DynObject* object) {
 void RemoveTimedObject(const CkGraph* graph, const DynObject* object) {
     const int used = Used();
     for (int i = 0; i < used; ++i) {
-        if (g_entries[static_cast<std::size_t>(i)].graph == graph && g_entries[static_cast<std::size_t>(i)].object == object) {
+        if (g_entries[static_cast<std::size_t>(i)].graph == graph &&
+            g_entries[static_cast<std::size_t>(i)].object == object) {
             for (int j = i; j + 1 < used; ++j) {
                 g_entries[static_cast<std::size_t>(j)] = g_entries[static_cast<std::size_t>(j + 1)];
             }
@@ -109,8 +109,12 @@ void RemoveTimedObjectsOf(std::uint32_t ownerKey) {
     }
 }
 
-int TimedObjectCount() { return Used(); }
-bool TimerRunning() { return Timer() != nullptr; }
+int TimedObjectCount() {
+    return Used();
+}
+bool TimerRunning() {
+    return Timer() != nullptr;
+}
 
 }  // namespace dk
 

@@ -35,7 +35,8 @@ float DataSet::Back(std::uint32_t back, int channel) const {
 }
 
 const char* DataSet::NormalText(int channel) const {
-    const char* text = channel >= 0 && channel < kMaxChannels && ownLimits[channel] != 0 ? channelNormal[channel] : normal;
+    const char* text =
+        channel >= 0 && channel < kMaxChannels && ownLimits[channel] != 0 ? channelNormal[channel] : normal;
     return text[0] != '\0' ? text : kOk;
 }
 
@@ -119,8 +120,9 @@ std::unique_ptr<DataSet> CopyDataSet(const DataSet& set) {
 
 using namespace dk;
 
-extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const char* units, const char* channelNames,
-                                         int historyLength, DkDisplayValueProc displayValue) {
+extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const char* units,
+                                         const char* channelNames, int historyLength,
+                                         DkDisplayValueProc displayValue) {
     Extension* extension = Ext();
     if (extension == nullptr) {
         return 0;
@@ -166,7 +168,8 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
     }
     if (historyLength > 0) {
         set->length = static_cast<std::uint32_t>(historyLength);
-        set->history.assign((static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count), 0.0f);
+        set->history.assign((static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count),
+                            0.0f);
         set->write = 0;
     }
     set->id = id;

@@ -24,7 +24,9 @@ enum AlarmKind : int {
     kDeviation = 6,
     kFeedFailure = 7,
 };
-constexpr std::uint8_t AlarmBit(int kind) { return static_cast<std::uint8_t>(1u << (kind - 1)); }
+constexpr std::uint8_t AlarmBit(int kind) {
+    return static_cast<std::uint8_t>(1u << (kind - 1));
+}
 
 struct AlarmEntry {
     float limit = 0;

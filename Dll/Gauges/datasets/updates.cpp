@@ -13,9 +13,13 @@ namespace {
 constexpr int kBinaryMask = 0xFFFF;
 constexpr int kBitCount = 32;
 
-bool IsBinaryObject(int type) { return type == DK_SCROLL_GRAPH || type == DK_MESSAGE; }
+bool IsBinaryObject(int type) {
+    return type == DK_SCROLL_GRAPH || type == DK_MESSAGE;
+}
 
-bool IsLogicGraph(const DynObject& object) { return object.type == DK_SCROLL_GRAPH && object.subtype == 4; }
+bool IsLogicGraph(const DynObject& object) {
+    return object.type == DK_SCROLL_GRAPH && object.subtype == 4;
+}
 
 void Store(DataSet& set, const float* values) {
     const auto bytes = sizeof(float) * static_cast<std::size_t>(set.channels);

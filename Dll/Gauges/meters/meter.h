@@ -18,7 +18,7 @@ constexpr int kMaxNeedles = 5;
 constexpr int kZones = 5;
 
 struct Needle {
-    int angle = 0;  ///< whole degrees
+    int angle = 0;     ///< whole degrees
     double exact = 0;  ///< the unrounded angle the needle is drawn at
     int radius = 0;
     int tail = 0;
@@ -103,7 +103,8 @@ public:
 private:
     void PaintFace(CkGraph& graph, QPainter& painter);
     void PaintNeedles(CkGraph& graph, QPainter& painter);
-    void PaintBand(QPainter& painter, double a1, double a2, double outer, double width, CkColour colour) const;
+    void PaintBand(QPainter& painter, double a1, double a2, double outer, double width,
+                   CkColour colour) const;
     QString ValueText(double value, int precision, int chan) const;
 };
 

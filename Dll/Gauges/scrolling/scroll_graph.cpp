@@ -19,9 +19,13 @@ constexpr int kNoAlarmLevel = 13000;
 
 }  // namespace
 
-ScrollGraph* FindScroll(const CkGraph* graph, int id) { return FindAs<ScrollGraph>(graph, id, DK_SCROLL_GRAPH); }
+ScrollGraph* FindScroll(const CkGraph* graph, int id) {
+    return FindAs<ScrollGraph>(graph, id, DK_SCROLL_GRAPH);
+}
 
-double ScrollGraph::TimeSpan() const { return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1); }
+double ScrollGraph::TimeSpan() const {
+    return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
+}
 
 bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir,
                         const int* styles, const int* widths, const int* colours, const char* name) {
@@ -113,8 +117,8 @@ int ScrollGraph::LaneValue(const CkGraph& graph, int lane, float value) const {
         return ClampDevice(graph.plot.bottom() - std::trunc(double(value) * std::trunc(0.97 * h)) -
                            double(h) * (lanes - 1 - lane) - std::trunc(0.015 * h));
     }
-    return ClampDevice(graph.plot.left() + std::trunc(double(value) * std::trunc(0.99 * h)) + double(h) * lane +
-                       std::trunc(0.006 * h));
+    return ClampDevice(graph.plot.left() + std::trunc(double(value) * std::trunc(0.99 * h)) +
+                       double(h) * lane + std::trunc(0.006 * h));
 }
 
 int ScrollGraph::LogicValue(const CkGraph& graph, int lane, bool set) const {
@@ -182,10 +186,11 @@ QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPos
     }
     if (subtype == kScrollBars) {
         const int t = points[static_cast<std::size_t>(toPosition)];
-        const QRect bar = direction == 1 ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
-                                                 QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
-                                           : QRect(QPoint(std::min(baseline, DeviceValue(toSlot, 0)), t - thickness),
-                                                   QPoint(std::max(baseline, DeviceValue(toSlot, 0)), t));
+        const QRect bar = direction == 1
+                              ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
+                                      QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
+                              : QRect(QPoint(std::min(baseline, DeviceValue(toSlot, 0)), t - thickness),
+                                      QPoint(std::max(baseline, DeviceValue(toSlot, 0)), t));
         r = r.isNull() ? bar.normalized() : r.united(bar.normalized());
     }
     return r.isNull() ? r : r.adjusted(-margin, -margin, margin, margin);
@@ -242,8 +247,10 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
             continue;
         }
         const int t = points[static_cast<std::size_t>(p)];
-        const QRect bar = direction == 1 ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
-                                         : QRect(QPoint(std::min(v, baseline), t - thickness + 1), QPoint(std::max(v, baseline), t));
+        const QRect bar =
+            direction == 1
+                ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
+                : QRect(QPoint(std::min(v, baseline), t - thickness + 1), QPoint(std::max(v, baseline), t));
         painter.drawRect(bar.normalized());
         if (border != 0) {
             painter.setPen(CkPen(pens[0]));
@@ -331,7 +338,9 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
         for (int p = 0; p < drawn; ++p) {
             const int v = DeviceValue((firstShown + p) % n, 0);
             const int t = points[static_cast<std::size_t>(p)];
-            const QRect bar = QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline))).normalized();
+            const QRect bar =
+                QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline)))
+                    .normalized();
             if (bar.contains(point)) {
                 *flash = bar;
                 return true;
@@ -353,7 +362,8 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
                 if (subtype == kStacked || IsLogic()) {
                     const int h = laneHeight;
                     *flash = direction == 1
-                                 ? QRect(graph.plot.left(), graph.plot.bottom() - h * (channels - c), graph.plot.width(), h)
+                                 ? QRect(graph.plot.left(), graph.plot.bottom() - h * (channels - c),
+                                         graph.plot.width(), h)
                                  : QRect(graph.plot.left() + h * c, graph.plot.top(), h, graph.plot.height());
                 }
                 return true;
@@ -369,9 +379,9 @@ using namespace dk;
 
 namespace dk {
 
-int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction, int lineMode,
-                      const int* styles, const int* widths, const int* colours, const char* name,
-                      const std::function<void(ScrollGraph&)>& tune) {
+int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
+                      int lineMode, const int* styles, const int* widths, const int* colours,
+                      const char* name, const std::function<void(ScrollGraph&)>& tune) {
     DataSet* set = FindDataSet(setId);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
@@ -395,10 +405,11 @@ int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float 
 
 }  // namespace dk
 
-extern "C" DK_API int WRSetScrollGraph(CkGraph* graph, int dataSet, float step, float keptFraction, int direction,
-                                       int lineMode, const int* styles, const int* widths, const int* colours) {
-    return CreateScrollGraph(graph, dataSet, kScrolling, step, keptFraction, direction, lineMode, styles, widths, colours,
-                        "WRSetScrollGraph");
+extern "C" DK_API int WRSetScrollGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
+                                       int direction, int lineMode, const int* styles, const int* widths,
+                                       const int* colours) {
+    return CreateScrollGraph(graph, dataSet, kScrolling, step, keptFraction, direction, lineMode, styles,
+                             widths, colours, "WRSetScrollGraph");
 }
 
 extern "C" DK_API int WRResetScroll(CkGraph* graph, int id) {

@@ -24,7 +24,16 @@ constexpr int kTimeLabelSlots = 3;
 enum Subtype : int { kScrolling = 1, kScrollBars = 2, kLogic = 4, kStacked = 7 };
 
 /// How a resized ring keeps its samples (and how the graph is laid out again).
-enum class CopyMode : int { None = 0, Same = 1, Unroll = 2, Reload = 3, ReloadFull = 4, Newest = 5, Wrap = 6, View = 7 };
+enum class CopyMode : int {
+    None = 0,
+    Same = 1,
+    Unroll = 2,
+    Reload = 3,
+    ReloadFull = 4,
+    Newest = 5,
+    Wrap = 6,
+    View = 7
+};
 
 class ScrollGraph : public DynObject {
 public:
@@ -62,7 +71,8 @@ public:
     [[nodiscard]] int ChannelOf(int c) const { return subtype == kScrollBars ? selectedChannel : c; }
     [[nodiscard]] int LaneCount() const { return channels; }
     [[nodiscard]] int DeviceValue(int slot, int c) const {
-        return device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        return device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) +
+                      static_cast<std::size_t>(c)];
     }
 
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
@@ -91,10 +101,10 @@ public:
     int fillCount = 0;
     int jumped = 0;
     int ringFull = 0;
-    std::vector<int> points;  ///< time coordinate of each screen position
-    std::vector<float> samples;  ///< n x channels values (subtypes other than 4)
+    std::vector<int> points;           ///< time coordinate of each screen position
+    std::vector<float> samples;        ///< n x channels values (subtypes other than 4)
     std::vector<std::uint32_t> words;  ///< n bit words (logic graph)
-    std::vector<int> device;  ///< (n + 2) x channels device values
+    std::vector<int> device;           ///< (n + 2) x channels device values
     // History view
     std::unique_ptr<DataSet> copy;
     DataSet* live = nullptr;
@@ -115,7 +125,8 @@ public:
 private:
     void Jump(CkGraph& graph);
     void Store(int slot);
-    [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot, int toSlot) const;
+    [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
+                                    int toSlot) const;
     void PaintBars(CkGraph& graph, QPainter& painter);
     int LaneValue(const CkGraph& graph, int lane, float value) const;
     int LogicValue(const CkGraph& graph, int lane, bool set) const;
@@ -124,8 +135,8 @@ private:
 ScrollGraph* FindScroll(const CkGraph* graph, int id);
 /// The creation of every scrolling kind: data-set check, the object, its set-up, adoption.
 /// `tune` sets the kind's own fields before the set-up. Returns the id or 0.
-int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction, int lineMode,
-                      const int* styles, const int* widths, const int* colours, const char* name,
-                      const std::function<void(ScrollGraph&)>& tune = nullptr);
+int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
+                      int lineMode, const int* styles, const int* widths, const int* colours,
+                      const char* name, const std::function<void(ScrollGraph&)>& tune = nullptr);
 
 }  // namespace dk

@@ -25,8 +25,8 @@ TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
     CkSetWorld(graph, 0, 10, 0, 1);
     const int colours[2] = {9, 12};
     WRSetScrollGraph(graph, set, 0.1f, 0.7f, 1, 0, nullptr, nullptr, colours);
-    WRSetMeter(graph, set, 0, 0, 1, 0.8f, 0.3f, 0.3f, 225, -45, 4, colours, 0.06f, 0.1f, 1, 0, 0, 1, 1, 2, 0, 0.4f, 1, 0,
-               0, 0, 1, 0, nullptr);
+    WRSetMeter(graph, set, 0, 0, 1, 0.8f, 0.3f, 0.3f, 225, -45, 4, colours, 0.06f, 0.1f, 1, 0, 0, 1, 1, 2, 0,
+               0.4f, 1, 0, 0, 0, 1, 0, nullptr);
     const DkColour fills[2] = {0x00C08040, 0x004080C0};
     WRSetBargraph(graph, set, 0, 0, 0.2f, 0.4f, -1, fills, nullptr, nullptr);
     WRSetDynText(graph, set, -1, 0.02f, 0.02f, 0, 0, 0, 1, colours, 15, 0, 6, 2, 0, 0);

@@ -7,7 +7,9 @@
 namespace {
 
 // The trace's colour (index 2, dark green) dominates the pixel.
-bool Trace(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
+bool Trace(const QColor& c) {
+    return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+}
 
 struct Scope {
     int set = 0;

@@ -37,7 +37,8 @@ TEST_F(GaugeTest, MessageFollowsTheFirstSetBitAndKeepsItsTextWithoutBits) {
         int word;
         const char* shown;
     };
-    const Step steps[] = {{1 << 3, "ZERO"}, {(1 << 4) | (1 << 5), "ONE"}, {1 << 5, "TWO"}, {0, "TWO"}, {1, "TWO"}};
+    const Step steps[] = {
+        {1 << 3, "ZERO"}, {(1 << 4) | (1 << 5), "ONE"}, {1 << 5, "TWO"}, {0, "TWO"}, {1, "TWO"}};
     for (const Step& step : steps) {
         WRUpdateBinaryData(set, step.word, graph);
         const char* text = nullptr;

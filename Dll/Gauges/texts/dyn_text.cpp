@@ -20,17 +20,25 @@ constexpr int kMessageTextLimit = 41;
 
 int Margin(int style, int frameWidth, const QSize& size, int* mv) {
     switch (style) {
-    case 0: *mv = frameWidth; return frameWidth;
-    case 1:
-    case 2: *mv = 1 + static_cast<int>(0.01 * size.height()); return static_cast<int>(0.01 * size.width());
-    case 3:
-    case 4: *mv = 2; return 2;
-    case 5: {
-        const int f = frameWidth == 0 ? 1 : frameWidth;
-        *mv = f + 2;
-        return f + 2;
-    }
-    default: *mv = 0; return 0;
+        case 0:
+            *mv = frameWidth;
+            return frameWidth;
+        case 1:
+        case 2:
+            *mv = 1 + static_cast<int>(0.01 * size.height());
+            return static_cast<int>(0.01 * size.width());
+        case 3:
+        case 4:
+            *mv = 2;
+            return 2;
+        case 5: {
+            const int f = frameWidth == 0 ? 1 : frameWidth;
+            *mv = f + 2;
+            return f + 2;
+        }
+        default:
+            *mv = 0;
+            return 0;
     }
 }
 
@@ -48,7 +56,8 @@ void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
         return;
     }
     if (style >= 1 && style <= 5) {
-        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth), std::max(1, frameWidth));
+        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth),
+                    std::max(1, frameWidth));
         return;
     }
     if (filled) {
@@ -342,7 +351,9 @@ void AlarmText::Update(CkGraph& graph) {
     }
 }
 
-void AlarmText::AlarmsChanged(CkGraph& graph) { CkInvalidate(&graph, rect); }
+void AlarmText::AlarmsChanged(CkGraph& graph) {
+    CkInvalidate(&graph, rect);
+}
 
 int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
     if (dataSet == set) {
@@ -405,7 +416,8 @@ void Message::Paint(CkGraph& graph, QPainter& painter) {
     const QString text = QString::fromLatin1(entry.text);
     const int x = (rect.left() + rect.right()) / 2 - metrics.horizontalAdvance(text) / 2;
     const int y = (rect.top() + rect.bottom()) / 2 + 5 * h / 13;
-    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background)) : CkQColor(CkColourOfIndex(entry.colourIndex)));
+    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background))
+                                  : CkQColor(CkColourOfIndex(entry.colourIndex)));
     painter.drawText(QPoint(x, y), text);
 }
 
@@ -424,25 +436,47 @@ TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
     TextDefaults d;
     d.backgroundIndex = CkNearestIndex(graph.background);
     switch (d.backgroundIndex) {
-    case 0: d.contrast = 15; break;
-    case 1:
-    case 2: d.contrast = 14; break;
-    case 3: d.contrast = 4; break;
-    case 4: d.contrast = 7; break;
-    case 5: d.contrast = 1; break;
-    case 9: d.contrast = 6; break;
-    case 10:
-    case 11: d.contrast = 5; break;
-    default: d.contrast = 0; break;
+        case 0:
+            d.contrast = 15;
+            break;
+        case 1:
+        case 2:
+            d.contrast = 14;
+            break;
+        case 3:
+            d.contrast = 4;
+            break;
+        case 4:
+            d.contrast = 7;
+            break;
+        case 5:
+            d.contrast = 1;
+            break;
+        case 9:
+            d.contrast = 6;
+            break;
+        case 10:
+        case 11:
+            d.contrast = 5;
+            break;
+        default:
+            d.contrast = 0;
+            break;
     }
     switch (d.backgroundIndex) {
-    case 0:
-    case 1:
-    case 9: d.title = 10; break;
-    case 7:
-    case 8:
-    case 18: d.title = 4; break;
-    default: d.title = 1; break;
+        case 0:
+        case 1:
+        case 9:
+            d.title = 10;
+            break;
+        case 7:
+        case 8:
+        case 18:
+            d.title = 4;
+            break;
+        default:
+            d.title = 1;
+            break;
     }
     const CkColour bg = graph.background;
     d.dark = bg == kCkBlack || bg == CkPaletteColour(1) || bg == CkPaletteColour(9) ? 7 : 0;
@@ -475,8 +509,8 @@ using namespace dk;
 
 namespace {
 
-void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth, int background,
-              int style) {
+void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth,
+              int background, int style) {
     const QSize size = CkGraphSize(graph);
     text.frameFlag = frameColour >= 0 ? 1 : 0;
     text.framePen = {0, std::max(0, frameWidth), frameColour};
@@ -490,9 +524,10 @@ void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameC
 
 }  // namespace
 
-extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                   int frameColour, int frameWidth, const int* colours, int background, int layout,
-                                   int valueChars, int decimals, int link, int style) {
+extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                   float y2, int frameColour, int frameWidth, const int* colours,
+                                   int background, int layout, int valueChars, int decimals, int link,
+                                   int style) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetDynText");
@@ -534,9 +569,9 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                     int frameColour, int frameWidth, int background, const char* normalText,
-                                     const int* colours, int alignment, int layout) {
+extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                     float y2, int frameColour, int frameWidth, int background,
+                                     const char* normalText, const int* colours, int alignment, int layout) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAlarmText");
@@ -557,7 +592,8 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     for (int k = 0; k < kAlarmColours; ++k) {
         text->colours[k] = colours != nullptr ? colours[k] : 0;
     }
-    CopyText(text->normalText, normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
+    CopyText(text->normalText,
+             normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
     text->textWidth = AlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
@@ -566,8 +602,9 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y, int frameColour,
-                                   int frameWidth, int background, int count, char* texts, const int* colours) {
+extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y,
+                                   int frameColour, int frameWidth, int background, int count, char* texts,
+                                   const int* colours) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetMessage");

@@ -56,8 +56,8 @@ public:
 
 using namespace dk;
 
-extern "C" DK_API int WRDrawTimeAxis(CkGraph* graph, float tickStep, int minorTicks, int tickPosition, int horizontal,
-                                     int timeUnits) {
+extern "C" DK_API int WRDrawTimeAxis(CkGraph* graph, float tickStep, int minorTicks, int tickPosition,
+                                     int horizontal, int timeUnits) {
     if (graph == nullptr) {
         return 0;
     }
@@ -112,8 +112,8 @@ extern "C" DK_API int WRDynGrid(CkGraph* graph, int axisId, int choice, int peri
     return Adopt(graph, std::move(grid));
 }
 
-extern "C" DK_API int WRAutoRescale(CkGraph* graph, int axisId, int dataSet, int channel, float* minimum, float* maximum,
-                                    int apply) {
+extern "C" DK_API int WRAutoRescale(CkGraph* graph, int axisId, int dataSet, int channel, float* minimum,
+                                    float* maximum, int apply) {
     CkAxis* axis = CkAxisById(graph, axisId);
     if (axis == nullptr || axis->subtype == kTimeAxisSubtype) {
         return 0;

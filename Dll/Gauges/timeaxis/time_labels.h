@@ -30,7 +30,7 @@ public:
     int labelPosition = 0;
     int horizontal = 1;
     int lastLabelMode = 0;  ///< 0 time, 1 no last label, 2 fixed text
-    int format = 0;  ///< 0 seconds; 1 h:m:s; 2 h:m; 4 m:s
+    int format = 0;         ///< 0 seconds; 1 h:m:s; 2 h:m; 4 m:s
     int precision = 0;
     int precisionGiven = 0;
     int labelWidth = 0;
