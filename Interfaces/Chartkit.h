@@ -96,7 +96,7 @@ constexpr int kCkGraphsPerPage = 16;
 
 /// The chart context: one block per host, passed by address. The fields after `window` are what
 /// the gauge library reads and writes; the rest is private to Chartkit.
-struct CkContext {
+struct RTContext {
     QWidget* window = nullptr;             ///< owner of dialogs and boxes
     CkPage* pages[kCkPageCount + 1] = {};  ///< pages 1..60 (entry 0 unused)
     int pageCount = 0;
@@ -120,10 +120,10 @@ struct CkContext {
 
 CK_API int CkVersion(int* minor);
 /// Prepares a context block (timer key, defaults); a context must pass here before use.
-CK_API void CkInitContext(CkContext* context);
-CK_API int CkValidContext(const CkContext* context);
-CK_API void CkMakeCurrent(CkContext* context);
-CK_API CkContext* CkCurrent();
+CK_API void CkInitContext(RTContext* context);
+CK_API int CkValidContext(const RTContext* context);
+CK_API void CkMakeCurrent(RTContext* context);
+CK_API RTContext* CkCurrent();
 /// Start-up failure: ends the program through the failure hook.
 CK_API void CkStartupFailure();
 
@@ -276,7 +276,7 @@ struct CkGraph {
 struct CkPage {
     int number = 0;
     QPointer<QWidget> window;
-    CkContext* context = nullptr;
+    RTContext* context = nullptr;
     QString name;
     CkColour background = kCkWhite;
     std::unique_ptr<CkGraph> graphs[kCkGraphsPerPage];
@@ -290,7 +290,7 @@ struct CkPage {
     QPoint lastMouse;
 };
 
-CK_API CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name,
+CK_API CkPage* CkCreatePage(RTContext* context, int number, QWidget* parent, const QString& name,
                             CkColour background);
 CK_API CkPage* CkPageByNumber(int number);  ///< current context
 CK_API CkGraph* CkGraphOfPage(const CkPage* page, int slot);

@@ -22,7 +22,7 @@
 extern "C" {
 #endif
 
-struct CkContext;
+struct RTContext;
 struct CkGraph;
 
 #if defined(DIALKIT_LIBRARY)
@@ -45,8 +45,8 @@ typedef intptr_t (*DkDdeProc)(unsigned type, unsigned format, void* conversation
                               void* string2, void* data, uintptr_t data1, uintptr_t data2);
 typedef intptr_t (*DkDialogProc)(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* Object types. */
-enum {
+/* Object types (DynObjectType); other types are Chartkit's own. */
+enum DynObjectType {
     DK_ALARM_LINES = 100,
     DK_ALARM_MARKS = 101,
     DK_DYN_GRID = 102,
@@ -95,9 +95,9 @@ typedef struct DkDrawItem {
 } DkDrawItem;
 
 /* ---- Library life cycle and time-driven updates -------------------------------------------- */
-DK_API int InitRTDll(struct CkContext* context);
-DK_API int InitRTTop(struct CkContext* context);
-DK_API void RTCleanup(struct CkContext* context);
+DK_API int InitRTDll(struct RTContext* context);
+DK_API int InitRTTop(struct RTContext* context);
+DK_API void RTCleanup(struct RTContext* context);
 DK_API int StartUpdateTimer(void);
 DK_API int StopUpdateTimer(void);
 DK_API void UpdateTimerProc(DkWindow window, unsigned message, uintptr_t eventId, uint32_t time);

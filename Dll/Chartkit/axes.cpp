@@ -180,7 +180,7 @@ int CkCreateAxis(CkGraph* graph, bool horizontal, double minimum, double maximum
     axis->maximum = maximum;
     axis->step = step;
     axis->intercept = intercept;
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         axis->pen = context->line;
     }
     axis->Recount();
@@ -214,7 +214,7 @@ int CkSetAxisRange(CkGraph* graph, int axisId, double minimum, double maximum, i
         graph->y1 = minimum;
         graph->y2 = maximum;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context != nullptr && context->rescaleHook != nullptr) {
         for (int id = 1; id <= graph->objectCount; ++id) {
             CkObject* object = CkObjectById(graph, id);

@@ -11,7 +11,7 @@
 
 namespace {
 
-CkContext* g_current = nullptr;
+RTContext* g_current = nullptr;
 std::uint32_t g_sequence = 0;
 std::uint32_t g_nextTimerKey = 0x4B430001;
 std::vector<CkErrorRecord> g_errors;
@@ -94,7 +94,7 @@ int CkVersion(int* minor) {
     return kCkVersionMajor;
 }
 
-void CkInitContext(CkContext* context) {
+void CkInitContext(RTContext* context) {
     if (context == nullptr) {
         return;
     }
@@ -104,16 +104,16 @@ void CkInitContext(CkContext* context) {
     }
 }
 
-int CkValidContext(const CkContext* context) {
+int CkValidContext(const RTContext* context) {
     return context != nullptr && context->magic == ck::kContextMagic ? 1 : 0;
 }
 
-void CkMakeCurrent(CkContext* context) {
+void CkMakeCurrent(RTContext* context) {
     CkInitContext(context);
     g_current = context;
 }
 
-CkContext* CkCurrent() {
+RTContext* CkCurrent() {
     return g_current;
 }
 

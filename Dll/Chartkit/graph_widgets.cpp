@@ -17,7 +17,7 @@ PageWidget::~PageWidget() {
         CkPage* page = m_page;
         m_page = nullptr;
         page->window = nullptr;
-        CkContext* saved = CkCurrent();
+        RTContext* saved = CkCurrent();
         if (page->context != nullptr) {
             CkMakeCurrent(page->context);
         }

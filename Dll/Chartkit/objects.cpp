@@ -24,7 +24,7 @@ int ClampDevice(double v) {
 }  // namespace
 
 CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         font = context->font;
     }
 }
@@ -108,7 +108,7 @@ std::uint32_t CkObjectIdentifier(const CkGraph* graph, int id) {
 }
 
 CkObject* CkObjectOfIdentifier(std::uint32_t identifier, CkGraph** graphOut) {
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context == nullptr || identifier == 0) {
         return nullptr;
     }

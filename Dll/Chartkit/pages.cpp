@@ -29,7 +29,7 @@ void UpdatePlot(CkGraph* graph) {
 
 }  // namespace ck
 
-CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name,
+CkPage* CkCreatePage(RTContext* context, int number, QWidget* parent, const QString& name,
                      CkColour background) {
     if (context == nullptr) {
         return nullptr;
@@ -58,7 +58,7 @@ CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QStr
 }
 
 CkPage* CkPageByNumber(int number) {
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context == nullptr || number < 1 || number > kCkPageCount) {
         return nullptr;
     }
@@ -82,7 +82,7 @@ void CkDeletePage(int number) {
             CkDeleteGraph(graph.get());
         }
     }
-    CkContext* context = page->context;
+    RTContext* context = page->context;
     context->pages[number] = nullptr;
     --context->pageCount;
     if (ck::PageWidget* window = PageWindow(page)) {

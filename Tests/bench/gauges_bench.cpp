@@ -21,7 +21,7 @@ QApplication& App() {
 
 void WRUpdateData_8Channels_History_Alarms_Trace_Target2us(benchmark::State& state) {
     App();
-    CkContext context;
+    RTContext context;
     CkInitContext(&context);
     InitRTDll(&context);
     CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), kCkWhite);

@@ -19,7 +19,7 @@ constexpr int kLabelRow = 16;
 constexpr double kGlyphPerText = 1.8;
 constexpr double kTriangleHeight = 0.866;
 
-float EntryValue(const DataSet& set, int entry) {
+float EntryValue(const DynDataSet& set, int entry) {
     return entry == 0 ? set.setpoint : set.alarms[kEntryKinds[entry] - 1].limit;
 }
 
@@ -41,7 +41,7 @@ void AlarmDisplay::Geometry(CkGraph& graph) {
     const int dir = orientation == 1 ? 1 : 0;
     QRect r;
     for (int e = 0; e < kAlarmEntries; ++e) {
-        entries[e].position = WorldToDevice(graph, *this, dir, EntryValue(*dataSet, e));
+        entries[e].position = rtWorldToDevice(graph, *this, dir, EntryValue(*dataSet, e));
         if (!EntryUsable(e) || entries[e].position == kPenUp) {
             continue;
         }
@@ -60,7 +60,7 @@ void AlarmDisplay::Rescale(CkGraph& graph, const CkAxis& axis) {
     Geometry(graph);
 }
 
-int AlarmDisplay::Rebind(CkGraph& graph, DataSet* set) {
+int AlarmDisplay::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -121,7 +121,7 @@ void AlarmMarks::Geometry(CkGraph& graph) {
         alongX ? CkWorldToDeviceY(&graph, axis->intercept) : CkWorldToDeviceX(&graph, axis->intercept);
     QRect r;
     for (int e = 0; e < kAlarmEntries; ++e) {
-        entries[e].position = WorldToDevice(graph, *this, alongX ? 0 : 1, EntryValue(*dataSet, e));
+        entries[e].position = rtWorldToDevice(graph, *this, alongX ? 0 : 1, EntryValue(*dataSet, e));
         if (!EntryUsable(e) || entries[e].position == kPenUp) {
             continue;
         }
@@ -187,7 +187,7 @@ using namespace dk;
 extern "C" DK_API int WRSetAlarmLines(CkGraph* graph, int dataSet, int period, int orientation,
                                       const int* enabled, const int* styles, const int* widths,
                                       const int* colours) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         return 0;
     }
@@ -210,7 +210,7 @@ extern "C" DK_API int WRSetAlarmLines(CkGraph* graph, int dataSet, int period, i
 extern "C" DK_API int WRSetAlarmMarks(CkGraph* graph, int dataSet, int axisId, int side, int textPoints,
                                       const int* enabled, int lineWidth, const int* colours,
                                       const char* labels) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || CkAxisById(graph, axisId) == nullptr) {
         return 0;
     }

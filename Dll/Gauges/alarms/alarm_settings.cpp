@@ -11,17 +11,17 @@ namespace {
 bool ValidKind(int kind) {
     return kind >= kNormal && kind <= kFeedFailure;
 }
-bool ValidChannel(const DataSet& set, int channel) {
+bool ValidChannel(const DynDataSet& set, int channel) {
     return channel >= 0 && channel < set.channels;
 }
 
-void SetKind(DataSet& set, int kind, float limit, const char* text) {
+void SetKind(DynDataSet& set, int kind, float limit, const char* text) {
     set.kinds |= AlarmBit(kind);
     set.alarms[kind - 1].limit = limit;
     CopyText(set.alarms[kind - 1].text, text);
 }
 
-void SetChannelKind(DataSet& set, int channel, int kind, float limit, const char* text) {
+void SetChannelKind(DynDataSet& set, int channel, int kind, float limit, const char* text) {
     set.kinds |= AlarmBit(kind);
     set.channelAlarms[kind - 1][channel].limit = limit;
     CopyText(set.channelAlarms[kind - 1][channel].text, text);
@@ -33,7 +33,7 @@ void SetChannelKind(DataSet& set, int channel, int kind, float limit, const char
 
 }  // namespace
 
-void RefreshAlarmObjects(DataSet& set) {
+void RefreshAlarmObjects(DynDataSet& set) {
     ForEachUpdatedGraph(nullptr, [&](CkGraph& graph) {
         for (auto& object : graph.objects) {
             if (object && object->type >= kFirstDynType && object->type <= kLastDynType) {
@@ -52,7 +52,7 @@ void RefreshAlarmObjects(DataSet& set) {
 using namespace dk;
 
 extern "C" DK_API int WRSetAlarm(int id, int kind, float limit, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -67,7 +67,7 @@ extern "C" DK_API int WRSetAlarm(int id, int kind, float limit, const char* text
 }
 
 extern "C" DK_API int WRChangeAlarm(int id, int kind, float limit, int setFlag, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -89,7 +89,7 @@ extern "C" DK_API int WRChangeAlarm(int id, int kind, float limit, int setFlag, 
 }
 
 extern "C" DK_API int WRGetAlarm(int id, int kind, float* limit, int* enabled, const char** text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -112,7 +112,7 @@ extern "C" DK_API int WRGetAlarm(int id, int kind, float* limit, int* enabled, c
 }
 
 extern "C" DK_API int WRSetSetpoint(int id, float value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -122,7 +122,7 @@ extern "C" DK_API int WRSetSetpoint(int id, float value) {
 }
 
 extern "C" DK_API int WRGetSetpoint(int id, float* value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -133,7 +133,7 @@ extern "C" DK_API int WRGetSetpoint(int id, float* value) {
 }
 
 extern "C" DK_API int WRSetAlarmHyst(int id, float hysteresis1, float hysteresis2) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -143,7 +143,7 @@ extern "C" DK_API int WRSetAlarmHyst(int id, float hysteresis1, float hysteresis
 }
 
 extern "C" DK_API int WREnableAlarmCheck(int id, int on) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -164,7 +164,7 @@ extern "C" DK_API int WREnableAlarmCheck(int id, int on) {
 }
 
 extern "C" DK_API int WRSetAlarmProc(AlarmProc proc) {
-    Extension* extension = Ext();
+    RTExtension* extension = Ext();
     if (extension == nullptr) {
         return 0;
     }
@@ -173,7 +173,7 @@ extern "C" DK_API int WRSetAlarmProc(AlarmProc proc) {
 }
 
 extern "C" DK_API int WRSetAlarmCh(int id, int channel, int kind, float limit, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -188,7 +188,7 @@ extern "C" DK_API int WRSetAlarmCh(int id, int channel, int kind, float limit, c
 
 extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit, int setFlag,
                                       const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -214,7 +214,7 @@ extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit
 }
 
 extern "C" DK_API int WRSetSetpointCh(int id, int channel, float value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -224,7 +224,7 @@ extern "C" DK_API int WRSetSetpointCh(int id, int channel, float value) {
 }
 
 extern "C" DK_API int WRGetSetpointCh(int id, int channel, float* value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -235,7 +235,7 @@ extern "C" DK_API int WRGetSetpointCh(int id, int channel, float* value) {
 }
 
 extern "C" DK_API int WREnableAlarmCheckCh(int id, int channel, int on) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -255,7 +255,7 @@ extern "C" DK_API int WREnableAlarmCheckCh(int id, int channel, int on) {
 }
 
 extern "C" DK_API int WRSetAlarmHystCh(int id, int channel, float hysteresis1, float hysteresis2) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -266,7 +266,7 @@ extern "C" DK_API int WRSetAlarmHystCh(int id, int channel, float hysteresis1, f
 
 extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, int* state,
                                    const char** text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -307,7 +307,7 @@ extern "C" DK_API int WRGetAlarmState(int id, int channel, int kind, int* state)
 }
 
 extern "C" DK_API int WRCopyChAlarmsToDataSetAlarms(int id, int channel) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }

@@ -42,8 +42,8 @@ bool Active(int kind, bool active, float v, float previous, float setpoint, floa
 
 }  // namespace
 
-void EvaluateAlarms(DataSet& set) {
-    Extension* extension = Ext();
+void EvaluateAlarms(DynDataSet& set) {
+    RTExtension* extension = Ext();
     const AlarmProc proc = extension != nullptr ? extension->alarm : nullptr;
     const std::uint8_t feed = AlarmBit(kFeedFailure);
     for (int c = 0; c < set.channels; ++c) {

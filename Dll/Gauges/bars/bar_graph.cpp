@@ -33,7 +33,7 @@ public:
         Relayout(graph);
         CkInvalidate(&graph, rect);
     }
-    int Rebind(CkGraph& graph, DataSet* set) override {
+    int Rebind(CkGraph& graph, DynDataSet* set) override {
         if (dataSet == set) {
             return 0;
         }
@@ -138,7 +138,7 @@ void BarGraph::Baseline(const CkGraph& graph) {
         const int distance = std::abs(positions[1] - positions[0]);
         thickness = thickness >= 0 ? std::min(thickness, distance) : std::max(thickness, -distance);
     }
-    baseline = WorldToDevice(graph, *this, vertical != 0 ? 1 : 0, clamped);
+    baseline = rtWorldToDevice(graph, *this, vertical != 0 ? 1 : 0, clamped);
 }
 
 void BarGraph::MapEnds(const CkGraph& graph, int* out) const {
@@ -149,7 +149,7 @@ void BarGraph::MapEnds(const CkGraph& graph, int* out) const {
             continue;
         }
         // Far over range ends at the plot's edge instead of vanishing.
-        const int d = WorldToDevice(graph, *this, vertical != 0 ? 1 : 0, v);
+        const int d = rtWorldToDevice(graph, *this, vertical != 0 ? 1 : 0, v);
         out[i] = vertical != 0 ? std::clamp(d, graph.plot.top(), graph.plot.bottom())
                                : std::clamp(d, graph.plot.left(), graph.plot.right());
     }
@@ -254,7 +254,7 @@ using namespace dk;
 extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int orientation, float first,
                                     float last, float width, const DkColour* fillColours, const int* hatches,
                                     const int* outlineColours) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, " - WRSetBargraph");
@@ -310,7 +310,7 @@ extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int
 
 extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int channel, float step, float scroll,
                                           int orientation, float width, DkColour colour, int) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, " - WRSetScrollBargraph");
@@ -335,7 +335,7 @@ extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int chann
                 direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
             const double hi =
                 direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
-            s.baseline =
-                WorldToDevice(*graph, s, direction == 1 ? 1 : 0, static_cast<float>(std::clamp(0.0, lo, hi)));
+            s.baseline = rtWorldToDevice(*graph, s, direction == 1 ? 1 : 0,
+                                         static_cast<float>(std::clamp(0.0, lo, hi)));
         });
 }

@@ -94,7 +94,7 @@ int SizeOfType(int type) {
 DynObject::DynObject(int type_, int subtype_) : CkObject(type_, subtype_) {}
 
 void DynObject::Release(CkGraph& graph) {
-    RemoveTimedObject(&graph, this);
+    rtRemoveTimedObject(&graph, this);
     ReleaseOwn(graph);
     if (dataSet != nullptr) {
         Unbind(dataSet);
@@ -110,7 +110,7 @@ void DynObject::Release(CkGraph& graph) {
     }
 }
 
-int DynObject::Rebind(CkGraph& graph, DataSet* set) {
+int DynObject::Rebind(CkGraph& graph, DynDataSet* set) {
     (void)graph, (void)set;
     return -1;
 }
@@ -144,7 +144,7 @@ bool MayCreate(CkGraph* graph, int type) {
         Report(kErrNotOpen);
         return false;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context != nullptr && context->abort != 0) {
         return false;
     }
@@ -168,7 +168,7 @@ int Adopt(CkGraph* graph, std::unique_ptr<DynObject> object) {
     }
     if (raw->period > 0) {
         raw->lastUpdate = CkTickCount() / 1000u - raw->period;
-        AddTimedObject(graph, raw);
+        rtAddTimedObject(graph, raw);
     }
     return id;
 }

@@ -27,7 +27,7 @@ int ClampDevice(double v) {
     return static_cast<int>(v);
 }
 
-int WorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value) {
+int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value) {
     if (value >= kMissing) {
         return kPenUp;
     }
@@ -50,7 +50,7 @@ int WorldToDevice(const CkGraph& graph, const DynObject& object, int direction, 
     return ClampDevice(x ? d + graph.plot.left() : graph.plot.bottom() - d);
 }
 
-void PolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
+void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
     QPainterPath path;
     bool penUp = true;
     for (const QPoint& p : points) {

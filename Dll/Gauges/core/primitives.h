@@ -18,10 +18,10 @@ int ClampDevice(double v);
 /// World value to device coordinate along the object's time/x axis (direction 0) or value/y axis
 /// (direction 1); 1e20 or more gives the pen-up mark. The object's axes are used when it has
 /// them, else the graph's world ranges.
-int WorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value);
+int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value);
 
 /// A polyline through device points; a point with a pen-up coordinate lifts the pen.
-void PolylineGaps(QPainter& painter, const std::vector<QPoint>& points);
+void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points);
 /// The same drawn as steps: horizontal then vertical (mode 1) or vertical then horizontal (2).
 void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode);
 /// A trace coloured by two limit positions along y: above the high one in `high`, below the low

@@ -17,7 +17,7 @@ const char kOk[] = "OK";
 
 }  // namespace
 
-void DataSet::Append(const float* sample) {
+void DynDataSet::Append(const float* sample) {
     if (!HasHistory()) {
         return;
     }
@@ -29,18 +29,18 @@ void DataSet::Append(const float* sample) {
     }
 }
 
-float DataSet::Back(std::uint32_t back, int channel) const {
+float DynDataSet::Back(std::uint32_t back, int channel) const {
     const std::uint32_t slot = back < write ? write - 1 - back : write + length - 1 - back;
     return At(slot, channel);
 }
 
-const char* DataSet::NormalText(int channel) const {
+const char* DynDataSet::NormalText(int channel) const {
     const char* text =
         channel >= 0 && channel < kMaxChannels && ownLimits[channel] != 0 ? channelNormal[channel] : normal;
     return text[0] != '\0' ? text : kOk;
 }
 
-const char* DataSet::StateText(int channel) const {
+const char* DynDataSet::StateText(int channel) const {
     if (channel < 0 || channel >= channels) {
         return NormalText(channel);
     }
@@ -53,16 +53,16 @@ const char* DataSet::StateText(int channel) const {
     return text != nullptr ? text : NormalText(channel);
 }
 
-DataSet* FindDataSet(int id) {
-    Extension* extension = Ext();
+DynDataSet* FindDataSet(int id) {
+    RTExtension* extension = Ext();
     if (extension == nullptr || id < 1 || id > kMaxDataSets) {
         return nullptr;
     }
     return extension->sets[static_cast<std::size_t>(id)].get();
 }
 
-int DataSetId(const DataSet* set) {
-    Extension* extension = Ext();
+int DataSetId(const DynDataSet* set) {
+    RTExtension* extension = Ext();
     if (extension == nullptr || set == nullptr) {
         return 0;
     }
@@ -75,7 +75,7 @@ int DataSetId(const DataSet* set) {
 }
 
 bool FilterValues(float* values, int count) {
-    CkContext* context = Context();
+    RTContext* context = Context();
     const float low = context != nullptr ? context->validLow : -3e38f;
     const float high = context != nullptr ? context->validHigh : 3e38f;
     const float substitute = context != nullptr ? context->substitute : kNoValue;
@@ -90,26 +90,26 @@ bool FilterValues(float* values, int count) {
     return replaced;
 }
 
-void Bind(DataSet* set) {
+void Bind(DynDataSet* set) {
     if (set != nullptr && DataSetId(set) != 0) {
         ++set->bound;
     }
 }
 
-void Unbind(DataSet* set) {
+void Unbind(DynDataSet* set) {
     if (set != nullptr && set->bound > 0 && DataSetId(set) != 0) {
         --set->bound;
     }
 }
 
-void FreeAllDataSets(Extension& extension) {
+void FreeAllDataSets(RTExtension& extension) {
     for (auto& set : extension.sets) {
         set.reset();
     }
 }
 
-std::unique_ptr<DataSet> CopyDataSet(const DataSet& set) {
-    auto copy = std::make_unique<DataSet>(set);
+std::unique_ptr<DynDataSet> CopyDataSet(const DynDataSet& set) {
+    auto copy = std::make_unique<DynDataSet>(set);
     copy->bound = 0;
     copy->dde = nullptr;
     copy->freeDde = nullptr;
@@ -123,7 +123,7 @@ using namespace dk;
 extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const char* units,
                                          const char* channelNames, int historyLength,
                                          DkDisplayValueProc displayValue) {
-    Extension* extension = Ext();
+    RTExtension* extension = Ext();
     if (extension == nullptr) {
         return 0;
     }
@@ -141,7 +141,7 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
         Report(kErrNoFreeSet);
         return 0;
     }
-    auto set = std::make_unique<DataSet>();
+    auto set = std::make_unique<DynDataSet>();
     set->channels = count;
     set->display = displayValue;
     for (int k = 0; k < kAlarmKinds; ++k) {
@@ -178,7 +178,7 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
 }
 
 extern "C" DK_API int WRFreeDynDataSet(int id) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || set->bound > 0) {
         return 0;
     }
@@ -187,7 +187,7 @@ extern "C" DK_API int WRFreeDynDataSet(int id) {
 }
 
 extern "C" DK_API int WRDynDataDispValFnc(int id, DkDisplayValueProc displayValue) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -196,7 +196,7 @@ extern "C" DK_API int WRDynDataDispValFnc(int id, DkDisplayValueProc displayValu
 }
 
 extern "C" DK_API int WRSetDynDataValidRange(float low, float high, float substitute) {
-    if (CkContext* context = Context()) {
+    if (RTContext* context = Context()) {
         context->validLow = low;
         context->validHigh = high;
         context->substitute = substitute;

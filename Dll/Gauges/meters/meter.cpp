@@ -26,12 +26,12 @@ const QColor kHubDark(32, 32, 32);
 double Sin(double a) {
     const int whole = static_cast<int>(std::floor(a));
     const double f = a - whole;
-    return SinDeg(whole) * (1 - f) + SinDeg(whole + 1) * f;
+    return rtSinDeg(whole) * (1 - f) + rtSinDeg(whole + 1) * f;
 }
 double Cos(double a) {
     const int whole = static_cast<int>(std::floor(a));
     const double f = a - whole;
-    return CosDeg(whole) * (1 - f) + CosDeg(whole + 1) * f;
+    return rtCosDeg(whole) * (1 - f) + rtCosDeg(whole + 1) * f;
 }
 
 CkColour Resolve(int value, CkColour fallback) {
@@ -177,7 +177,7 @@ void Meter::AlarmsChanged(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-int Meter::Rebind(CkGraph& graph, DataSet* set) {
+int Meter::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -530,7 +530,7 @@ extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float
                                  int valuePrecision, float valueOffsetX, float valueOffsetY,
                                  int dialOutlineOn, int unitsTextOn, float unitsOffsetX, float unitsOffsetY,
                                  int alarmBandsOn, float bandWidth, const int* zoneColours) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         return 0;
     }

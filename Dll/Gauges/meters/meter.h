@@ -32,7 +32,7 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
 
     void Position(const CkGraph& graph);
     void Angles(int from, int to);

@@ -52,7 +52,7 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
         Report(kErrNoObject, kTextAfter, " - WRLogicTags");
         return 0;
     }
-    const DataSet* set = scroll->dataSet;
+    const DynDataSet* set = scroll->dataSet;
     if (set == nullptr) {
         return 0;
     }
@@ -66,7 +66,7 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
     } else {
         texts = CkTextRows(tags, lanes, kTagRow);
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont font = context != nullptr ? context->font : CkFont{};
     const QFontMetrics metrics(CkQFont(font));
     const QSize size = CkGraphSize(graph);

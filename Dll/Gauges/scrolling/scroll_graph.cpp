@@ -27,7 +27,7 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir,
+bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
                         const int* styles, const int* widths, const int* colours, const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
@@ -42,7 +42,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     const double count = span / sampleStep + 1.5;
     if (count > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
+        rtReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
         return false;
     }
     step = sampleStep;
@@ -140,7 +140,7 @@ void ScrollGraph::ConvertSlot(const CkGraph& graph, int slot) {
         } else if (subtype == kStacked) {
             v = LaneValue(graph, c, samples[base + static_cast<std::size_t>(c)]);
         } else {
-            v = WorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
+            v = rtWorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
         }
         device[base + static_cast<std::size_t>(c)] = v;
     }
@@ -157,7 +157,7 @@ void ScrollGraph::ConvertAll(const CkGraph& graph) {
 }
 
 void ScrollGraph::Store(int slot) {
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (IsLogic()) {
         words[static_cast<std::size_t>(slot)] = set->bits;
         return;
@@ -292,7 +292,7 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
         if (lineMode == 1 || lineMode == 2 || lineMode == 3 || IsLogic()) {
             StepLine(painter, line, IsLogic() ? 1 : std::min(lineMode, 2));
         } else {
-            PolylineGaps(painter, line);
+            rtPolylineGaps(painter, line);
         }
     }
 }
@@ -382,7 +382,7 @@ namespace dk {
 int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
                       int lineMode, const int* styles, const int* widths, const int* colours,
                       const char* name, const std::function<void(ScrollGraph&)>& tune) {
-    DataSet* set = FindDataSet(setId);
+    DynDataSet* set = FindDataSet(setId);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, (std::string(" - ") + name).c_str());

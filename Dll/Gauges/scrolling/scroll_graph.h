@@ -44,12 +44,12 @@ public:
     void Forget(int id) override;
     void DetachDataSet() override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// The creation steps shared by the scrolling kinds; false after reporting a failure.
-    bool Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir, const int* styles,
-               const int* widths, const int* colours, const char* name);
+    bool Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
+               const int* styles, const int* widths, const int* colours, const char* name);
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.
@@ -106,8 +106,8 @@ public:
     std::vector<std::uint32_t> words;  ///< n bit words (logic graph)
     std::vector<int> device;           ///< (n + 2) x channels device values
     // History view
-    std::unique_ptr<DataSet> copy;
-    DataSet* live = nullptr;
+    std::unique_ptr<DynDataSet> copy;
+    DynDataSet* live = nullptr;
     int historyView = 0;
     int historyPosition = 0;
     int drawnAtHistoryStart = 0;

@@ -243,7 +243,7 @@ void DynText::Update(CkGraph& graph) {
     }
 }
 
-int DynText::Rebind(CkGraph& graph, DataSet* set) {
+int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -355,7 +355,7 @@ void AlarmText::AlarmsChanged(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
+int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -432,7 +432,7 @@ void Message::Update(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
+TextDefaults rtGraphTextDefaults(const CkGraph& graph, int points) {
     TextDefaults d;
     d.backgroundIndex = CkNearestIndex(graph.background);
     switch (d.backgroundIndex) {
@@ -494,7 +494,7 @@ TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
     return d;
 }
 
-int AlarmTextWidth(const DataSet& set, const QFont& font) {
+int rtAlarmTextWidth(const DynDataSet& set, const QFont& font) {
     const QFontMetrics metrics(font);
     int widest = metrics.horizontalAdvance(QString::fromLatin1(set.normal[0] != '\0' ? set.normal : "OK"));
     for (const AlarmEntry& entry : set.alarms) {
@@ -528,7 +528,7 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
                                    float y2, int frameColour, int frameWidth, const int* colours,
                                    int background, int layout, int valueChars, int decimals, int link,
                                    int style) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetDynText");
         return 0;
@@ -572,7 +572,7 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
 extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
                                      float y2, int frameColour, int frameWidth, int background,
                                      const char* normalText, const int* colours, int alignment, int layout) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAlarmText");
         return 0;
@@ -595,7 +595,7 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     CopyText(text->normalText,
              normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
-    text->textWidth = AlarmTextWidth(*set, text->Font());
+    text->textWidth = rtAlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
     (void)layout;
     text->Layout(*graph, x2, y2);
@@ -605,7 +605,7 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
 extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y,
                                    int frameColour, int frameWidth, int background, int count, char* texts,
                                    const int* colours) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetMessage");
         return 0;

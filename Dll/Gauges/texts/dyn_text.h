@@ -43,7 +43,7 @@ public:
     DynText() : TextObject(DK_DYN_TEXT, 1) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// Baseline position of item i and its alignment.
@@ -73,7 +73,7 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
 
     [[nodiscard]] QString TextOf(int channel_) const;
     [[nodiscard]] int ColourOf(int channel_) const;
@@ -121,8 +121,8 @@ struct TextDefaults {
     int points = 9;
     double gx = 0.02, gy = 0.03;
 };
-TextDefaults GraphTextDefaults(const CkGraph& graph, int points);
+TextDefaults rtGraphTextDefaults(const CkGraph& graph, int points);
 /// Widest of a set's alarm texts and its normal text, in pixels with a font.
-int AlarmTextWidth(const DataSet& set, const QFont& font);
+int rtAlarmTextWidth(const DynDataSet& set, const QFont& font);
 
 }  // namespace dk

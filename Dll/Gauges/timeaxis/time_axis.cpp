@@ -83,7 +83,7 @@ extern "C" DK_API int WRDynGrid(CkGraph* graph, int axisId, int choice, int peri
         return 0;
     }
     if (axisId < 1 || axisId > graph->capacity) {
-        ReportError(kErrTableFull, kPlain, nullptr);
+        rtReportError(kErrTableFull, kPlain, nullptr);
         return 0;
     }
     CkAxis* axis = CkAxisById(graph, axisId);
