@@ -531,7 +531,8 @@ extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float
                                  int dialOutlineOn, int unitsTextOn, float unitsOffsetX, float unitsOffsetY,
                                  int alarmBandsOn, float bandWidth, const int* zoneColours) {
     DynDataSet* set = FindDataSet(dataSet);
-    if (set == nullptr) {
+    // Any one channel of the set, or all of them (negative); a channel beyond the set shows nothing.
+    if (set == nullptr || static_cast<signed char>(channel) >= set->channels) {
         return 0;
     }
     auto meter = MakeObject<Meter>(graph);

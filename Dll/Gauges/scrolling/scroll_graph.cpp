@@ -320,6 +320,16 @@ void ScrollGraph::DetachDataSet() {
     copy.reset();
 }
 
+void ScrollGraph::ReleaseOwn(CkGraph& graph) {
+    (void)graph;
+    if (live != nullptr) {
+        dataSet = live;
+        live = nullptr;
+    }
+    copy.reset();
+    historyView = 0;
+}
+
 void ScrollGraph::Reset(CkGraph& graph) {
     drawn = 0;
     jumped = 0;

@@ -122,6 +122,11 @@ public:
     CkColour barColour = kCkBlack;
     int border = 0;
 
+protected:
+    /// A graph deleted while its history view is open drops the private copy and gives back
+    /// the live set, which it still holds.
+    void ReleaseOwn(CkGraph& graph) override;
+
 private:
     void Jump(CkGraph& graph);
     void Store(int slot);

@@ -100,3 +100,19 @@ TEST_F(GaugeTest, AMeterOfEightChannelsShowsFiveNeedlesAndANewRangeMovesThem) {
     EXPECT_TRUE(NeedleAt(image, 230));
     EXPECT_FALSE(NeedleAt(image, 90));
 }
+
+TEST_F(GaugeTest, AMeterShowsAnyOneChannelOfItsSetAndRefusesOneBeyondIt) {
+    const int id = Set(8);
+    const int colours[1] = {12};
+    auto meterOn = [&](int channel) {
+        return WRSetMeter(graph, id, channel, 0, 1, 0.5f, 0.5f, 0.8f, 310, 230, 1, colours, 0.05f, 0.1f, 0, 0,
+                          0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    };
+    EXPECT_EQ(meterOn(8), 0);
+    EXPECT_EQ(meterOn(40), 0);
+    ASSERT_NE(meterOn(7), 0);
+    Feed(id, {0, 0, 0, 0, 0, 0, 0, 0.5f});
+    const QImage image = CkRenderGraph(graph);
+    EXPECT_TRUE(NeedleAt(image, 90));
+    EXPECT_FALSE(NeedleAt(image, 230));
+}

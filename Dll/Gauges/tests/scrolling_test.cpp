@@ -72,10 +72,11 @@ TEST_F(GaugeTest, LabelsAdvanceByTheJumpDistance) {
     }
     // A reset to 0 and an advance of 0 are no-ops; the labels already moved by 1 s at the jump:
     // resetting to 1 s is therefore no change that needs drawing.
-    graph->dirty = QRegion();
-    WRResetTimeLabels(graph, s.labels, 1.0f);
     CkObject* labels = CkObjectById(graph, s.labels);
     ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->Text(), QStringLiteral("1.0"));
+    graph->dirty = QRegion();
+    WRResetTimeLabels(graph, s.labels, 1.0f);
     graph->dirty = QRegion();
     WRUpdateTimeLabels(graph, s.labels, 0.04f);  // below half a decimal: nothing to redraw
     EXPECT_TRUE(graph->dirty.isEmpty());
@@ -141,6 +142,36 @@ TEST_F(GaugeTest, HistoryViewOfAFullRingCountsEverySampleThatArrived) {
         }
     }
     EXPECT_EQ(rows, (std::vector<int>{225}));
+}
+
+TEST_F(GaugeTest, HistoryLabelsCountAllThreeThousandFiveHundredSamplesOfTheRing) {
+    const Scope s = MakeScope(graph, 3000);
+    for (int i = 0; i < 500; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    // 40 jumps of 1 s; 100 samples on screen, the first at 40 s.
+    const CkObject* labels = CkObjectById(graph, s.labels);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->Text(), QStringLiteral("40.0"));
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, nullptr), 1);
+    EXPECT_EQ(labels->Text(), QStringLiteral("39.9")) << "the view shows the newest 101 samples";
+    for (int i = 0; i < 3500; ++i) {
+        Feed(s.set, {0.25f});
+    }
+    ASSERT_EQ(WRResumeScroll(graph, s.graphId), 1);
+    // The ring turned more than once meanwhile; the newest of 4000 samples lies at 399.9 s.
+    EXPECT_EQ(labels->Text(), QStringLiteral("389.9"));
+}
+
+TEST_F(GaugeTest, DeletingAGraphWithAnOpenHistoryViewGivesItsSetBack) {
+    const Scope s = MakeScope(graph, 300);
+    for (int i = 0; i < 150; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, nullptr), 1);
+    EXPECT_EQ(WRFreeDynDataSet(s.set), 0);
+    WRDeleteRTObject(graph, s.graphId);
+    EXPECT_EQ(WRFreeDynDataSet(s.set), 1);
 }
 
 TEST_F(GaugeTest, HistoryRefusalsAndMoves) {

@@ -14,6 +14,8 @@ class TimeLabels : public DynObject {
 public:
     TimeLabels() : DynObject(DK_TIME_LABELS, 10) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
+    /// The text of the first label: the start as the labels show it.
+    [[nodiscard]] QString Text() const override { return LabelText(drawnStart); }
 
     /// Advances the start shown (live or history) by a distance in the axis' units.
     void Shift(CkGraph& graph, float distance);
