@@ -40,6 +40,13 @@ struct GroupButton {
 
 class ChildControl;
 
+// The momentary button drawn pressed until ButtonDelayEnd, if any.
+struct Pressed {
+    CkGraph* graph = nullptr;
+    int id = 0;
+};
+Pressed g_pressed;
+
 /// The window of a button, a group member or a LED: it paints and reports presses through the
 /// graph's messages.
 class ButtonWidget : public QWidget {
@@ -81,7 +88,10 @@ public:
 
     void Paint(CkGraph& graph, QPainter& painter) override;
     void ReleaseOwn(CkGraph& graph) override {
-        (void)graph;
+        // A button that goes while it is drawn pressed leaves nothing for the delay's end.
+        if (g_pressed.graph == &graph && g_pressed.id == id) {
+            g_pressed = {};
+        }
         delete control.data();
         for (GroupButton& button : buttons) {
             delete button.window.data();
@@ -297,12 +307,6 @@ ChildControl* ControlOfId(CkGraph* graph, int controlId, int* button) {
     }
     return FindAs<ChildControl>(graph, controlId, DK_CHILD_CONTROL);
 }
-
-struct Pressed {
-    CkGraph* graph = nullptr;
-    int id = 0;
-};
-Pressed g_pressed;
 
 void Redraw(ChildControl& control) {
     if (control.control) {

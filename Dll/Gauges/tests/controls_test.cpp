@@ -80,3 +80,14 @@ TEST_F(GaugeTest, TogglesAndLedsFlipWithoutCallingTheHost) {
     }
     EXPECT_EQ(g_calls, 0);
 }
+
+TEST_F(GaugeTest, AButtonDeletedWhileDrawnPressedLeavesTheDelayNothingToRedraw) {
+    CkGraph* other = CkCreateGraph(page, QRectF(0, 0, 0.5, 0.5));
+    const int push = WRSetButtonControl(other, Buttons, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f, 0xC0C0C0, "GO", 0);
+    g_calls = 0;
+    EXPECT_EQ(WRChangeButtonState(other, push, 1), 1);
+    EXPECT_EQ(g_calls, 1);
+    WRDeleteRTGraph(other);
+    ButtonDelayEnd(nullptr, 0, 0, 0);  // the graph is gone: nothing of it may be read
+    EXPECT_EQ(g_calls, 1);
+}

@@ -50,6 +50,7 @@ TEST_F(GaugeTest, MessageFollowsTheFirstSetBitAndKeepsItsTextWithoutBits) {
             found = found || std::strcmp(text, step.shown) == 0;
         }
         EXPECT_TRUE(found);
+        EXPECT_EQ(CkObjectById(graph, id)->Text(), QString::fromLatin1(step.shown)) << step.word;
     }
     EXPECT_EQ(WRGetMessageParams(graph, id, nullptr, nullptr, 8), 0);
     EXPECT_TRUE(Reported(30));
@@ -69,4 +70,19 @@ TEST_F(GaugeTest, LongMessageTextsAreCutInTheCallersArray) {
     const QRect before = CkObjectById(graph, id)->rect;
     WRChangeMessage(graph, id, "short", 4, 0);
     EXPECT_EQ(CkObjectById(graph, id)->rect, before) << "a shorter text never shrinks the box";
+}
+
+TEST_F(GaugeTest, AnAlarmTextWithoutItsOwnNormalTextFollowsTheSets) {
+    const int set = Set(2);
+    const int colours[8] = {0, 4, 1, 12, 9, 11, 11, 11};
+    const int plain = WRSetAlarmText(graph, set, -1, 0.1f, 0.1f, 0, 0, -1, 1, -1, nullptr, colours, 6, 0);
+    const int own = WRSetAlarmText(graph, set, 1, 0.1f, 0.5f, 0, 0, -1, 1, -1, "FINE", colours, 6, 0);
+    ASSERT_NE(plain, 0);
+    ASSERT_NE(own, 0);
+    EXPECT_EQ(CkObjectById(graph, plain)->Text(), QStringLiteral("OK\nOK"));
+    WRSetAlarm(set, 0, 0, "NORMAL");
+    WRSetAlarm(set, 1, 10, "HOT");
+    Feed(set, {12, 3});
+    EXPECT_EQ(CkObjectById(graph, plain)->Text(), QStringLiteral("HOT\nNORMAL"));
+    EXPECT_EQ(CkObjectById(graph, own)->Text(), QStringLiteral("FINE"));
 }

@@ -363,8 +363,20 @@ int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
     Bind(set);
     dataSet = set;
     channels = set->channels;
+    if (channel >= channels) {
+        channel = channels - 1;
+    }
     CkInvalidate(&graph, rect);
     return 1;
+}
+
+QString AlarmText::Text() const {
+    QStringList texts;
+    const int n = channel >= 0 ? 1 : channels;
+    for (int i = 0; i < n; ++i) {
+        texts << TextOf(channel >= 0 ? channel : i);
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 // ---- Message ---------------------------------------------------------------------------------
@@ -592,8 +604,8 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     for (int k = 0; k < kAlarmColours; ++k) {
         text->colours[k] = colours != nullptr ? colours[k] : 0;
     }
-    CopyText(text->normalText,
-             normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
+    // Without a text of its own the object follows the set's normal text ("OK" while that is empty).
+    CopyText(text->normalText, normalText);
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
     text->textWidth = rtAlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);

@@ -74,6 +74,8 @@ public:
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
     int Rebind(CkGraph& graph, DynDataSet* set) override;
+    /// The texts shown, one line per channel.
+    [[nodiscard]] QString Text() const override;
 
     [[nodiscard]] QString TextOf(int channel_) const;
     [[nodiscard]] int ColourOf(int channel_) const;
@@ -100,6 +102,11 @@ public:
     Message() : TextObject(DK_MESSAGE, 1) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
+    /// The text shown (the last one chosen), empty before any bit chose one.
+    [[nodiscard]] QString Text() const override {
+        return shownIndex >= 0 && shownIndex < count ? QString::fromLatin1(entries[shownIndex].text)
+                                                     : QString();
+    }
     [[nodiscard]] int Choice() const;
     void Measure(const CkGraph& graph);
 
