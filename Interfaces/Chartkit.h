@@ -213,6 +213,9 @@ public:
     virtual void Paint(CkGraph& graph, QPainter& painter);
     virtual void Release(CkGraph& graph);
     virtual bool Hit(const CkGraph& graph, QPoint point) const;
+    /// The graph's plot rectangle changed (the graph was resized): device geometry that the
+    /// object keeps is recomputed from its state before the next paint.
+    virtual void PlotChanged(CkGraph& graph) { (void)graph; }
     /// Text services of the kinds that carry one.
     virtual QString Text() const { return {}; }
     virtual void SetText(const QString&) {}

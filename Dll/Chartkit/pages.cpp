@@ -24,7 +24,16 @@ void UpdatePlot(CkGraph* graph) {
     const int right = static_cast<int>(f.right() * size.width());
     const int bottom = static_cast<int>(f.bottom() * size.height());
     // The plot's right and bottom edges are the last pixel inside it.
-    graph->plot = QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+    const QRect plot(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+    if (plot == graph->plot) {
+        return;
+    }
+    graph->plot = plot;
+    for (auto& object : graph->objects) {
+        if (object) {
+            object->PlotChanged(*graph);
+        }
+    }
 }
 
 }  // namespace ck

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] QColor FillOf(int i) const;
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
+    void PlotChanged(CkGraph& graph) override { Relayout(graph); }
     void Rescale(CkGraph& graph, const CkAxis& axis) override {
         (void)axis;
         Relayout(graph);

@@ -99,6 +99,7 @@ public:
         buttons.clear();
     }
     void Place(const CkGraph& graph);
+    void PlotChanged(CkGraph& graph) override { Place(graph); }
     void DrawButton(QPainter& painter, const QRect& r, CkColour colour, bool pressed, const char* text) const;
     // Scroll-bar arithmetic
     void SetRange(float minimum, float maximum, float step, float page);

@@ -33,6 +33,10 @@ public:
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
     int Rebind(CkGraph& graph, DynDataSet* set) override;
+    void PlotChanged(CkGraph& graph) override {
+        Position(graph);
+        faceSize = graph.size;
+    }
 
     void Position(const CkGraph& graph);
     void Angles(int from, int to);

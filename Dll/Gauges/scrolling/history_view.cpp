@@ -214,10 +214,7 @@ extern "C" DK_API void WRSetScrollChannelAlarmColors(CkGraph* graph, int id, int
     if (scroll->dataSet != nullptr && scroll->dataSet == lines->dataSet) {
         scroll->alarmObject = alarmId;
         scroll->alarmColouring = 1;
-        scroll->alarmLevel1 = rtWorldToDevice(*graph, *scroll, scroll->ValueDirection(),
-                                              scroll->dataSet->alarms[kHigh - 1].limit);
-        scroll->alarmLevel2 = rtWorldToDevice(*graph, *scroll, scroll->ValueDirection(),
-                                              scroll->dataSet->alarms[kLow - 1].limit);
+        scroll->AlarmLevels(*graph);
         scroll->alarmHigh = CkQColor(CkColourOfIndex(lines->entries[1].pen.colourIndex));
         scroll->alarmLow = CkQColor(CkColourOfIndex(lines->entries[2].pen.colourIndex));
     } else {

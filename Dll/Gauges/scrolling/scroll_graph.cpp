@@ -146,7 +146,22 @@ void ScrollGraph::ConvertSlot(const CkGraph& graph, int slot) {
     }
 }
 
+void ScrollGraph::AlarmLevels(const CkGraph& graph) {
+    if (alarmColouring == 0 || dataSet == nullptr) {
+        return;
+    }
+    alarmLevel1 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kHigh - 1].limit);
+    alarmLevel2 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kLow - 1].limit);
+}
+
+void ScrollGraph::PlotChanged(CkGraph& graph) {
+    rect = graph.plot.adjusted(-2, -2, 3, 3);
+    ComputePoints(graph);
+    ConvertAll(graph);
+}
+
 void ScrollGraph::ConvertAll(const CkGraph& graph) {
+    AlarmLevels(graph);
     if (subtype == kStacked || IsLogic()) {
         const int extent = direction == 1 ? graph.plot.height() : graph.plot.width();
         laneHeight = static_cast<int>(extent * laneFraction / std::max(1, LaneCount()));

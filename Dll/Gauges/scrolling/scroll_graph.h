@@ -44,6 +44,7 @@ public:
     void Forget(int id) override;
     void DetachDataSet() override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
+    void PlotChanged(CkGraph& graph) override;
     int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
@@ -57,6 +58,8 @@ public:
     /// Device value of ring slot `slot` (all channels) from the sample ring.
     void ConvertSlot(const CkGraph& graph, int slot);
     void ConvertAll(const CkGraph& graph);
+    /// Device positions of the alarm limits that colour the traces.
+    void AlarmLevels(const CkGraph& graph);
     /// Fills the ring from the bound set's history window [from..to] (indexes back from the
     /// newest); only recorded samples are loaded. Returns the count loaded.
     int LoadHistoryWindow(int from, int to);

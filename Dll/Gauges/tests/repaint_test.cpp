@@ -77,3 +77,45 @@ TEST_F(GaugeTest, DeletingAPageReleasesEveryObjectOnce) {
     EXPECT_EQ(WRFreeDynDataSet(set), 1);
     page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), kCkWhite);
 }
+
+TEST_F(GaugeTest, AResizedGraphDrawsItsTracesAndBarsForItsNewSize) {
+    const int set = Set(1);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int colours[1] = {2};
+    WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, colours);
+    WRSetAlarm(set, 1, 0.75f, "HIGH");
+    const int lines[5] = {0, 1, 0, 0, 0};
+    const int lineColours[5] = {2, 4, 1, 12, 9};
+    WRSetAlarmLines(graph, set, 0, 1, lines, nullptr, nullptr, lineColours);
+    const DkColour blue[1] = {0xFF0000};
+    WRSetBargraph(graph, set, 0, 0, 8, 8, 1, blue, nullptr, nullptr);
+    for (int i = 0; i < 50; ++i) {
+        Feed(set, {0.25f});
+    }
+    CkResizePage(page, QSize(400, 600));
+    const QImage image = CkRenderGraph(graph);
+    ASSERT_EQ(image.height(), 600);
+    auto rowsOf = [&](int x, auto&& isColour) {
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            if (isColour(image.pixelColor(x, y))) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    };
+    // Value 0.25 of a plot 600 high lies 150 above its bottom, the high line 150 below its top.
+    const auto trace =
+        rowsOf(100, [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; });
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NEAR(trace.front(), 449, 1);
+    const auto high =
+        rowsOf(300, [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; });
+    ASSERT_FALSE(high.empty());
+    EXPECT_NEAR(high.front(), 150, 1);
+    const auto bar =
+        rowsOf(320, [](const QColor& c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 80; });
+    ASSERT_FALSE(bar.empty());
+    EXPECT_NEAR(bar.front(), 449, 1);
+    EXPECT_NEAR(bar.back(), 599, 1);
+}

@@ -14,6 +14,7 @@ class TimeLabels : public DynObject {
 public:
     TimeLabels() : DynObject(DK_TIME_LABELS, 10) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
+    void PlotChanged(CkGraph& graph) override { Place(graph); }
     /// The text of the first label: the start as the labels show it.
     [[nodiscard]] QString Text() const override { return LabelText(drawnStart); }
 
