@@ -4,6 +4,7 @@
 #include "core/primitives.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace dk {
@@ -89,10 +90,17 @@ void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode) {
     painter.drawPath(path);
 }
 
-void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highY, int lowY,
-                const QColor& high, const QColor& low) {
-    // y grows downwards: above the high limit means a smaller y.
-    auto zoneColour = [&](double y) { return y < highY ? high : (y > lowY ? low : pen.color()); };
+void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highLevel,
+                int lowLevel, const QColor& high, const QColor& low, bool valueAlongX) {
+    // Higher values lie towards the high level's side of the low one.
+    const double towardsHigh = highLevel >= lowLevel ? 1.0 : -1.0;
+    auto zoneColour = [&](double v) {
+        if ((v - highLevel) * towardsHigh > 0) {
+            return high;
+        }
+        return (lowLevel - v) * towardsHigh > 0 ? low : pen.color();
+    };
+    auto value = [&](const QPointF& p) { return valueAlongX ? p.x() : p.y(); };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QPoint a = points[i - 1];
         const QPoint b = points[i];
@@ -100,11 +108,11 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
             continue;
         }
         std::vector<QPointF> cuts{QPointF(a) + QPointF(0.5, 0.5)};
-        const double ya = a.y(), yb = b.y();
+        const double va = value(QPointF(a)), vb = value(QPointF(b));
         std::vector<double> ts;
-        for (int limit : {highY, lowY}) {
-            if ((ya - limit) * (yb - limit) < 0) {
-                ts.push_back((limit - ya) / (yb - ya));
+        for (int limit : {highLevel, lowLevel}) {
+            if ((va - limit) * (vb - limit) < 0) {
+                ts.push_back((limit - va) / (vb - va));
             }
         }
         std::sort(ts.begin(), ts.end());
@@ -115,7 +123,7 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
         cuts.push_back(QPointF(b) + QPointF(0.5, 0.5));
         for (std::size_t k = 1; k < cuts.size(); ++k) {
             QPen part = pen;
-            part.setColor(zoneColour((cuts[k - 1].y() + cuts[k].y()) / 2));
+            part.setColor(zoneColour((value(cuts[k - 1]) + value(cuts[k])) / 2 - 0.5));
             painter.setPen(part);
             painter.drawLine(cuts[k - 1], cuts[k]);
         }

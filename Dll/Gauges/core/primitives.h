@@ -24,10 +24,11 @@ int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction
 void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points);
 /// The same drawn as steps: horizontal then vertical (mode 1) or vertical then horizontal (2).
 void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode);
-/// A trace coloured by two limit positions along y: above the high one in `high`, below the low
-/// one in `low`, else in the pen's own colour. Segments that cross a limit are split.
-void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highY, int lowY,
-                const QColor& high, const QColor& low);
+/// A trace coloured by the device positions of two limits along its value coordinate (y, or x
+/// when valueAlongX): beyond the high one in `high`, beyond the low one in `low`, else in the
+/// pen's own colour, whichever way the axis runs. Segments that cross a limit are split.
+void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highLevel,
+                int lowLevel, const QColor& high, const QColor& low, bool valueAlongX = false);
 /// Clips the painter to the graph's plot rectangle.
 void ClipToPlot(const CkGraph& graph, QPainter& painter);
 /// The bounding rectangle of a few points, grown by a margin (for invalidation).

@@ -299,8 +299,8 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
             line.push_back(direction == 1 ? QPoint(t, v) : QPoint(v, t));
         }
         QPen pen = CkPen(pens[c]);
-        if (alarmColouring != 0 && direction == 1 && lineMode == 0) {
-            AlarmTrace(painter, line, pen, alarmLevel1, alarmLevel2, alarmHigh, alarmLow);
+        if (alarmColouring != 0 && lineMode == 0) {
+            AlarmTrace(painter, line, pen, alarmLevel1, alarmLevel2, alarmHigh, alarmLow, direction != 1);
             continue;
         }
         painter.setPen(pen);

@@ -226,3 +226,43 @@ TEST_F(GaugeTest, LogicGraphLanesFollowTheBitWord) {
     }
     EXPECT_EQ(WRShowHist(graph, lanes, 0, 0, nullptr), 0);
 }
+
+TEST_F(GaugeTest, AlarmColoursFollowTheLimitsWhicheverWayTheAxisRuns) {
+    // Beyond the high limit a trace takes the high line's colour (red), beyond the low one the
+    // low line's (navy), on an axis that runs upwards and on one that runs downwards.
+    struct Case {
+        double y1, y2;
+        float value;
+        int row;
+        bool red, navy;
+    };
+    const Case cases[] = {
+        {0, 1, 0.9f, 30, true, false},    // 0.9 near the top of an upward axis
+        {1, 0, 0.9f, 270, true, false},   // and near the bottom of a downward one
+        {1, 0, 0.5f, 150, false, false},  // between the limits: the trace's own colour
+        {1, 0, 0.1f, 30, false, true},    // below the low limit
+    };
+    for (const Case& c : cases) {
+        const int set = Set(1);
+        CkSetWorld(graph, 0, 10, c.y1, c.y2);
+        WRSetAlarm(set, 1, 0.75f, "HIGH");
+        WRSetAlarm(set, 2, 0.25f, "LOW");
+        const int colours[1] = {2};
+        const int scroll = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, colours);
+        const int hidden[5] = {0, 0, 0, 0, 0};
+        const int lineColours[5] = {2, 12, 1, 12, 9};
+        const int lines = WRSetAlarmLines(graph, set, 0, 1, hidden, nullptr, nullptr, lineColours);
+        WRSetScrollChannelAlarmColors(graph, scroll, lines);
+        ASSERT_EQ(WRGetScrollChannelAlarmColors(graph, scroll), lines);
+        for (int i = 0; i < 50; ++i) {
+            Feed(set, {c.value});
+        }
+        const QColor pixel = CkRenderGraph(graph).pixelColor(100, c.row);
+        EXPECT_EQ(pixel.red() > 200 && pixel.blue() < 80, c.red)
+            << c.y1 << " " << c.value << " " << pixel.name().toStdString();
+        EXPECT_EQ(pixel.blue() > 90 && pixel.red() < 80 && pixel.green() < 80, c.navy) << c.value;
+        EXPECT_EQ(Trace(pixel), !c.red && !c.navy) << c.value;
+        WRDeleteRTObject(graph, scroll);
+        WRDeleteRTObject(graph, lines);
+    }
+}
