@@ -213,6 +213,9 @@ TEST_F(GaugeTest, TimeLabelSlotsHoldThree) {
     EXPECT_EQ(WRStartTimeLabelsUpdate(graph, s.graphId, s.labels), 0) << "types are checked";
     WRDeleteRTObject(graph, more[1]);
     EXPECT_EQ(WRStartTimeLabelsUpdate(graph, more[0], s.graphId), 1) << "a deleted label frees its slot";
+    EXPECT_EQ(CkAxisById(graph, s.axis)->timeLabels, more[2]);
+    WRDeleteRTObject(graph, more[2]);
+    EXPECT_EQ(CkAxisById(graph, s.axis)->timeLabels, 0) << "the axis forgets deleted labels";
 }
 
 TEST_F(GaugeTest, LogicGraphLanesFollowTheBitWord) {

@@ -53,6 +53,14 @@ public:
     /// Places the labels and sets the rectangle around them.
     void Place(const CkGraph& graph);
 
+protected:
+    /// The labelled axis forgets the labels that go.
+    void ReleaseOwn(CkGraph& graph) override {
+        if (CkAxis* axis = CkAxisById(&graph, axisId); axis != nullptr && axis->timeLabels == id) {
+            axis->timeLabels = 0;
+        }
+    }
+
 private:
     void RedrawTest(CkGraph& graph);
     [[nodiscard]] std::vector<Label> Labels(const CkGraph& graph) const;
