@@ -29,6 +29,13 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void PlotChanged(CkGraph& graph) override { Relayout(graph); }
+    bool ChannelColour(int channel, CkColour* colour) const override {
+        if (channel < 0 || channel >= count) {
+            return false;
+        }
+        *colour = fills[channel];
+        return true;
+    }
     void Rescale(CkGraph& graph, const CkAxis& axis) override {
         (void)axis;
         Relayout(graph);

@@ -54,6 +54,12 @@ public:
     }
     virtual bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash);
     [[nodiscard]] bool IsDataObject() const;
+    /// The colour in which the object shows a channel (its trace, bar or needle); texts linked
+    /// to the object take it. False when the object shows no such channel.
+    virtual bool ChannelColour(int channel, CkColour* colour) const {
+        (void)channel, (void)colour;
+        return false;
+    }
 
     int xAxisId = 0;
     int yAxisId = 0;

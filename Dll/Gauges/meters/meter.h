@@ -33,6 +33,15 @@ public:
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
     int Rebind(CkGraph& graph, DynDataSet* set) override;
+    bool ChannelColour(int channelShown, CkColour* colour) const override {
+        for (int k = 0; k < needleCount; ++k) {
+            if ((channel >= 0 ? channel : k) == channelShown) {
+                *colour = needles[k].colour;
+                return true;
+            }
+        }
+        return false;
+    }
     void PlotChanged(CkGraph& graph) override {
         Position(graph);
         faceSize = graph.size;

@@ -154,6 +154,15 @@ void ScrollGraph::AlarmLevels(const CkGraph& graph) {
     alarmLevel2 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kLow - 1].limit);
 }
 
+bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
+    const int c = subtype == kScrollBars ? 0 : channel;
+    if (c < 0 || c >= channels) {
+        return false;
+    }
+    *colour = subtype == kScrollBars ? barColour : CkColourOfIndex(pens[c].colourIndex);
+    return true;
+}
+
 void ScrollGraph::PlotChanged(CkGraph& graph) {
     rect = graph.plot.adjusted(-2, -2, 3, 3);
     ComputePoints(graph);

@@ -45,6 +45,7 @@ public:
     void DetachDataSet() override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
     void PlotChanged(CkGraph& graph) override;
+    bool ChannelColour(int channel, CkColour* colour) const override;
     int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 

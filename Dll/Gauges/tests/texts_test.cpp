@@ -86,3 +86,24 @@ TEST_F(GaugeTest, AnAlarmTextWithoutItsOwnNormalTextFollowsTheSets) {
     EXPECT_EQ(CkObjectById(graph, plain)->Text(), QStringLiteral("HOT\nNORMAL"));
     EXPECT_EQ(CkObjectById(graph, own)->Text(), QStringLiteral("FINE"));
 }
+
+TEST_F(GaugeTest, ATextLinkedToABarGraphShowsEachValueInItsBarsColour) {
+    const int set = Set(2);
+    const DkColour fills[2] = {0x0000FF, 0xFF0000};  // red, blue
+    const int bars = WRSetBargraph(graph, set, 0, 0, 0.8f, 0.9f, -1, fills, nullptr, nullptr);
+    const int id = WRSetDynText(graph, set, -1, 0.02f, 0.02f, 0, 0, -1, 0, nullptr, -1, 0, 6, 1, bars, 0);
+    ASSERT_NE(id, 0);
+    Feed(set, {0.5f, 0.5f});
+    const QRect box = CkObjectById(graph, id)->rect;
+    const QImage image = CkRenderGraph(graph).copy(box);
+    int red = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            blue += c.blue() > 200 && c.green() < 90 && c.red() < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 5);
+    EXPECT_GT(blue, 5);
+}

@@ -4,8 +4,6 @@
 
 #include "core/errors.h"
 #include "datasets/data_set.h"
-#include "meters/meter.h"
-#include "scrolling/scroll_graph.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -177,15 +175,10 @@ QColor DynText::ItemColour(const CkGraph& graph, int item) const {
     if (highlight != 0) {
         return CkQColor(CkColourOfIndex(background));
     }
-    if (DynObject* linked = FindDyn(&graph, link)) {
-        if (linked->type == DK_SCROLL_GRAPH) {
-            const auto* scroll = static_cast<const ScrollGraph*>(linked);
-            return CkQColor(CkColourOfIndex(scroll->pens[std::min(c, kMaxChannels - 1)].colourIndex));
-        }
-        if (linked->type == DK_METER) {
-            const auto* meter = static_cast<const Meter*>(linked);
-            return CkQColor(meter->needles[std::min(c, kMaxNeedles - 1)].colour);
-        }
+    CkColour colour = kCkBlack;
+    if (const DynObject* linked = FindDyn(&graph, link);
+        linked != nullptr && linked->ChannelColour(c, &colour)) {
+        return CkQColor(colour);
     }
     return CkQColor(CkColourOfIndex(colours[channel >= 0 ? 0 : std::min(item, 31)]));
 }
