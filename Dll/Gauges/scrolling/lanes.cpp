@@ -28,8 +28,10 @@ extern "C" DK_API int WRSetStackedGraph(CkGraph* graph, int dataSet, float step,
         return 0;
     }
     return CreateScrollGraph(graph, dataSet, kStacked, step, keptFraction, orientation, lineMode, styles,
-                             widths, colours, "WRSetStackedGraph",
-                             [&](ScrollGraph& s) { s.laneFraction = LaneFraction(laneFraction); });
+                             widths, colours, "WRSetStackedGraph", [&](ScrollGraph& s) {
+                                 s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
+                             });
 }
 
 extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
@@ -42,6 +44,7 @@ extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, f
                              colours, "WRSetLogicGraph", [&](ScrollGraph& s) {
                                  s.bitCount = std::clamp(bits, 1, kMaxBits);
                                  s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
                              });
 }
 

@@ -228,6 +228,7 @@ TEST_F(GaugeTest, LogicGraphLanesFollowTheBitWord) {
         WRUpdateBinaryData(set, word, graph);
     }
     EXPECT_EQ(WRShowHist(graph, lanes, 0, 0, nullptr), 0);
+    EXPECT_EQ(WRGetDynBitBltMode(graph, lanes), 1) << "lanes are made with their update flag set";
 }
 
 TEST_F(GaugeTest, AlarmColoursFollowTheLimitsWhicheverWayTheAxisRuns) {
