@@ -185,9 +185,13 @@ extern "C" DK_API int WRReconnectDynDataSet(CkGraph* graph, int id, int dataSet)
         Report(kErrNoDataSet, kTextAfter, " - WRReconnectDynDataSet");
         return 0;
     }
-    DynObject* object = FindDyn(graph, id);
-    if (object == nullptr) {
+    if (CkObjectById(graph, id) == nullptr) {
         Report(kErrNoObject, kTextAfter, " - WRReconnectDynDataSet");
+        return 0;
+    }
+    DynObject* object = FindDyn(graph, id);
+    if (object == nullptr) {  // Chartkit's own objects bind no data set
+        Report(kErrNotBindable, kTextAfter, " - WRReconnectDynDataSet");
         return 0;
     }
     if (object->type == DK_SCROLL_GRAPH) {
