@@ -270,3 +270,31 @@ TEST_F(GaugeTest, AlarmColoursFollowTheLimitsWhicheverWayTheAxisRuns) {
         WRDeleteRTObject(graph, lines);
     }
 }
+
+TEST_F(GaugeTest, AHistoryShorterThanTheScreenShowsOnlyWhatWasRecorded) {
+    // 50 recorded samples, 101 screen positions: the view shows 50 and the rest stays empty,
+    // also after the history was reset and refilled.
+    const Scope s = MakeScope(graph, 50);
+    for (int i = 0; i < 150; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    auto traceEnd = [&] {
+        const QImage image = CkRenderGraph(graph);
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            last = Trace(image.pixelColor(x, 150)) ? x : last;
+        }
+        return last;
+    };
+    float effective = -1;
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, &effective), 1);
+    EXPECT_EQ(effective, 0);
+    EXPECT_NEAR(traceEnd(), 1 + 49 * 3.98, 2.0);
+    ASSERT_EQ(WRResumeScroll(graph, s.graphId), 1);
+    EXPECT_EQ(WRResetHistBuffer(s.set), 50);
+    for (int i = 0; i < 10; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, &effective), 1);
+    EXPECT_NEAR(traceEnd(), 1 + 9 * 3.98, 2.0);
+}

@@ -107,3 +107,15 @@ TEST_F(GaugeTest, ATextLinkedToABarGraphShowsEachValueInItsBarsColour) {
     EXPECT_GT(red, 5);
     EXPECT_GT(blue, 5);
 }
+
+TEST_F(GaugeTest, ABinaryBlockLeavesMessagesOnItsLastWord) {
+    const int set = Set(1);
+    char texts[3][42] = {"ZERO", "ONE", "TWO"};
+    const int id = WRSetMessage(graph, set, 0, 0.1f, 0.1f, 0, 1, 15, 3, &texts[0][0], nullptr);
+    const int logic = WRSetLogicGraph(graph, set, 0.1f, 0.5f, 1, 3, 1, nullptr, nullptr, nullptr);
+    ASSERT_NE(logic, 0);
+    const int words[3] = {1, 2, 0x10004};
+    WRUpdateBinaryBlockData(set, words, 3, graph);
+    EXPECT_EQ(WRGetBinData(set), 4u);
+    EXPECT_EQ(CkObjectById(graph, id)->Text(), QStringLiteral("TWO"));
+}
