@@ -2,12 +2,16 @@
 
 #include "internal.h"
 
+#include <QDataStream>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QPainterPath>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+QRect FractionRect(const CkGraph* graph, QRectF f);
 
 class TextObject : public CkObject {
 public:
@@ -58,6 +62,20 @@ public:
     void SetColour(CkColour colour) override { font.colourIndex = static_cast<int>(colour); }
     CkColour Colour() const override { return CkColourOfIndex(font.colourIndex); }
 
+    void Write(QDataStream& out) const {
+        out << m_fx << m_fy << qint32(m_align) << qint32(m_angle) << m_text;
+    }
+    static std::unique_ptr<CkObject> Read(int kind, QDataStream& in) {
+        double fx = 0, fy = 0;
+        qint32 align = 0, angle = 0;
+        QString text;
+        in >> fx >> fy >> align >> angle >> text;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<TextObject>(kind, fx, fy, text, align, angle);
+    }
+
 private:
     double m_fx, m_fy;
     QString m_text;
@@ -84,6 +102,20 @@ public:
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
         }
+    }
+
+    void Write(QDataStream& out) const {
+        out << qint32(m_frameColour) << qint32(m_frameKind) << qint32(m_frameWidth) << quint32(m_colour)
+            << qint32(m_style);
+    }
+    static std::unique_ptr<CkObject> Read(QDataStream& in) {
+        qint32 frameColour = 0, frameKind = 0, frameWidth = 0, style = 0;
+        quint32 fill = 0;
+        in >> frameColour >> frameKind >> frameWidth >> fill >> style;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
     }
 
 private:
@@ -122,6 +154,36 @@ public:
     }
     int Linked() const { return m_linked; }
 
+    void Write(QDataStream& out) const {
+        out << qint32(m_texts.size());
+        for (std::size_t i = 0; i < m_texts.size(); ++i) {
+            out << m_texts[i] << quint32(i < m_colours.size() ? m_colours[i] : kCkBlack);
+        }
+        out << qint32(m_background) << qint32(m_linked);
+    }
+    static std::unique_ptr<CkObject> Read(const CkGraph* graph, QDataStream& in) {
+        qint32 n = 0;
+        in >> n;
+        if (in.status() != QDataStream::Ok || n < 1 || n > kMaxLegendEntriesRead) {
+            return nullptr;
+        }
+        std::vector<QString> texts(static_cast<std::size_t>(n));
+        std::vector<CkColour> colours(static_cast<std::size_t>(n));
+        for (qint32 i = 0; i < n; ++i) {
+            quint32 colour = 0;
+            in >> texts[static_cast<std::size_t>(i)] >> colour;
+            colours[static_cast<std::size_t>(i)] = colour;
+        }
+        qint32 background = -1, linked = 0;
+        in >> background >> linked;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<LegendObject>(std::move(texts), std::move(colours), background,
+                                              linked != 0 ? CkRestoredId(graph, linked) : 0);
+    }
+    static constexpr int kMaxLegendEntriesRead = 64;
+
 private:
     std::vector<QString> m_texts;
     std::vector<CkColour> m_colours;
@@ -138,6 +200,22 @@ public:
         rect = QRect(at.x() - m_size, at.y() - m_size, 2 * m_size + 1, 2 * m_size + 1);
         painter.setPen(CkPenOf(m_colour, 1));
         CkDrawMarker(painter, at, m_shape, m_size, QBrush(CkQColor(m_colour)));
+    }
+
+    void Write(QDataStream& out) const {
+        out << m_x << m_y << qint32(m_shape) << qint32(m_size) << quint32(m_colour);
+    }
+    static std::unique_ptr<CkObject> Read(QDataStream& in) {
+        double x = 0, y = 0;
+        qint32 shape = 0, size = 0;
+        quint32 colour = 0;
+        in >> x >> y >> shape >> size >> colour;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        auto marker = std::make_unique<MarkerObject>(x, y, shape, std::clamp<int>(size, 1, 100));
+        marker->SetColour(colour);
+        return marker;
     }
 
 private:
@@ -334,3 +412,119 @@ std::vector<QString> CkTextRows(const char* rows, int count, int width) {
     }
     return result;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Graph-file records of the plain objects: texts, titles, boxes, legends and markers.
+
+namespace {
+
+void WriteFont(QDataStream& out, const CkFont& font) {
+    out << QByteArray(font.face, static_cast<int>(strnlen(font.face, sizeof font.face)))
+        << qint32(font.points) << qint32(font.weight) << qint32(font.italic) << qint32(font.underline)
+        << qint32(font.colourIndex);
+}
+
+CkFont ReadFont(QDataStream& in) {
+    CkFont font;
+    QByteArray face;
+    qint32 points = 0, weight = 0, italic = 0, underline = 0, colour = 0;
+    in >> face >> points >> weight >> italic >> underline >> colour;
+    std::fill(std::begin(font.face), std::end(font.face), '\0');
+    std::copy_n(face.constData(), std::min<qsizetype>(face.size(), sizeof font.face - 1), font.face);
+    font.points = std::clamp<int>(points, 1, 200);
+    font.weight = weight;
+    font.italic = italic != 0 ? 1 : 0;
+    font.underline = underline != 0 ? 1 : 0;
+    font.colourIndex = colour;
+    return font;
+}
+
+// Fractions of a device rectangle that convert back to the same rectangle.
+void WriteRect(QDataStream& out, const CkGraph& graph, const QRect& rect) {
+    const QSize size = CkGraphSize(&graph);
+    const double w = std::max(1, size.width()), h = std::max(1, size.height());
+    out << (rect.left() + 0.5) / w << (rect.top() + 0.5) / h << (rect.right() + 1.5) / w
+        << (rect.bottom() + 1.5) / h;
+}
+
+QRectF ReadRect(QDataStream& in) {
+    double l = 0, t = 0, r = 0, b = 0;
+    in >> l >> t >> r >> b;
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+}  // namespace
+
+namespace ck {
+
+bool SaveOwnObject(const CkGraph& graph, const CkObject& object, QByteArray* payload) {
+    QDataStream out(payload, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(object.id) << qint32(object.visible ? 1 : 0);
+    if (const auto* text = dynamic_cast<const TextObject*>(&object)) {
+        text->Write(out);
+    } else if (const auto* box = dynamic_cast<const BoxObject*>(&object)) {
+        WriteRect(out, graph, box->rect);
+        box->Write(out);
+    } else if (const auto* legend = dynamic_cast<const LegendObject*>(&object)) {
+        WriteRect(out, graph, legend->rect);
+        legend->Write(out);
+    } else if (const auto* marker = dynamic_cast<const MarkerObject*>(&object)) {
+        marker->Write(out);
+    } else {
+        return false;
+    }
+    WriteFont(out, object.font);
+    return out.status() == QDataStream::Ok;
+}
+
+int RestoreOwnObject(CkGraph* graph, int type, const QByteArray& payload) {
+    QDataStream in(payload);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 saved = 0, visible = 1;
+    in >> saved >> visible;
+    std::unique_ptr<CkObject> object;
+    switch (type) {
+        case kCkKindText:
+        case kCkKindTitle:
+            object = TextObject::Read(type, in);
+            break;
+        case kCkKindBox: {
+            const QRectF fractions = ReadRect(in);
+            object = BoxObject::Read(in);
+            if (object) {
+                object->rect = FractionRect(graph, fractions);
+            }
+            break;
+        }
+        case kCkKindLegend: {
+            const QRectF fractions = ReadRect(in);
+            object = LegendObject::Read(graph, in);
+            if (object) {
+                object->rect = FractionRect(graph, fractions);
+            }
+            break;
+        }
+        case kCkKindMarker:
+            object = MarkerObject::Read(in);
+            break;
+        default:
+            return 0;
+    }
+    if (!object) {
+        return 0;
+    }
+    object->font = ReadFont(in);
+    object->visible = visible != 0;
+    if (in.status() != QDataStream::Ok) {
+        return 0;
+    }
+    if (auto* text = dynamic_cast<TextObject*>(object.get())) {
+        text->Place(*graph);
+    }
+    const int id = CkAddObject(graph, std::move(object));
+    CkSetRestoredId(graph, saved, id);
+    return id;
+}
+
+}  // namespace ck

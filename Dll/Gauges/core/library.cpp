@@ -17,8 +17,13 @@ constexpr int kOldestMajor = 2;
 constexpr int kOldestMinorTenths = 5;  // 2.50
 
 RTContext* g_context = nullptr;
-CkSaveProc g_save = nullptr;
-CkRestoreProc g_restore = nullptr;
+
+int SaveProc(QIODevice* file, CkGraph* graph, CkObject* object) {
+    return SaveDynObject(file, graph, object);
+}
+int RestoreProc(QIODevice* file, CkGraph* graph, CkPage* page, int type, int length) {
+    return RestoreDynObject(file, graph, page, type, length);
+}
 
 std::vector<CleanupStep>& CleanupSteps() {
     static std::vector<CleanupStep> steps;
@@ -93,11 +98,6 @@ void RegisterCleanupStep(CleanupStep step) {
     CleanupSteps().push_back(step);
 }
 
-void RegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
-    g_save = save;
-    g_restore = restore;
-}
-
 float rtSinDeg(int degrees) {
     const int d = Reduce(degrees);
     if (d <= 90) return kTables.sine[d];
@@ -144,8 +144,7 @@ extern "C" DK_API int InitRTDll(RTContext* context) {
     if (context->extension == nullptr && InitRTTop(context) == 0) {
         CkStartupFailure();
     }
-    CkRegisterPersistence(g_save, g_restore);
-    return g_save != nullptr ? 1 : 0;
+    return CkRegisterPersistence(SaveProc, RestoreProc);
 }
 
 extern "C" DK_API void RTCleanup(RTContext* context) {

@@ -79,6 +79,7 @@ struct DynDataSet {
     std::uint32_t previousBits = 0;
     int bad = 0;
     int id = 0;
+    std::uint64_t serial = 0;  ///< unique over the process: tells a set from a later one of the same id
     DkDisplayValueProc display = nullptr;
 
     [[nodiscard]] bool HasHistory() const { return length > 0 && !history.empty(); }
@@ -101,6 +102,8 @@ struct DynDataSet {
 
 /// The set of an id, null for ids outside 1..199 and free slots.
 DynDataSet* FindDataSet(int id);
+/// The set of an id when it is still the one of that serial number, else null.
+DynDataSet* FindDataSet(int id, std::uint64_t serial);
 /// Id of a set in the current table, 0 when it is not there (e.g. a private copy).
 int DataSetId(const DynDataSet* set);
 /// The valid-range filter over values, in place: true when any value was replaced.

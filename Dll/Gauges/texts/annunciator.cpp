@@ -2,6 +2,8 @@
 // name, value, units and alarm text, whose fill follows the channel's alarm state; and the
 // auto-text table of a data set.
 
+#include "texts/annunciator.h"
+
 #include "core/errors.h"
 #include "datasets/data_set.h"
 #include "texts/dyn_text.h"
@@ -13,42 +15,12 @@
 namespace dk {
 namespace {
 
-constexpr int kMaxCells = 32;
 constexpr int kShowName = 0, kShowValue = 1, kShowUnits = 2, kShowAlarm = 3;
 constexpr int kDescriptorRow = 42;
 constexpr int kBoxKindPlain = 1;
 constexpr int kBoxKindDouble = 2;
 
-class Annunciator : public DynObject {
-public:
-    Annunciator() : DynObject(DK_ANNUNCIATOR, 1) {}
-    void Update(CkGraph& graph) override;
-    void Forget(int id) override {
-        for (auto* list : {boxes, names, values, units, alarms}) {
-            for (int k = 0; k < kMaxCells; ++k) {
-                if (list[k] == id) {
-                    list[k] = 0;
-                }
-            }
-        }
-        if (title == id) {
-            title = 0;
-        }
-    }
-
-    int points = -1;
-    int rows = 1, columns = 1;
-    int valueChars = 6, decimals = 0;
-    int style = 0;
-    CkColour alarmA = 0, alarmB = 0;
-    CkColour boxColour[kMaxCells] = {};
-    int textColour[kMaxCells] = {};
-    int title = 0;
-    int boxes[kMaxCells] = {}, names[kMaxCells] = {}, values[kMaxCells] = {}, units[kMaxCells] = {},
-        alarms[kMaxCells] = {};
-    int firstUpdate = 1;
-    std::uint8_t lastState[kMaxCells] = {};
-};
+}  // namespace
 
 void Annunciator::Update(CkGraph& graph) {
     if (dataSet == nullptr) {
@@ -90,6 +62,8 @@ void Annunciator::Update(CkGraph& graph) {
     }
     firstUpdate = 0;
 }
+
+namespace {
 
 // Width of n characters of a text as a fraction of W: the text repeated to n characters.
 double WidthOf(const QFontMetrics& metrics, const QString& text, int n, int w) {
@@ -157,6 +131,7 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
     p.valueChars = valueChars;
     p.decimals = decimals;
     p.style = style;
+    std::copy(std::begin(shown), std::end(shown), std::begin(p.shown));
     p.alarmA = alarmA;
     p.alarmB = alarmB;
     const int cells = std::min({rows * columns, kMaxCells, set->channels});
