@@ -51,7 +51,35 @@ int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction
     return ClampDevice(x ? d + graph.plot.left() : graph.plot.bottom() - d);
 }
 
+// A wide pen is drawn segment by segment with round ends: a segment's pixels then depend on
+// its own two points only, so that repainting part of a trace gives what a full paint gives.
+bool Wide(const QPainter& painter) {
+    return painter.pen().widthF() > 1.0;
+}
+
+void Segments(QPainter& painter, const std::vector<QPointF>& points) {
+    QPen pen = painter.pen();
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        painter.drawLine(points[i - 1], points[i]);
+    }
+}
+
 void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
+    if (Wide(painter)) {
+        std::vector<QPointF> run;
+        for (const QPoint& p : points) {
+            if (!Valid(p)) {
+                Segments(painter, run);
+                run.clear();
+                continue;
+            }
+            run.emplace_back(p.x() + 0.5, p.y() + 0.5);
+        }
+        Segments(painter, run);
+        return;
+    }
     QPainterPath path;
     bool penUp = true;
     for (const QPoint& p : points) {
@@ -72,6 +100,18 @@ void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
 }
 
 void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode) {
+    if (Wide(painter)) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const QPoint a = points[i - 1];
+            const QPoint b = points[i];
+            if (Valid(a) && Valid(b)) {
+                const QPointF pa(a.x() + 0.5, a.y() + 0.5);
+                const QPointF pb(b.x() + 0.5, b.y() + 0.5);
+                Segments(painter, {pa, mode == 2 ? QPointF(pa.x(), pb.y()) : QPointF(pb.x(), pa.y()), pb});
+            }
+        }
+        return;
+    }
     QPainterPath path;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QPoint a = points[i - 1];
@@ -90,15 +130,19 @@ void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode) {
     painter.drawPath(path);
 }
 
+AlarmZone ZoneOf(double value, int highLevel, int lowLevel) {
+    const double towardsHigh = highLevel >= lowLevel ? 1.0 : -1.0;
+    if ((value - highLevel) * towardsHigh > 0) {
+        return kAboveHigh;
+    }
+    return (lowLevel - value) * towardsHigh > 0 ? kBelowLow : kNormalZone;
+}
+
 void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highLevel,
                 int lowLevel, const QColor& high, const QColor& low, bool valueAlongX) {
-    // Higher values lie towards the high level's side of the low one.
-    const double towardsHigh = highLevel >= lowLevel ? 1.0 : -1.0;
     auto zoneColour = [&](double v) {
-        if ((v - highLevel) * towardsHigh > 0) {
-            return high;
-        }
-        return (lowLevel - v) * towardsHigh > 0 ? low : pen.color();
+        const AlarmZone zone = ZoneOf(v, highLevel, lowLevel);
+        return zone == kAboveHigh ? high : (zone == kBelowLow ? low : pen.color());
     };
     auto value = [&](const QPointF& p) { return valueAlongX ? p.x() : p.y(); };
     for (std::size_t i = 1; i < points.size(); ++i) {

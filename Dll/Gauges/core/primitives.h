@@ -24,6 +24,10 @@ int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction
 void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points);
 /// The same drawn as steps: horizontal then vertical (mode 1) or vertical then horizontal (2).
 void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode);
+enum AlarmZone : int { kBelowLow = -1, kNormalZone = 0, kAboveHigh = 1 };
+/// The zone of a device value between the device positions of a high and a low limit, whichever
+/// way the axis runs: higher values lie on the high limit's side of the low one.
+AlarmZone ZoneOf(double value, int highLevel, int lowLevel);
 /// A trace coloured by the device positions of two limits along its value coordinate (y, or x
 /// when valueAlongX): beyond the high one in `high`, beyond the low one in `low`, else in the
 /// pen's own colour, whichever way the axis runs. Segments that cross a limit are split.

@@ -11,6 +11,7 @@
 /// and loads stretches of its history into the ring.
 
 #include "core/dyn_object.h"
+#include "core/plotting.h"
 #include "datasets/data_set.h"
 
 #include <functional>
@@ -21,7 +22,17 @@ namespace dk {
 constexpr int kMaxRingLength = 32701;
 constexpr int kTimeLabelSlots = 3;
 
-enum Subtype : int { kScrolling = 1, kScrollBars = 2, kLogic = 4, kStacked = 7 };
+enum Subtype : int {
+    kScrolling = 1,
+    kScrollBars = 2,
+    kSweep = 3,
+    kLogic = 4,
+    kStacked = 7,
+    kVariableTime = 12,
+    kScatter = 13,  ///< scatter, combination and multi-bar scrolling graphs
+    kSweepScatter = 14,
+    kVarCombo = 16,
+};
 
 /// How a resized ring keeps its samples (and how the graph is laid out again).
 enum class CopyMode : int {
@@ -38,6 +49,7 @@ enum class CopyMode : int {
 class ScrollGraph : public DynObject {
 public:
     explicit ScrollGraph(int subtype_) : DynObject(DK_SCROLL_GRAPH, subtype_) {}
+    ScrollGraph(int type_, int subtype_) : DynObject(type_, subtype_) {}
 
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
@@ -70,8 +82,17 @@ public:
     bool ResizeRing(CkGraph& graph, int n);
     void Reset(CkGraph& graph);
     void MoveTimeLabels(CkGraph& graph, float distance);
+    /// How channel c is plotted: its pen, plot kind, bars and alarm colouring.
+    [[nodiscard]] TracePlot PlotOf(const CkGraph& graph, int c) const;
+    /// Subtypes whose channels each have a plot kind.
+    [[nodiscard]] bool HasPlotKinds() const;
+    /// The device position the bars and areas start from.
+    [[nodiscard]] int BarBaseline(const CkGraph& graph) const;
+    /// The device point of screen position p at a value coordinate.
+    [[nodiscard]] QPoint PointAt(int position, int value) const;
     [[nodiscard]] int ValueDirection() const { return direction == 1 ? 1 : 0; }
     [[nodiscard]] bool IsLogic() const { return subtype == kLogic; }
+    [[nodiscard]] bool IsVariable() const { return subtype == kVariableTime || subtype == kVarCombo; }
     [[nodiscard]] int ChannelOf(int c) const { return subtype == kScrollBars ? selectedChannel : c; }
     [[nodiscard]] int LaneCount() const { return channels; }
     [[nodiscard]] int DeviceValue(int slot, int c) const {
@@ -150,6 +171,13 @@ protected:
 };
 
 ScrollGraph* FindScroll(const CkGraph* graph, int id);
+/// The data set of a new scrolling graph; reports error 55 with " - name" when there is none.
+DynDataSet* ScrollGraphSet(int setId, const char* name);
+/// The set-up and adoption of a made scrolling graph of any kind; the new id or 0.
+int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSet* set, float step,
+                  float kept, int direction, int lineMode, const int* styles, const int* widths,
+                  const int* colours, const char* name,
+                  const std::function<void(ScrollGraph&)>& tune = nullptr);
 /// The creation of every scrolling kind: data-set check, the object, its set-up, adoption.
 /// `tune` sets the kind's own fields before the set-up. Returns the id or 0.
 int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -118,4 +119,64 @@ TEST_F(GaugeTest, AResizedGraphDrawsItsTracesAndBarsForItsNewSize) {
     ASSERT_FALSE(bar.empty());
     EXPECT_NEAR(bar.front(), 449, 1);
     EXPECT_NEAR(bar.back(), 599, 1);
+}
+
+TEST_F(GaugeTest, EveryKindResizedDrawsLikeOneMadeAtItsNewSize) {
+    struct Kind {
+        const char* name;
+        int channels;
+        std::function<int(CkGraph*, int)> make;
+    };
+    const int colours[3] = {9, 12, 2};
+    const int widths[3] = {2, 1, 3};
+    const Kind all[] = {
+        {"scrolling", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetScrollGraph(g, s, 0.1f, 0.8f, 1, 0, nullptr, widths, colours);
+         }},
+        {"stacked", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetStackedGraph(g, s, 0.1f, 0.8f, 1, 0, 1, nullptr, widths, colours);
+         }},
+        {"sweep", 2,
+         [&](CkGraph* g, int s) { return WRSetSweepGraph(g, s, 0.25f, 1, 0, 12, nullptr, widths, colours); }},
+        {"XY", 2, [&](CkGraph* g, int s) { return WRSetXYGraph(g, s, 25, nullptr, widths, colours); }},
+        {"variable time", 2,
+         [&](CkGraph* g, int s) { return WRSetVarScroll(g, s, 0.3f, 1, 0, nullptr, widths, colours); }},
+        {"bars", 2,
+         [&](CkGraph* g, int s) { return WRSetBargraph(g, s, 0, 0, 3, 7, -1, nullptr, nullptr, colours); }},
+        {"meter", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetMeter(g, s, -1, 0, 10, 0.5f, 0.5f, 0.6f, 225, -45, 2, colours, 0.05f, 1, 1, 0, 0, 0,
+                               1, 1, 0, 0.3f, 1, 0, 0, 0, 0, 0, nullptr);
+         }},
+    };
+    CkPage* tall = CkCreatePage(&context, 2, nullptr, QStringLiteral("PAGE2"), kCkWhite);
+    CkResizePage(tall, QSize(400, 600));
+    for (const Kind& kind : all) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        CkGraph* fresh = CkCreateGraph(tall, QRectF(0, 0, 1, 1));
+        const int set = Set(kind.channels, 100);
+        for (CkGraph* g : {graph, fresh}) {
+            CkSetWorld(g, 0, 10, 0, 10);
+            ASSERT_NE(kind.make(g, set), 0) << kind.name;
+        }
+        for (int i = 0; i < 60; ++i) {
+            float v[2] = {5 + 4 * std::sin(i * 0.2f), 0.1f + 0.05f * (i % 3)};
+            WRUpdateData(set, v, nullptr);
+        }
+        CkResizePage(page, QSize(400, 600));
+        int differing = 0;
+        const QImage resized = CkRenderGraph(graph), made = CkRenderGraph(fresh);
+        for (int y = 0; y < made.height(); ++y) {
+            for (int x = 0; x < made.width(); ++x) {
+                differing += resized.pixel(x, y) != made.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << kind.name;
+        CkDeleteGraph(fresh);
+        CkResizePage(page, QSize(400, 300));
+    }
+    KillRTPage(2);
 }

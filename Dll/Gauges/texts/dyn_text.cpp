@@ -13,6 +13,7 @@ namespace dk {
 namespace {
 
 constexpr int kAlignRightBaseline = 26;
+constexpr int kSideBySide = 1;
 constexpr int kAlignCentreBaseline = 30;
 constexpr int kMessageTextLimit = 41;
 
@@ -299,8 +300,9 @@ void AlarmText::Layout(const CkGraph& graph, float fx2, float fy2) {
     const int n = channel >= 0 ? 1 : channels;
     const int x1 = rect.left(), y1 = rect.top();
     const int x2 = fx2 != 0 ? static_cast<int>(fx2 * size.width()) : x1 + 2 * mh + g + textWidth;
+    const bool oneRow = n == 1 || layout == kSideBySide;
     const int y2 = fy2 != 0 ? static_cast<int>(fy2 * size.height())
-                            : (n == 1 ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
+                            : (oneRow ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
     pitch = g + textWidth;
     rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
@@ -318,13 +320,18 @@ void AlarmText::Paint(CkGraph& graph, QPainter& painter) {
     painter.setFont(f);
     const QFontMetrics metrics(f);
     const int n = channel >= 0 ? 1 : channels;
-    const int rh = (rect.height() - 2 * mv) / std::max(1, n);
+    // Side by side: one cell per channel across the box; else one row per channel.
+    const bool across = layout == kSideBySide && n > 1;
+    const int rh = across ? rect.height() - 2 * mv : (rect.height() - 2 * mv) / std::max(1, n);
+    const double cell = double(rect.width()) / n;
     for (int i = 0; i < n; ++i) {
         const int c = channel >= 0 ? channel : i;
         const QString text = TextOf(c);
         const int w = metrics.horizontalAdvance(text);
-        const int y = rect.top() + mv + i * rh + rh / 2 + 5 * h / 13;
-        const int x = alignment == 6 ? rect.center().x() - w / 2 : rect.left() + mh + h / 2;
+        const int y = rect.top() + mv + (across ? 0 : i * rh) + rh / 2 + 5 * h / 13;
+        const int left = across ? rect.left() + static_cast<int>(i * cell) : rect.left();
+        const int centre = across ? rect.left() + static_cast<int>((i + 0.5) * cell) : rect.center().x();
+        const int x = alignment == 6 ? centre - w / 2 : left + mh + h / 2;
         painter.setPen(CkQColor(CkColourOfIndex(ColourOf(c))));
         painter.drawText(QPoint(x, y), text);
     }
