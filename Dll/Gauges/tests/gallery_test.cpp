@@ -149,7 +149,7 @@ TEST_F(Gallery, ScopesWithTimeAxesLabelsGridsAndAlarms) {
     context.line = {0, 1, 0};
     const int labels = WRLabelTimeAxis(scope, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr);
     const int alarmLines[5] = {0, 1, 1, 0, 0};
-    const int lineColours[5] = {2, 12, 9, 4, 1};
+    const int lineColours[5] = {2, 13, 6, 4, 1};  // traces beyond the limits take these colours
     const int styles[5] = {0, 1, 1, 0, 0};
     const int lines = WRSetAlarmLines(scope, set, 0, 1, alarmLines, styles, nullptr, lineColours);
     const int colours[3] = {9, 12, 2};
