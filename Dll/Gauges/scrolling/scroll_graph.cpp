@@ -67,6 +67,9 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
     }
     jump = static_cast<float>((1.0 - kept) * span);
     channels = subtype == kScrollBars ? 1 : (subtype == kLogic ? std::clamp(bitCount, 1, 16) : set->channels);
+    if (IsVariable()) {
+        channels = std::max(0, channels - 1);  // the last channel is the time increment
+    }
     points.assign(static_cast<std::size_t>(n), 0);
     device.assign(static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(channels), 0);
     if (IsLogic()) {

@@ -220,7 +220,8 @@ int CreateVariable(CkGraph* graph, int dataSet, int subtype, float kept, int dir
     VarScroll* raw = object.get();
     const double span = std::fabs(direction == 1 ? graph->x2 - graph->x1 : graph->y2 - graph->y1);
     const float step = static_cast<float>(span / kRingGaps);
-    const int n = set->channels;
+    // The last channel is the time increment: the arrays hold one entry per channel drawn.
+    const int n = set->channels - 1;
     const int id = SetUpAndAdopt(graph, std::move(object), set, step, kept, direction, lineMode, styles,
                                  widths, colours, "WRSetVarScroll", [&](ScrollGraph& s) {
                                      s.blitMode = 1;
