@@ -36,8 +36,8 @@ void WordGridItem::ComputeLayout() {
 int WordGridItem::GetCellIndex(int column, int row) const {
     if (column < 0 || column >= m_layout.columns || row < 0 || row >= m_layout.rows) return -1;
     const int word = row * m_cellsPerRow + column;
-    // The image may be shorter than its length word claims only while it is being built.
-    if (word >= m_dataWords || static_cast<size_t>(word + 1) >= m_image.size()) return -1;
+    // Never past the image, whatever its length word claims.
+    if (word >= m_dataWords || static_cast<size_t>(word) + 1 >= m_image.size()) return -1;
     return word + 1;
 }
 
