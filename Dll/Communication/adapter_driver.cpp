@@ -45,9 +45,9 @@ int AdapterDriver::Init(const char16_t* name) {
     return WC_OK;
 }
 
-int AdapterDriver::Open(const char16_t* spec) {
+int AdapterDriver::Open(const char16_t* portSpec) {
     if (m_device) return WC_ERR_ALREADY_OPEN;
-    const auto text = View(spec);
+    const auto text = View(portSpec);
     const auto comma = text.find(u',');
     std::u16string_view name = text;
     std::u16string_view rate = kDefaultBitRate;
@@ -55,7 +55,7 @@ int AdapterDriver::Open(const char16_t* spec) {
         name = text.substr(0, comma);
         rate = text.substr(comma + 1);
         if (rate.find(u',') != std::u16string_view::npos) return WC_ERR_LATCHED;
-    } else if (m_spec == OpenSpec::NameAndBitRate) {
+    } else if (m_openSpec == OpenSpec::NameAndBitRate) {
         return WC_ERR_LATCHED;
     }
     // Without WC_Init there is no name and no clock, so no reply could ever time out.

@@ -19,13 +19,13 @@ namespace corvlink {
 
 class AdapterDriver {
 public:
-    explicit AdapterDriver(OpenSpec spec) : m_spec(spec) {}
+    explicit AdapterDriver(OpenSpec openSpec) : m_openSpec(openSpec) {}
     ~AdapterDriver();
     AdapterDriver(const AdapterDriver&) = delete;
     AdapterDriver& operator=(const AdapterDriver&) = delete;
 
     int Init(const char16_t* name);
-    int Open(const char16_t* spec);
+    int Open(const char16_t* portSpec);
     int Close(const char16_t* name);
     int Read(MachineRequestFrame* frame);
     int Write(const MachineRequestFrame* frame);
@@ -38,7 +38,7 @@ private:
     bool SetUpChannel(std::string_view timingCode);
     void StopAdapterThreads();
 
-    const OpenSpec m_spec;
+    const OpenSpec m_openSpec;
     std::u16string m_name;
     AdapterLink m_link;
     ClockThread m_clock{m_link};

@@ -324,7 +324,7 @@ void Machine::OnFrame(const CanFrame& frame, Millis now) {
         case SysObject::ReadOpenSys:
         case SysObject::ReadOpenUsr:
         case SysObject::ReadOpenGrp:
-            OnReadOpening(frame, now);
+            OnReadOpening(frame);
             return;
         case SysObject::WriteOpenSys:
         case SysObject::WriteOpenUsr:

@@ -32,7 +32,7 @@ struct MachineIdentity {
     uint32_t hardwareId = 0x00510001;
     uint32_t firmwareId = 0x00020001;
     uint32_t systemSoftwareId = 0x00030001;
-    uint32_t softwareId = 0x01020300;  // bits 8-31 name the software, bits 0-7 its revision
+    uint32_t softwareId = 0x00000101;  // bits 8-31 name the software, bits 0-7 its revision
     uint16_t groupId = 0x0C01;         // GRP frames travel on this object
 };
 
@@ -128,7 +128,7 @@ private:
     [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write);
 
     // Mirror transfers.
-    void OnReadOpening(const CanFrame& frame, Millis now);
+    void OnReadOpening(const CanFrame& frame);
     void OnWriteOpening(const CanFrame& frame, Millis now);
     void OnMirrorFrame(const CanFrame& frame, Millis now);
     void FinishWrite(uint16_t word, Transfer& transfer);

@@ -62,7 +62,7 @@ TEST_F(DriverOnSimulator, OpeningSetsUpTheChannelInLinesOf62Bytes) {
 
 TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
     struct Case {
-        const char16_t* spec;
+        const char16_t* portSpec;
         int result;
     };
     const Case cases[] = {
@@ -73,7 +73,7 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
         {u"USBCAN,500000", WC_OK},
         {u"USBCAN,500000", WC_ERR_ALREADY_OPEN},
     };
-    for (const Case& c : cases) EXPECT_EQ(driver.Open(c.spec), c.result);
+    for (const Case& c : cases) EXPECT_EQ(driver.Open(c.portSpec), c.result);
     EXPECT_EQ(driver.Init(u"USBCAN"), WC_ERR_LATCHED) << "initialised once";
     EXPECT_EQ(driver.Close(u"COM1"), WC_ERR_NOT_OPEN);
     EXPECT_EQ(driver.Close(u"USBCAN"), WC_OK);

@@ -141,7 +141,7 @@ public:
 private:
     struct ItemInfo {
         uint32_t dataId;
-        ItemKind kind;
+        decl::ItemKind kind;
         bool tuneware;
     };
 
