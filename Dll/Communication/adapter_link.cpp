@@ -261,7 +261,7 @@ void AdapterLink::TakeTrafficByte(char c) {
     m_incomingTooLong = false;
 }
 
-// ---------------------------------------------------------------- supervision (poll thread)
+// ---------------------------------------------------------------- supervision (timer thread)
 
 void AdapterLink::AdapterPoll() {
     std::lock_guard<std::mutex> pollLock(m_pollLock);

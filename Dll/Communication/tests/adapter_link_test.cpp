@@ -104,6 +104,31 @@ TEST_F(Link, BusErrorClosesAndReopensTheChannel) {
     EXPECT_EQ(Write(), WC_OK);
 }
 
+TEST_F(Link, UnansweredCloseIsFollowedByOpenAllTheSame) {
+    ASSERT_EQ(TickUntilSent(), "F");
+    Receive("F80\r");
+    Tick();
+    // "C" goes out, then three more tries 100 ms apart; none is answered, so "O" follows.
+    std::vector<std::pair<std::string, uint32_t>> sent;
+    for (int i = 0; i < 200 && (sent.empty() || sent.back().first != "O"); ++i) {
+        std::string line = Sent();
+        if (line.empty()) {
+            Tick();
+        } else {
+            sent.emplace_back(line, link.LinkClock());
+        }
+    }
+    const uint32_t start = sent.front().second;
+    std::vector<std::pair<std::string, uint32_t>> expected = {
+        {"C", start}, {"C", start + 100}, {"C", start + 200}, {"C", start + 300}, {"O", start + 400}};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(link.ErrorLatch(), 0) << "a lost close is no link failure";
+    Receive("O\r");
+    Tick();
+    EXPECT_EQ(link.GetOpenState(), OpenState::Running);
+    EXPECT_EQ(Sent(), "F");
+}
+
 TEST_F(Link, FullTransmitQueueHoldsFramesButNotCommands) {
     ASSERT_EQ(TickUntilSent(), "F");
     Receive("F02\r");

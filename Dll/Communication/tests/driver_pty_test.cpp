@@ -129,6 +129,20 @@ TEST_F(DriverOnSimulator, BusErrorRefusesWritesUntilTheStatusIsGood) {
     EXPECT_TRUE(ReadsRpmLimit());
 }
 
+TEST_F(DriverOnSimulator, GarbageFromTheAdapterIsDroppedAndFramesFlowOn) {
+    ASSERT_EQ(Open(), WC_OK);
+    sim.Call([](Simulator& s) { s.GetAdapter().Faults().garbageBytes = 4000; });
+    EXPECT_TRUE(ReadsRpmLimit());
+    std::vector<uint16_t> stations;
+    EXPECT_TRUE(Eventually([&] {
+        MachineRequestFrame f{};
+        while (driver.Read(&f) == WC_OK) stations.push_back(f.station);
+        return stations.size() >= 10;
+    })) << "heartbeats keep coming";
+    EXPECT_THAT(stations, ::testing::Each(33)) << "no frame made of garbage";
+    EXPECT_EQ(driver.Link().ErrorLatch(), 0);
+}
+
 TEST_F(DriverOnSimulator, HangUpLatchesTheLinkAndClosingStillEnds) {
     ASSERT_EQ(Open(), WC_OK);
     sim.Call([](Simulator& s) { s.GetAdapter().Faults().hungUp = true; });
