@@ -52,7 +52,7 @@ protected:
     void Tick() {
         next += kTickPeriod;
         std::this_thread::sleep_until(next);
-        doc.HandleFrameMessage({FrameMessage::Tick, 0, static_cast<intptr_t>(now)});
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
         QCoreApplication::sendPostedEvents(&queue);
         now += kTickMs;
         ++ticks;
