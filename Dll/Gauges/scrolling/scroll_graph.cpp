@@ -200,11 +200,13 @@ void ScrollGraph::Store(int slot) {
 QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                int toSlot) const {
     QRect r;
+    constexpr int kLineMargin = 3;
     for (int c = 0; c < channels; ++c) {
-        const TracePlot plot = PlotOf(graph, c);
-        const QRect part = PlotExtent(
-            {PointAt(fromPosition, DeviceValue(fromSlot, c)), PointAt(toPosition, DeviceValue(toSlot, c))},
-            plot);
+        const QPoint from = PointAt(fromPosition, DeviceValue(fromSlot, c));
+        const QPoint to = PointAt(toPosition, DeviceValue(toSlot, c));
+        // A plain line touches no more than its pen around the segment; the plot kinds say more.
+        const QRect part = HasPlotKinds() ? PlotExtent({from, to}, PlotOf(graph, c))
+                                          : PointsRect({from, to}, std::max(1, pens[c].width) + kLineMargin);
         r = r.isNull() ? part : (part.isNull() ? r : r.united(part));
     }
     if (subtype == kScrollBars) {
