@@ -54,6 +54,7 @@ public:
     void OnBoardEvent(BoardEvent event, uint32_t dataId) override;
     void ReportItemState(uint32_t dataId) override;
     void RefreshReportTitle(uint32_t dataId) override;
+    void ShowDataReport() override;
 
 private:
     CCorvMac& m_machine;
