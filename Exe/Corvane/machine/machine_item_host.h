@@ -54,7 +54,6 @@ public:
     void OnBoardEvent(BoardEvent event, uint32_t dataId) override;
     void ReportItemState(uint32_t dataId) override;
     void RefreshReportTitle(uint32_t dataId) override;
-    void ShowDataReport() override;
 
 private:
     CCorvMac& m_machine;
