@@ -3,6 +3,9 @@
 
 #include "Platform/Profile.h"
 #include "Platform/StringTable.h"
+#include "Platform/Text.h"
+#include "machine/supervision_object.h"
+#include "shell/action_program.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/shell_texts.h"
@@ -16,6 +19,8 @@ constexpr const char* kDefaultTunewares = "DefaultTunewares";
 constexpr const char* kDocumentsSubfolder = "/Corvane";
 constexpr const char* kMachinesSubfolder = "/Machines";
 constexpr const char* kGenericKeyPrefix = "GENERIC_";
+/// The user's possessor text, which the libraries ask for.
+constexpr const char* kPossessorKey = "Possessor";
 
 QString DefaultDocumentsFolder() {
     const QString personal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -30,10 +35,12 @@ CCorvDoc::CCorvDoc(QString startFolder)
       m_statusTable(DataStatusEntries()) {
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
+    m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));
     ReadWebSiteFile();
 }
 
 CCorvDoc::~CCorvDoc() {
+    m_actionProgram.reset();
     OnCloseDocument();
     m_settings.Write();
 }
@@ -42,6 +49,8 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_driver = driver;
     m_frameQueue = frameQueue;
     m_views = views;
+    m_actionProgram.reset();
+    if (frameQueue != nullptr) m_actionProgram = std::make_unique<DocumentActionProgram>(*this, *frameQueue);
 }
 
 void CCorvDoc::OnCloseDocument() {
@@ -148,6 +157,9 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
             break;
+        case FrameMessage::Supervision:
+            EndAction(static_cast<int>(message.wParam), static_cast<int>(message.lParam));
+            break;
         case FrameMessage::ViewNotify:
             if (m_views != nullptr) {
                 m_views->OnListCellClicked(static_cast<int>(message.wParam),
@@ -157,6 +169,14 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
         default:
             break;
     }
+}
+
+void CCorvDoc::EndAction(int slot, int supervisionId) {
+    CCorvMac* machine = m_machines.GetMachine(slot);
+    if (machine == nullptr) return;
+    // The object runs its ONCLOSE list; a close asked for meanwhile waits for it.
+    CCorvMac::OperationScope scope(*machine);
+    if (CCorvSupSup* object = machine->FindSup(supervisionId)) object->Deactivate();
 }
 
 int CCorvDoc::AllocGraphChannels(int owner, int n) {

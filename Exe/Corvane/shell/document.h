@@ -24,9 +24,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CommDriverBinding;
+class DocumentActionProgram;
 class ViewsSeam;
 
 class CCorvDoc final : public MachineHost {
@@ -140,6 +142,8 @@ private:
     void ReadErrMpuFiles();
     void ReadWebSiteFile();
     void Post(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+    /// The end of an action that a library reported: the supervision object stops.
+    void EndAction(int slot, int supervisionId);
     [[nodiscard]] QString DefaultTwrKey(int station) const;
 
     QString m_startFolder;
@@ -154,6 +158,8 @@ private:
     CommDriverBinding* m_driver = nullptr;
     MessageReceiver* m_frameQueue = nullptr;
     ViewsSeam* m_views = nullptr;
+    /// ACTIONDLL's view of this document, while a main window holds it.
+    std::unique_ptr<DocumentActionProgram> m_actionProgram;
 
     bool m_ready = false;
     bool m_closing = false;
