@@ -111,8 +111,17 @@ public:
     int baseline = 0;
     CkColour barColour = kCkBlack;
     int border = 0;
+    // Plotting per channel (scatter and combination kinds): 0 line, 10 bars, 11 filled area,
+    // others markers; sizes in device units; parameters as the kind reads them.
+    int plotKinds[kMaxChannels] = {};
+    int plotSizes[kMaxChannels] = {};
+    int plotParameters[kMaxChannels] = {};
+    float barValue = 0;  ///< offset of a sample's bars along the time axis, in world units
+    float barBase = 0;  ///< the value the bars grow from
+    float barWidth = 0;  ///< bar width along the time axis, in world units
+    int cursorColour = -1;  ///< sweep graphs: colour service, below 0 no cursor line
 
-private:
+protected:
     void Jump(CkGraph& graph);
     void Store(int slot);
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot, int toSlot) const;

@@ -527,6 +527,8 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     text->decimals = decimals;
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, style);
     text->textWidth = QFontMetrics(text->Font()).horizontalAdvance(Measured(valueChars));
+    text->autoWidth = x2 == 0 ? 1 : 0;
+    text->autoHeight = y2 == 0 ? 1 : 0;
     text->Layout(*graph, x2, y2);
     for (int c = 0; c < set->channels; ++c) {
         text->shown[c] = set->last[c];
@@ -561,7 +563,9 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
     text->textWidth = AlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
-    (void)layout;
+    text->layout = layout;
+    text->autoWidth = x2 == 0 ? 1 : 0;
+    text->autoHeight = y2 == 0 ? 1 : 0;
     text->Layout(*graph, x2, y2);
     return Adopt(graph, std::move(text));
 }

@@ -290,7 +290,9 @@ void CCorvMac::CloseNow(int flags, bool rebind) {
         // The words the items hold go back to the pool before the items go.
         ReleaseMirrorWords();
         m_items.Clear();
-        m_walkCursor = 0;
+        m_walk.Reset(0);
+        m_countedItems.clear();
+        m_countedItemsFor = 0;
         m_storeMarks.clear();
         m_formatters.clear();
         m_libraries.Clear();

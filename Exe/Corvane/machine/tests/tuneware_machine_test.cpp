@@ -287,3 +287,76 @@ TEST_F(Tuneware, AGenericMachineTakesTheTunewaresIdentityAsItsOwn) {
     EXPECT_EQ(machine->StateWord() & MachineState::DataPolled, 0u) << "a generic machine is never polled";
     EXPECT_TRUE(host.sent.empty());
 }
+
+namespace {
+std::vector<std::string>& ValueCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void OnValue(uint32_t /*slot*/, const char* name) {
+    ValueCalls().push_back(name);
+}
+
+/// A store that records the monitored update it is asked for.
+struct UpdatingStore final : TuningStore {
+    explicit UpdatingStore(CCorvMac& machine) : machine(machine) {}
+    int CheckDataProtection() override {
+        if (machine.Tuneware()->ParseInterface() == 0) return 0;
+        machine.SetState(MachineState::DataSecurityMask);
+        return 1;
+    }
+    int CanSaveTuneware() override { return 1; }
+    void SelectDataToStore(int) override {}
+    int UpgradeTuneware(const QString& path) override {
+        updates.push_back(path);
+        return 1;
+    }
+    CCorvMac& machine;
+    std::vector<QString> updates;
+};
+}  // namespace
+
+TEST_F(Tuneware, AValueReceivedReachesTheActionsThatWatchIt) {
+    ConnectWith(Package{});
+    CCorvSupSup* runner = machine->FindSup(machine->GetSupId("RUNNER"));
+    ASSERT_NE(runner, nullptr);
+    CCorvDatDat* rpm = machine->FindDatByName("RPM");
+    runner->AddCallback(SupList::Received, &OnValue, kAnyItem);
+    rpm->AddSupervisor(SupervisionList::Received, runner->Id());
+    runner->Activate();
+    ValueCalls().clear();
+    machine->OnFrame(DataFrame(40, 0x10, {0x20, 0x03}, 1), now);
+    EXPECT_EQ(ValueCalls(), (std::vector<std::string>{"RPM"}));
+    runner->Deactivate();
+    machine->OnFrame(DataFrame(40, 0x10, {0x21, 0x03}, 1), now);
+    EXPECT_EQ(ValueCalls().size(), 1u) << "a stopped object is not called";
+}
+
+TEST_F(Tuneware, TheGenericMachineAsksForTheBaseOfARepairAndRunsTheUpdateOnceItIsOnline) {
+    UpdatingStore* store = nullptr;
+    host.makeStore = [&](CCorvMac& m) {
+        auto made = std::make_unique<UpdatingStore>(m);
+        store = made.get();
+        return made;
+    };
+    alive = false;
+    Make(0, 0);
+    const QString damaged = Write(Package{}, QStringLiteral("Damaged.CrvTwr"));
+    machine->SetReopenPath(damaged);
+    machine->SetTunewareOpenRequest(1);
+    machine->CloseAndRebind();  // as the reopen request does, then it asks again
+    machine->SetTunewareOpenRequest(1);
+    prompts.files.push_back(Write(Package{}, QStringLiteral("Base.CrvTwr")));
+    RunFor(200);
+    EXPECT_EQ(prompts.openTitles, QStringList{"Open repairing base Tuneware of \"Damaged\""});
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->updates, std::vector<QString>{damaged});
+    EXPECT_EQ(machine->TunewareOpenRequest(), 0);
+
+    machine->CloseAndRebind();
+    machine->SetTunewareOpenRequest(2);
+    RunFor(200);
+    EXPECT_EQ(prompts.openTitles.value(1), "Open upgrading base Tuneware of \"Damaged\"");
+    EXPECT_EQ(machine->TunewareOpenRequest(), 0) << "cancelling leaves no request";
+    EXPECT_FALSE(machine->HasOpenTuneware());
+}
