@@ -404,14 +404,9 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
     const double pitch = (bottom - top) / n;
     int legend = 0;
     if (shown[0] != 0) {
-        std::vector<QString> texts;
-        std::vector<CkColour> legendColours;
-        for (int c = 0; c < n; ++c) {
-            texts.push_back(QString::fromLatin1(set->names[c]));
-            legendColours.push_back(CkColourOfIndex(colours != nullptr ? colours[c] : d.contrast));
-        }
-        legend = CkCreateLegend(graph, QRectF(QPointF(0.005, top), QPointF(xv, bottom)), texts, legendColours,
-                                bg, value);
+        // The names column keys the value column: each name in its value's colour.
+        legend = WRDynLegendPtr(graph, 0.005f, static_cast<float>(top), static_cast<float>(xv),
+                                static_cast<float>(bottom), -1, 0, -1, bg, 0, nullptr, value, 0);
     }
     const QString setpoint = CkNumberText(set->setpoint, decimals);
     for (int c = 0; c < n; ++c) {

@@ -20,7 +20,7 @@ CCorvMac* DocumentActionProgram::MachineInSlot(uint32_t slot) const {
 }
 
 void DocumentActionProgram::PostActionEnd(int slot, int supervisionId) {
-    m_queue.Post(FrameMessage::Supervision, static_cast<uintptr_t>(slot), supervisionId);
+    m_queue.Post(UM_SUPERVISION, static_cast<uintptr_t>(slot), supervisionId);
 }
 
 QString DocumentActionProgram::StartFolder() const {

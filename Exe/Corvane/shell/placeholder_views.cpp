@@ -11,6 +11,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+// A tool tip that shows its text as it stands: a status text may carry what a machine sent, and
+// Qt would take a text that looks like markup for markup.
+QString PlainToolTip(const QString& text) {
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+}  // namespace
+
 PlaceholderViews::PlaceholderViews(QWidget* parent) {
     m_tree = new QTreeWidget(parent);
     m_tree->setColumnCount(1);
@@ -61,14 +69,14 @@ void PlaceholderViews::ShowFrameRate(const QString& text) {
 void PlaceholderViews::AddMachine(int slot, const QString& name, const QString& status) {
     RemoveMachine(slot);
     auto* node = new QTreeWidgetItem(m_root, QStringList{name});
-    node->setToolTip(0, status);
+    node->setToolTip(0, PlainToolTip(status));
     m_root->setExpanded(true);
     m_machines[slot] = node;
 }
 
 void PlaceholderViews::SetMachineStatus(int slot, const QString& status) {
     auto it = m_machines.find(slot);
-    if (it != m_machines.end()) it->second->setToolTip(0, status);
+    if (it != m_machines.end()) it->second->setToolTip(0, PlainToolTip(status));
 }
 
 void PlaceholderViews::RemoveMachine(int slot) {
