@@ -1,0 +1,224 @@
+// The shipped action libraries, bound by the machine register as the program binds them, run on a
+// real machine object against a machine of the simulator, through the program's exported
+// ACTIONDLL. Program and bus step together, 5 ms at a time.
+#include "Interfaces/ActionRequests.h"
+#include "Platform/Module.h"
+#include "Platform/Prompts.h"
+#include "Tests/support/stand_in_items.h"
+#include "Tools/simulator/simulator.h"
+#include "common/ActionUi.h"
+#include "dataitems/byte_array_item.h"
+#include "dataitems/list_items.h"
+#include "machine/action_dll.h"
+#include "machine/item_factory.h"
+#include "machine/machine.h"
+#include "machine/state_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <deque>
+#include <functional>
+
+namespace {
+
+constexpr uint16_t kStation = 33;
+constexpr int kSlot = 8;
+
+template <typename Kind>
+std::unique_ptr<CCorvDatDat> Make(ItemHost& host, uint32_t dataId, const std::string& name) {
+    return std::make_unique<Kind>(host, dataId, name);
+}
+
+/// The machine register of the test: the system objects, and the domain library bound as the
+/// shipped register binds it.
+constexpr const char* kMachineRegister = R"({ACCESS}
+IDENT(LOC=1033)
+{EXTEND}
+DLL("CorvDom.dll"=0x10004,ACT=SISDOM,ACT=RSTDOM,ACT=CONDOM,ACT=DECDOM,ACT=FEMDOM,ACT=ERRDOM)
+{DATA}
+DPS(VSYS_DOMAINE,SYS=1,EME=TRUE,RCE=TRUE)
+DPS(VSYS_POSSESS,SYS=2,EME=TRUE)
+SPT(VSYS_IDHSYST,SYS=16,EME=TRUE)
+SPT(VSYS_IDFSYST,SYS=17,EME=TRUE)
+SPT(VSYS_IDVSYST,SYS=18,EME=TRUE)
+SPT(VSYS_IDLSYST,SYS=19,EME=TRUE)
+SPT(VSYS_RECTUBE,SYS=24,EME=TRUE)
+RST(VSYS_POSUNLOCK,SYS=80,RCE=TRUE)
+DPS(VSYS_APPUSER,SYS=4096,EME=TRUE)
+SPT(VSYS_IDSPUSR,SYS=4112,EME=TRUE)
+SPT(VSYS_IDGPUSR,SYS=4113,EME=TRUE)
+SPT(VSYS_IDFPUSR,SYS=4114,EME=TRUE)
+SPT(VSYS_IDVPUSR,SYS=4115,EME=TRUE)
+SPT(VSYS_IDLPUSR,SYS=4116,EME=TRUE)
+SPT(VSYS_IDSDUSR,SYS=4128,EME=TRUE)
+SPT(VSYS_IDGDUSR,SYS=4129,EME=TRUE)
+SPT(VSYS_IDFDUSR,SYS=4130,EME=TRUE)
+BUF(VSYS_CALENDAR,SYS=8192,EME=TRUE)
+{INTERFACE}
+FNCSYS(SYSTEM,RIGHT=29,
+  SUPEXE(DOMAIN,RIGHT=29,TITLE="Machine domain",
+    ONRUN(DOMAIN,SISDOM()),ONCLOSE(DOMAIN,RSTDOM()),ONSYSCONNECT(DOMAIN,CONDOM()),
+    ONDECONNECT(DOMAIN,DECDOM()),ONSENDED(VSYS_DOMAINE,FEMDOM()),ONERROR(VSYS_DOMAINE,ERRDOM())))
+)";
+
+/// The machines' host on the simulated bus.
+class SimulatedHost final : public MachineHost {
+public:
+    explicit SimulatedHost(corvsim::Simulator& sim) : sim(sim) {}
+    corvsim::Simulator& sim;
+    std::string machineRegister = kMachineRegister;
+    std::deque<std::pair<int, StateArgument>> posted;
+    MirrorWordPool pool;
+    QString folder = QStringLiteral("/nonexistent");
+
+    std::span<const uint8_t> SystemRegister() const override {
+        return {reinterpret_cast<const uint8_t*>(machineRegister.data()), machineRegister.size()};
+    }
+    QString MachineStateText(int code, int) const override { return QStringLiteral("State %1").arg(code, 4, 16); }
+    void PostMachineState(int slot, StateArgument argument) override { posted.emplace_back(slot, argument); }
+    bool SendFrame(const MachineRequestFrame& frame) override { return sim.Host().Write(frame) == 0; }
+    void MachineAdded(const CCorvMac&) override {}
+    void MachineStatusChanged(const CCorvMac&) override {}
+    int OwnStation() const override { return 13; }
+    int PortCode() const override { return 9; }
+    MirrorWordPool& MirrorWords() override { return pool; }
+    MachineSettings GetMachineSettings() const override { return {}; }
+    QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
+    const QString& GetDocumentsDir() const override { return folder; }
+    const QString& GetTunewareDir() const override { return folder; }
+    int ProgramLanguage() const override { return 1033; }
+    QString GetDefaultTwr(int) const override { return {}; }
+    void SetDefaultTwr(int, const QString&) override {}
+};
+
+/// The program as ACTIONDLL sees it: one machine, and the ends of actions.
+class SimulatedProgram final : public ActionProgram {
+public:
+    CCorvMac* machine = nullptr;
+    std::deque<int> ends;
+    CCorvMac* MachineInSlot(uint32_t slot) const override { return slot == kSlot ? machine : nullptr; }
+    void PostActionEnd(int, int supervisionId) override { ends.push_back(supervisionId); }
+    QString StartFolder() const override { return Module::ProgramFolder(); }
+    QString SystemFileName() const override { return QStringLiteral("Corvane.CrvSys"); }
+    uint32_t ProgramVersion() const override { return 0x00050000; }
+    int SystemVersionCode() const override { return 5; }
+    std::string UserPossessor() const override { return {}; }
+};
+
+/// Every box and dialog of the program and of the libraries, scripted.
+class ScriptedPrompts final : public Prompts, public ActionPrompts {
+public:
+    QStringList shown;
+    std::deque<std::function<void(QDialog&)>> dialogs;
+    Answer Box(const QString& text, int, const QString&) override {
+        shown.append(text);
+        return Answer::Ok;
+    }
+    Answer Box(const QString& text, int) override {
+        shown.append(text);
+        return Answer::Ok;
+    }
+    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString Folder(const QString&, const QString&) override { return {}; }
+    int Menu(const std::vector<MenuChoice>&) override { return 0; }
+    int RunModal(QDialog& dialog) override {
+        if (dialogs.empty()) return QDialog::Rejected;
+        auto script = std::move(dialogs.front());
+        dialogs.pop_front();
+        script(dialog);
+        return dialog.result();
+    }
+};
+
+class SimulatedMachine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterItemKind("DPS", &Make<CCorvDatDps>);
+        RegisterItemKind("SPT", &Make<CCorvDatSpt>);
+        // The calendar is a buffer the machine objects do not configure yet; the domain needs none.
+        RegisterItemKind("BUF", &MakeStandIn<ItemKind::Buffer>);
+        SetPrompts(&prompts);
+        SetActionPrompts(&prompts);
+        SetActionProgram(&program);
+        ASSERT_EQ(sim.Host().Open(), 0);
+        machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
+        program.machine = machine.get();
+        ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
+    }
+    void TearDown() override {
+        machine.reset();
+        SetActionProgram(nullptr);
+        SetActionPrompts(nullptr);
+        SetPrompts(nullptr);
+    }
+
+    static corvsim::SimulatorConfig OneMachine() {
+        corvsim::SimulatorConfig config;
+        corvsim::MachineConfig engine;
+        engine.station = kStation;
+        config.machines = {engine};
+        return config;
+    }
+
+    /// One 5 ms tick of bus and program, then the work the main window would do.
+    void Tick() {
+        now += 5;
+        sim.AdvanceTo(now);
+        MachineRequestFrame frame{};
+        while (sim.Host().Read(frame) == 0) machine->OnFrame(frame, now);
+        machine->OnTick(now);
+        while (!host.posted.empty() || !program.ends.empty()) {
+            if (!host.posted.empty()) {
+                const StateArgument argument = host.posted.front().second;
+                host.posted.pop_front();
+                machine->ProcessState(argument);
+            } else {
+                const int id = program.ends.front();
+                program.ends.pop_front();
+                if (CCorvSupSup* object = machine->FindSup(id)) object->Deactivate();
+            }
+        }
+    }
+    void RunFor(uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 5) Tick();
+    }
+    CCorvSupSup& Domain() { return *machine->FindSup(machine->GetSupId("DOMAIN")); }
+
+    corvsim::Simulator sim{OneMachine()};
+    SimulatedHost host{sim};
+    SimulatedProgram program;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CCorvMac> machine;
+    uint32_t now = 0;
+};
+
+}  // namespace
+
+TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackUnderIt) {
+    RunFor(4000);
+    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000001"));
+    EXPECT_EQ(machine->Libraries().Count(), 1u) << "CorvDom is bound by the machine register";
+    ASSERT_NE(machine->GetSupId("DOMAIN"), -1) << "the machine register's interface is applied";
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edit"))->setText(QStringLiteral("DEMO:SIM4:0000000002"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+    });
+    Domain().Activate();
+    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
+    RunFor(8000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const std::vector<uint8_t>& stored = simulated.Object("VSYS_DOMAINE")->Value();
+    EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000002"));
+    EXPECT_EQ(simulated.Restarts(), 1u) << "the machine took its domain with one restart";
+    EXPECT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000002") << "read again after the restart";
+    EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
+    EXPECT_FALSE(Domain().IsRunning());
+}
