@@ -182,6 +182,7 @@ protected:
     }
     void TearDown() override {
         ProbeHook() = nullptr;
+        program.machine = nullptr;  // as the document's table, which empties a slot before deleting
         machine.reset();
         SetActionProgram(nullptr);
         MachineFixture::TearDown();

@@ -77,7 +77,9 @@ public:
     std::span<const uint8_t> SystemRegister() const override {
         return {reinterpret_cast<const uint8_t*>(machineRegister.data()), machineRegister.size()};
     }
-    QString MachineStateText(int code, int) const override { return QStringLiteral("State %1").arg(code, 4, 16); }
+    QString MachineStateText(int code, int) const override {
+        return QStringLiteral("State %1").arg(code, 4, 16);
+    }
     void PostMachineState(int slot, StateArgument argument) override { posted.emplace_back(slot, argument); }
     bool SendFrame(const MachineRequestFrame& frame) override { return sim.Host().Write(frame) == 0; }
     void MachineAdded(const CCorvMac&) override {}
@@ -123,7 +125,9 @@ public:
     }
     QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override {
+        return {};
+    }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
     int RunModal(QDialog& dialog) override {
@@ -151,6 +155,7 @@ protected:
         ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
     }
     void TearDown() override {
+        program.machine = nullptr;  // as the document's table, which empties a slot before deleting
         machine.reset();
         SetActionProgram(nullptr);
         SetActionPrompts(nullptr);
@@ -221,4 +226,40 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
     EXPECT_FALSE(Domain().IsRunning());
+}
+
+TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
+    RunFor(4000);
+    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001");
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edit"))->setText(QStringLiteral("DEMO:SIM4:123"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+        if (dialog.result() != QDialog::Accepted) dialog.reject();
+    });
+    Domain().Activate();
+    RunFor(2000);
+    EXPECT_EQ(prompts.shown,
+              QStringList{"SIM4:0000000001\nEdition error\nA Domaine must have a machine and a 10 "
+                          "digits serial number"});
+    EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
+    const std::vector<uint8_t>& stored = sim.FindMachine(kStation)->Object("VSYS_DOMAINE")->Value();
+    EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000001"));
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(Domain().IsRunning()) << "the refused edit ended the action";
+}
+
+TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMessage) {
+    RunFor(4000);
+    sim.FindMachine(kStation)->PowerOff();
+    RunFor(3000);
+    ASSERT_EQ(machine->StateCode(), -1) << "the watchdog declared the connection lost";
+    ASSERT_NE(machine->GetSupId("DOMAIN"), -1);
+    Domain().Activate();
+    RunFor(100);
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown.value(0).endsWith(
+        QStringLiteral("Machine connection switched off\nDomain update aborted")))
+        << prompts.shown.join("|").toStdString();
+    EXPECT_FALSE(Domain().IsRunning());
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
