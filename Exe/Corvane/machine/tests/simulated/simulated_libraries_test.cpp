@@ -13,6 +13,7 @@
 #include "machine/item_factory.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
+#include "tuneware/corv_twr.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,34 @@ TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMess
         << prompts.shown.join("|").toStdString();
     EXPECT_FALSE(Domain().IsRunning());
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+TEST_F(SimulatedMachine, EveryShippedLibraryAnswersTheHandshakeOfTheRealBinding) {
+    const std::string seven = R"(DLL("CorvRda.dll"=0x10005,ACT=CHXRDA,ACT=RSTRDA)
+DLL("CorvDia.dll"=0x20000,ACT=RAZDIS,ACT=RSTDIA)
+DLL("CorvPos.dll"=0x10008,ACT=SISPOS,ACT=RSTPOS)
+DLL("CorvMaj.dll"=0x10004,ACT=DEBMAJ,ACT=RSTMAJ)
+DLL("CorvCal.dll"=0x10004,ACT=SETCAL,ACT=RSTCAL)
+DLL("CorvDus.dll"=0x10004,ACT=DEBDUS,ACT=RSTDUS)
+)";
+    program.machine = nullptr;
+    machine.reset();
+    const size_t at = host.machineRegister.find("DLL(\"CorvDom.dll\"");
+    ASSERT_NE(at, std::string::npos);
+    host.machineRegister.insert(at, seven);
+    machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
+    program.machine = machine.get();
+    ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(machine->Libraries().Count(), 7u);
+    EXPECT_EQ(machine->Tuneware()->moduleWord & 1u, 1u) << "each library registered itself with mask 1";
+    // A register asking a version that no file beside the program carries binds nothing.
+    program.machine = nullptr;
+    machine.reset();
+    host.machineRegister.replace(host.machineRegister.find("0x20000"), 7, "0x20001");
+    machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
+    program.machine = machine.get();
+    prompts.shown.clear();
+    EXPECT_EQ(machine->Initialize(), 0);
+    EXPECT_TRUE(prompts.shown.join("|").contains(QStringLiteral("Dll CorvDia.dll not found")))
+        << prompts.shown.join("|").toStdString();
 }
