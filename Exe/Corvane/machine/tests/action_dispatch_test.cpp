@@ -201,6 +201,25 @@ TEST_F(ActionFixture, TakingWithATunewareOpensTheChosenFile) {
     EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, twice), ACT_NOT_NOW);
 }
 
+TEST_F(ActionFixture, ATunewareWhoseDataAreNotUsableIsClosedWithItsMessage) {
+    alive = false;
+    Make(0, 0);
+    program.machine = machine.get();
+    prompts.files.push_back(Write(ProbePackage{}, QStringLiteral("NoRecords.CrvTwr"), false));
+    Buffer take = Buffer::Int(3);
+    EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, take), ACT_UNKNOWN_REQUEST);
+    EXPECT_EQ(take.Int(), 3);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(
+        prompts.shown[0].endsWith(QStringLiteral("\nTHIS TUNEWARE CANNOT BE USED\nSome data are not usable\n"
+                                                 "Open first this Tuneware on the generic machine to get a "
+                                                 "more complete error report and follow the instructions "
+                                                 "that will be provided to you")))
+        << prompts.shown[0].toStdString();
+    EXPECT_FALSE(machine->HasOpenTuneware()) << "closed once the request returned";
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary | MachineState::DataSecurityMask));
+}
+
 TEST_F(ActionFixture, ACancelledChoiceFailsTheTakeAndKeepsTheInteger) {
     alive = false;
     Make(0, 0);

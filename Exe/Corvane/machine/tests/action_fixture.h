@@ -190,12 +190,13 @@ protected:
 
     static std::string ProbePath() { return (Module::ProgramFolder() + "/CorvPrb.100.so").toStdString(); }
 
-    QString Write(const ProbePackage& p, const QString& name = QStringLiteral("Probe.CrvTwr")) {
+    QString Write(const ProbePackage& p, const QString& name = QStringLiteral("Probe.CrvTwr"),
+                  bool withRecords = true) {
         ApplicationDataImage data;
         data.firmware = p.firmware;
         data.software = p.software;
         data.group = p.group;
-        data.records[0x10011] = DataRecord{DataRecord::Raw, {0x58, 0x1B}};
+        if (withRecords) data.records[0x10011] = DataRecord{DataRecord::Raw, {0x58, 0x1B}};
         TuneWareFile file;
         file.domain = p.domain;
         file.registerText = p.Register();
