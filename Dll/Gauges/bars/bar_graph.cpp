@@ -53,8 +53,12 @@ void BarGraph::Layout(const CkGraph& graph) {
 }
 
 void BarGraph::Baseline(const CkGraph& graph) {
-    const double lo = vertical != 0 ? std::min(y1, y2) : std::min(x1, x2);
-    const double hi = vertical != 0 ? std::max(y1, y2) : std::max(x1, x2);
+    // The value span is the bound value axis' when there is one, else the world's.
+    const CkAxis* axis = CkAxisById(&graph, vertical != 0 ? yAxisId : xAxisId);
+    const double a = axis != nullptr ? axis->minimum : (vertical != 0 ? y1 : x1);
+    const double b = axis != nullptr ? axis->maximum : (vertical != 0 ? y2 : x2);
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
     const float clamped = static_cast<float>(std::clamp(double(base), lo, hi));
     const int extent = vertical != 0 ? graph.plot.width() : graph.plot.height();
     thickness = static_cast<int>(fraction * extent);

@@ -27,10 +27,12 @@ WordGridItem::WordGridItem(ItemHost& host, uint32_t dataId, std::string name, in
 
 void WordGridItem::ComputeLayout() {
     m_dataWords = (std::max<int>(ImageLength(), kLengthWordBytes) - static_cast<int>(kLengthWordBytes)) / 2;
+    const Layout before = m_layout;
     m_layout.columns = std::min(m_cellsPerRow, m_dataWords);
     m_layout.rows = (m_dataWords + m_cellsPerRow - 1) / m_cellsPerRow;
     ComputeDimensions();
-    RefreshPageItems();
+    // Only a new grid rebuilds the pages' rows; new values repaint their cells.
+    if (m_layout.columns != before.columns || m_layout.rows != before.rows) RefreshPageItems();
 }
 
 int WordGridItem::GetCellIndex(int column, int row) const {
