@@ -168,10 +168,6 @@ void MachineItemHost::RecheckDataState() {
     if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->Recheck();
 }
 
-void MachineItemHost::ShowDataReport() {
-    if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->Show();
-}
-
 bool MachineItemHost::OnSupervisorEvent(int supervisionId, ItemEvent event, const CCorvDatDat& item) {
     CCorvSupSup* object = m_machine.FindSup(supervisionId);
     if (object == nullptr) return false;

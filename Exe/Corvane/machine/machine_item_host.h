@@ -47,7 +47,6 @@ public:
     void OnTeethTestList(uint32_t dataId, std::span<const uint16_t> image) override;
     void OnUnlockAccepted() override;
     void RecheckDataState() override;
-    void ShowDataReport() override;
     [[nodiscard]] ItemObserver& Observer() override { return *this; }
 
     // ItemObserver

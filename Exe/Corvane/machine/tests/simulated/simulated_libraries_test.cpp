@@ -4,13 +4,9 @@
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
 #include "Platform/Prompts.h"
-#include "Tests/support/stand_in_items.h"
 #include "Tools/simulator/simulator.h"
 #include "common/ActionUi.h"
-#include "dataitems/byte_array_item.h"
-#include "dataitems/list_items.h"
 #include "machine/action_dll.h"
-#include "machine/item_factory.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
 #include "tuneware/corv_twr.h"
@@ -27,11 +23,6 @@ namespace {
 
 constexpr uint16_t kStation = 33;
 constexpr int kSlot = 8;
-
-template <typename Kind>
-std::unique_ptr<CCorvDatDat> Make(ItemHost& host, uint32_t dataId, const std::string& name) {
-    return std::make_unique<Kind>(host, dataId, name);
-}
 
 /// The machine register of the test: the system objects, and the domain library bound as the
 /// shipped register binds it.
@@ -143,10 +134,6 @@ public:
 class SimulatedMachine : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterItemKind("DPS", &Make<CCorvDatDps>);
-        RegisterItemKind("SPT", &Make<CCorvDatSpt>);
-        // The calendar is a buffer the machine objects do not configure yet; the domain needs none.
-        RegisterItemKind("BUF", &MakeStandIn<ItemKind::Buffer>);
         SetPrompts(&prompts);
         SetActionPrompts(&prompts);
         SetActionProgram(&program);
