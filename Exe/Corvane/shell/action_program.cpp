@@ -6,13 +6,26 @@
 #include "shell/frame_messages.h"
 #include "shell/version.h"
 
-DocumentActionProgram::DocumentActionProgram(CCorvDoc& document, MessageReceiver& frameQueue)
-    : m_document(document), m_queue(frameQueue) {
+#include <algorithm>
+#include <vector>
+
+namespace {
+/// The documents alive, latest last: ACTIONDLL serves the latest.
+std::vector<DocumentActionProgram*>& LivePrograms() {
+    static std::vector<DocumentActionProgram*> programs;
+    return programs;
+}
+}  // namespace
+
+DocumentActionProgram::DocumentActionProgram(CCorvDoc& document) : m_document(document) {
+    LivePrograms().push_back(this);
     SetActionProgram(this);
 }
 
 DocumentActionProgram::~DocumentActionProgram() {
-    if (CurrentActionProgram() == this) SetActionProgram(nullptr);
+    auto& live = LivePrograms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (CurrentActionProgram() == this) SetActionProgram(live.empty() ? nullptr : live.back());
 }
 
 CCorvMac* DocumentActionProgram::MachineInSlot(uint32_t slot) const {
@@ -20,7 +33,7 @@ CCorvMac* DocumentActionProgram::MachineInSlot(uint32_t slot) const {
 }
 
 void DocumentActionProgram::PostActionEnd(int slot, int supervisionId) {
-    m_queue.Post(UM_SUPERVISION, static_cast<uintptr_t>(slot), supervisionId);
+    if (m_queue != nullptr) m_queue->Post(UM_SUPERVISION, static_cast<uintptr_t>(slot), supervisionId);
 }
 
 QString DocumentActionProgram::StartFolder() const {

@@ -1,7 +1,8 @@
 #pragma once
 /// The program as ACTIONDLL serves it: the document's machines and folders, and the main
-/// window's queue for the end of an action. The document registers one while a main window
-/// holds it (Attach with a queue) and withdraws it when the window lets go. UI thread only.
+/// window's queue for the end of an action. The document registers one for its whole life (the
+/// libraries of the machine register answer their handshake while a machine is created); the
+/// main window gives it its queue when it attaches. UI thread only.
 
 #include "machine/action_dll.h"
 
@@ -10,11 +11,14 @@ class MessageReceiver;
 
 class DocumentActionProgram final : public ActionProgram {
 public:
-    DocumentActionProgram(CCorvDoc& document, MessageReceiver& frameQueue);
-    /// Withdraws itself when it is still the registered program.
+    explicit DocumentActionProgram(CCorvDoc& document);
+    /// Gives the program back to the latest document still alive (tests make several).
     ~DocumentActionProgram() override;
     DocumentActionProgram(const DocumentActionProgram&) = delete;
     DocumentActionProgram& operator=(const DocumentActionProgram&) = delete;
+
+    /// The main window's queue; null while there is none (an end of action is then dropped).
+    void SetQueue(MessageReceiver* queue) { m_queue = queue; }
 
     [[nodiscard]] CCorvMac* MachineInSlot(uint32_t slot) const override;
     void PostActionEnd(int slot, int supervisionId) override;
@@ -26,5 +30,5 @@ public:
 
 private:
     CCorvDoc& m_document;
-    MessageReceiver& m_queue;
+    MessageReceiver* m_queue = nullptr;
 };

@@ -42,12 +42,14 @@ CCorvDoc::CCorvDoc(QString startFolder)
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
     m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));
+    m_actionProgram = std::make_unique<DocumentActionProgram>(*this);
     ReadWebSiteFile();
 }
 
 CCorvDoc::~CCorvDoc() {
-    m_actionProgram.reset();
+    // The machines go first: their libraries' last calls find no machine and answer nothing.
     OnCloseDocument();
+    m_actionProgram.reset();
     m_settings.Write();
 }
 
@@ -55,8 +57,7 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_driver = driver;
     m_frameQueue = frameQueue;
     m_views = views;
-    m_actionProgram.reset();
-    if (frameQueue != nullptr) m_actionProgram = std::make_unique<DocumentActionProgram>(*this, *frameQueue);
+    m_actionProgram->SetQueue(frameQueue);
 }
 
 bool CCorvDoc::CloseUnsavedTunewares() {

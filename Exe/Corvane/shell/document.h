@@ -166,7 +166,7 @@ private:
     CommDriverBinding* m_driver = nullptr;
     MessageReceiver* m_frameQueue = nullptr;
     ViewsSeam* m_views = nullptr;
-    /// ACTIONDLL's view of this document, while a main window holds it.
+    /// ACTIONDLL's view of this document.
     std::unique_ptr<DocumentActionProgram> m_actionProgram;
 
     bool m_ready = false;

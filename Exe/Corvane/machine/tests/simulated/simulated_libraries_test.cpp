@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <deque>
 #include <functional>
@@ -280,4 +281,40 @@ DLL("CorvDus.dll"=0x10004,ACT=DEBDUS,ACT=RSTDUS)
     EXPECT_EQ(machine->Initialize(), 0);
     EXPECT_TRUE(prompts.shown.join("|").contains(QStringLiteral("Dll CorvDia.dll not found")))
         << prompts.shown.join("|").toStdString();
+}
+
+/// The register the program ships, read from its source.
+std::string ShippedSystemRegister() {
+    QFile file(QStringLiteral(SHIPPED_SYSTEM_REGISTER));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
+TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheirActionsRun) {
+    program.machine = nullptr;
+    machine.reset();
+    host.machineRegister = ShippedSystemRegister();
+    machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
+    program.machine = machine.get();
+    ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(machine->Libraries().Count(), 6u) << "every library but CorvRda";
+    RunFor(4000);
+    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    for (const char* name :
+         {"UPDATE", "UPDATE_DATA", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
+          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_DIAGNOSTIC", "SHOW_DIAGNOSTIC"}) {
+        const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->IsLevelCOk()) << name << ": its end must always pass";
+    }
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edit"))->setText(QStringLiteral("DEMO:SIM4:0000000002"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+    });
+    Domain().Activate();
+    RunFor(8000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 1u);
+    EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
