@@ -318,3 +318,35 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
+
+class ShippedRegister : public SimulatedMachine {
+protected:
+    void SetUp() override {
+        SimulatedMachine::SetUp();
+        program.machine = nullptr;
+        machine.reset();
+        host.machineRegister = ShippedSystemRegister();
+        machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
+        program.machine = machine.get();
+        ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
+        RunFor(4000);
+        ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    }
+    CCorvSupSup& Object(const char* name) { return *machine->FindSup(machine->GetSupId(name)); }
+    std::vector<uint8_t> Stored(const char* name) { return sim.FindMachine(kStation)->Object(name)->Value(); }
+};
+
+TEST_F(ShippedRegister, ResettingTheSystemDiagnosticClearsTheMemorisedFaults) {
+    // Two entries: item 0x10 with fault 5 memorised, item 0x11 invalid now without a memorised fault.
+    const std::vector<uint8_t> faults{0x10, 0x00, 0x05, 0x00, 0x11, 0x00, 0x00, 0x01};
+    ASSERT_TRUE(sim.FindMachine(kStation)->SetValue("VSYS_DIAG_SYS", faults));
+    RunFor(500);
+    CCorvSupSup& reset = Object("RESET_DIAGNOSTIC");
+    reset.Activate();
+    RunFor(3000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(Stored("VSYS_DIAG_SYS"),
+              (std::vector<uint8_t>{0x10, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x01}));
+    EXPECT_FALSE(reset.IsRunning()) << "the received list ended the action";
+    EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
+}
