@@ -9,7 +9,10 @@
 #include "machine/action_dll.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
+#include "support/cipher_key.h"
 #include "tuneware/corv_twr.h"
+#include "tuneware/package_images.h"
+#include "tuneware/tuneware_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 
@@ -108,15 +112,21 @@ class ScriptedPrompts final : public Prompts, public ActionPrompts {
 public:
     QStringList shown;
     std::deque<std::function<void(QDialog&)>> dialogs;
-    Answer Box(const QString& text, int, const QString&) override {
+    std::deque<QString> files;
+    QStringList progress;
+    /// Questions are answered No (a save is declined), everything else Ok.
+    Answer Box(const QString& text, int style, const QString&) override { return Box(text, style); }
+    Answer Box(const QString& text, int style) override {
         shown.append(text);
-        return Answer::Ok;
+        const int buttons = style & Box::ButtonMask;
+        return buttons == Box::YesNo || buttons == Box::YesNoCancel ? Answer::No : Answer::Ok;
     }
-    Answer Box(const QString& text, int) override {
-        shown.append(text);
-        return Answer::Ok;
+    QString OpenFile(const QString&, const QString&, const QString&) override {
+        if (files.empty()) return {};
+        QString file = files.front();
+        files.pop_front();
+        return file;
     }
-    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override {
         return {};
@@ -349,4 +359,75 @@ TEST_F(ShippedRegister, ResettingTheSystemDiagnosticClearsTheMemorisedFaults) {
               (std::vector<uint8_t>{0x10, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x01}));
     EXPECT_FALSE(reset.IsRunning()) << "the received list ended the action";
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
+}
+
+/// A TuneWare for the simulator's demo machine: its identity, small images, no stored values.
+class Update : public ShippedRegister {
+protected:
+    static ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words, uint8_t fill) {
+        ByteBuffer image(size, fill);
+        ImageHeader header;
+        header.kind = kind;
+        header.wordA = words[0];
+        header.wordB = words[1];
+        header.wordC = words[2];
+        header.wordD = words[3];
+        header.wordE = words[4];
+        header.WriteInto(image);
+        return image;
+    }
+    QString WritePackage() {
+        EXPECT_TRUE(folder.isValid());
+        QFile ini(folder.filePath("Corvane.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("CipherKey=Corvane-Halver-1\n");
+        ini.close();
+        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        const corvsim::MachineIdentity id;
+        TuneWareFile file;
+        file.domain = "DEMO";
+        file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(id.firmwareId) +
+                            ",SFT=" + std::to_string(id.softwareId) + ",GRP=" + std::to_string(id.groupId) +
+                            ",LOC=1033)\nVARIANT(HRD=" + std::to_string(id.hardwareId) +
+                            ",SYS=" + std::to_string(id.systemSoftwareId) +
+                            ",LMD=4096)\n{DATA}\n{INTERFACE}\n";
+        system = Image(ImageKind::System, 96, {id.hardwareId, id.systemSoftwareId, 0, 0, 0}, 0x11);
+        application = Image(ImageKind::Application, 160,
+                            {0, id.systemSoftwareId, id.firmwareId, id.softwareId, id.groupId}, 0x22);
+        ApplicationDataImage data;
+        data.firmware = id.firmwareId;
+        data.software = id.softwareId;
+        data.group = id.groupId;
+        file.systemImages = {system};
+        file.applicationImage = application;
+        file.dataImage = data.Build();
+        dataImage = file.dataImage;
+        const std::optional<ByteBuffer> bytes = file.Encipher();
+        EXPECT_TRUE(bytes.has_value());
+        QFile out(folder.filePath("Demo.CrvTwr"));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
+        return out.fileName();
+    }
+    QTemporaryDir folder;
+    ByteBuffer system, application, dataImage;
+};
+
+TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    simulated.SetBlank(true);
+    RunFor(3000);
+    prompts.files.push_back(WritePackage());
+    CCorvSupSup& update = Object("UPDATE");
+    update.Activate();
+    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
+    RunFor(30000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Restarts(), 3u);
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system);
+    EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), application);
+    EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
+    EXPECT_EQ(simulated.StateCode(), 0x8000) << "software and data in place";
+    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
 }
