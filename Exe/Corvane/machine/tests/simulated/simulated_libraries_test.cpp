@@ -9,6 +9,7 @@
 #include "machine/action_dll.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
+#include "shell/status_tables.h"
 #include "support/cipher_key.h"
 #include "tuneware/corv_twr.h"
 #include "tuneware/package_images.h"
@@ -85,7 +86,12 @@ public:
     int PortCode() const override { return 9; }
     MirrorWordPool& MirrorWords() override { return pool; }
     MachineSettings GetMachineSettings() const override { return {}; }
-    QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
+    /// The document's own table of data status texts.
+    QString GetDataStatusText(int status) const override {
+        for (const StatusEntry& entry : DataStatusEntries())
+            if (entry.code == status) return QString::fromUtf8(entry.english);
+        return {};
+    }
     const QString& GetDocumentsDir() const override { return folder; }
     const QString& GetTunewareDir() const override { return folder; }
     int ProgramLanguage() const override { return 1033; }
@@ -430,4 +436,23 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     EXPECT_EQ(simulated.StateCode(), 0x8000) << "software and data in place";
     EXPECT_FALSE(update.IsRunning());
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
+}
+
+TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    simulated.SetBlank(true);
+    RunFor(3000);
+    simulated.Faults().onRequest[0x1300] = corvsim::FaultOnRequest{0x0203, 6};
+    prompts.files.push_back(WritePackage());
+    CCorvSupSup& update = Object("UPDATE");
+    update.Activate();
+    RunFor(30000);
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_TRUE(prompts.shown[0].endsWith(
+        QStringLiteral("\nFinal transmission error\nMachine programing failed\nAction aborted")))
+        << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system) << "the system software went before";
+    EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing of the application";
+    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the machine is free again";
 }
