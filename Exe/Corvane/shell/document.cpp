@@ -44,6 +44,10 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_views = views;
 }
 
+MachineViews* CCorvDoc::Views() {
+    return m_views != nullptr ? m_views->Machines() : nullptr;
+}
+
 void CCorvDoc::OnCloseDocument() {
     m_closing = true;
     m_ready = false;

@@ -133,6 +133,7 @@ public:
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
+    [[nodiscard]] MachineViews* Views() override;
 
 private:
     bool ReadSystemFile();
