@@ -1,15 +1,19 @@
 // The pool of dialog-control ids.
 #include "pages/control_id_pool.h"
 
+#include <algorithm>
+
 ControlIdPool::ControlIdPool() : m_slots(kLastId - kFirstId + 1, kNone) {}
 
 int ControlIdPool::Allocate() {
-    for (std::size_t slot = 0; slot < m_slots.size(); ++slot) {
+    for (std::size_t slot = m_lowestFree; slot < m_slots.size(); ++slot) {
         if (m_slots[slot] != kNone) continue;
         m_slots[slot] = static_cast<int>(slot) + kFirstId;
+        m_lowestFree = slot + 1;
         ++m_taken;
         return m_slots[slot];
     }
+    m_lowestFree = m_slots.size();
     return kNone;
 }
 
@@ -18,6 +22,7 @@ void ControlIdPool::Release(int id) {
     int& slot = m_slots[static_cast<std::size_t>(id - kFirstId)];
     if (slot == kNone) return;
     slot = kNone;
+    m_lowestFree = std::min(m_lowestFree, static_cast<std::size_t>(id - kFirstId));
     --m_taken;
 }
 

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] int TakenCount() const { return m_taken; }
 
 private:
-    std::vector<int> m_slots;  ///< the id of a taken slot, -1 for a free one
+    std::vector<int> m_slots;      ///< the id of a taken slot, -1 for a free one
+    std::size_t m_lowestFree = 0;  ///< no slot below it is free
     int m_taken = 0;
 };

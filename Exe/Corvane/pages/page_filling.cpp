@@ -177,9 +177,6 @@ void CCorvView::DestroyControl(const Page& page, int controlIndex) {
 void CCorvView::RefreshPage(int slot, int pageId) {
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
-    const int oldControl = CurrentControl(*page);
-    const CCorvDlgDlg* oldDialog = Descriptor(*page, oldControl);
-    const int oldItem = oldDialog != nullptr ? oldDialog->CurrentIndex() : -1;
     bool changed = false;
     for (int control = 0; control < ControlCount(*page); ++control) {
         CCorvDlgDlg* dialog = Descriptor(*page, control);
@@ -231,19 +228,29 @@ void CCorvView::RefreshPage(int slot, int pageId) {
             changed = true;
         }
     }
-    // The page's current control and item follow the items that can be chosen now.
+    // The page's current control and item follow the items that can be chosen now, and the lists
+    // show them: the machine may have moved them before telling the page.
     for (int control = 0; control < ControlCount(*page); ++control) {
         if (CCorvDlgDlg* dialog = Descriptor(*page, control)) dialog->Current();
     }
     page->page->Revalidate();
-    const int newControl = CurrentControl(*page);
-    const CCorvDlgDlg* newDialog = Descriptor(*page, newControl);
-    const int newItem = newDialog != nullptr ? newDialog->CurrentIndex() : -1;
-    if (newControl != oldControl || newItem != oldItem) {
-        DropSelection(*page, oldControl);
-        ShowCurrent(*page, newControl);
-    }
+    ShowCurrentControl(*page);
     if (changed && page->tab == CurrentTab()) LayoutCurrentPage(true);
+}
+
+void CCorvView::ShowCurrentControl(const Page& page) {
+    const int current = CurrentControl(page);
+    for (int control = 0; control < ControlCount(page); ++control) {
+        const CCorvDlgDlg* dialog = Descriptor(page, control);
+        CDatListCtrl* list = page.window->ListAt(control);
+        if (dialog == nullptr || list == nullptr || dialog->TypeCode() == DialogKind::Status) continue;
+        if (control != current) {
+            if (list->CurrentRow() != -1) list->SelectRow(-1);
+        } else if (dialog->TypeCode() == DialogKind::Variables ? list->CurrentRow() != dialog->CurrentIndex()
+                                                               : list->CurrentRow() == -1) {
+            ShowCurrent(page, control);
+        }
+    }
 }
 
 void CCorvView::DropSelection(const Page& page, int controlIndex) {

@@ -134,8 +134,12 @@ void PageViews::SetPageAvailable(int slot, int functionId, int supervisionId, bo
     const int group = GroupOf(*machine, functionId);
     const int page = PageOf(*machine, functionId, supervisionId);
     if (group < 0 || page < 0) return;
-    if (available) {
+    const CCorvSupSup* object = machine->FindSup(supervisionId);
+    const bool requested = object != nullptr && object->RequestedState();
+    if (available || !requested) {
+        // A page the user unticked keeps its node, unticked, so that it can be ticked again.
         m_tree->AddPage(slot, group, page);
+        m_tree->CheckPage(slot, group, page, requested);
         return;
     }
     m_tree->RemovePage(slot, group, page);

@@ -195,6 +195,7 @@ void CCorvView::OnTabAdded(int index, int /*data*/) {
     const std::optional<Page> page = PageOfTab(index);
     if (!page) return;
     WriteBars(*page, false);
+    RevalidateCurrent(*page);
     for (int control = 0; control < ControlCount(*page); ++control) BuildControl(*page, control);
 }
 
@@ -205,8 +206,16 @@ void CCorvView::OnTabEntered(int index, int /*data*/) {
     PlaceBars();
     m_bars->show();
     m_bars->raise();
+    RevalidateCurrent(*page);
+    ShowCurrentControl(*page);
     LayoutCurrentPage(true);
     if (window()->isActiveWindow()) setFocus();
+}
+
+void CCorvView::RevalidateCurrent(const Page& page) {
+    // The page may have been refreshed before its items could be chosen (their values not read,
+    // the levels not known): its current control and item are taken as they are now.
+    if (page.page->IsLevelBOk()) page.page->Revalidate();
 }
 
 void CCorvView::OnTabLeft(int index, int /*data*/) {

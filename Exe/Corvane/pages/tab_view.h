@@ -154,6 +154,10 @@ private:
     /// The current control's list shows the current item or range.
     void ShowCurrent(const Page& page, int controlIndex);
     void DropSelection(const Page& page, int controlIndex);
+    /// Every list shows whether it is the current control, and the current one its item or range.
+    void ShowCurrentControl(const Page& page);
+    /// The page's current control and item, revalidated where its level allows.
+    void RevalidateCurrent(const Page& page);
 
     // Commands (page_commands.cpp).
     void NextField(bool forward);
