@@ -217,6 +217,9 @@ public:
     virtual void SetText(const QString&) {}
     virtual void SetColour(CkColour colour) { m_colour = colour; }
     virtual CkColour Colour() const { return m_colour; }
+    /// Whether the graph file hands the object to the registered save procedure (the gauge
+    /// library's objects) instead of writing it itself.
+    virtual bool HostSaved() const { return type >= 100; }
 
     int type;
     int subtype;
@@ -225,6 +228,7 @@ public:
     QRect rect;  ///< device units; what is invalidated when the object changes
     bool visible = true;
     int highlight = 0;  ///< set while the object is flashed or selected
+    int tag = 0;  ///< the context's object tag at creation: 1 marks a member of a composite
     CkFont font;
 
 protected:
@@ -434,9 +438,15 @@ CK_API int CkObjectDialog(QWidget* parent, CkGraph* graph, int id);
 // Graph files: Chartkit writes its own objects and hands every object of 100 and above to the
 // registered save procedure; reading hands their records to the restore procedure.
 
-CK_API void CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore);
-/// Saved number of an object while saving (1-based order in the file), 0 when it has none.
+/// Registers the save and restore procedures of the host's objects; answers 1.
+/// Objects whose tag is set are members of a composite that re-creates them: no record is
+/// written for them. A restore procedure that finds a record it cannot read leaves the file at
+/// its end; the reading then fails for want of the closing word.
+CK_API int CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore);
+/// Saved number of an object while saving (its id), 0 when it has none.
 CK_API int CkSavedNumber(const CkGraph* graph, const CkObject* object);
+/// While saving: the rectangle of the object of a saved number, as fractions of the graph.
+CK_API bool CkSavedPosition(const CkGraph* graph, int savedNumber, float* x1, float* y1, float* x2, float* y2);
 /// While restoring: the new id of an object saved under a number.
 CK_API void CkSetRestoredId(CkGraph* graph, int savedNumber, int id);
 CK_API int CkRestoredId(const CkGraph* graph, int savedNumber);

@@ -13,6 +13,7 @@ namespace {
 constexpr quint32 kFileMagic = 0x46474B43;  // "CKGF"
 constexpr quint32 kFileVersion = 1;
 constexpr quint32 kAxisRecordLength = 8 + 4 + 8 * 5 + 4 * 8;
+constexpr quint32 kMaxRecordLength = 1u << 20;
 
 CkSaveProc g_save = nullptr;
 CkRestoreProc g_restore = nullptr;
@@ -30,28 +31,50 @@ bool ReadWord(QIODevice* file, quint32* value) {
     if (file->read(bytes, 4) != 4) {
         return false;
     }
-    *value = quint32(quint8(bytes[0])) | (quint32(quint8(bytes[1])) << 8) | (quint32(quint8(bytes[2])) << 16) |
-             (quint32(quint8(bytes[3])) << 24);
+    *value = quint32(quint8(bytes[0])) | (quint32(quint8(bytes[1])) << 8) |
+             (quint32(quint8(bytes[2])) << 16) | (quint32(quint8(bytes[3])) << 24);
     return true;
 }
 
 }  // namespace
 
 namespace ck {
-void BeginSaving(const CkGraph* graph) { g_saving = graph; }
-void EndSaving() { g_saving = nullptr; }
+void BeginSaving(const CkGraph* graph) {
+    g_saving = graph;
+}
+void EndSaving() {
+    g_saving = nullptr;
+}
 }  // namespace ck
 
-void CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
+int CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
     g_save = save;
     g_restore = restore;
+    return 1;
 }
 
 int CkSavedNumber(const CkGraph* graph, const CkObject* object) {
     return graph != nullptr && graph == g_saving && object != nullptr ? object->id : 0;
 }
 
-void CkSetRestoredId(CkGraph* graph, int savedNumber, int id) { g_restored[{graph, savedNumber}] = id; }
+bool CkSavedPosition(const CkGraph* graph, int savedNumber, float* x1, float* y1, float* x2, float* y2) {
+    const CkObject* object = graph == g_saving ? CkObjectById(graph, savedNumber) : nullptr;
+    if (object == nullptr) {
+        return false;
+    }
+    // Fractions that convert back to the same device rectangle (conversions truncate).
+    const QSize size = CkGraphSize(graph);
+    const double w = std::max(1, size.width()), h = std::max(1, size.height());
+    *x1 = static_cast<float>((object->rect.left() + 0.5) / w);
+    *y1 = static_cast<float>((object->rect.top() + 0.5) / h);
+    *x2 = static_cast<float>((object->rect.right() + 0.5) / w);
+    *y2 = static_cast<float>((object->rect.bottom() + 0.5) / h);
+    return true;
+}
+
+void CkSetRestoredId(CkGraph* graph, int savedNumber, int id) {
+    g_restored[{graph, savedNumber}] = id;
+}
 
 int CkRestoredId(const CkGraph* graph, int savedNumber) {
     const auto found = g_restored.find({graph, savedNumber});
@@ -71,10 +94,14 @@ bool CkSaveGraph(CkGraph* graph, QIODevice* file) {
     bool ok = header.status() == QDataStream::Ok;
     for (int id = 1; id <= graph->objectCount && ok; ++id) {
         CkObject* object = CkObjectById(graph, id);
-        if (object == nullptr) {
+        if (object == nullptr || object->tag != 0) {
             continue;
         }
-        if (object->type == kCkKindAxis) {
+        if (object->HostSaved()) {
+            if (g_save != nullptr) {
+                g_save(file, graph, object);
+            }
+        } else if (object->type == kCkKindAxis) {
             const auto* axis = static_cast<const CkAxis*>(object);
             WriteWord(file, kAxisRecordLength);
             WriteWord(file, kCkKindAxis);
@@ -85,8 +112,13 @@ bool CkSaveGraph(CkGraph* graph, QIODevice* file) {
                 << qint32(axis->tickPosition) << qint32(axis->logarithmic) << qint32(axis->timeUnits)
                 << qint32(axis->majorGrid) << qint32(axis->minorGrid) << qint32(id);
             ok = out.status() == QDataStream::Ok;
-        } else if (object->type >= 100 && g_save != nullptr) {
-            g_save(file, graph, object);
+        } else {
+            QByteArray payload;
+            if (ck::SaveOwnObject(*graph, *object, &payload)) {
+                WriteWord(file, static_cast<quint32>(payload.size() + 8));
+                WriteWord(file, static_cast<quint32>(object->type));
+                ok = file->write(payload) == payload.size();
+            }
         }
     }
     ck::EndSaving();
@@ -102,29 +134,37 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
     in.setByteOrder(QDataStream::LittleEndian);
     quint32 magic = 0, version = 0, background = 0;
     double fl = 0, ft = 0, fw = 1, fh = 1;
-    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >> fw >> fh;
+    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >>
+        fw >> fh;
     if (in.status() != QDataStream::Ok || magic != kFileMagic || version != kFileVersion) {
         return false;
     }
     graph->background = background;
     CkSetPlotArea(graph, QRectF(fl, ft, fw, fh));
+    for (auto it = g_restored.begin(); it != g_restored.end();) {
+        it = it->first.first == graph ? g_restored.erase(it) : std::next(it);
+    }
     if (g_restore != nullptr) {
         g_restore(nullptr, graph, graph->page, 0, 0);
     }
     for (;;) {
         quint32 length = 0, type = 0;
-        if (!ReadWord(file, &length) || length == 0) {
-            return length == 0;
+        // A file ends with a length of 0; one that stops before it is cut short.
+        if (!ReadWord(file, &length)) {
+            return false;
         }
-        if (length < 8 || !ReadWord(file, &type)) {
+        if (length == 0) {
+            return true;
+        }
+        if (length < 8 || length > kMaxRecordLength || !ReadWord(file, &type)) {
             return false;
         }
         if (type == kCkKindAxis && length == kAxisRecordLength) {
-            qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0, minorGrid = 0,
-                   saved = 0;
+            qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0,
+                   minorGrid = 0, saved = 0;
             double minimum = 0, maximum = 1, intercept = 0, step = 0.1, first = 0;
-            in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >> position >>
-                log >> units >> major >> minorGrid >> saved;
+            in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >>
+                position >> log >> units >> major >> minorGrid >> saved;
             const int id = CkCreateAxis(graph, horizontal != 0, minimum, maximum, step, intercept);
             if (CkAxis* axis = CkAxisById(graph, id)) {
                 axis->subtype = subtype;
@@ -139,6 +179,13 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
             }
         } else if (type >= 100 && g_restore != nullptr) {
             g_restore(file, graph, graph->page, static_cast<int>(type), static_cast<int>(length));
+        } else if (type == kCkKindText || type == kCkKindTitle || type == kCkKindBox ||
+                   type == kCkKindLegend || type == kCkKindMarker) {
+            const QByteArray payload = file->read(length - 8);
+            if (payload.size() != static_cast<qsizetype>(length - 8)) {
+                return false;
+            }
+            ck::RestoreOwnObject(graph, static_cast<int>(type), payload);
         } else if (!file->seek(file->pos() + length - 8)) {
             return false;
         }

@@ -14,3 +14,15 @@ void BeginSaving(const CkGraph* graph);
 void EndSaving();
 
 }  // namespace ck
+
+class QByteArray;
+
+namespace ck {
+
+/// Graph-file records of Chartkit's plain objects (texts, titles, boxes, legends, markers):
+/// the payload after the record's length and type; false for an object of another kind.
+bool SaveOwnObject(const CkGraph& graph, const CkObject& object, QByteArray* payload);
+/// Re-creates a plain object from its payload; its new id (told under its saved number), or 0.
+int RestoreOwnObject(CkGraph* graph, int type, const QByteArray& payload);
+
+}  // namespace ck

@@ -26,6 +26,7 @@ int ClampDevice(double v) {
 CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
     if (CkContext* context = CkCurrent()) {
         font = context->font;
+        tag = context->objectTag;
     }
 }
 CkObject::~CkObject() = default;

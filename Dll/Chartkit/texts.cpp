@@ -2,12 +2,16 @@
 
 #include "internal.h"
 
+#include <QDataStream>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QPainterPath>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+QRect FractionRect(const CkGraph* graph, QRectF f);
 
 class TextObject : public CkObject {
 public:
@@ -58,6 +62,20 @@ public:
     void SetColour(CkColour colour) override { font.colourIndex = static_cast<int>(colour); }
     CkColour Colour() const override { return CkColourOfIndex(font.colourIndex); }
 
+    void Write(QDataStream& out) const {
+        out << m_fx << m_fy << qint32(m_align) << qint32(m_angle) << m_text;
+    }
+    static std::unique_ptr<CkObject> Read(int kind, QDataStream& in) {
+        double fx = 0, fy = 0;
+        qint32 align = 0, angle = 0;
+        QString text;
+        in >> fx >> fy >> align >> angle >> text;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<TextObject>(kind, fx, fy, text, align, angle);
+    }
+
 private:
     double m_fx, m_fy;
     QString m_text;
@@ -68,7 +86,10 @@ private:
 class BoxObject : public CkObject {
 public:
     BoxObject(int frameColour, int frameKind, int frameWidth, CkColour fill, int style)
-        : CkObject(kCkKindBox, 0), m_frameColour(frameColour), m_frameKind(frameKind), m_frameWidth(frameWidth),
+        : CkObject(kCkKindBox, 0),
+          m_frameColour(frameColour),
+          m_frameKind(frameKind),
+          m_frameWidth(frameWidth),
           m_style(style) {
         m_colour = fill;
     }
@@ -83,6 +104,20 @@ public:
         }
     }
 
+    void Write(QDataStream& out) const {
+        out << qint32(m_frameColour) << qint32(m_frameKind) << qint32(m_frameWidth) << quint32(m_colour)
+            << qint32(m_style);
+    }
+    static std::unique_ptr<CkObject> Read(QDataStream& in) {
+        qint32 frameColour = 0, frameKind = 0, frameWidth = 0, style = 0;
+        quint32 fill = 0;
+        in >> frameColour >> frameKind >> frameWidth >> fill >> style;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
+    }
+
 private:
     int m_frameColour, m_frameKind, m_frameWidth, m_style;
 };
@@ -90,8 +125,11 @@ private:
 class LegendObject : public CkObject {
 public:
     LegendObject(std::vector<QString> texts, std::vector<CkColour> colours, int background, int linked)
-        : CkObject(kCkKindLegend, 0), m_texts(std::move(texts)), m_colours(std::move(colours)),
-          m_background(background), m_linked(linked) {}
+        : CkObject(kCkKindLegend, 0),
+          m_texts(std::move(texts)),
+          m_colours(std::move(colours)),
+          m_background(background),
+          m_linked(linked) {}
     void Paint(CkGraph& graph, QPainter& painter) override {
         (void)graph;
         CkColour fill = kCkWhite;
@@ -116,6 +154,36 @@ public:
     }
     int Linked() const { return m_linked; }
 
+    void Write(QDataStream& out) const {
+        out << qint32(m_texts.size());
+        for (std::size_t i = 0; i < m_texts.size(); ++i) {
+            out << m_texts[i] << quint32(i < m_colours.size() ? m_colours[i] : kCkBlack);
+        }
+        out << qint32(m_background) << qint32(m_linked);
+    }
+    static std::unique_ptr<CkObject> Read(const CkGraph* graph, QDataStream& in) {
+        qint32 n = 0;
+        in >> n;
+        if (in.status() != QDataStream::Ok || n < 1 || n > kMaxLegendEntriesRead) {
+            return nullptr;
+        }
+        std::vector<QString> texts(static_cast<std::size_t>(n));
+        std::vector<CkColour> colours(static_cast<std::size_t>(n));
+        for (qint32 i = 0; i < n; ++i) {
+            quint32 colour = 0;
+            in >> texts[static_cast<std::size_t>(i)] >> colour;
+            colours[static_cast<std::size_t>(i)] = colour;
+        }
+        qint32 background = -1, linked = 0;
+        in >> background >> linked;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        return std::make_unique<LegendObject>(std::move(texts), std::move(colours), background,
+                                              linked != 0 ? CkRestoredId(graph, linked) : 0);
+    }
+    static constexpr int kMaxLegendEntriesRead = 64;
+
 private:
     std::vector<QString> m_texts;
     std::vector<CkColour> m_colours;
@@ -132,6 +200,22 @@ public:
         rect = QRect(at.x() - m_size, at.y() - m_size, 2 * m_size + 1, 2 * m_size + 1);
         painter.setPen(CkPenOf(m_colour, 1));
         CkDrawMarker(painter, at, m_shape, m_size, QBrush(CkQColor(m_colour)));
+    }
+
+    void Write(QDataStream& out) const {
+        out << m_x << m_y << qint32(m_shape) << qint32(m_size) << quint32(m_colour);
+    }
+    static std::unique_ptr<CkObject> Read(QDataStream& in) {
+        double x = 0, y = 0;
+        qint32 shape = 0, size = 0;
+        quint32 colour = 0;
+        in >> x >> y >> shape >> size >> colour;
+        if (in.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        auto marker = std::make_unique<MarkerObject>(x, y, shape, std::clamp<int>(size, 1, 100));
+        marker->SetColour(colour);
+        return marker;
     }
 
 private:
@@ -155,47 +239,47 @@ void CkDrawFrame(QPainter& painter, const QRect& rect, int style, CkColour fill,
     const QColor dark = base.darker(170);
     painter.setPen(Qt::NoPen);
     switch (style) {
-    case 1:
-    case 2: {
-        // A bevelled panel: raised (1) or sunken (2).
-        painter.fillRect(rect, base);
-        const QColor top = style == 1 ? light : dark;
-        const QColor bottom = style == 1 ? dark : light;
-        for (int i = 0; i < std::max(1, width1); ++i) {
-            const QRectF e = r.adjusted(i, i, -i, -i);
-            painter.setPen(QPen(top, 1));
-            painter.drawLine(e.bottomLeft(), e.topLeft());
-            painter.drawLine(e.topLeft(), e.topRight());
-            painter.setPen(QPen(bottom, 1));
-            painter.drawLine(e.topRight(), e.bottomRight());
-            painter.drawLine(e.bottomRight(), e.bottomLeft());
+        case 1:
+        case 2: {
+            // A bevelled panel: raised (1) or sunken (2).
+            painter.fillRect(rect, base);
+            const QColor top = style == 1 ? light : dark;
+            const QColor bottom = style == 1 ? dark : light;
+            for (int i = 0; i < std::max(1, width1); ++i) {
+                const QRectF e = r.adjusted(i, i, -i, -i);
+                painter.setPen(QPen(top, 1));
+                painter.drawLine(e.bottomLeft(), e.topLeft());
+                painter.drawLine(e.topLeft(), e.topRight());
+                painter.setPen(QPen(bottom, 1));
+                painter.drawLine(e.topRight(), e.bottomRight());
+                painter.drawLine(e.bottomRight(), e.bottomLeft());
+            }
+            break;
         }
-        break;
-    }
-    case 3:
-    case 4: {
-        // A lamp: rounded, with a soft gradient, raised (3) or sunken (4).
-        QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-        gradient.setColorAt(0.0, style == 3 ? base.lighter(135) : base.darker(120));
-        gradient.setColorAt(1.0, style == 3 ? base.darker(115) : base.lighter(125));
-        const double radius = std::min(r.width(), r.height()) / 6.0;
-        painter.setBrush(gradient);
-        painter.setPen(QPen(base.darker(190), std::max(1, width1)));
-        painter.drawRoundedRect(r, radius, radius);
-        break;
-    }
-    case 5: {
-        painter.fillRect(rect, base);
-        painter.setPen(QPen(dark, std::max(1, width1)));
-        painter.drawRect(r);
-        const double gap = width1 + 1.5;
-        painter.setPen(QPen(dark, std::max(1, width2)));
-        painter.drawRect(r.adjusted(gap, gap, -gap, -gap));
-        break;
-    }
-    default:
-        painter.fillRect(rect, base);
-        break;
+        case 3:
+        case 4: {
+            // A lamp: rounded, with a soft gradient, raised (3) or sunken (4).
+            QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+            gradient.setColorAt(0.0, style == 3 ? base.lighter(135) : base.darker(120));
+            gradient.setColorAt(1.0, style == 3 ? base.darker(115) : base.lighter(125));
+            const double radius = std::min(r.width(), r.height()) / 6.0;
+            painter.setBrush(gradient);
+            painter.setPen(QPen(base.darker(190), std::max(1, width1)));
+            painter.drawRoundedRect(r, radius, radius);
+            break;
+        }
+        case 5: {
+            painter.fillRect(rect, base);
+            painter.setPen(QPen(dark, std::max(1, width1)));
+            painter.drawRect(r);
+            const double gap = width1 + 1.5;
+            painter.setPen(QPen(dark, std::max(1, width2)));
+            painter.drawRect(r.adjusted(gap, gap, -gap, -gap));
+            break;
+        }
+        default:
+            painter.fillRect(rect, base);
+            break;
     }
     painter.restore();
 }
@@ -219,8 +303,8 @@ int CkCreateTitle(CkGraph* graph, const QString& text) {
     return CkAddObject(graph, std::move(object));
 }
 
-int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind, int frameWidth, CkColour fill,
-                int style) {
+int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind, int frameWidth,
+                CkColour fill, int style) {
     if (graph == nullptr) {
         return 0;
     }
@@ -255,26 +339,32 @@ void CkDrawMarker(QPainter& painter, QPoint centre, int shape, int size, const Q
     const QPointF c(centre.x() + 0.5, centre.y() + 0.5);
     const double s = std::max(1, size);
     switch (std::abs(shape) % 6) {
-    case 1: painter.drawEllipse(c, s, s); break;
-    case 2: {
-        const QPointF points[] = {{c.x(), c.y() - s}, {c.x() + s, c.y() + s * 0.8}, {c.x() - s, c.y() + s * 0.8}};
-        painter.drawPolygon(points, 3);
-        break;
-    }
-    case 3: {
-        const QPointF points[] = {{c.x(), c.y() - s}, {c.x() + s, c.y()}, {c.x(), c.y() + s}, {c.x() - s, c.y()}};
-        painter.drawPolygon(points, 4);
-        break;
-    }
-    case 4:
-        painter.drawLine(QPointF(c.x() - s, c.y() - s), QPointF(c.x() + s, c.y() + s));
-        painter.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
-        break;
-    case 5:
-        painter.drawLine(QPointF(c.x() - s, c.y()), QPointF(c.x() + s, c.y()));
-        painter.drawLine(QPointF(c.x(), c.y() - s), QPointF(c.x(), c.y() + s));
-        break;
-    default: painter.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
+        case 1:
+            painter.drawEllipse(c, s, s);
+            break;
+        case 2: {
+            const QPointF points[] = {
+                {c.x(), c.y() - s}, {c.x() + s, c.y() + s * 0.8}, {c.x() - s, c.y() + s * 0.8}};
+            painter.drawPolygon(points, 3);
+            break;
+        }
+        case 3: {
+            const QPointF points[] = {
+                {c.x(), c.y() - s}, {c.x() + s, c.y()}, {c.x(), c.y() + s}, {c.x() - s, c.y()}};
+            painter.drawPolygon(points, 4);
+            break;
+        }
+        case 4:
+            painter.drawLine(QPointF(c.x() - s, c.y() - s), QPointF(c.x() + s, c.y() + s));
+            painter.drawLine(QPointF(c.x() - s, c.y() + s), QPointF(c.x() + s, c.y() - s));
+            break;
+        case 5:
+            painter.drawLine(QPointF(c.x() - s, c.y()), QPointF(c.x() + s, c.y()));
+            painter.drawLine(QPointF(c.x(), c.y() - s), QPointF(c.x(), c.y() + s));
+            break;
+        default:
+            painter.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
+            break;
     }
     painter.restore();
 }
@@ -291,7 +381,9 @@ QString CkNumberText(double value, int precision) {
     return text;
 }
 
-double CkTextNumber(const QString& text, bool* ok) { return text.trimmed().toDouble(ok); }
+double CkTextNumber(const QString& text, bool* ok) {
+    return text.trimmed().toDouble(ok);
+}
 
 std::string CkNextToken(const std::string& text, std::size_t* position) {
     static constexpr char kSeparators[] = " \t,\r\n";
@@ -320,3 +412,119 @@ std::vector<QString> CkTextRows(const char* rows, int count, int width) {
     }
     return result;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Graph-file records of the plain objects: texts, titles, boxes, legends and markers.
+
+namespace {
+
+void WriteFont(QDataStream& out, const CkFont& font) {
+    out << QByteArray(font.face, static_cast<int>(strnlen(font.face, sizeof font.face)))
+        << qint32(font.points) << qint32(font.weight) << qint32(font.italic) << qint32(font.underline)
+        << qint32(font.colourIndex);
+}
+
+CkFont ReadFont(QDataStream& in) {
+    CkFont font;
+    QByteArray face;
+    qint32 points = 0, weight = 0, italic = 0, underline = 0, colour = 0;
+    in >> face >> points >> weight >> italic >> underline >> colour;
+    std::fill(std::begin(font.face), std::end(font.face), '\0');
+    std::copy_n(face.constData(), std::min<qsizetype>(face.size(), sizeof font.face - 1), font.face);
+    font.points = std::clamp<int>(points, 1, 200);
+    font.weight = weight;
+    font.italic = italic != 0 ? 1 : 0;
+    font.underline = underline != 0 ? 1 : 0;
+    font.colourIndex = colour;
+    return font;
+}
+
+// Fractions of a device rectangle that convert back to the same rectangle.
+void WriteRect(QDataStream& out, const CkGraph& graph, const QRect& rect) {
+    const QSize size = CkGraphSize(&graph);
+    const double w = std::max(1, size.width()), h = std::max(1, size.height());
+    out << (rect.left() + 0.5) / w << (rect.top() + 0.5) / h << (rect.right() + 1.5) / w
+        << (rect.bottom() + 1.5) / h;
+}
+
+QRectF ReadRect(QDataStream& in) {
+    double l = 0, t = 0, r = 0, b = 0;
+    in >> l >> t >> r >> b;
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+}  // namespace
+
+namespace ck {
+
+bool SaveOwnObject(const CkGraph& graph, const CkObject& object, QByteArray* payload) {
+    QDataStream out(payload, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(object.id) << qint32(object.visible ? 1 : 0);
+    if (const auto* text = dynamic_cast<const TextObject*>(&object)) {
+        text->Write(out);
+    } else if (const auto* box = dynamic_cast<const BoxObject*>(&object)) {
+        WriteRect(out, graph, box->rect);
+        box->Write(out);
+    } else if (const auto* legend = dynamic_cast<const LegendObject*>(&object)) {
+        WriteRect(out, graph, legend->rect);
+        legend->Write(out);
+    } else if (const auto* marker = dynamic_cast<const MarkerObject*>(&object)) {
+        marker->Write(out);
+    } else {
+        return false;
+    }
+    WriteFont(out, object.font);
+    return out.status() == QDataStream::Ok;
+}
+
+int RestoreOwnObject(CkGraph* graph, int type, const QByteArray& payload) {
+    QDataStream in(payload);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 saved = 0, visible = 1;
+    in >> saved >> visible;
+    std::unique_ptr<CkObject> object;
+    switch (type) {
+        case kCkKindText:
+        case kCkKindTitle:
+            object = TextObject::Read(type, in);
+            break;
+        case kCkKindBox: {
+            const QRectF fractions = ReadRect(in);
+            object = BoxObject::Read(in);
+            if (object) {
+                object->rect = FractionRect(graph, fractions);
+            }
+            break;
+        }
+        case kCkKindLegend: {
+            const QRectF fractions = ReadRect(in);
+            object = LegendObject::Read(graph, in);
+            if (object) {
+                object->rect = FractionRect(graph, fractions);
+            }
+            break;
+        }
+        case kCkKindMarker:
+            object = MarkerObject::Read(in);
+            break;
+        default:
+            return 0;
+    }
+    if (!object) {
+        return 0;
+    }
+    object->font = ReadFont(in);
+    object->visible = visible != 0;
+    if (in.status() != QDataStream::Ok) {
+        return 0;
+    }
+    if (auto* text = dynamic_cast<TextObject*>(object.get())) {
+        text->Place(*graph);
+    }
+    const int id = CkAddObject(graph, std::move(object));
+    CkSetRestoredId(graph, saved, id);
+    return id;
+}
+
+}  // namespace ck

@@ -1,6 +1,8 @@
 // Bar graphs (type 106 subtype 3): one bar per channel growing from a base value, and the
 // scrolling bar graph (type 103 subtype 2) of one channel's recent history.
 
+#include "bars/bar_graph.h"
+
 #include "core/errors.h"
 #include "core/primitives.h"
 #include "datasets/data_set.h"
@@ -11,90 +13,12 @@
 namespace dk {
 namespace {
 
-constexpr int kBarSubtype = 3;
-constexpr int kReservedValue = 13000;
 constexpr double kAutoShare = 0.96;
 constexpr double kSingleShare = 0.9;
 constexpr int kUnit = 1;
+constexpr int kLineMargin = 3;
 
-class BarGraph : public DynObject {
-public:
-    BarGraph() : DynObject(DK_BAR_GRAPH, kBarSubtype) {}
-
-    void Layout(const CkGraph& graph);
-    void Baseline(const CkGraph& graph);
-    void MapEnds(const CkGraph& graph, int* ends) const;
-    [[nodiscard]] QRect BarRect(const CkGraph& graph, int i, int end) const;
-    [[nodiscard]] QColor FillOf(int i) const;
-    void Paint(CkGraph& graph, QPainter& painter) override;
-    void Update(CkGraph& graph) override;
-    void Rescale(CkGraph& graph, const CkAxis& axis) override {
-        (void)axis;
-        Relayout(graph);
-        CkInvalidate(&graph, rect);
-    }
-    int Rebind(CkGraph& graph, DataSet* set) override {
-        if (dataSet == set) {
-            return 0;
-        }
-        Unbind(dataSet);
-        Bind(set);
-        dataSet = set;
-        count = std::min(set->channels, kMaxChannels);
-        Relayout(graph);
-        return 1;
-    }
-    bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) override {
-        for (int i = 0; i < count; ++i) {
-            const QRect bar = BarRect(graph, i, ends[i]);
-            if (bar.contains(point)) {
-                selectedBar = i;
-                *flash = bar;
-                return true;
-            }
-        }
-        return false;
-    }
-    void Forget(int id) override {
-        if (alarmLink == id) {
-            alarmLink = 0;
-            alarmColouring = 0;
-        }
-    }
-    void Relayout(CkGraph& graph) {
-        x1 = graph.x1, x2 = graph.x2, y1 = graph.y1, y2 = graph.y2;
-        Layout(graph);
-        Baseline(graph);
-        MapEnds(graph, ends);
-        rect = graph.plot.adjusted(-1, -1, 2, 2);
-    }
-
-    double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
-    int vertical = 1;
-    int count = 1;
-    int lineMode = 0;
-    float fraction = 0.5f;
-    int reserved = kReservedValue;
-    int alarmColouring = 0;
-    int alarmLink = 0;
-    int thickness = 1;
-    int baseline = 0;
-    int memoryDrawing = 0;
-    CkLine outlines[kMaxChannels];
-    float base = 0;
-    int outline = 0;
-    float first = 0.5f, last = 0.5f;
-    int positions[kMaxChannels] = {};
-    int ends[kMaxChannels] = {};
-    int previousEnds[kMaxChannels] = {};
-    CkColour fills[kMaxChannels] = {};
-    signed char hatches[kMaxChannels] = {};
-    int selectedBar = 0;
-    int lineStyle = 0;
-    int lineColour = 1;
-    float widthArgument = 0;
-    CkColour background = kCkWhite;
-};
+}  // namespace
 
 void BarGraph::Layout(const CkGraph& graph) {
     const QRect& plot = graph.plot;
@@ -129,8 +53,12 @@ void BarGraph::Layout(const CkGraph& graph) {
 }
 
 void BarGraph::Baseline(const CkGraph& graph) {
-    const double lo = vertical != 0 ? std::min(y1, y2) : std::min(x1, x2);
-    const double hi = vertical != 0 ? std::max(y1, y2) : std::max(x1, x2);
+    // The value span is the bound value axis' when there is one, else the world's.
+    const CkAxis* axis = CkAxisById(&graph, vertical != 0 ? yAxisId : xAxisId);
+    const double a = axis != nullptr ? axis->minimum : (vertical != 0 ? y1 : x1);
+    const double b = axis != nullptr ? axis->maximum : (vertical != 0 ? y2 : x2);
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
     const float clamped = static_cast<float>(std::clamp(double(base), lo, hi));
     const int extent = vertical != 0 ? graph.plot.width() : graph.plot.height();
     thickness = static_cast<int>(fraction * extent);
@@ -184,10 +112,21 @@ QColor BarGraph::FillOf(int i) const {
 }
 
 void BarGraph::Paint(CkGraph& graph, QPainter& painter) {
-    if (dataSet == nullptr) {
+    if (dataSet == nullptr || graph.noDraw != 0) {
         return;
     }
     ClipToPlot(graph, painter);
+    if (IsLine()) {
+        // Every drawing shows the line, the first point's colour and the object's line style.
+        painter.setPen(CkPenOf(fills[0], std::max(1, scaling.width), std::clamp(lineStyle & 0xFF, 0, 5)));
+        const std::vector<QPoint> points = LinePoints(ends);
+        if (lineMode == 1) {
+            StepLine(painter, points, 1);
+        } else {
+            PolylineGaps(painter, points);
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const QRect bar = BarRect(graph, i, ends[i]);
         if (bar.isNull()) {
@@ -222,11 +161,27 @@ void BarGraph::Update(CkGraph& graph) {
     }
     std::copy(std::begin(ends), std::end(ends), std::begin(previousEnds));
     MapEnds(graph, ends);
+    if (IsLine()) {
+        // The band of the old line and of the new one.
+        QRect dirty;
+        for (const auto& points : {LinePoints(previousEnds), LinePoints(ends)}) {
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const QRect r = PointsRect({points[k]}, kLineMargin + scaling.width);
+                dirty = dirty.isNull() ? r : (r.isNull() ? dirty : dirty.united(r));
+            }
+        }
+        if (std::equal(std::begin(ends), std::begin(ends) + count, std::begin(previousEnds))) {
+            return;
+        }
+        CkInvalidate(&graph, dirty.intersected(rect));
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const int p = previousEnds[i] == kPenUp ? baseline : previousEnds[i];
         const int n = ends[i] == kPenUp ? baseline : ends[i];
         auto zone = [&](float v) {
-            return v >= dataSet->alarms[kHigh - 1].limit ? 1 : (v <= dataSet->alarms[kLow - 1].limit ? -1 : 0);
+            return v >= dataSet->alarms[kHigh - 1].limit ? 1
+                                                         : (v <= dataSet->alarms[kLow - 1].limit ? -1 : 0);
         };
         const bool crossed = alarmColouring != 0 && zone(dataSet->previous[i]) != zone(dataSet->last[i]);
         if (std::abs(p - n) < kUnit && !crossed) {
@@ -245,29 +200,92 @@ void BarGraph::Update(CkGraph& graph) {
     }
 }
 
-}  // namespace
-}  // namespace dk
+void BarGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
+    (void)axis;
+    CkInvalidate(&graph, rect);
+    Relayout(graph);
+    CkInvalidate(&graph, rect);
+}
 
-using namespace dk;
+int BarGraph::Rebind(CkGraph& graph, DataSet* set) {
+    if (dataSet == set) {
+        return 0;
+    }
+    Unbind(dataSet);
+    Bind(set);
+    dataSet = set;
+    count = std::min(set->channels, kMaxChannels);
+    Relayout(graph);
+    CkInvalidate(&graph, rect);
+    return 1;
+}
 
-extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int orientation, float first, float last,
-                                    float width, const DkColour* fillColours, const int* hatches,
-                                    const int* outlineColours) {
+bool BarGraph::HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) {
+    for (int i = 0; i < count; ++i) {
+        const QRect bar = BarRect(graph, i, ends[i]);
+        if (bar.contains(point)) {
+            selectedBar = i;
+            *flash = bar;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BarGraph::Forget(int id) {
+    if (alarmLink == id) {
+        alarmLink = 0;
+        alarmColouring = 0;
+    }
+}
+
+void BarGraph::Relayout(CkGraph& graph) {
+    x1 = graph.x1, x2 = graph.x2, y1 = graph.y1, y2 = graph.y2;
+    Layout(graph);
+    Baseline(graph);
+    MapEnds(graph, ends);
+    rect = graph.plot.adjusted(-1, -1, 2, 2);
+}
+
+std::vector<QPoint> BarGraph::LinePoints(const int* through) const {
+    std::vector<QPoint> points;
+    // Plain lines join the cell centres; stepped lines start each cell at its leading edge and
+    // run one step past the last cell at its value, so that the line spans every cell.
+    const bool stepped = lineMode != 0;
+    const int centre = stepped ? 0 : thickness / 2;
+    for (int i = 0; i < count; ++i) {
+        const int across = positions[i] + centre;
+        points.push_back(vertical != 0 ? QPoint(across, through[i]) : QPoint(through[i], across));
+    }
+    if (stepped && count > 0) {
+        const int distance = count > 1 ? positions[count - 1] - positions[count - 2] : thickness;
+        const int across = positions[count - 1] + distance;
+        points.push_back(vertical != 0 ? QPoint(across, through[count - 1])
+                                       : QPoint(through[count - 1], across));
+    }
+    return points;
+}
+
+std::unique_ptr<BarGraph> MakeBarGraph(CkGraph* graph, int dataSet, int subtype, float base, int orientation,
+                                       float first, float last, float width, const DkColour* fillColours,
+                                       const int* hatches, const int* outlineColours, const char* name) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
-            Report(kErrNoDataSet, kTextAfter, " - WRSetBargraph");
+            Report(kErrNoDataSet, kTextAfter, name);
         }
-        return 0;
+        return nullptr;
     }
-    auto bars = MakeObject<BarGraph>(graph);
+    auto bars = MakeObject<BarGraph>(graph, subtype);
     if (!bars) {
-        return 0;
+        return nullptr;
     }
     BarGraph& b = *bars;
     b.base = base;
     b.first = first;
     b.last = last;
+    b.givenFirst = first;
+    b.givenLast = last;
     b.vertical = orientation != 1 ? 1 : 0;
     b.lineStyle = hatches != nullptr ? hatches[0] : 0;
     b.x1 = graph->x1, b.x2 = graph->x2, b.y1 = graph->y1, b.y2 = graph->y2;
@@ -276,9 +294,9 @@ extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int
     b.count = std::min(set->channels, kMaxChannels);
     const double span = orientation == 0 ? b.x2 - b.x1 : b.y2 - b.y1;
     if (width >= 0) {
-        b.fraction = static_cast<float>(width / span);
+        b.fraction = static_cast<float>(span != 0 ? width / span : 0);
     } else if (b.count >= 2) {
-        b.fraction = static_cast<float>(((last - first) / (b.count - 1)) * kAutoShare / span);
+        b.fraction = static_cast<float>(span != 0 ? ((last - first) / (b.count - 1)) * kAutoShare / span : 0);
     } else {
         b.fraction = static_cast<float>(span > 0 ? kSingleShare : -kSingleShare);
     }
@@ -304,7 +322,49 @@ extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int
         b.ends[i] = b.baseline;  // every bar starts empty at the base value
     }
     b.rect = graph->plot.adjusted(-1, -1, 2, 2);
-    return Adopt(graph, std::move(bars));
+    return bars;
+}
+
+}  // namespace dk
+
+using namespace dk;
+
+extern "C" DK_API int WRSetBargraph(CkGraph* graph, int dataSet, float base, int orientation, float first,
+                                    float last, float width, const DkColour* fillColours, const int* hatches,
+                                    const int* outlineColours) {
+    auto bars = MakeBarGraph(graph, dataSet, kBarSubtype, base, orientation, first, last, width, fillColours,
+                             hatches, outlineColours, " - WRSetBargraph");
+    return bars ? Adopt(graph, std::move(bars)) : 0;
+}
+
+extern "C" DK_API int WRSetDynLineGraph(CkGraph* graph, int dataSet, int orientation, int lineMode,
+                                        float first, float last, float width, int style, int lineColour,
+                                        DkColour colour) {
+    (void)width;  // replaced: the cell width for stepped lines, 0 for plain ones
+    const DataSet* set = FindDataSet(dataSet);
+    const int n = set != nullptr ? set->channels : 1;
+    const float givenFirst = first, givenLast = last;
+    float cellWidth = 0;
+    if (lineMode != 0) {
+        const float step = (last - first) / static_cast<float>(n);
+        first += step / 2;
+        last -= step / 2;
+        cellWidth = step;
+    }
+    // Points are placed along y for orientation 1, along x otherwise.
+    std::vector<DkColour> fills(kMaxChannels, colour);
+    std::vector<int> hatches(kMaxChannels, style & 0xFF);
+    auto line = MakeBarGraph(graph, dataSet, kLineGraphSubtype, 0.0f, orientation == 1 ? 1 : 0, first, last,
+                             cellWidth, fills.data(), hatches.data(), nullptr, " - WRSetBargraph");
+    if (!line) {
+        return 0;
+    }
+    line->givenFirst = givenFirst;
+    line->givenLast = givenLast;
+    line->lineMode = lineMode;
+    line->lineStyle = style;
+    line->lineColour = lineColour;
+    return Adopt(graph, std::move(line));
 }
 
 extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int channel, float step, float scroll,
@@ -322,16 +382,19 @@ extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int chann
     }
     const int direction = orientation == 1 ? 1 : 0;
     const double span = direction == 1 ? graph->x2 - graph->x1 : graph->y2 - graph->y1;
-    return CreateScrollGraph(graph, dataSet, kScrollBars, step, scroll, direction, 1, nullptr, nullptr, nullptr,
-                             "WRSetScrollBargraph", [&](ScrollGraph& s) {
-                                 s.selectedChannel = std::max(0, channel);
-                                 s.barColour = colour;
-                                 s.barFraction = static_cast<float>(width / span);
-                                 const int extent = direction == 1 ? graph->plot.width() : graph->plot.height();
-                                 s.thickness = std::max(1, static_cast<int>(std::fabs(s.barFraction) * extent));
-                                 const double lo = direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
-                                 const double hi = direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
-                                 s.baseline = WorldToDevice(*graph, s, direction == 1 ? 1 : 0,
-                                                            static_cast<float>(std::clamp(0.0, lo, hi)));
-                             });
+    return CreateScrollGraph(
+        graph, dataSet, kScrollBars, step, scroll, direction, 1, nullptr, nullptr, nullptr,
+        "WRSetScrollBargraph", [&](ScrollGraph& s) {
+            s.selectedChannel = std::max(0, channel);
+            s.barColour = colour;
+            s.barFraction = static_cast<float>(width / span);
+            const int extent = direction == 1 ? graph->plot.width() : graph->plot.height();
+            s.thickness = std::max(1, static_cast<int>(std::fabs(s.barFraction) * extent));
+            const double lo =
+                direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
+            const double hi =
+                direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
+            s.baseline =
+                WorldToDevice(*graph, s, direction == 1 ? 1 : 0, static_cast<float>(std::clamp(0.0, lo, hi)));
+        });
 }

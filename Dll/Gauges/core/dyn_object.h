@@ -62,7 +62,6 @@ public:
     std::uint32_t lastUpdate = 0;
     std::uint16_t period = 0;
     int enabled = 1;
-    int tag = 0;
     DataSet* dataSet = nullptr;  ///< the bound set, for the types that bind one
 
 protected:
@@ -82,7 +81,6 @@ std::unique_ptr<T> MakeObject(CkGraph* graph, Args&&... args) {
     }
     object->scaling = CkCurrent() != nullptr ? CkCurrent()->line : CkLine{};
     object->window = graph->window;
-    object->tag = CkCurrent() != nullptr ? CkCurrent()->objectTag : 0;
     object->sequence = CkNextSequence();
     return object;
 }

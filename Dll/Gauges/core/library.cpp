@@ -17,8 +17,11 @@ constexpr int kOldestMajor = 2;
 constexpr int kOldestMinorTenths = 5;  // 2.50
 
 CkContext* g_context = nullptr;
-CkSaveProc g_save = nullptr;
-CkRestoreProc g_restore = nullptr;
+
+int SaveProc(QIODevice* file, CkGraph* graph, CkObject* object) { return SaveDynObject(file, graph, object); }
+int RestoreProc(QIODevice* file, CkGraph* graph, CkPage* page, int type, int length) {
+    return RestoreDynObject(file, graph, page, type, length);
+}
 
 std::vector<CleanupStep>& CleanupSteps() {
     static std::vector<CleanupStep> steps;
@@ -85,11 +88,6 @@ Extension* Ext() { return g_context != nullptr ? static_cast<Extension*>(g_conte
 
 void RegisterCleanupStep(CleanupStep step) { CleanupSteps().push_back(step); }
 
-void RegisterPersistence(CkSaveProc save, CkRestoreProc restore) {
-    g_save = save;
-    g_restore = restore;
-}
-
 float SinDeg(int degrees) {
     const int d = Reduce(degrees);
     if (d <= 90) return kTables.sine[d];
@@ -136,8 +134,7 @@ extern "C" DK_API int InitRTDll(CkContext* context) {
     if (context->extension == nullptr && InitRTTop(context) == 0) {
         CkStartupFailure();
     }
-    CkRegisterPersistence(g_save, g_restore);
-    return g_save != nullptr ? 1 : 0;
+    return CkRegisterPersistence(SaveProc, RestoreProc);
 }
 
 extern "C" DK_API void RTCleanup(CkContext* context) {

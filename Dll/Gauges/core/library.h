@@ -33,10 +33,6 @@ Extension* Ext();
 using CleanupStep = void (*)(Extension& extension);
 void RegisterCleanupStep(CleanupStep step);
 
-/// The save and restore procedures that InitRTDll hands to Chartkit (registered by the code that
-/// saves objects; none until then).
-void RegisterPersistence(CkSaveProc save, CkRestoreProc restore);
-
 /// Whole-degree sine and cosine from the library's tables.
 float SinDeg(int degrees);
 float CosDeg(int degrees);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kMissing = 1e20f;
 
-bool Valid(QPoint p) { return p.x() != kPenUp && p.y() != kPenUp; }
+bool Valid(QPoint p) {
+    return p.x() != kPenUp && p.y() != kPenUp;
+}
 
 }  // namespace
 
@@ -48,7 +50,35 @@ int WorldToDevice(const CkGraph& graph, const DynObject& object, int direction, 
     return ClampDevice(x ? d + graph.plot.left() : graph.plot.bottom() - d);
 }
 
+// A wide pen is drawn segment by segment with round ends: a segment's pixels then depend on
+// its own two points only, so that repainting part of a trace gives what a full paint gives.
+bool Wide(const QPainter& painter) {
+    return painter.pen().widthF() > 1.0;
+}
+
+void Segments(QPainter& painter, const std::vector<QPointF>& points) {
+    QPen pen = painter.pen();
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        painter.drawLine(points[i - 1], points[i]);
+    }
+}
+
 void PolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
+    if (Wide(painter)) {
+        std::vector<QPointF> run;
+        for (const QPoint& p : points) {
+            if (!Valid(p)) {
+                Segments(painter, run);
+                run.clear();
+                continue;
+            }
+            run.emplace_back(p.x() + 0.5, p.y() + 0.5);
+        }
+        Segments(painter, run);
+        return;
+    }
     QPainterPath path;
     bool penUp = true;
     for (const QPoint& p : points) {
@@ -69,6 +99,18 @@ void PolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
 }
 
 void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode) {
+    if (Wide(painter)) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const QPoint a = points[i - 1];
+            const QPoint b = points[i];
+            if (Valid(a) && Valid(b)) {
+                const QPointF pa(a.x() + 0.5, a.y() + 0.5);
+                const QPointF pb(b.x() + 0.5, b.y() + 0.5);
+                Segments(painter, {pa, mode == 2 ? QPointF(pa.x(), pb.y()) : QPointF(pb.x(), pa.y()), pb});
+            }
+        }
+        return;
+    }
     QPainterPath path;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QPoint a = points[i - 1];
@@ -107,7 +149,8 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
         }
         std::sort(ts.begin(), ts.end());
         for (double t : ts) {
-            cuts.emplace_back(a.x() + std::trunc(t * (b.x() - a.x())) + 0.5, a.y() + std::trunc(t * (b.y() - a.y())) + 0.5);
+            cuts.emplace_back(a.x() + std::trunc(t * (b.x() - a.x())) + 0.5,
+                              a.y() + std::trunc(t * (b.y() - a.y())) + 0.5);
         }
         cuts.push_back(QPointF(b) + QPointF(0.5, 0.5));
         for (std::size_t k = 1; k < cuts.size(); ++k) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace dk {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr float kDefaultLimits[kAlarmKinds] = {1.0f, 0.0f, 1.0f, 0.0f, 0.1f, 0.1f, 0.0f};
 constexpr int kNameRow = 32;
 const char kOk[] = "OK";
+std::uint64_t g_serial = 0;
 
 }  // namespace
 
@@ -58,6 +60,11 @@ DataSet* FindDataSet(int id) {
         return nullptr;
     }
     return extension->sets[static_cast<std::size_t>(id)].get();
+}
+
+DataSet* FindDataSet(int id, std::uint64_t serial) {
+    DataSet* set = FindDataSet(id);
+    return set != nullptr && set->serial == serial ? set : nullptr;
 }
 
 int DataSetId(const DataSet* set) {
@@ -166,10 +173,16 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
     }
     if (historyLength > 0) {
         set->length = static_cast<std::uint32_t>(historyLength);
-        set->history.assign((static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count), 0.0f);
+        try {
+            set->history.assign((static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count), 0.0f);
+        } catch (const std::bad_alloc&) {
+            Report(kErrNoMemory);
+            return 0;
+        }
         set->write = 0;
     }
     set->id = id;
+    set->serial = ++g_serial;
     extension->sets[static_cast<std::size_t>(id)] = std::move(set);
     return id;
 }

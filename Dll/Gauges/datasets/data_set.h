@@ -77,6 +77,7 @@ struct DataSet {
     std::uint32_t previousBits = 0;
     int bad = 0;
     int id = 0;
+    std::uint64_t serial = 0;  ///< unique over the process: tells a set from a later one of the same id
     DkDisplayValueProc display = nullptr;
 
     [[nodiscard]] bool HasHistory() const { return length > 0 && !history.empty(); }
@@ -99,6 +100,8 @@ struct DataSet {
 
 /// The set of an id, null for ids outside 1..199 and free slots.
 DataSet* FindDataSet(int id);
+/// The set of an id when it is still the one of that serial number, else null.
+DataSet* FindDataSet(int id, std::uint64_t serial);
 /// Id of a set in the current table, 0 when it is not there (e.g. a private copy).
 int DataSetId(const DataSet* set);
 /// The valid-range filter over values, in place: true when any value was replaced.

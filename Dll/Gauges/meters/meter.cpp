@@ -108,6 +108,9 @@ void Meter::Position(const CkGraph& graph) {
         rect = grown;
     }
     rect = rect.intersected(GraphRect(&graph));
+    if (subtype == kArc) {
+        arcWidth = relativeArcWidth > 0 ? static_cast<int>(2 * relativeArcWidth * radius) : 3 * tickLength / 5;
+    }
     NeedleRadii();
     geometryStale = 0;
     DropFace();
@@ -577,6 +580,7 @@ int ArcOrPie(CkGraph* graph, int dataSet, int channel, float low, float high, fl
         return 0;
     }
     m->subtype = subtype;
+    m->relativeArcWidth = arcWidth;
     m->arcWidth = arcWidth > 0 ? static_cast<int>(2 * arcWidth * m->radius) : 3 * m->tickLength / 5;
     m->centreValue = centreValue;
     m->valueColourIndex = valueColour;

@@ -98,6 +98,7 @@ public:
     // Arc and pie meters
     int backgroundIndex = -1;
     int valueColourIndex = 0;
+    float relativeArcWidth = 0;  ///< the arc meter's width as given
     int sectorAngle = 0;
 
 private:

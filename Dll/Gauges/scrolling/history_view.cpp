@@ -40,13 +40,16 @@ void ForEachViewLabels(CkGraph& graph, ScrollGraph& scroll, const std::function<
         }
     }
     if (!any) {
-        if (TimeLabels* labels = LabelsOfAxis(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
+        if (TimeLabels* labels =
+                LabelsOfAxis(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
             apply(*labels);
         }
     }
 }
 
-int Round(double x) { return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5)); }
+int Round(double x) {
+    return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
+}
 
 void CloseView(CkGraph& graph, ScrollGraph& scroll) {
     scroll.dataSet = scroll.live;
@@ -107,7 +110,8 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     }
     scroll->Layout(*graph, n, CopyMode::View);
     scroll->historyPosition = last;
-    const float t = static_cast<float>(eff + (n - scroll->drawnAtHistoryStart) * static_cast<double>(scroll->step));
+    const float t =
+        static_cast<float>(eff + (n - scroll->drawnAtHistoryStart) * static_cast<double>(scroll->step));
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
         if (wasOpen) {
             labels.LeaveHistory();
@@ -169,8 +173,9 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
     scroll->LoadHistoryWindow(first, newLast);
     scroll->Layout(*graph, n, CopyMode::View);
     scroll->historyPosition = newLast;
-    ForEachViewLabels(*graph, *scroll,
-                      [&](TimeLabels& labels) { labels.Shift(*graph, static_cast<float>(shift) * scroll->step); });
+    ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
+        labels.Shift(*graph, static_cast<float>(shift) * scroll->step);
+    });
     return 1;
 }
 
@@ -209,8 +214,10 @@ extern "C" DK_API void WRSetScrollChannelAlarmColors(CkGraph* graph, int id, int
     if (scroll->dataSet != nullptr && scroll->dataSet == lines->dataSet) {
         scroll->alarmObject = alarmId;
         scroll->alarmColouring = 1;
-        scroll->alarmLevel1 = WorldToDevice(*graph, *scroll, scroll->ValueDirection(), scroll->dataSet->alarms[kHigh - 1].limit);
-        scroll->alarmLevel2 = WorldToDevice(*graph, *scroll, scroll->ValueDirection(), scroll->dataSet->alarms[kLow - 1].limit);
+        scroll->alarmLevel1 = WorldToDevice(*graph, *scroll, scroll->ValueDirection(),
+                                            scroll->dataSet->alarms[kHigh - 1].limit);
+        scroll->alarmLevel2 =
+            WorldToDevice(*graph, *scroll, scroll->ValueDirection(), scroll->dataSet->alarms[kLow - 1].limit);
         scroll->alarmHigh = CkQColor(CkColourOfIndex(lines->entries[1].pen.colourIndex));
         scroll->alarmLow = CkQColor(CkColourOfIndex(lines->entries[2].pen.colourIndex));
     } else {

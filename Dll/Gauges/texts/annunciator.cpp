@@ -2,6 +2,8 @@
 // name, value, units and alarm text, whose fill follows the channel's alarm state; and the
 // auto-text table of a data set.
 
+#include "texts/annunciator.h"
+
 #include "core/errors.h"
 #include "datasets/data_set.h"
 #include "texts/dyn_text.h"
@@ -13,42 +15,12 @@
 namespace dk {
 namespace {
 
-constexpr int kMaxCells = 32;
 constexpr int kShowName = 0, kShowValue = 1, kShowUnits = 2, kShowAlarm = 3;
 constexpr int kDescriptorRow = 42;
 constexpr int kBoxKindPlain = 1;
 constexpr int kBoxKindDouble = 2;
 
-class Annunciator : public DynObject {
-public:
-    Annunciator() : DynObject(DK_ANNUNCIATOR, 1) {}
-    void Update(CkGraph& graph) override;
-    void Forget(int id) override {
-        for (auto* list : {boxes, names, values, units, alarms}) {
-            for (int k = 0; k < kMaxCells; ++k) {
-                if (list[k] == id) {
-                    list[k] = 0;
-                }
-            }
-        }
-        if (title == id) {
-            title = 0;
-        }
-    }
-
-    int points = -1;
-    int rows = 1, columns = 1;
-    int valueChars = 6, decimals = 0;
-    int style = 0;
-    CkColour alarmA = 0, alarmB = 0;
-    CkColour boxColour[kMaxCells] = {};
-    int textColour[kMaxCells] = {};
-    int title = 0;
-    int boxes[kMaxCells] = {}, names[kMaxCells] = {}, values[kMaxCells] = {}, units[kMaxCells] = {},
-        alarms[kMaxCells] = {};
-    int firstUpdate = 1;
-    std::uint8_t lastState[kMaxCells] = {};
-};
+}  // namespace
 
 void Annunciator::Update(CkGraph& graph) {
     if (dataSet == nullptr) {
@@ -77,8 +49,8 @@ void Annunciator::Update(CkGraph& graph) {
             value->ownBackgroundColour = 1;
             CkInvalidate(&graph, value->rect);
         }
-        if (CkObject* alarm = CkObjectById(&graph, alarms[i]); alarm != nullptr && alarm->type == DK_DYN_TEXT &&
-                                                                alarm->subtype == 6) {
+        if (CkObject* alarm = CkObjectById(&graph, alarms[i]);
+            alarm != nullptr && alarm->type == DK_DYN_TEXT && alarm->subtype == 6) {
             auto* text = static_cast<AlarmText*>(alarm);
             text->backgroundColour = colour;
             text->ownBackgroundColour = 1;
@@ -90,6 +62,8 @@ void Annunciator::Update(CkGraph& graph) {
     }
     firstUpdate = 0;
 }
+
+namespace {
 
 // Width of n characters of a text as a fraction of W: the text repeated to n characters.
 double WidthOf(const QFontMetrics& metrics, const QString& text, int n, int w) {
@@ -123,8 +97,8 @@ void SetTextAttributes(int colour, int points, int weight) {
 using namespace dk;
 
 extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, int decimals, int points,
-                                  const int* textColours, const int* boxColours, DkColour alarmA, DkColour alarmB,
-                                  int rows, int columns, const int* show, int style) {
+                                  const int* textColours, const int* boxColours, DkColour alarmA,
+                                  DkColour alarmB, int rows, int columns, const int* show, int style) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAnnun");
@@ -157,6 +131,7 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
     p.valueChars = valueChars;
     p.decimals = decimals;
     p.style = style;
+    std::copy(std::begin(shown), std::end(shown), std::begin(p.shown));
     p.alarmA = alarmA;
     p.alarmB = alarmB;
     const int cells = std::min({rows * columns, kMaxCells, set->channels});
@@ -247,34 +222,38 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
             const double x1 = 0.01 + c * cw, y1 = 0.01 + 1.5 * th + r * ch;
             const double x2 = x1 + cw - 0.02, y2 = y1 + ch - 0.02;
             const int frameColour = style == 5 ? CkNearestIndex(raw->boxColour[k]) : frame;
-            raw->boxes[k] = CkCreateBox(graph, QRectF(QPointF(x1, y1), QPointF(x2, y2)), frameColour,
-                                        style == 5 ? kBoxKindDouble : kBoxKindPlain, 1, raw->boxColour[k], style);
+            raw->boxes[k] =
+                CkCreateBox(graph, QRectF(QPointF(x1, y1), QPointF(x2, y2)), frameColour,
+                            style == 5 ? kBoxKindDouble : kBoxKindPlain, 1, raw->boxColour[k], style);
             const int colour = raw->textColour[k] >= 0 ? raw->textColour[k] : d.contrast;
             SetTextAttributes(colour, newPoints, weight);
             const double left = x1 + mx, right = x2 - mx, top = y1 + my;
             const double xc = (left + right) / 2;
             if (shown[kShowName] != 0) {
-                raw->names[k] = CkCreateText(graph, xc, top + nameOffset, QString::fromLatin1(set->names[k]), kCkAlignCentre);
+                raw->names[k] = CkCreateText(graph, xc, top + nameOffset, QString::fromLatin1(set->names[k]),
+                                             kCkAlignCentre);
             }
             const int nearest = CkNearestIndex(raw->boxColour[k]);
             const int textBackground = CkPaletteColour(nearest) == raw->boxColour[k] ? nearest : -1;
             if (shown[kShowValue] != 0) {
                 const int colours[1] = {colour};
                 raw->values[k] = WRSetDynText(graph, dataSet, k, static_cast<float>(xc - valueWidth / 2),
-                                              static_cast<float>(top + valueOffset), static_cast<float>(xc + valueWidth / 2),
-                                              0, -1, 0, raw->textColour[k] >= 0 ? colours : nullptr, textBackground, 1,
+                                              static_cast<float>(top + valueOffset),
+                                              static_cast<float>(xc + valueWidth / 2), 0, -1, 0,
+                                              raw->textColour[k] >= 0 ? colours : nullptr, textBackground, 1,
                                               valueChars, decimals, 0, 0);
             }
             if (shown[kShowUnits] != 0) {
-                raw->units[k] = CkCreateText(graph, xc, top + unitsOffset, QString::fromLatin1(set->units), kCkAlignCentre);
+                raw->units[k] = CkCreateText(graph, xc, top + unitsOffset, QString::fromLatin1(set->units),
+                                             kCkAlignCentre);
             }
             if (shown[kShowAlarm] != 0) {
                 int alarmColours[kAlarmColours];
                 std::fill(std::begin(alarmColours), std::end(alarmColours), colour);
                 const double half = (alarmWidth + 0.5 * gx) / 2;
-                raw->alarms[k] = WRSetAlarmText(graph, dataSet, k, static_cast<float>(xc - half),
-                                                static_cast<float>(top + alarmOffset), static_cast<float>(xc + half), 0,
-                                                -1, 1, textBackground, nullptr, alarmColours, 6, 0);
+                raw->alarms[k] = WRSetAlarmText(
+                    graph, dataSet, k, static_cast<float>(xc - half), static_cast<float>(top + alarmOffset),
+                    static_cast<float>(xc + half), 0, -1, 1, textBackground, nullptr, alarmColours, 6, 0);
             }
         }
     }
@@ -287,22 +266,23 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
 }
 
 extern "C" DK_API int WRSetAnnun2(CkGraph* graph, int dataSet, int valueChars, int decimals, int points,
-                                  const int* textColours, const int* boxColours, DkColour alarm, int rows, int columns,
-                                  const int* show, int style) {
-    return WRSetAnnun3(graph, dataSet, valueChars, decimals, points, textColours, boxColours, alarm, alarm, rows,
-                       columns, show, style);
+                                  const int* textColours, const int* boxColours, DkColour alarm, int rows,
+                                  int columns, const int* show, int style) {
+    return WRSetAnnun3(graph, dataSet, valueChars, decimals, points, textColours, boxColours, alarm, alarm,
+                       rows, columns, show, style);
 }
 
-extern "C" DK_API int WRSetAnnun(CkGraph* graph, int dataSet, int valueChars, int decimals, const int* textColours,
-                                 const int* boxColours, DkColour alarm, int rows, int columns, const int* show,
-                                 int style) {
-    return WRSetAnnun3(graph, dataSet, valueChars, decimals, -1, textColours, boxColours, alarm, alarm, rows, columns,
-                       show, style);
+extern "C" DK_API int WRSetAnnun(CkGraph* graph, int dataSet, int valueChars, int decimals,
+                                 const int* textColours, const int* boxColours, DkColour alarm, int rows,
+                                 int columns, const int* show, int style) {
+    return WRSetAnnun3(graph, dataSet, valueChars, decimals, -1, textColours, boxColours, alarm, alarm, rows,
+                       columns, show, style);
 }
 
 namespace {
 
-int MemberOf(CkGraph* graph, int id, int cell, int Annunciator::*single, int (Annunciator::*list)[kMaxCells]) {
+int MemberOf(CkGraph* graph, int id, int cell, int Annunciator::*single,
+             int (Annunciator::*list)[kMaxCells]) {
     if (graph == nullptr) {
         return 0;
     }
@@ -322,11 +302,21 @@ int MemberOf(CkGraph* graph, int id, int cell, int Annunciator::*single, int (An
 
 }  // namespace
 
-extern "C" DK_API int WRGetAnnVal(CkGraph* graph, int id, int cell) { return MemberOf(graph, id, cell, nullptr, &Annunciator::values); }
-extern "C" DK_API int WRGetAnnAlm(CkGraph* graph, int id, int cell) { return MemberOf(graph, id, cell, nullptr, &Annunciator::alarms); }
-extern "C" DK_API int WRGetAnnUnits(CkGraph* graph, int id, int cell) { return MemberOf(graph, id, cell, nullptr, &Annunciator::units); }
-extern "C" DK_API int WRGetAnnTag(CkGraph* graph, int id, int cell) { return MemberOf(graph, id, cell, nullptr, &Annunciator::names); }
-extern "C" DK_API int WRGetAnnTitle(CkGraph* graph, int id) { return MemberOf(graph, id, 0, &Annunciator::title, nullptr); }
+extern "C" DK_API int WRGetAnnVal(CkGraph* graph, int id, int cell) {
+    return MemberOf(graph, id, cell, nullptr, &Annunciator::values);
+}
+extern "C" DK_API int WRGetAnnAlm(CkGraph* graph, int id, int cell) {
+    return MemberOf(graph, id, cell, nullptr, &Annunciator::alarms);
+}
+extern "C" DK_API int WRGetAnnUnits(CkGraph* graph, int id, int cell) {
+    return MemberOf(graph, id, cell, nullptr, &Annunciator::units);
+}
+extern "C" DK_API int WRGetAnnTag(CkGraph* graph, int id, int cell) {
+    return MemberOf(graph, id, cell, nullptr, &Annunciator::names);
+}
+extern "C" DK_API int WRGetAnnTitle(CkGraph* graph, int id) {
+    return MemberOf(graph, id, 0, &Annunciator::title, nullptr);
+}
 
 extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars, int decimals, int points,
                                      const int* colours, const char* descriptors, const int* show, int* ids) {
@@ -371,13 +361,17 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
     const double names = shown[0] != 0 ? WidthOf(metrics, QString::fromLatin1(set->names[0]), 32, W) : 0;
     double xv = names + g;
     double xu = xv + WidthOf(metrics, QString(), valueChars, W) + g;
-    double xs = shown[1] != 0 ? xu + WidthOf(metrics, QString::fromLatin1(set->units), int(std::strlen(set->units)), W) + g : xu;
+    double xs =
+        shown[1] != 0
+            ? xu + WidthOf(metrics, QString::fromLatin1(set->units), int(std::strlen(set->units)), W) + g
+            : xu;
     double xa = shown[2] != 0 ? xs + WidthOf(metrics, QString(), valueChars, W) + g : xs;
     double xd = shown[3] != 0 ? xa + WidthOf(metrics, longestAlarm, int(longestAlarm.size()) + 1, W) + v : xa;
     // Headers are bold: the widest column needs a little more than its normal text.
     constexpr double kBoldAllowance = 1.08;
     const double total =
-        kBoldAllowance * (xd + (shown[4] != 0 ? WidthOf(metrics, longestDescriptor, int(longestDescriptor.size()), W) : 0));
+        kBoldAllowance *
+        (xd + (shown[4] != 0 ? WidthOf(metrics, longestDescriptor, int(longestDescriptor.size()), W) : 0));
     double th = CkPointsToHeight(d.points * 4 / 3) / double(size.height());
     const double totalHeight = th + 2.2 * v + 1.15 * n * v;
     const double s = points == -1 ? std::max(total, totalHeight) : 1.0;
@@ -393,23 +387,26 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
                                    static_cast<float>(xu - gs), static_cast<float>(bottom), -1, 0, colours,
                                    d.backgroundIndex, 0, valueChars, decimals, 0, 0);
     const int bg = d.backgroundIndex;
-    const int alarmColours[kAlarmColours] = {d.contrast, bg == 4 || bg == 12 ? 14 : 4, bg == 1 || bg == 9 ? 13 : 1,
-                                             bg == 4 || bg == 12 ? 14 : 12, bg == 1 || bg == 9 ? 13 : 9, 11, 11, 11};
+    const int alarmColours[kAlarmColours] = {d.contrast,
+                                             bg == 4 || bg == 12 ? 14 : 4,
+                                             bg == 1 || bg == 9 ? 13 : 1,
+                                             bg == 4 || bg == 12 ? 14 : 12,
+                                             bg == 1 || bg == 9 ? 13 : 9,
+                                             11,
+                                             11,
+                                             11};
     int alarm = 0;
     if (shown[3] != 0) {
         alarm = WRSetAlarmText(graph, dataSet, -1, static_cast<float>(xa), static_cast<float>(top),
-                               static_cast<float>(xd), static_cast<float>(bottom), -1, 1, bg, nullptr, alarmColours, 0, 0);
+                               static_cast<float>(xd), static_cast<float>(bottom), -1, 1, bg, nullptr,
+                               alarmColours, 0, 0);
     }
     const double pitch = (bottom - top) / n;
     int legend = 0;
     if (shown[0] != 0) {
-        std::vector<QString> texts;
-        std::vector<CkColour> legendColours;
-        for (int c = 0; c < n; ++c) {
-            texts.push_back(QString::fromLatin1(set->names[c]));
-            legendColours.push_back(CkColourOfIndex(colours != nullptr ? colours[c] : d.contrast));
-        }
-        legend = CkCreateLegend(graph, QRectF(QPointF(0.005, top), QPointF(xv, bottom)), texts, legendColours, bg, value);
+        // The names column keys the value column: each name in its value's colour.
+        legend = WRDynLegendPtr(graph, 0.005f, static_cast<float>(top), static_cast<float>(xv),
+                                static_cast<float>(bottom), -1, 0, -1, bg, 0, nullptr, value, 0);
     }
     const QString setpoint = CkNumberText(set->setpoint, decimals);
     for (int c = 0; c < n; ++c) {
@@ -447,7 +444,7 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
     return value;
 }
 
-extern "C" DK_API int WRSetAutoText(CkGraph* graph, int dataSet, int valueChars, int decimals, const int* colours,
-                                    const char* descriptors, const int* show, int* ids) {
+extern "C" DK_API int WRSetAutoText(CkGraph* graph, int dataSet, int valueChars, int decimals,
+                                    const int* colours, const char* descriptors, const int* show, int* ids) {
     return WRSetAutoText2(graph, dataSet, valueChars, decimals, -1, colours, descriptors, show, ids);
 }

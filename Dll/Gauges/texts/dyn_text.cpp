@@ -15,22 +15,31 @@ namespace dk {
 namespace {
 
 constexpr int kAlignRightBaseline = 26;
+constexpr int kSideBySide = 1;
 constexpr int kAlignCentreBaseline = 30;
 constexpr int kMessageTextLimit = 41;
 
 int Margin(int style, int frameWidth, const QSize& size, int* mv) {
     switch (style) {
-    case 0: *mv = frameWidth; return frameWidth;
-    case 1:
-    case 2: *mv = 1 + static_cast<int>(0.01 * size.height()); return static_cast<int>(0.01 * size.width());
-    case 3:
-    case 4: *mv = 2; return 2;
-    case 5: {
-        const int f = frameWidth == 0 ? 1 : frameWidth;
-        *mv = f + 2;
-        return f + 2;
-    }
-    default: *mv = 0; return 0;
+        case 0:
+            *mv = frameWidth;
+            return frameWidth;
+        case 1:
+        case 2:
+            *mv = 1 + static_cast<int>(0.01 * size.height());
+            return static_cast<int>(0.01 * size.width());
+        case 3:
+        case 4:
+            *mv = 2;
+            return 2;
+        case 5: {
+            const int f = frameWidth == 0 ? 1 : frameWidth;
+            *mv = f + 2;
+            return f + 2;
+        }
+        default:
+            *mv = 0;
+            return 0;
     }
 }
 
@@ -48,7 +57,8 @@ void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
         return;
     }
     if (style >= 1 && style <= 5) {
-        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth), std::max(1, frameWidth));
+        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth),
+                    std::max(1, frameWidth));
         return;
     }
     if (filled) {
@@ -297,8 +307,9 @@ void AlarmText::Layout(const CkGraph& graph, float fx2, float fy2) {
     const int n = channel >= 0 ? 1 : channels;
     const int x1 = rect.left(), y1 = rect.top();
     const int x2 = fx2 != 0 ? static_cast<int>(fx2 * size.width()) : x1 + 2 * mh + g + textWidth;
+    const bool oneRow = n == 1 || layout == kSideBySide;
     const int y2 = fy2 != 0 ? static_cast<int>(fy2 * size.height())
-                            : (n == 1 ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
+                            : (oneRow ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
     pitch = g + textWidth;
     rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
@@ -316,13 +327,18 @@ void AlarmText::Paint(CkGraph& graph, QPainter& painter) {
     painter.setFont(f);
     const QFontMetrics metrics(f);
     const int n = channel >= 0 ? 1 : channels;
-    const int rh = (rect.height() - 2 * mv) / std::max(1, n);
+    // Side by side: one cell per channel across the box; else one row per channel.
+    const bool across = layout == kSideBySide && n > 1;
+    const int rh = across ? rect.height() - 2 * mv : (rect.height() - 2 * mv) / std::max(1, n);
+    const double cell = double(rect.width()) / n;
     for (int i = 0; i < n; ++i) {
         const int c = channel >= 0 ? channel : i;
         const QString text = TextOf(c);
         const int w = metrics.horizontalAdvance(text);
-        const int y = rect.top() + mv + i * rh + rh / 2 + 5 * h / 13;
-        const int x = alignment == 6 ? rect.center().x() - w / 2 : rect.left() + mh + h / 2;
+        const int y = rect.top() + mv + (across ? 0 : i * rh) + rh / 2 + 5 * h / 13;
+        const int left = across ? rect.left() + static_cast<int>(i * cell) : rect.left();
+        const int centre = across ? rect.left() + static_cast<int>((i + 0.5) * cell) : rect.center().x();
+        const int x = alignment == 6 ? centre - w / 2 : left + mh + h / 2;
         painter.setPen(CkQColor(CkColourOfIndex(ColourOf(c))));
         painter.drawText(QPoint(x, y), text);
     }
@@ -342,7 +358,9 @@ void AlarmText::Update(CkGraph& graph) {
     }
 }
 
-void AlarmText::AlarmsChanged(CkGraph& graph) { CkInvalidate(&graph, rect); }
+void AlarmText::AlarmsChanged(CkGraph& graph) {
+    CkInvalidate(&graph, rect);
+}
 
 int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
     if (dataSet == set) {
@@ -405,7 +423,8 @@ void Message::Paint(CkGraph& graph, QPainter& painter) {
     const QString text = QString::fromLatin1(entry.text);
     const int x = (rect.left() + rect.right()) / 2 - metrics.horizontalAdvance(text) / 2;
     const int y = (rect.top() + rect.bottom()) / 2 + 5 * h / 13;
-    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background)) : CkQColor(CkColourOfIndex(entry.colourIndex)));
+    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background))
+                                  : CkQColor(CkColourOfIndex(entry.colourIndex)));
     painter.drawText(QPoint(x, y), text);
 }
 
@@ -424,25 +443,47 @@ TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
     TextDefaults d;
     d.backgroundIndex = CkNearestIndex(graph.background);
     switch (d.backgroundIndex) {
-    case 0: d.contrast = 15; break;
-    case 1:
-    case 2: d.contrast = 14; break;
-    case 3: d.contrast = 4; break;
-    case 4: d.contrast = 7; break;
-    case 5: d.contrast = 1; break;
-    case 9: d.contrast = 6; break;
-    case 10:
-    case 11: d.contrast = 5; break;
-    default: d.contrast = 0; break;
+        case 0:
+            d.contrast = 15;
+            break;
+        case 1:
+        case 2:
+            d.contrast = 14;
+            break;
+        case 3:
+            d.contrast = 4;
+            break;
+        case 4:
+            d.contrast = 7;
+            break;
+        case 5:
+            d.contrast = 1;
+            break;
+        case 9:
+            d.contrast = 6;
+            break;
+        case 10:
+        case 11:
+            d.contrast = 5;
+            break;
+        default:
+            d.contrast = 0;
+            break;
     }
     switch (d.backgroundIndex) {
-    case 0:
-    case 1:
-    case 9: d.title = 10; break;
-    case 7:
-    case 8:
-    case 18: d.title = 4; break;
-    default: d.title = 1; break;
+        case 0:
+        case 1:
+        case 9:
+            d.title = 10;
+            break;
+        case 7:
+        case 8:
+        case 18:
+            d.title = 4;
+            break;
+        default:
+            d.title = 1;
+            break;
     }
     const CkColour bg = graph.background;
     d.dark = bg == kCkBlack || bg == CkPaletteColour(1) || bg == CkPaletteColour(9) ? 7 : 0;
@@ -475,8 +516,8 @@ using namespace dk;
 
 namespace {
 
-void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth, int background,
-              int style) {
+void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth,
+              int background, int style) {
     const QSize size = CkGraphSize(graph);
     text.frameFlag = frameColour >= 0 ? 1 : 0;
     text.framePen = {0, std::max(0, frameWidth), frameColour};
@@ -490,9 +531,10 @@ void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameC
 
 }  // namespace
 
-extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                   int frameColour, int frameWidth, const int* colours, int background, int layout,
-                                   int valueChars, int decimals, int link, int style) {
+extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                   float y2, int frameColour, int frameWidth, const int* colours,
+                                   int background, int layout, int valueChars, int decimals, int link,
+                                   int style) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetDynText");
@@ -527,6 +569,8 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     text->decimals = decimals;
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, style);
     text->textWidth = QFontMetrics(text->Font()).horizontalAdvance(Measured(valueChars));
+    text->autoWidth = x2 == 0 ? 1 : 0;
+    text->autoHeight = y2 == 0 ? 1 : 0;
     text->Layout(*graph, x2, y2);
     for (int c = 0; c < set->channels; ++c) {
         text->shown[c] = set->last[c];
@@ -534,9 +578,9 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                     int frameColour, int frameWidth, int background, const char* normalText,
-                                     const int* colours, int alignment, int layout) {
+extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                     float y2, int frameColour, int frameWidth, int background,
+                                     const char* normalText, const int* colours, int alignment, int layout) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAlarmText");
@@ -557,17 +601,21 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     for (int k = 0; k < kAlarmColours; ++k) {
         text->colours[k] = colours != nullptr ? colours[k] : 0;
     }
-    CopyText(text->normalText, normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
+    CopyText(text->normalText,
+             normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
     text->textWidth = AlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
-    (void)layout;
+    text->layout = layout;
+    text->autoWidth = x2 == 0 ? 1 : 0;
+    text->autoHeight = y2 == 0 ? 1 : 0;
     text->Layout(*graph, x2, y2);
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y, int frameColour,
-                                   int frameWidth, int background, int count, char* texts, const int* colours) {
+extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y,
+                                   int frameColour, int frameWidth, int background, int count, char* texts,
+                                   const int* colours) {
     DataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetMessage");

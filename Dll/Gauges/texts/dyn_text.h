@@ -36,6 +36,7 @@ public:
     int style = 0;
     int mh = 0, mv = 0;
     int link = 0;
+    int autoWidth = 0, autoHeight = 0;  ///< the box's far edges were left to the layout
 };
 
 class DynText : public TextObject {
@@ -82,6 +83,7 @@ public:
     int channel = -1;
     int channels = 1;
     int alignment = 6;
+    int layout = 0;
     int colours[kAlarmColours] = {};
     char normalText[16] = {};
     std::uint32_t backgroundColour = 0;

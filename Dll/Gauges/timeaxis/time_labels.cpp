@@ -268,6 +268,7 @@ extern "C" DK_API int WRLabelTimeAxis(CkGraph* graph, int axisId, int labelPosit
     if (!labels) {
         return 0;
     }
+    labels->given = {labelPosition, precision, hours, minutes, seconds, startSeconds};
     const signed char p = static_cast<signed char>(precision);
     if (p >= 0) {
         labels->precision = p;

@@ -42,6 +42,13 @@ public:
     float drawnStart = 0;  ///< start at the last invalidation (the redraw test compares with it)
     int hours = 0, minutes = 0, seconds = 0;
     int unitsCache = 0;  ///< the labelled axis' time units (0 s, 1 min, 2 h)
+    /// The creation's arguments, as a saved graph file keeps them.
+    struct Given {
+        int position = 3;
+        int precision = -1;
+        int hours = 0, minutes = 0, seconds = 0;
+        float start = 0;
+    } given;
 
     struct Label {
         int position;

@@ -45,7 +45,7 @@ bool InPages(uint32_t dataId) {
 // The item took the frame: its value changed, or the frame completed an exchange it awaited.
 // An unchanged answer must count too, or a machine that reconnects with the same identity would
 // never confirm its system objects again.
-bool TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame) {
+bool TakeReplyOf(CCorvDatDat& item, const MachineRequestFrame& frame) {
     const uint32_t before = item.State();
     const bool changed = item.ProcessReply(frame);
     const uint32_t after = item.State();
@@ -117,7 +117,7 @@ void CCorvMac::OnFrame(const MachineRequestFrame& received, uint32_t now) {
         frame.type = static_cast<uint16_t>(*holder >> kOriginShift);
         if (frame.type != FrameType::Sys || frame.object >= MachineObject::FirstData) {
             // The item that lent the word takes what comes under it.
-            if (Has(MachineState::DataOnline)) item->ProcessReply(frame);
+            if (Has(MachineState::DataOnline)) TakeReply(*item, frame);
             return;
         }
         dataId = frame.object;
@@ -137,7 +137,13 @@ void CCorvMac::OnFrame(const MachineRequestFrame& received, uint32_t now) {
 void CCorvMac::Deliver(const MachineRequestFrame& frame, uint32_t dataId) {
     CCorvDatDat* item = m_items.Find(dataId);
     if (item == nullptr || item->HasMirrorFlag()) return;
+    Touch(*item);
     item->ProcessReply(frame);
+}
+
+bool CCorvMac::TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame) {
+    Touch(item);
+    return TakeReplyOf(item, frame);
 }
 
 // ---------------------------------------------------------------- the heartbeat
@@ -153,7 +159,10 @@ void CCorvMac::OnHeartbeat(const MachineRequestFrame& frame) {
         if (HasAny(MachineState::DataSecurityMask)) {
             m_heartbeatObject = frame.object;
             CCorvDatDat* domain = m_items.Find(SystemObject::DomainId);
-            if (domain != nullptr && !IsGeneric() && domain->IsExchanged()) domain->SetReadMode(1);
+            if (domain != nullptr && !IsGeneric() && domain->IsExchanged()) {
+                domain->SetReadMode(1);
+                Touch(*domain);
+            }
             return;
         }
         if (m_parts.windows.reset) m_parts.windows.reset->RequestMachineReset(kNoStateCode);
@@ -240,6 +249,7 @@ void CCorvMac::OnFaultFrame(const MachineRequestFrame& frame) {
     const bool online =
         InPages(dataId) ? Has(MachineState::PageObjectsOnline) : Has(MachineState::DataOnline);
     if (!online) return;
+    Touch(*item);
     item->OnReply(code, direction);
 }
 
@@ -255,6 +265,7 @@ void CCorvMac::OnReReadList(const MachineRequestFrame& frame) {
             CCorvDatDat* item = m_items.Find(entry & kReReadIdMask);
             if (item == nullptr || !ReadsReach(*item) || IsGeneric() || !item->IsExchanged()) continue;
             item->SetReadMode(1);
+            Touch(*item);
         }
     } else if (type == FrameType::Grp) {
         if (frame.length != kGroupReReadLength || !m_tuneware) return;
@@ -262,7 +273,10 @@ void CCorvMac::OnReReadList(const MachineRequestFrame& frame) {
         const uint32_t entry = Long(frame, 0);
         if (static_cast<int>(entry >> kReReadStationShift) == ownStation) return;
         CCorvDatDat* item = m_items.Find(entry & kReReadIdMask);
-        if (item != nullptr && ReadsReach(*item)) item->RequestRead(1);
+        if (item != nullptr && ReadsReach(*item)) {
+            item->RequestRead(1);
+            Touch(*item);
+        }
     }
 }
 
@@ -284,7 +298,10 @@ void CCorvMac::OnMirrorAnswer(const MachineRequestFrame& frame) {
             break;
     }
     if (!m_mirrorWords.IsLentTo(Word(frame, 0), dataId)) return;
-    if (CCorvDatDat* item = m_items.Find(dataId)) item->OnMirrorOpeningAccepted();
+    if (CCorvDatDat* item = m_items.Find(dataId)) {
+        item->OnMirrorOpeningAccepted();
+        Touch(*item);
+    }
 }
 
 // ---------------------------------------------------------------- the system objects
@@ -321,7 +338,7 @@ void CCorvMac::OnSystemPageFrame(const MachineRequestFrame& frame) {
     }
     auto row = m_systemObjectsA.find(dataId);
     if (row == m_systemObjectsA.end() || row->second == 0) {
-        item->ProcessReply(frame);
+        TakeReply(*item, frame);
         return;
     }
     if (!Has(MachineState::StartupStage1Done | MachineState::PageObjectsOnline)) return;
@@ -355,12 +372,12 @@ void CCorvMac::OnUserPageFrame(const MachineRequestFrame& frame) {
     CCorvDatDat* item = m_items.Find(dataId);
     if (item == nullptr) return;
     if (Has(MachineState::SystemObjectsBConfirmed)) {
-        item->ProcessReply(frame);
+        TakeReply(*item, frame);
         return;
     }
     auto row = m_systemObjectsB.find(dataId);
     if (row == m_systemObjectsB.end() || row->second == 0) {
-        item->ProcessReply(frame);
+        TakeReply(*item, frame);
         return;
     }
     if (!Has(MachineState::SystemObjectsAConfirmed | MachineState::StartupStage2Done)) return;

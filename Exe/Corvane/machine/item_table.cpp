@@ -3,7 +3,7 @@
 
 bool ItemTable::Add(std::unique_ptr<CCorvDatDat> item) {
     if (!item || m_byId.count(item->DataId()) != 0 || m_byName.count(item->Name()) != 0) return false;
-    m_byId.emplace(item->DataId(), item.get());
+    m_byId.emplace(item->DataId(), m_items.size());
     m_byName.emplace(item->Name(), item->DataId());
     m_items.push_back(std::move(item));
     return true;
@@ -11,7 +11,13 @@ bool ItemTable::Add(std::unique_ptr<CCorvDatDat> item) {
 
 CCorvDatDat* ItemTable::Find(uint32_t dataId) const {
     auto it = m_byId.find(dataId);
-    return it == m_byId.end() ? nullptr : it->second;
+    return it == m_byId.end() ? nullptr : m_items[it->second].get();
+}
+
+std::optional<size_t> ItemTable::IndexOf(uint32_t dataId) const {
+    auto it = m_byId.find(dataId);
+    if (it == m_byId.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<uint32_t> ItemTable::IdOf(std::string_view name) const {

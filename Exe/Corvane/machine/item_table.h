@@ -21,6 +21,8 @@ public:
     [[nodiscard]] CCorvDatDat* Find(uint32_t dataId) const;
     [[nodiscard]] std::optional<uint32_t> IdOf(std::string_view name) const;
     [[nodiscard]] CCorvDatDat* FindByName(std::string_view name) const;
+    /// The position of an item in the creation order.
+    [[nodiscard]] std::optional<size_t> IndexOf(uint32_t dataId) const;
 
     [[nodiscard]] size_t Size() const { return m_items.size(); }
     [[nodiscard]] bool Empty() const { return m_items.empty(); }
@@ -45,6 +47,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<CCorvDatDat>> m_items;
-    std::unordered_map<uint32_t, CCorvDatDat*> m_byId;
+    std::unordered_map<uint32_t, size_t> m_byId;
     std::map<std::string, uint32_t, std::less<>> m_byName;
 };

@@ -43,14 +43,15 @@ void CCorvMac::GetDatIds(std::vector<uint32_t>& ids) const {
     m_items.ForEach([&](const CCorvDatDat& item) { ids.push_back(item.DataId()); });
 }
 
-namespace {
-// After an edit that changed the value: an item exchanged both ways is written to the machine.
-int AfterEdit(CCorvDatDat* item, bool changed) {
+int CCorvMac::AfterEdit(CCorvDatDat* item, bool changed) {
     if (item == nullptr || !changed) return 0;
-    if (IsTuningKind(item->GetKind()) && ExchangedBothWays(*item)) item->SetReadMode(-1);
+    // An item exchanged both ways writes its new value to the machine.
+    if (IsTuningKind(item->GetKind()) && ExchangedBothWays(*item)) {
+        item->SetReadMode(-1);
+        Touch(*item);
+    }
     return 1;
 }
-}  // namespace
 
 int CCorvMac::SetDatValueReal(uint32_t dataId, double factor) {
     CCorvDatDat* item = FindDat(dataId);

@@ -30,6 +30,7 @@
 #include "machine/machine_host.h"
 #include "machine/machine_state.h"
 #include "machine/mirror_words.h"
+#include "machine/polling_walk.h"
 #include "tuneware/action_libraries.h"
 
 #include <QString>
@@ -110,6 +111,9 @@ public:
     void ReleaseMirrorWords();
     [[nodiscard]] const MachineMirrorWords& MirrorWords() const { return m_mirrorWords; }
     void SetMirrorWordLimit(int limit) { m_mirrorWords.SetLimit(limit); }
+    /// An item was given a request outside the machine (a page, a library): its turn comes at the
+    /// next tick instead of within the walk's sweep.
+    void WakeItem(uint32_t dataId);
     /// Asks the machine to answer under another station from now on.
     void RequestIdentifierChange(int station) { m_identifierChange.Request(station); }
     [[nodiscard]] const IdentifierChange& PendingIdentifierChange() const { return m_identifierChange; }
@@ -156,6 +160,10 @@ public:
     void CloseAndRebind();
     /// Saves the tunings into the TuneWare (the machine menu's command); answers 1.
     int SaveTunings();
+    /// Closes the TuneWare as the TuneWare menu's "Close Tuneware" does: unmodified tunings close
+    /// (mode 6), modified ones are stored first when they can be (mode 7), else the user is asked
+    /// whether to lose them (Yes: mode 2). Answers 0 when the user kept the TuneWare open, else 1.
+    int CloseTunewareCommand();
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
     int CanSaveTuneware();
@@ -281,6 +289,9 @@ private:
     void RefreshFrameCounters();
     void StepIdentifierChange();
     int Walk();
+    PollingWalk::Visit VisitItem(size_t index);
+    int AfterEdit(CCorvDatDat* item, bool changed);
+    void Touch(const CCorvDatDat& item);
     void TakeItemsOffline();
 
     // frame_dispatch.cpp
@@ -291,6 +302,8 @@ private:
     void OnSystemPageFrame(const MachineRequestFrame& frame);
     void OnUserPageFrame(const MachineRequestFrame& frame);
     void Deliver(const MachineRequestFrame& frame, uint32_t dataId);
+    /// Hands a reply to an item; true when it took it (see frame_dispatch.cpp).
+    bool TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame);
     void ConfirmTableA(uint32_t bit);
     void ChangeOfIdentity();
     [[nodiscard]] std::string ItemText(uint32_t dataId) const;
@@ -364,7 +377,9 @@ private:
     MachineParts m_parts;
     InterfaceObjects m_objects;
     ItemTable m_items;
-    size_t m_walkCursor = 0;
+    PollingWalk m_walk;
+    std::vector<size_t> m_countedItems;  ///< the variables whose received frames are counted
+    size_t m_countedItemsFor = 0;        ///< the item count the list was made for
     std::unique_ptr<CCorvTwr> m_tuneware;
 
     uint32_t m_faultDataId = 0;

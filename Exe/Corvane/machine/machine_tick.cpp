@@ -4,6 +4,7 @@
 
 #include "Platform/StringTable.h"
 #include "dataitems/item_state.h"
+#include "dataitems/numeric_item.h"
 #include "dataitems/variable_item.h"
 #include "machine/machine_codes.h"
 #include "machine/machine_texts.h"
@@ -12,6 +13,10 @@
 
 namespace {
 constexpr uint32_t kFrameCountPeriodMs = 1000;
+// What keeps an item busy: a request to send, an answer awaited, a transfer under way.
+constexpr uint32_t kBusyBits =
+    ItemState::SendReadBits | ItemState::SendWrite | ItemState::Awaited | ItemState::TransferPhases;
+constexpr int kSegmentsPerTurn = 64;
 // Kinds whose segments follow one another within one turn: buffers, configurations, maps.
 constexpr int kSegmentedKinds[] = {ItemKind::Buffer, ItemKind::Configuration, ItemKind::Map};
 
@@ -70,6 +75,7 @@ void CCorvMac::StartupStage1() {
     m_items.ForEach([&](CCorvDatDat& item) {
         if (!IsSystemOrigin(item) || item.ObjectNumber() >= MachineObject::StartupStage1End) return;
         item.ResetCommState();
+        Touch(item);
         auto row = m_systemObjectsA.find(item.DataId());
         if (row != m_systemObjectsA.end() && row->second != 0 && !IsGeneric() && item.IsExchanged()) {
             item.SetReadMode(1);
@@ -91,6 +97,7 @@ void CCorvMac::StartupStage2() {
             return;
         }
         item.ResetCommState();
+        Touch(item);
         if (!IsGeneric() && item.IsExchanged()) item.SetReadMode(1);
     });
     SetState(MachineState::StartupStage2Done);
@@ -99,8 +106,10 @@ void CCorvMac::StartupStage2() {
 void CCorvMac::StartupStage3() {
     if (m_stateCode == kNoStateCode || (m_state & MachineState::DataStageMask) != MachineState::DataOnline)
         return;
-    m_items.ForEach([](CCorvDatDat& item) {
-        if (!IsSystemOrigin(item) || item.ObjectNumber() >= MachineObject::FirstData) item.ResetCommState();
+    m_items.ForEach([&](CCorvDatDat& item) {
+        if (IsSystemOrigin(item) && item.ObjectNumber() < MachineObject::FirstData) return;
+        item.ResetCommState();
+        Touch(item);
     });
     SetState(MachineState::DataPolled);
     m_dataStageTime = m_clock;
@@ -111,15 +120,26 @@ void CCorvMac::RefreshFrameCounters() {
         return;
     if (m_clock - m_dataStageTime < kFrameCountPeriodMs) return;
     m_dataStageTime = m_clock;
+    if (m_countedItemsFor != m_items.Size()) {
+        // The variables the machine sends: user data, not exchanged both ways. Kinds and
+        // attributes are fixed once loaded, so the list is made once per item set.
+        m_countedItems.clear();
+        for (size_t index = 0; index < m_items.Size(); ++index) {
+            const CCorvDatDat& item = m_items.At(index);
+            const ItemAttributes& attributes = item.Attributes();
+            if (item.GetKind() != ItemKind::Variable || IsSystemOrigin(item) || !item.IsExchanged()) continue;
+            if (attributes.eme != 0 && attributes.rce != 0) continue;
+            m_countedItems.push_back(index);
+        }
+        m_countedItemsFor = m_items.Size();
+    }
     FramesWindow* frames = m_parts.windows.frames.get();
-    m_items.ForEach([&](CCorvDatDat& item) {
-        if (item.GetKind() != ItemKind::Variable || IsSystemOrigin(item) || !item.IsExchanged()) return;
-        const ItemAttributes& attributes = item.Attributes();
-        if ((attributes.eme != 0 && attributes.rce != 0) || !item.IsLevel3Reached()) return;
-        auto& variable = static_cast<CCorvDatVar&>(item);
+    for (size_t index : m_countedItems) {
+        auto& variable = static_cast<CCorvDatVar&>(m_items.At(index));
+        if (!variable.IsLevel3Reached()) continue;
         const uint32_t count = variable.TakeFrameCount();
-        if (frames != nullptr) frames->SetFrameCount(item.Name(), count);
-    });
+        if (frames != nullptr) frames->SetFrameCount(variable.Name(), count);
+    }
 }
 
 void CCorvMac::StepIdentifierChange() {
@@ -130,24 +150,41 @@ void CCorvMac::StepIdentifierChange() {
     Box(m_name + QLatin1Char('\n') + LoadResString(MachineText::IdentifierNotChanged), Box::IconWarning);
 }
 
+void CCorvMac::Touch(const CCorvDatDat& item) {
+    if (const std::optional<size_t> index = m_items.IndexOf(item.DataId())) m_walk.MarkBusy(*index);
+}
+
+void CCorvMac::WakeItem(uint32_t dataId) {
+    if (const CCorvDatDat* item = m_items.Find(dataId)) Touch(*item);
+}
+
 int CCorvMac::Walk() {
-    const size_t count = m_items.Size();
-    if (m_walkCursor >= count) m_walkCursor = 0;
-    while (m_walkCursor < count) {
-        CCorvDatDat& item = m_items.At(m_walkCursor++);
-        if (m_stateCode == kNoStateCode || (item.State() & ItemState::Online) == 0) continue;
-        item.CheckTimeout();
-        if (!item.NextRequest()) return 0;
-        // The segments of a write follow its head frame within the same turn, while this item is
-        // the only one that holds a mirror word.
-        while (IsSegmentedKind(item.GetKind()) && m_mirrorWords.Count() == 1 &&
-               (item.State() & (ItemState::FrameInFlight | ItemState::PhaseConfirm)) ==
-                   ItemState::FrameInFlight) {
-            if (!item.BuildRequest()) return 0;
-        }
+    m_walk.Resize(m_items.Size());
+    return m_walk.Run([&](size_t index) { return VisitItem(index); }) ? 1 : 0;
+}
+
+PollingWalk::Visit CCorvMac::VisitItem(size_t index) {
+    CCorvDatDat& item = m_items.At(index);
+    if (m_stateCode == kNoStateCode || (item.State() & ItemState::Online) == 0)
+        return PollingWalk::Visit::Idle;
+    item.CheckTimeout();
+    if (!item.NextRequest()) return PollingWalk::Visit::Refused;
+    // The segments of a write follow its head frame within the same turn, while this item is
+    // the only one that holds a mirror word; a turn sends a bounded number of them.
+    for (int segment = 0;
+         segment < kSegmentsPerTurn && m_mirrorWords.Count() == 1 &&
+         (item.State() & (ItemState::FrameInFlight | ItemState::PhaseConfirm)) == ItemState::FrameInFlight &&
+         IsSegmentedKind(item.GetKind());
+         ++segment) {
+        if (!item.BuildRequest()) return PollingWalk::Visit::Refused;
     }
-    m_walkCursor = 0;
-    return 1;
+    if ((item.State() & kBusyBits) != 0) return PollingWalk::Visit::Busy;
+    // A filtered variable steps its filter at every tick.
+    if (item.GetKind() == ItemKind::Variable && item.Attributes().edi == 0 &&
+        static_cast<const CCorvDatNum&>(item).FilterLength() > 0) {
+        return PollingWalk::Visit::Busy;
+    }
+    return PollingWalk::Visit::Idle;
 }
 
 uint16_t CCorvMac::AllocMirrorWord(uint32_t dataId) {

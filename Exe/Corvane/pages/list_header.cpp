@@ -4,6 +4,7 @@
 #include "pages/list_control.h"
 #include "pages/list_host.h"
 #include "pages/page_style.h"
+#include "pages/plain_text.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -141,7 +142,7 @@ bool CListHeaderCtrl::event(QEvent* event) {
         if (m_tip.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), m_tip, this, rect());
+            QToolTip::showText(help->globalPos(), PlainTip(m_tip), this, rect());
         }
         return true;
     }

@@ -5,6 +5,7 @@
 #include "machine/machine.h"
 #include "pages/pages_host.h"
 #include "pages/pages_texts.h"
+#include "pages/plain_text.h"
 #include "pages/tab_view.h"
 #include "pages/tree_board.h"
 
@@ -161,6 +162,7 @@ int CCorvTree::AddMachine(int slot, const QString& name, const QString& stateTex
     QTreeWidgetItem* node = Insert(m_root, slot, name, true);
     if (node == nullptr) return 0;
     m_root->setExpanded(true);
+    node->setToolTip(0, PlainTip(stateText));
     Insert(node, MachineText, stateText, true);
     Insert(node, DashBoardBranch, LoadResString(PagesText::DashBoard), true);
     Insert(node, TunewareBranch, LoadResString(PagesText::TunewareNotDefined), true);
@@ -229,6 +231,7 @@ int CCorvTree::SetMachineLabel(int slot, const QString& text) {
 }
 
 int CCorvTree::SetMachineTextLabel(int slot, const QString& text) {
+    if (QTreeWidgetItem* machine = FindMachineItem(slot)) machine->setToolTip(0, PlainTip(text));
     return Relabel(FindMachineBranch(slot, MachineText), text);
 }
 

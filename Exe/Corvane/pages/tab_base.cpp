@@ -2,6 +2,7 @@
 #include "pages/tab_base.h"
 
 #include "pages/page_window.h"
+#include "pages/plain_text.h"
 
 #include <QContextMenuEvent>
 #include <QPainter>
@@ -63,7 +64,7 @@ int CCorvTab::AddTab(int templateId, const QString& title) {
     m_quiet = true;
     const int index = m_tabBar->addTab(title);
     m_quiet = false;
-    m_tabBar->setTabToolTip(index, title);
+    m_tabBar->setTabToolTip(index, PlainTip(title));
     m_windows.push_back(window);
     m_data.push_back(0);
     m_tabBar->show();

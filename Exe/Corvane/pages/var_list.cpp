@@ -6,6 +6,7 @@
 #include "pages/list_host.h"
 #include "pages/page_style.h"
 #include "pages/pages_texts.h"
+#include "pages/plain_text.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -326,7 +327,7 @@ bool CVarListCtrl::event(QEvent* event) {
             QToolTip::hideText();
         } else {
             const Hit hit = HitTest(client);
-            QToolTip::showText(help->globalPos(), text, this,
+            QToolTip::showText(help->globalPos(), PlainTip(text), this,
                                CellRect(hit.line, hit.column).translated(kBorder, kBorder));
         }
         return true;

@@ -42,12 +42,19 @@ public:
 
     /// Reads the start-up files; false (after the file errors that apply) ends start-up.
     bool OnNewDocument();
+    /// Before the program ends: every TuneWare with unsaved tunings closes as the TuneWare menu's
+    /// "Close Tuneware" does, so that storing them is offered. False when the user kept one open
+    /// (the program then goes on).
+    bool CloseUnsavedTunewares();
     /// Deletes every machine.
     void OnCloseDocument();
     [[nodiscard]] bool IsReady() const { return m_ready; }
 
     /// Handles one message posted to the main frame.
     void HandleFrameMessage(const PostedMessage& message);
+    /// An action library reported the end of an action: the machine's supervision object of that
+    /// number stops. Nothing for an empty slot, a slot above 1023 or a number from 0x10000.
+    void OnSupervisionNotify(int slot, intptr_t objectNumber);
 
     // The document tick and its steps.
     void OnTick(uint32_t now);
@@ -58,6 +65,8 @@ public:
     void TickMachines(uint32_t now);
     /// A port was chosen: listen again from the current tick.
     void RestartJoin();
+    /// The port may be changed only while no bus machine is known and no other PC was heard.
+    [[nodiscard]] bool MayChangePort() const;
     [[nodiscard]] const NetworkJoin& Join() const { return m_join; }
 
     /// The tree's root item shows the port and whether its driver is open.
@@ -106,9 +115,9 @@ public:
                                            const std::string& key) const {
         return m_corTwr.Lookup(name, number, key);
     }
-    [[nodiscard]] const ErrMpu& ErrorTexts() const { return m_errMpu; }
-    [[nodiscard]] StdCopy GetStdCopy() const { return m_stdCopy; }
-    void SetStdCopy(StdCopy copy) { m_stdCopy = std::move(copy); }
+    [[nodiscard]] const ERRMPU& ErrorTexts() const { return m_errMpu; }
+    [[nodiscard]] STDCOPY GetStdCopy() const { return m_stdCopy; }
+    void SetStdCopy(STDCOPY copy) { m_stdCopy = std::move(copy); }
     [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
     [[nodiscard]] int ProgramLanguage() const override { return m_programLanguage; }
     void SetProgramLanguage(int language) { m_programLanguage = language; }
@@ -132,6 +141,7 @@ public:
     void MachineStatusChanged(const CCorvMac& machine) override;
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
+    [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
 
@@ -182,9 +192,9 @@ private:
     } m_busy;
 
     ByteBuffer m_systemFile;
-    CorTwr m_corTwr;
-    ErrMpu m_errMpu;
-    StdCopy m_stdCopy;
+    CORTWR m_corTwr;
+    ERRMPU m_errMpu;
+    STDCOPY m_stdCopy;
     StatusTable m_stateTable;
     StatusTable m_statusTable;
 };

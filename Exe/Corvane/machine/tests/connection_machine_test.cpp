@@ -203,3 +203,17 @@ TEST_F(Connection, AMachineRegisterThatDoesNotDeclareASystemObjectAsNeededIsRefu
     EXPECT_EQ(prompts.shown[1],
               "Definitive error on Corvane system Register\nClose software\nContact HALVER");
 }
+
+TEST_F(Connection, AnAcceptedUnlockConfirmsItsObjectAndShowsTheSecurityReport) {
+    answers.erase(SystemObject::UnlockId);  // the machine refuses to read it
+    Make(40);
+    RunFor(500);
+    EXPECT_EQ(machine->StateWord() & MachineState::SystemObjectsAConfirmed, 0u);
+    machine->OnUnlockAccepted();
+    EXPECT_EQ(machine->StateWord() & MachineState::UnlockAccepted, MachineState::UnlockAccepted);
+    EXPECT_EQ(machine->StateWord() & MachineState::SystemObjectsAConfirmed,
+              MachineState::SystemObjectsAConfirmed);
+    EXPECT_EQ(host.windows.securityShown, 1);
+    machine->OnUnlockAccepted();
+    EXPECT_EQ(host.windows.securityShown, 1) << "only while table A waits for it";
+}

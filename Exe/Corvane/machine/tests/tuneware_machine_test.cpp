@@ -287,3 +287,144 @@ TEST_F(Tuneware, AGenericMachineTakesTheTunewaresIdentityAsItsOwn) {
     EXPECT_EQ(machine->StateWord() & MachineState::DataPolled, 0u) << "a generic machine is never polled";
     EXPECT_TRUE(host.sent.empty());
 }
+
+namespace {
+/// The accepting check of the fixture, with a save test that answers as told.
+struct SaveTestStore final : TuningStore {
+    SaveTestStore(CCorvMac& machine, bool& accept, bool canSave) : inner(machine, accept), canSave(canSave) {}
+    int CheckDataProtection() override { return inner.CheckDataProtection(); }
+    int CanSaveTuneware() override { return canSave ? 1 : 0; }
+    void SelectDataToStore(int noQuestion) override { inner.SelectDataToStore(noQuestion); }
+    int UpgradeTuneware(const QString& path) override { return inner.UpgradeTuneware(path); }
+    FakeTuningStore inner;
+    bool canSave;
+};
+
+/// Marks an item as holding changes not yet saved. When an item records that is its own
+/// business; the close command only asks it.
+struct UnsavedMark : CCorvDatDat {
+    static void Set(CCorvDatDat& item) { item.*kChanged = true; }
+    static constexpr bool CCorvDatDat::*kChanged = &UnsavedMark::m_changed;
+};
+}  // namespace
+
+TEST_F(Tuneware, CloseCommandAsksBeforeLosingTuningsThatCannotBeStored) {
+    host.makeStore = [this](CCorvMac& m) {
+        return std::make_unique<SaveTestStore>(m, host.acceptProtection, false);
+    };
+    ConnectWith(Package{});
+    ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+    UnsavedMark::Set(*machine->FindDat(0x10011));
+    ASSERT_TRUE(machine->HasUnsavedTunings());
+    const int before = static_cast<int>(prompts.shown.size());
+
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(machine->CloseTunewareCommand(), 0);
+    EXPECT_TRUE(machine->HasOpenTuneware()) << "No keeps the TuneWare and its tunings";
+    ASSERT_EQ(prompts.shown.size(), before + 1);
+    EXPECT_EQ(prompts.shown.back(),
+              "V8:042 - Engine\nThe tunings of this Tuneware cannot be saved because some data are "
+              "not usable\nThe tuning modifications already done will be lost\nConsult data error reports\n"
+              "PROCEED ?");
+
+    prompts.answers = {Answer::Yes};
+    EXPECT_EQ(machine->CloseTunewareCommand(), 1);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
+TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {
+    for (bool modified : {false, true}) {
+        SCOPED_TRACE(modified ? "modified" : "unmodified");
+        host.makeStore = [this](CCorvMac& m) {
+            return std::make_unique<SaveTestStore>(m, host.acceptProtection, true);
+        };
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        if (modified) {
+            ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+            UnsavedMark::Set(*machine->FindDat(0x10011));
+        }
+        EXPECT_EQ(machine->HasUnsavedTunings(), modified);
+        const QStringList before = prompts.shown;
+        EXPECT_EQ(machine->CloseTunewareCommand(), 1);
+        EXPECT_FALSE(machine->HasOpenTuneware());
+        for (qsizetype i = before.size(); i < prompts.shown.size(); ++i) {
+            EXPECT_FALSE(prompts.shown[i].contains("will be lost")) << prompts.shown[i].toStdString();
+        }
+        machine.reset();
+    }
+}
+
+namespace {
+std::vector<std::string>& ValueCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void OnValue(uint32_t /*slot*/, const char* name) {
+    ValueCalls().push_back(name);
+}
+
+/// A store that records the monitored update it is asked for.
+struct UpdatingStore final : TuningStore {
+    explicit UpdatingStore(CCorvMac& machine) : machine(machine) {}
+    int CheckDataProtection() override {
+        if (machine.Tuneware()->ParseInterface() == 0) return 0;
+        machine.SetState(MachineState::DataSecurityMask);
+        return 1;
+    }
+    int CanSaveTuneware() override { return 1; }
+    void SelectDataToStore(int) override {}
+    int UpgradeTuneware(const QString& path) override {
+        updates.push_back(path);
+        return 1;
+    }
+    CCorvMac& machine;
+    std::vector<QString> updates;
+};
+}  // namespace
+
+TEST_F(Tuneware, AValueReceivedReachesTheActionsThatWatchIt) {
+    ConnectWith(Package{});
+    CCorvSupSup* runner = machine->FindSup(machine->GetSupId("RUNNER"));
+    ASSERT_NE(runner, nullptr);
+    CCorvDatDat* rpm = machine->FindDatByName("RPM");
+    runner->AddCallback(SupList::Received, &OnValue, kAnyItem);
+    rpm->AddSupervisor(SupervisionList::Received, runner->Id());
+    runner->Activate();
+    ValueCalls().clear();
+    machine->OnFrame(DataFrame(40, 0x10, {0x20, 0x03}, 1), now);
+    EXPECT_EQ(ValueCalls(), (std::vector<std::string>{"RPM"}));
+    runner->Deactivate();
+    machine->OnFrame(DataFrame(40, 0x10, {0x21, 0x03}, 1), now);
+    EXPECT_EQ(ValueCalls().size(), 1u) << "a stopped object is not called";
+}
+
+TEST_F(Tuneware, TheGenericMachineAsksForTheBaseOfARepairAndRunsTheUpdateOnceItIsOnline) {
+    UpdatingStore* store = nullptr;
+    host.makeStore = [&](CCorvMac& m) {
+        auto made = std::make_unique<UpdatingStore>(m);
+        store = made.get();
+        return made;
+    };
+    alive = false;
+    Make(0, 0);
+    const QString damaged = Write(Package{}, QStringLiteral("Damaged.CrvTwr"));
+    machine->SetReopenPath(damaged);
+    machine->SetTunewareOpenRequest(1);
+    machine->CloseAndRebind();  // as the reopen request does, then it asks again
+    machine->SetTunewareOpenRequest(1);
+    prompts.files.push_back(Write(Package{}, QStringLiteral("Base.CrvTwr")));
+    RunFor(200);
+    EXPECT_EQ(prompts.openTitles, QStringList{"Open repairing base Tuneware of \"Damaged\""});
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->updates, std::vector<QString>{damaged});
+    EXPECT_EQ(machine->TunewareOpenRequest(), 0);
+
+    machine->CloseAndRebind();
+    machine->SetTunewareOpenRequest(2);
+    RunFor(200);
+    EXPECT_EQ(prompts.openTitles.value(1), "Open upgrading base Tuneware of \"Damaged\"");
+    EXPECT_EQ(machine->TunewareOpenRequest(), 0) << "cancelling leaves no request";
+    EXPECT_FALSE(machine->HasOpenTuneware());
+}
