@@ -51,10 +51,10 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_views = views;
 }
 
-<<<<<<< HEAD
 MachineViews* CCorvDoc::Views() {
     return m_views != nullptr ? m_views->Machines() : nullptr;
-=======
+}
+
 bool CCorvDoc::CloseUnsavedTunewares() {
     for (int slot = 0; slot < m_machines.NextBusSlot(); ++slot) {
         CCorvMac* machine = m_machines.GetMachine(slot);
@@ -62,7 +62,6 @@ bool CCorvDoc::CloseUnsavedTunewares() {
         if (machine->CloseTunewareCommand() == 0) return false;
     }
     return true;
->>>>>>> main
 }
 
 void CCorvDoc::OnCloseDocument() {
