@@ -145,6 +145,7 @@ public:
     [[nodiscard]] int PortCode() const override;
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
+    [[nodiscard]] MachineViews* Views() override;
 
 private:
     bool ReadSystemFile();
