@@ -36,7 +36,7 @@ QString PagesBinding::GetStartDir() const {
 }
 
 void PagesBinding::PostViewNotify(int controlIndex, int cell) {
-    m_queue.Post(FrameMessage::ViewNotify, static_cast<uintptr_t>(controlIndex), cell);
+    m_queue.Post(UM_VIEW_NOTIFY, static_cast<uintptr_t>(controlIndex), cell);
 }
 
 void PagesBinding::TrackPortMenu(const MenuTarget& /*target*/, QPoint /*screen*/) {}
