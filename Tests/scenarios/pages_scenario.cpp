@@ -9,6 +9,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/accepting_tuning_store.h"
+#include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
@@ -20,8 +21,9 @@
 #include "shell/frame_messages.h"
 #include "shell/pages_binding.h"
 #include "support/cipher_key.h"
-#include "tuneware/package_images.h"
-#include "tuneware/tuneware_file.h"
+#include "Tools/simulator/inprocess_bus.h"
+#include "Tools/simulator/machine.h"
+#include "Tools/simulator/machine_object.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -40,14 +42,7 @@ constexpr int kTickMs = 5;
 constexpr int kMaxTicks = 4000;  // 20 s: far more than any step below needs
 constexpr int kStation = 33;
 
-// The demo engine's identity (docs/simulator.md).
-constexpr uint32_t kHardware = 0x00510001;
-constexpr uint32_t kFirmware = 0x00020001;
-constexpr uint32_t kSystemSoftware = 0x00030001;
-constexpr uint32_t kSoftware = 0x0101;
-constexpr uint32_t kGroup = 0x0C01;
 constexpr uint16_t kRpmLimit = 0x0100;
-constexpr uint32_t kHardwareIdItem = 16;  // VSYS_IDHSYST
 
 const char* const kRegister = R"REG({DATA}
 VAR(ENGINE_RPMMES_0,USR=16,MAX=12000,EMA=TRUE,EME=TRUE)
@@ -74,25 +69,6 @@ FNCAPP(ENGINE,TITLE="Engine",
   SUPPAG(SETTINGS,TITLE="Settings",LISTVAR(MEASURES,TITLE="Measures",HELP="Live values of the engine",ITEMS=(ENGINE_RPMMES_0,THROTTLE_POS,COOLANT_TEMP,BATTERY_VOLT)),LISTVAR(LIMITS,TITLE="Settings",HELP="Stored settings of the engine",ITEMS=(RPM_LIMIT,IDLE_TARGET,FAN_ON_TEMP))),
   SUPPAG(TABLES,TITLE="Tables",LISTBUF(TRIMS,ITEMS=(INJECTOR_TRIMS)),LISTLOV(GEARS,ITEMS=(GEAR_RATIOS))))
 )REG";
-
-ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
-
-std::string Identity() {
-    return "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +
-           ",GRP=" + std::to_string(kGroup) + ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
-           ",SYS=" + std::to_string(kSystemSoftware) + ",LMD=4096)\n";
-}
 
 class PagesOnSimulator : public ::testing::Test {
 protected:
@@ -145,23 +121,9 @@ protected:
     }
 
     QString WriteTuneware() {
-        ApplicationDataImage data;
-        data.firmware = kFirmware;
-        data.software = kSoftware;
-        data.group = kGroup;
-        TuneWareFile file;
-        file.domain = "DEMO:SIM4";
-        file.registerText = Identity() + kRegister;
-        file.systemImages = {Image(ImageKind::System, 64, {kHardware, kSystemSoftware, 0, 0, 0})};
-        file.applicationImage =
-            Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
-        file.dataImage = data.Build();
-        const std::optional<ByteBuffer> bytes = file.Encipher();
-        EXPECT_TRUE(bytes.has_value());
-        QFile out(folder.filePath("Demo.CrvTwr"));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
-        return out.fileName();
+        const QString path = folder.filePath("Demo.CrvTwr");
+        EXPECT_TRUE(demotwr::Write(path, kRegister));
+        return path;
     }
 
     void Tick() {
@@ -214,16 +176,16 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
     // The engine is heard and identifies itself; the user opens the demo TuneWare for it.
     ASSERT_TRUE(TickUntil([&] {
         const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        return heard != nullptr && heard->GetName() == "SIM4:0000000001" && heard->StateCode() == 0x8000;
+        return heard != nullptr && heard->GetName() == demotwr::kEngineName && heard->StateCode() == 0x8000;
     }));
     const int slot = doc.GetSlotOfStation(kStation);
     CCorvMac* machine = doc.GetMachine(slot);
     ASSERT_NE(machine, nullptr);
     CCorvTree& tree = *binding->Pages().Tree();
-    EXPECT_EQ(tree.FindMachineItem(slot)->text(0), "SIM4:0000000001");
+    EXPECT_EQ(tree.FindMachineItem(slot)->text(0), demotwr::kEngineName);
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::MachineText)->text(0), "Nominal working");
     ASSERT_TRUE(TickUntil([&] {
-        const CCorvDatDat* hardware = machine->FindDat(kHardwareIdItem);
+        const CCorvDatDat* hardware = machine->FindDat(demotwr::kHardwareIdItem);
         return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
     })) << "the hardware id is read";
     ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
@@ -255,5 +217,81 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
                                        grid(1)->GridLines() > 1; }));
     EXPECT_EQ(grid(0)->TitleHeader()->ItemAt(0).text, "Injector trims");
     EXPECT_EQ(grid(1)->TitleHeader()->ItemAt(0).text, "Gear ratios");
+}
+
+// The same program on the in-process bus: the driver module over a simulator of the test's own,
+// stepped by the program's ticks, so that the test counts what the machine received.
+class PagesOnInProcessBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
+        // The program binds "CorvLwcl" for USBCAN: here that is the in-process driver.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
+        corvsim::InProcessBus::Attach(&sim);
+        tunewarePath = folder.filePath("Demo.CrvTwr");
+        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
+        doc.SetPartsMaker([](CCorvMac& machine) {
+            MachineParts parts;
+            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+            return parts;
+        });
+        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
+        doc.Attach(&driver, &queue, binding.get());
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+    }
+    void TearDown() override {
+        doc.OnCloseDocument();
+        doc.Attach(nullptr, nullptr, nullptr);
+        driver.CloseDriver();
+        corvsim::InProcessBus::Detach();
+    }
+    void Tick() {
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
+        QCoreApplication::sendPostedEvents(&queue);
+        now += kTickMs;
+    }
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
+        return done();
+    }
+    CCorvView& View() { return *binding->Pages().View(); }
+
+    QTemporaryDir folder;
+    QString tunewarePath;
+    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope{prompts};
+    CommDriverBinding driver{folder.path()};
+    CCorvDoc doc{CORVANE_DATA_DIR};
+    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
+    std::unique_ptr<PagesBinding> binding;
+    uint32_t now = 0;
+};
+
+TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
+    ASSERT_TRUE(TickUntil([&] {
+        const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        const CCorvDatDat* hardware = heard != nullptr ? heard->FindDat(demotwr::kHardwareIdItem) : nullptr;
+        return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
+    }));
+    CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+    ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1);
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == 2; }));
+    View().ActivatePage(machine->Slot(), machine->GetSupId("SETTINGS"));
+    ASSERT_TRUE(TickUntil([&] {
+        const auto* rows = dynamic_cast<CVarListCtrl*>(View().CurrentList(1));
+        return View().TabCount() == 2 && rows != nullptr && rows->ValueOf(0).trimmed() == "7000" &&
+               rows->CurrentRow() == 0;
+    }));
+    const corvsim::MachineObject* limit = sim.FindMachine(kStation)->Object("RPM_LIMIT");
+    ASSERT_NE(limit, nullptr);
+    ASSERT_TRUE(limit->Writes().empty());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
+    QApplication::sendEvent(&View(), &press);
+    for (int i = 0; i < 100; ++i) Tick();  // half a second: any repeated write would be in
+    ASSERT_EQ(limit->Writes().size(), 1u);
+    EXPECT_EQ(limit->Writes()[0], (std::vector<uint8_t>{0x59, 0x1B})) << "7001, little-endian";
 }
 }  // namespace
