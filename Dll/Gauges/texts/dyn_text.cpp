@@ -179,7 +179,7 @@ QColor DynText::ItemColour(const CkGraph& graph, int item) const {
         return CkQColor(CkColourOfIndex(background));
     }
     if (DynObject* linked = FindDyn(&graph, link)) {
-        if (linked->type == DK_SCROLL_GRAPH) {
+        if (linked->type == DK_SCROLL_GRAPH || linked->type == DK_XY_GRAPH) {
             const auto* scroll = static_cast<const ScrollGraph*>(linked);
             return CkQColor(CkColourOfIndex(scroll->pens[std::min(c, kMaxChannels - 1)].colourIndex));
         }
@@ -644,6 +644,7 @@ extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, fl
         message->entries[i].colourIndex = colours != nullptr ? colours[i] : 0;
     }
     message->Measure(*graph);
+    message->shownIndex = message->Choice();  // the bits the set shows already
     return Adopt(graph, std::move(message));
 }
 
