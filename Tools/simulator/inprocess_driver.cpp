@@ -43,9 +43,9 @@ WC_EXPORT int WC_Init(const char16_t* portName) {
 
 WC_EXPORT int WC_Open(const char16_t* portSpec) {
     Port& p = State();
-    std::u16string_view spec = NameOf(portSpec);
-    spec = spec.substr(0, spec.find(u','));
-    if (p.name.empty() || spec != p.name) return WC_ERR_LATCHED;
+    std::u16string_view name = NameOf(portSpec);
+    name = name.substr(0, name.find(u','));
+    if (p.name.empty() || name != p.name) return WC_ERR_LATCHED;
     corvsim::HostPort& host = Sim()->Host();
     if (host.IsOpen()) return WC_ERR_ALREADY_OPEN;
     return host.Open();

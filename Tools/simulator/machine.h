@@ -32,7 +32,7 @@ struct MachineIdentity {
     uint32_t hardwareId = 0x00510001;
     uint32_t firmwareId = 0x00020001;
     uint32_t systemSoftwareId = 0x00030001;
-    uint32_t softwareId = 0x01020300;  // bits 8-31 name the software, bits 0-7 its revision
+    uint32_t softwareId = 0x00000101;  // bits 8-31 name the software, bits 0-7 its revision
     uint16_t groupId = 0x0C01;         // GRP frames travel on this object
 };
 
@@ -114,10 +114,12 @@ private:
     // Sending.
     void Send(CanFrame frame, bool heartbeat = false);
     void SendHeartbeat(uint16_t state);
-    void SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code);
+    /// A fault on object 2048: [object, direction and type, code]; a GRP item's number goes
+    /// between the type and the code, the group object being in front.
+    void SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code,
+                   std::optional<uint16_t> groupItem = std::nullopt);
     void SendReadAgain(uint16_t pcStation, uint32_t dataId);
     void SendOnMirror(uint16_t word, const Payload& payload);
-    bool RefuseIfFaulted(uint32_t dataId, uint16_t faultObject, uint8_t type, bool write);
 
     // Single-frame items.
     void OnRemoteRead(const CanFrame& frame, Millis now);
@@ -125,10 +127,11 @@ private:
     void OnGroupFrame(const CanFrame& frame, Millis now);
     void AnswerSingle(const MachineObject& object);
     void TickStreams(Millis now);
-    [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write);
+    [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write,
+                               std::optional<uint16_t> groupItem = std::nullopt);
 
     // Mirror transfers.
-    void OnReadOpening(const CanFrame& frame, Millis now);
+    void OnReadOpening(const CanFrame& frame);
     void OnWriteOpening(const CanFrame& frame, Millis now);
     void OnMirrorFrame(const CanFrame& frame, Millis now);
     void FinishWrite(uint16_t word, Transfer& transfer);

@@ -46,7 +46,7 @@ uint16_t ByteSum16(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void Machine::OnReadOpening(const CanFrame& frame, Millis now) {
+void Machine::OnReadOpening(const CanFrame& frame) {
     const ObjectType type = OpeningType(frame.Object());
     const size_t needed = type == ObjectType::Grp ? 6 : 4;
     if (frame.length < needed) return;
@@ -73,7 +73,6 @@ void Machine::OnReadOpening(const CanFrame& frame, Millis now) {
     for (const Payload& p : ReadPayloads(kind, value)) {
         m_paced.push_back(CanFrame::Data(m_station, ObjectType::Sys, word, p));
     }
-    (void)now;
 }
 
 void Machine::OnWriteOpening(const CanFrame& frame, Millis now) {

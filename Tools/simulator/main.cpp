@@ -59,7 +59,7 @@ public:
             const std::string line = m_buffer.substr(0, end);
             m_buffer.erase(0, end + 1);
             const auto result = corvsim::RunCommand(sim, line);
-            if (!result.message.empty())
+            if (!result.message.empty() && result.message != "ok")
                 std::fprintf(stderr, "corvane-sim: %s: %s\n", line.c_str(), result.message.c_str());
         }
         if (m_buffer.size() > 4096) m_buffer.clear();
@@ -82,6 +82,10 @@ bool ParseStation(const char* text, unsigned low, unsigned high, uint16_t& out) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ended by a signal, it still saves its state; that holds from the first line it prints.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
     corvsim::SimulatorConfig config;
     config.machines.clear();
     bool pathOnly = false;
@@ -140,13 +144,10 @@ int main(int argc, char** argv) {
 
     for (const std::string& command : commands) {
         const auto result = corvsim::RunCommand(sim, command);
-        if (!result.ok)
+        if (!result.ok || result.message != "ok")
             std::fprintf(stderr, "corvane-sim: %s: %s\n", command.c_str(), result.message.c_str());
     }
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGPIPE, SIG_IGN);
     corvsim::Millis nextSave = sim.Now() + kSaveEveryMs;
     while (!g_stop) {
         server.Serve(kServeWaitMs, control.Fd());

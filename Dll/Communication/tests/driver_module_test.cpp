@@ -41,7 +41,7 @@ TEST_F(Modules, EachOpensItsPortAndUnloadingJoinsItsThreads) {
     struct Case {
         const char* file;
         const char16_t* name;
-        const char16_t* spec;
+        const char16_t* portSpec;
     };
     const Case cases[] = {{"CorvLwcl.so", u"USBCAN", u"USBCAN,1000000"},
                           {"CorvFtdi.so", u"USBFTDI", u"USBFTDI"},
@@ -58,7 +58,7 @@ TEST_F(Modules, EachOpensItsPortAndUnloadingJoinsItsThreads) {
                         m.Get<WcNameProc>("WC_Close"));
             EXPECT_EQ(m.Get<void*>("WC_Timer"), nullptr) << "the driver has no timer entry";
             ASSERT_EQ(init(c.name), WC_OK) << c.file;
-            ASSERT_EQ(open(c.spec), WC_OK) << c.file;
+            ASSERT_EQ(open(c.portSpec), WC_OK) << c.file;
             EXPECT_TRUE(Eventually([&] {
                 MachineRequestFrame f{};
                 while (read(&f) == WC_OK) {

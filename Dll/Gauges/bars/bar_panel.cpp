@@ -101,7 +101,7 @@ Metrics MetricsOf(const CkGraph& graph, int points, float low, float high, int d
 }
 
 void SetFont(int colour, int points, int weight) {
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         context->font.colourIndex = colour;
         context->font.points = points;
         context->font.weight = weight;
@@ -109,7 +109,7 @@ void SetFont(int colour, int points, int weight) {
 }
 
 // Defaults for a set that has no alarms of its own, each refreshing its alarm displays.
-void DefaultAlarms(int set, DataSet& data, float high, float low, float setpoint) {
+void DefaultAlarms(int set, DynDataSet& data, float high, float low, float setpoint) {
     if (data.alarms[kHigh - 1].text[0] == '\0') {
         WRSetAlarm(set, kHigh, high, "HIGH");
     }
@@ -135,7 +135,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
                                          int orientation, int* ids, int points, float setpoint,
                                          float highAlarm, float lowAlarm, int value1, int value2, int value3,
                                          int value4) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || graph == nullptr) {
         return 0;
     }
@@ -149,7 +149,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
     const int bg = CkNearestIndex(graph->background);
     const PanelColours colours = ColoursFor(bg, graph->background);
     const bool alarms = highAlarm != lowAlarm;
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const CkLine savedLine = context != nullptr ? context->line : CkLine{};
     SetFont(colours.first, m.points, 400);
@@ -180,7 +180,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
         left = d * m.w * 0.75 + 0.02 + border;
         // The names, and the alarm texts after them, stand right of the bars.
         const double alarmColumn =
-            alarms ? (AlarmTextWidth(*set, CkQFont(context != nullptr ? context->font : CkFont{})) +
+            alarms ? (rtAlarmTextWidth(*set, CkQFont(context != nullptr ? context->font : CkFont{})) +
                       2.0 * m.height) /
                          W
                    : 0;

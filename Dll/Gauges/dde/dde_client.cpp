@@ -86,11 +86,11 @@ int IndexOf(const void* handle) {
     return -1;
 }
 
-DataSet* SetOf(const Item& item) {
+DynDataSet* SetOf(const Item& item) {
     return FindDataSet(item.setId, item.serial);
 }
 
-void MarkFailed(DataSet& set, bool failed) {
+void MarkFailed(DynDataSet& set, bool failed) {
     for (int c = 0; c < set.channels; ++c) {
         set.state[c] = failed ? static_cast<std::uint8_t>(set.state[c] | kFeedFailureBit)
                               : static_cast<std::uint8_t>(set.state[c] & ~kFeedFailureBit);
@@ -99,7 +99,7 @@ void MarkFailed(DataSet& set, bool failed) {
 
 void ReportDde(int error, const QByteArray& text) {
     if (error != 0) {
-        ReportError(kFirstDdeCode + (error - dde::kAdviseTimeout), kTextAfter, text.constData());
+        rtReportError(kFirstDdeCode + (error - dde::kAdviseTimeout), kTextAfter, text.constData());
     }
 }
 
@@ -122,7 +122,7 @@ std::vector<float> Numbers(const QByteArray& received, int most) {
 
 // The arrival of an item's text: the set's values move on.
 void Arrive(Item& item, const QByteArray& text) {
-    DataSet* set = SetOf(item);
+    DynDataSet* set = SetOf(item);
     if (set == nullptr) {
         return;
     }
@@ -145,7 +145,7 @@ void Arrive(Item& item, const QByteArray& text) {
 void FailAll(Conversation& conversation) {
     for (auto& item : conversation.items) {
         if (item) {
-            if (DataSet* set = SetOf(*item)) {
+            if (DynDataSet* set = SetOf(*item)) {
                 MarkFailed(*set, true);
             }
         }
@@ -190,7 +190,7 @@ void FreeFeed(void* record) {
 }
 
 DkDdeProc HostProc() {
-    Extension* extension = Ext();
+    RTExtension* extension = Ext();
     return extension != nullptr ? extension->dde : nullptr;
 }
 
@@ -234,7 +234,7 @@ void Watch(Conversation& conversation) {
 }
 
 const bool kRegistered = [] {
-    RegisterCleanupStep([](Extension&) { g_client.reset(); });
+    RegisterCleanupStep([](RTExtension&) { g_client.reset(); });
     return true;
 }();
 
@@ -252,7 +252,7 @@ extern "C" DK_API uintptr_t WRInitDde(void) {
 
 extern "C" DK_API void* WRConnectDDE(int dataSet, const char* commandLine, const char* serviceName,
                                      const char* topicName, const char* itemName, int update) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || WRInitDde() == 0) {
         return nullptr;
     }
@@ -281,7 +281,7 @@ extern "C" DK_API void* WRConnectDDE(int dataSet, const char* commandLine, const
             index = g_client->conversations[static_cast<std::size_t>(i)] ? -1 : i;
         }
         if (index < 0) {
-            ReportError(kTooManyConversations, kTextAfter, service.toLatin1().constData());
+            rtReportError(kTooManyConversations, kTextAfter, service.toLatin1().constData());
             return failed();
         }
         auto link = Open(service, topic, commandLine);
@@ -306,7 +306,7 @@ extern "C" DK_API void* WRConnectDDE(int dataSet, const char* commandLine, const
         slot = conversation.items[static_cast<std::size_t>(k)] ? -1 : k;
     }
     if (slot < 0) {
-        ReportError(kTooManyItems, kTextAfter, item.constData());
+        rtReportError(kTooManyItems, kTextAfter, item.constData());
         return failed();
     }
     ++conversation.uses;
@@ -380,7 +380,7 @@ extern "C" DK_API uintptr_t DdeCallback(unsigned type, unsigned format, void* co
 }
 
 extern "C" DK_API DkDdeProc WRSetDdeProc(DkDdeProc proc) {
-    if (Extension* extension = Ext()) {
+    if (RTExtension* extension = Ext()) {
         extension->dde = proc;
     }
     return proc;

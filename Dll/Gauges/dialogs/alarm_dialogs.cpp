@@ -37,7 +37,7 @@ struct Limits {
 };
 
 struct AttributeCopy {
-    DataSet* set = nullptr;
+    DynDataSet* set = nullptr;
     int channel = -1;
     bool channelMode = false;
     bool ownBefore = false;
@@ -67,7 +67,7 @@ void ShowLimits(DkWindow w) {
 
 void Apply() {
     AttributeCopy& a = g_attributes;
-    DataSet& live = *a.set;
+    DynDataSet& live = *a.set;
     // The live set kept updating while the dialog was open: its values and states stay.
     if ((a.check != 0) != (live.check != 0)) {
         for (int c = 0; c < live.channels; ++c) {
@@ -115,7 +115,7 @@ void Apply() {
     RefreshAlarmObjects(live);
 }
 
-Limits GlobalOf(const DataSet& set) {
+Limits GlobalOf(const DynDataSet& set) {
     Limits l;
     std::copy(std::begin(set.alarms), std::end(set.alarms), l.alarms);
     l.setpoint = set.setpoint;
@@ -125,7 +125,7 @@ Limits GlobalOf(const DataSet& set) {
     return l;
 }
 
-Limits OwnOf(const DataSet& set, int c) {
+Limits OwnOf(const DynDataSet& set, int c) {
     Limits l;
     for (int k = 0; k < kAlarmKinds; ++k) {
         l.alarms[k] = set.channelAlarms[k][c];
@@ -207,7 +207,7 @@ extern "C" DK_API intptr_t AlarmLimitDlgProc(DkWindow w, int message, intptr_t w
             if (!g_attributesBusy.Enter(w)) {
                 return 1;
             }
-            auto* set = reinterpret_cast<DataSet*>(lParam);
+            auto* set = reinterpret_cast<DynDataSet*>(lParam);
             if (set == nullptr) {
                 g_attributesBusy.Leave(w, kCancel);
                 return 1;

@@ -7,7 +7,7 @@
 namespace dk::dlg {
 
 CkGraph* GraphOf(const CkObject* object) {
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context == nullptr || object == nullptr) {
         return nullptr;
     }
@@ -39,7 +39,7 @@ int& AlarmChannel() {
     return channel;
 }
 
-bool AlarmAttributes(DkWindow owner, DataSet* set, int channel) {
+bool AlarmAttributes(DkWindow owner, DynDataSet* set, int channel) {
     if (set == nullptr) {
         return false;
     }
@@ -55,7 +55,7 @@ bool TextAttributes(DkWindow owner, CkFont* font) {
     return CkTextDialog(static_cast<QWidget*>(owner), font) == kOk;
 }
 
-QStringList TraceNames(const DataSet& set, int count) {
+QStringList TraceNames(const DynDataSet& set, int count) {
     QStringList names;
     for (int c = 0; c < count; ++c) {
         const QString name = c < set.channels ? QString::fromLatin1(set.names[c]) : QString();

@@ -7,7 +7,7 @@
 
 namespace dk {
 
-struct DataSet;
+struct DynDataSet;
 
 namespace dlg {
 
@@ -17,14 +17,14 @@ CkGraph* GraphOf(const CkObject* object);
 CkObject* EditedObject(CkGraph* graph);
 /// Runs the alarm-attributes dialog on a data set for a channel (-1: the set's own alarms);
 /// true when it ended with OK.
-bool AlarmAttributes(DkWindow owner, DataSet* set, int channel);
+bool AlarmAttributes(DkWindow owner, DynDataSet* set, int channel);
 /// The channel handed to the alarm-attributes dialog (-1: the data set's global alarms).
 int& AlarmChannel();
 /// Line and text attributes through Chartkit's dialogs; true on OK.
 bool LineAttributes(DkWindow owner, CkLine* line);
 bool TextAttributes(DkWindow owner, CkFont* font);
 /// "name" of each channel, or "Trace # n" (from 1) when it has none.
-QStringList TraceNames(const DataSet& set, int count);
+QStringList TraceNames(const DynDataSet& set, int count);
 
 inline int CommandId(intptr_t wParam) {
     return static_cast<int>(wParam & 0xFFFF);

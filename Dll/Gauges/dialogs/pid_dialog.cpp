@@ -165,7 +165,7 @@ extern "C" DK_API int WREditPIDDlg(int id) {
     if (id == 0 || FindPid(id) == nullptr) {
         return 0;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     QWidget* owner = context != nullptr ? context->window : nullptr;
     return rtDisplayDialogBoxParam(PIDDlgProc, "PIDDLG", owner, id) == kOk ? 1 : 0;
 }

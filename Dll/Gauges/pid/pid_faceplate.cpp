@@ -81,15 +81,15 @@ extern "C" DK_API int WRSetPIDBargraph2(CkGraph* graph, int id, float first, int
                                         const char* manualText, int layout2, int layout3) {
     (void)layout3;
     PidLoop* loop = FindPid(id);
-    DataSet* process = loop != nullptr ? FindDataSet(loop->processId, loop->processSerial) : nullptr;
-    DataSet* output = loop != nullptr ? FindDataSet(loop->outputId, loop->outputSerial) : nullptr;
+    DynDataSet* process = loop != nullptr ? FindDataSet(loop->processId, loop->processSerial) : nullptr;
+    DynDataSet* output = loop != nullptr ? FindDataSet(loop->outputId, loop->outputSerial) : nullptr;
     if (graph == nullptr || process == nullptr || output == nullptr) {
         return 0;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const int savedTag = context != nullptr ? context->objectTag : 0;
-    const TextDefaults d = GraphTextDefaults(*graph, option);
+    const TextDefaults d = rtGraphTextDefaults(*graph, option);
     if (context != nullptr) {
         context->objectTag = 1;
         context->font.points = d.points;

@@ -61,20 +61,20 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
                                             int colour2, float span, float timeStep, float barWidth,
                                             int units, int format, int decimals, int grid, int alarmLines,
                                             int* ids) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || graph == nullptr) {
         return 0;
     }
     if (ids != nullptr) {
         std::fill(ids, ids + kIdCount, 0);
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const CkLine savedLine = context != nullptr ? context->line : CkLine{};
     if (colour2 >= 0) {
         CkSetBackground(graph, CkColourOfIndex(colour2));
     }
-    const TextDefaults d = GraphTextDefaults(*graph, -1);
+    const TextDefaults d = rtGraphTextDefaults(*graph, -1);
     const int axisColour = colour1 >= 0 ? colour1 : d.contrast;
     if (context != nullptr) {
         context->font.points = d.points;
@@ -104,7 +104,7 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
     const double right = 1.0 - (names + 4.5 * h + 14) / W;
     const double bottom = 1.0 - (1.8 * h + 6) / H;
     if ((right - left) * (bottom - top) <= kMinPlotShare || right <= left || bottom <= top) {
-        ReportError(kErrWindowTooSmall, kTextAfter, " - WRSetAutoScroll");
+        rtReportError(kErrWindowTooSmall, kTextAfter, " - WRSetAutoScroll");
         if (context != nullptr) {
             context->font = savedFont;
         }

@@ -266,7 +266,7 @@ TEST_F(Gallery, ScopesWithTimeAxesLabelsGridsAndAlarms) {
     context.line = {0, 1, 0};
     const int labels = WRLabelTimeAxis(scope, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr);
     const int alarmLines[5] = {0, 1, 1, 0, 0};
-    const int lineColours[5] = {2, 12, 9, 4, 1};
+    const int lineColours[5] = {2, 13, 6, 4, 1};  // traces beyond the limits take these colours
     const int styles[5] = {0, 1, 1, 0, 0};
     const int lines = WRSetAlarmLines(scope, set, 0, 1, alarmLines, styles, nullptr, lineColours);
     const int colours[3] = {9, 12, 2};
@@ -341,13 +341,13 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     CkAxisById(bars, valueAxis)->majorGrid = 1;
     const DkColour fills[4] = {0x00B07030, 0x0030A0E0, 0x004CAF50, 0x003060C0};
     const int outlines[4] = {8, 8, 8, 8};
-    WRSetBargraph(bars, set, 0, 0, 0.125f, 0.875f, -1, fills, nullptr, outlines);
+    WRSetBargraph(bars, set, 0, 0, 0.22f, 0.86f, -1, fills, nullptr, outlines);
     WRSetAlarmMarks(bars, set, valueAxis, 2, 7, nullptr, 1, nullptr, nullptr);
     CkGraph* horizontal = Window(12, QSize(320, 260), 0x00F0F0F0);
     CkSetPlotArea(horizontal, QRectF(0.06, 0.08, 0.88, 0.6));
     const int hatches[4] = {-1, 2, 4, -1};
     WRSetBargraph(horizontal, set, 0.2f, 1, 0.1f, 0.9f, -1, fills, hatches, outlines);
-    WRSetDynText(horizontal, set, -1, 0.06f, 0.74f, 0.94f, 0.95f, 8, 1, nullptr, 15, 1, 5, 2, 0, 2);
+    WRSetDynText(horizontal, set, -1, 0.06f, 0.74f, 0.94f, 0.95f, 8, 1, nullptr, 15, 1, 5, 2, 0, 0);
     CkGraph* scrollBars = Window(13, QSize(320, 260), kCkWhite);
     CkSetWorld(scrollBars, 0, 10, 0, 1);
     CkSetPlotArea(scrollBars, QRectF(0.04, 0.05, 0.92, 0.9));
@@ -374,7 +374,7 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     const int led1 = WRSetLEDControl(controls, 0.5f, 0.66f, 0.1f, 0x00204020, 10, 8);
     WRSetLEDControl(controls, 0.66f, 0.66f, 0.1f, 0x00202060, 12, 8);
     WRSetScrBarControl(
-        controls, [](DkGraph, int, float*, float*) { return 1; }, 0.8f, 0.55f, 0.86f, 0.95f, 0, 0, 100, 1, 10,
+        controls, [](DkGraph, int, float*, float*) { return 1; }, 0.84f, 0.5f, 0.9f, 0.8f, 0, 0, 100, 1, 10,
         35);
     const int alarmColours[8] = {2, 12, 9, 4, 1, 5, 6, 13};
     WRSetAlarmText(controls, set, 1, 0.36f, 0.84f, 0.64f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);

@@ -142,6 +142,57 @@ TEST_F(Recording, SectionsAreWrittenAsNumberedFiles) {
                                         Path("run.000.CrvRda") + "\nTo : " + Path("run.002.CrvRda"));
 }
 
+TEST_F(Recording, ASectionThatCannotBeWrittenIsToldOnceAndKeptForTheNext) {
+    ChooseFrequency("period100");
+    ChooseSection("2");
+    prompts.files = {Path("later/run.CrvRda")};
+    Start("MULRDA", "RdaSup");
+    TickUntil(2000);
+    EXPECT_EQ(prompts.shown, QStringList{Path("later/run.000.CrvRda") + "\nThe file could not be written."});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
+    TickUntil(4000);
+    ClickStop();
+    auto records = [&](const char* name) {
+        const Bytes file = ReadFile(Path(name));
+        const ParsedRecording parsed = ParseRecording(file, true);
+        return parsed.check == RecordingCheck::Ok ? int((file.size() - parsed.dataOffset) / 6) : -1;
+    };
+    EXPECT_EQ(records("later/run.000.CrvRda"), 41);
+    EXPECT_EQ(records("later/run.001.CrvRda"), 0);
+    ASSERT_EQ(prompts.shown.size(), 3) << "the failure, the stop question, the end";
+    EXPECT_TRUE(prompts.shown[2].startsWith("SIM4\nData recording memorized in file"));
+}
+
+TEST_F(Recording, AFailedWriteIsNotCalledMemorized) {
+    ChooseFrequency("period100");
+    prompts.files = {Path("missing/run.CrvRda")};
+    Start("ENRRDA", "RdaSup");
+    TickUntil(300);
+    ClickStop();
+    EXPECT_EQ(prompts.shown, (QStringList{"Data recording SIM4\nStop data recording",
+                                          Path("missing/run.CrvRda") + "\nThe file could not be written."}));
+    EXPECT_EQ(host.ended, std::vector<std::string>{"RdaSup"});
+}
+
+TEST_F(Recording, AConnectionLostDuringTheDialogsRecordsNoStaleValues) {
+    prompts.dialogs.push_back([&](QDialog& d) {
+        host.linkState = -1;  // the machine drops while the user chooses
+        Click(d, "period100");
+        Click(d, "ok");
+    });
+    prompts.files = {Path("run.CrvRda")};
+    Start("ENRRDA", "RdaSup");
+    TickUntil(100);
+    Event("CON", "RdaSup");
+    TickUntil(200);
+    ClickStop();
+    const Bytes file = ReadFile(Path("run.CrvRda"));
+    const size_t data = ParseRecording(file, true).dataOffset;
+    ASSERT_EQ(file.size() - data, 18u);
+    EXPECT_EQ(Bytes(file.begin() + static_cast<long>(data), file.end()),
+              (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0xB8, 0x0B, 90, 0}));
+}
+
 TEST_F(Recording, AskedBeforeReplacingAnEarlierSectionedRecording) {
     WriteFile(Path("run.000.CrvRda"), {1, 2, 3});
     ChooseFrequency("period100");

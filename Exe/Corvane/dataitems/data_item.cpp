@@ -160,6 +160,14 @@ const std::vector<int>& CCorvDatDat::Supervisors(SupervisionList list) const {
     return m_supervisors.at(static_cast<size_t>(list));
 }
 
+bool CCorvDatDat::EveryEventListHolds(int supervisionId) const {
+    for (size_t list = static_cast<size_t>(SupervisionList::RunData); list < m_supervisors.size(); ++list) {
+        const auto& ids = m_supervisors[list];
+        if (!ids.empty() && std::find(ids.begin(), ids.end(), supervisionId) == ids.end()) return false;
+    }
+    return true;
+}
+
 bool CCorvDatDat::Walk(SupervisionList list, ItemEvent event) {
     // Indexes, not iterators: a callback may add a supervisor to the list being walked.
     const auto& ids = m_supervisors.at(static_cast<size_t>(list));

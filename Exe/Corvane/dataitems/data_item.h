@@ -301,6 +301,9 @@ public:
     void AddSupervisor(SupervisionList list, int supervisionId);
     void RemoveSupervisor(SupervisionList list, int supervisionId);
     [[nodiscard]] const std::vector<int>& Supervisors(SupervisionList list) const;
+    /// Every non-empty event list (1 to 12) holds the supervisor: the test by which a page's
+    /// dialog may take the item in or out.
+    [[nodiscard]] bool EveryEventListHolds(int supervisionId) const;
 
     // ---- Notifiers: each walks one list in order and stops at the first refusal ----
     /// The run-on-data step: every supervisor of list 1 settles its run-data entry of this item.

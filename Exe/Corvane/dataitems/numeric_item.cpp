@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t kLoadStepMask = LoadFlag::LoadSteps;
 constexpr uint32_t kAfterType = LoadFlag::ValueType;
 constexpr uint32_t kAfterMinimum = kAfterType | LoadFlag::Minimum;
-constexpr uint32_t kAfterMaximum = kAfterMinimum | LoadFlag::Maximum;
 
 constexpr uint32_t kFilterValueLimit = 10000;
 constexpr uint32_t kFilterWindowLimit = 1000;

@@ -86,6 +86,7 @@ int32_t CCorvDatDat::ScriptGetAllTexts(ValueBuffer& buffer, TextKind kind) const
     const auto part = PartOf(buffer, result);
     if (!part) return result;
     std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(m_texts.LanguageCount(kind)));
     for (int language = 0; language < m_texts.LanguageCount(kind); ++language)
         texts.push_back(ToCp1252(m_texts.Get(kind, language, *part)));
     Script::AnswerTextList(buffer, texts);
@@ -302,6 +303,7 @@ int32_t CCorvDatDat::ScriptGetFaultText(ValueBuffer& buffer) const {
         return Script::Done;
     }
     std::vector<std::string> texts;
+    texts.reserve(kFaultTextCount);
     for (int state = 0; state < kFaultTextCount; ++state) texts.push_back(ToCp1252(GetFaultText(state)));
     Script::AnswerTextList(buffer, texts);
     return Script::Done;

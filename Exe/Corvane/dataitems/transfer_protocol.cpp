@@ -216,13 +216,13 @@ void CCorvDatDat::ExpireTransfer(uint16_t status) {
 // ---- Faults ----
 
 void CCorvDatDat::Classify(uint16_t status) {
-    if (status == ItemStatus::MachineBusy || status == ItemStatus::UnknownMirrorWord) {
-        m_commError = false;
-    } else if (IsFailureGroup(status)) {
+    // Busy and an unknown mirror word never count, whatever their group.
+    const bool counts = IsFailureGroup(status) && status != ItemStatus::MachineBusy &&
+                        status != ItemStatus::UnknownMirrorWord;
+    if (counts)
         CountFailure();
-    } else {
+    else
         m_commError = false;
-    }
 }
 
 void CCorvDatDat::Report(uint16_t status) {

@@ -280,14 +280,10 @@ void CCorvDatVar::ResetCommState() {
     if (m_attributes.rce != 0 && m_attributes.eme != 0) {
         // A setting: a write that was interrupted goes again, a read is asked again, and a
         // value changed while the machine was away is written to it.
-        if ((before & SendWrite) != 0)
-            m_state |= kWrite;
-        else if ((before & kReadWasPending) != 0)
-            m_state |= kPeriodicRead;
-        else if (reached && (m_state & Valid) != 0 && origin != Origin::Sys)
-            m_state |= kWrite;
-        else
-            m_state |= kPeriodicRead;
+        const bool writeInterrupted = (before & SendWrite) != 0;
+        const bool readInterrupted = !writeInterrupted && (before & kReadWasPending) != 0;
+        const bool changedOffline = reached && (m_state & Valid) != 0 && origin != Origin::Sys;
+        m_state |= writeInterrupted || (!readInterrupted && changedOffline) ? kWrite : kPeriodicRead;
         return;
     }
     if (OnUsbPort() && (m_attributes.ema != 0 || m_attributes.rca != 0)) return;

@@ -65,7 +65,7 @@ bool CCorvDlgDlg::HasShownItem() const {
 bool CCorvDlgDlg::ItemsOfKinds(std::initializer_list<int> kinds, size_t maxItems) const {
     if (m_items.size() > maxItems) return false;
     return std::all_of(m_items.begin(), m_items.end(), [&](uint32_t id) {
-        const std::optional<int> kind = m_host.ItemKind(id);
+        const std::optional<int> kind = m_host.KindOfItem(id);
         return kind && std::find(kinds.begin(), kinds.end(), *kind) != kinds.end();
     });
 }

@@ -2,22 +2,52 @@
 /// CCorvMac: one machine known to the program, a generic (local) machine of station 0 to 7 or a
 /// machine heard on the bus (station 20 and up). The document owns it in its slot table.
 ///
-/// Built in two steps: the constructor cannot fail; Initialize binds what the machine needs and
-/// answers 0 after showing a message. A machine whose Initialize failed stays in its slot, inert:
-/// it neither ticks nor takes frames, so its message does not come again.
+/// Built in two steps: the constructor cannot fail; Initialize creates the machine's parts and
+/// binds the system register, and answers 0 after showing a message. A machine whose Initialize
+/// failed stays in its slot, inert: it neither ticks nor takes frames, so its message does not come
+/// again.
 ///
-/// This holds what the document and the bus need of a machine so far: its identity (number,
-/// slot, name), its state word, its status text, and the two entry points of the document tick
-/// (OnTick, OnFrame). UI thread only.
+/// The machine owns what its registers declare (data items, functions, supervision objects, dialog
+/// descriptors, action libraries), its TuneWare, its board, teeth-test board and windows. Every
+/// other part of the program reaches these through the machine, by id or by name, at each use.
+/// Each concern lives in a collaborator of its own: the watchdog, the mirror words, the identifier
+/// change, the access levels and their checks, the items, the interface objects; the operations
+/// below are spread over files by concern (tick, frames, state processing, TuneWare, lookups).
+///
+/// Work that must not run inside the tick or the frame dispatch is posted (UM_MACHINE_STATE) and
+/// done by ProcessState. Closing the TuneWare deletes the objects that actions, boxes and dialogs
+/// of this machine may still be using, so a close asked for while one of them is on the stack waits
+/// until the last one has returned (OperationScope). UI thread only.
 
 #include "Interfaces/WcDriver.h"
+#include "Platform/Prompts.h"
+#include "dataitems/display_functions.h"
+#include "machine/access_levels.h"
+#include "machine/connection_watchdog.h"
+#include "machine/identifier_change.h"
+#include "machine/interface_objects.h"
+#include "machine/item_table.h"
+#include "machine/machine_host.h"
 #include "machine/machine_state.h"
+#include "machine/mirror_words.h"
+#include "machine/polling_walk.h"
+#include "tuneware/action_libraries.h"
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
-class MachineHost;
+class CCorvTwr;
+class MachineViews;
+class MachineItemHost;
+class MachineSupervisionHost;
+class MachineLoader;
+class MachineAccessFacts;
 
 class CCorvMac {
 public:
@@ -33,6 +63,7 @@ public:
     /// 1 when the machine is ready, 0 after its message (error icon).
     int Initialize();
 
+    // ---- Identity (machine.cpp)
     [[nodiscard]] int Number() const { return m_number; }
     [[nodiscard]] int Slot() const { return m_slot; }
     [[nodiscard]] bool IsGeneric() const { return m_number < kGenericCount; }
@@ -45,43 +76,323 @@ public:
     [[nodiscard]] bool HasAny(uint32_t bits) const { return (m_state & bits) != 0; }
     void SetState(uint32_t bits) { m_state |= bits; }
     void ClearState(uint32_t bits) { m_state &= ~bits; }
+    /// One bit per system object whose answer arrived.
+    [[nodiscard]] uint32_t Confirmations() const { return m_confirmations; }
 
     [[nodiscard]] const QString& GetName() const { return m_name; }
     [[nodiscard]] const QString& GetStatusText() const { return m_statusText; }
     /// The status text of a state code: -1 is no connection; codes above 0xFFFF have none.
     [[nodiscard]] QString GetStateCodeText(int code) const;
+    /// The name from the machine's domain (or its number) and, when it changed, the status text.
+    void ComposeName();
     [[nodiscard]] int StateCode() const { return m_stateCode; }
-    /// The machine's identification text (its system data item 1 once it identified itself),
-    /// single-byte; empty before.
+    /// The machine's identification text (the text of its system data item 1 when it identified
+    /// itself), single-byte; empty before.
     [[nodiscard]] const std::string& IdentificationText() const { return m_identification; }
     void SetIdentificationText(std::string text) { m_identification = std::move(text); }
+    /// The machine's domain: the text of data item 1 once it answered, else empty.
+    [[nodiscard]] std::string GetDomainText() const;
 
-    /// The machine tick of the document, every 5 ms while this PC is on the bus.
-    void OnTick(uint32_t now);
-    /// A frame that the document routed to this machine.
-    void OnFrame(const MachineRequestFrame& frame, uint32_t now);
-    /// Work queued with UM_MACHINE_STATE.
-    void ProcessState(StateArgument argument);
-
+    // ---- The tick (machine_tick.cpp)
+    /// The machine tick of the document, every 5 ms while this PC is on the bus. 1 when the walk
+    /// reached the end of the items, 0 when the driver refused a frame (the next tick resumes
+    /// after the refused item).
+    int OnTick(uint32_t now);
     /// Milliseconds of the document tick at the last tick or received frame.
     [[nodiscard]] uint32_t Clock() const { return m_clock; }
     [[nodiscard]] uint32_t FramesReceived() const { return m_framesReceived; }
+    /// The connection is lost: mirror words back, status text, items out of the walk.
+    void LoseConnection();
+    /// Lends a mirror word to an item for one exchange; 0 when none can be lent.
+    uint16_t AllocMirrorWord(uint32_t dataId);
+    /// Takes one lent word back.
+    void GiveBackMirrorWord(uint16_t word);
+    /// Gives every lent word back.
+    void ReleaseMirrorWords();
+    [[nodiscard]] const MachineMirrorWords& MirrorWords() const { return m_mirrorWords; }
+    void SetMirrorWordLimit(int limit) { m_mirrorWords.SetLimit(limit); }
+    /// An item was given a request outside the machine (a page, a library): its turn comes at the
+    /// next tick instead of within the walk's sweep.
+    void WakeItem(uint32_t dataId);
+    /// Asks the machine to answer under another station from now on.
+    void RequestIdentifierChange(int station) { m_identifierChange.Request(station); }
+    [[nodiscard]] const IdentifierChange& PendingIdentifierChange() const { return m_identifierChange; }
+    [[nodiscard]] const ConnectionWatchdog& Watchdog() const { return m_watchdog; }
 
-protected:
+    // ---- Received frames (frame_dispatch.cpp)
+    /// A frame that the document routed to this machine.
+    void OnFrame(const MachineRequestFrame& frame, uint32_t now);
+    /// Takes a state code from the heartbeat; 1 when the connection state changed.
+    int SetMachineStateCode(int code);
+    /// The unlock item's status shows the machine accepted the unlock.
+    void OnUnlockAccepted();
+    /// The object number of the machine's heartbeat frames; -1 before the first.
+    [[nodiscard]] int HeartbeatObject() const { return m_heartbeatObject; }
+
+    // ---- State processing (state_processing.cpp)
+    /// Work queued with UM_MACHINE_STATE.
+    void ProcessState(StateArgument argument);
+    /// Runs a machine event's list of every running supervision object, in id order.
+    void FireMachineEvent(SupList list);
+
+    // ---- Access levels (access.cpp)
+    /// Right 0 gives 0; rights 1 to 28 their current level, else the fixed one (-1: not known);
+    /// a right above 28 needs no check and gives 0.
+    [[nodiscard]] int GetAccessLevel(int right) const { return m_levels.Level(right); }
+    /// Fixes the level of right index + 1; on a mismatch the data stop and 0 is the answer.
+    int CommitRight(int index);
+    /// One step of the access checks (every tick while the pages are online).
+    void StepAccessChecks();
+    [[nodiscard]] AccessLevels& Levels() { return m_levels; }
+    [[nodiscard]] const AccessLevels& Levels() const { return m_levels; }
+
+    // ---- The TuneWare (tuneware_checks.cpp)
+    [[nodiscard]] CCorvTwr* Tuneware() const { return m_tuneware.get(); }
+    [[nodiscard]] bool HasOpenTuneware() const;
+    /// Binds the system register (nothing while it is bound or pages are online); 0 on failure.
+    int CheckRegister();
+    /// Opens a TuneWare file for this machine; 1 when the machine took it.
+    int OpenTuneware(const QString& path);
+    /// Closes the TuneWare, storing what the flags allow; deferred while an operation of this
+    /// machine is on the stack. Answers 1.
+    int CloseTuneware(int flags);
+    /// Closes the TuneWare (flags 0) and binds the system register again.
+    void CloseAndRebind();
+    /// Saves the tunings into the TuneWare (the machine menu's command); answers 1.
+    int SaveTunings();
+    /// Closes the TuneWare as the TuneWare menu's "Close Tuneware" does: unmodified tunings close
+    /// (mode 6), modified ones are stored first when they can be (mode 7), else the user is asked
+    /// whether to lose them (Yes: mode 2). Answers 0 when the user kept the TuneWare open, else 1.
+    int CloseTunewareCommand();
+    /// The data-protection check, the save test and the store selection (the tuning store's).
+    int CheckDataProtection();
+    int CanSaveTuneware();
+    void SelectDataToStore(int noQuestion);
+    /// The ONSAVETWR step of every object of the auto-activation list.
+    void CallSaveSteps();
+    /// The complete update from another TuneWare (the tuning store's).
+    int UpgradeTuneware(const QString& path);
+    /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
+    void SetStoreMark(uint32_t dataId, bool mark);
+    [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }
+    [[nodiscard]] const std::set<uint32_t>& StoreMarks() const { return m_storeMarks; }
+    void ClearStoreMarks() { m_storeMarks.clear(); }
+
+    // Facts of the TuneWare the menus and the data-protection check use.
+    [[nodiscard]] bool DefaultTunewarePending() const { return m_defaultTunewarePending; }
+    void SetDefaultTunewarePending(bool pending) { m_defaultTunewarePending = pending; }
+    /// 0 none, 1 repair, 2 upgrade: the machine asks for a base TuneWare at its next connection.
+    [[nodiscard]] int TunewareOpenRequest() const { return m_openRequest; }
+    void SetTunewareOpenRequest(int request) { m_openRequest = request; }
+    [[nodiscard]] const QString& ReopenPath() const { return m_reopenPath; }
+    void SetReopenPath(QString path) { m_reopenPath = std::move(path); }
+    /// 1 while an action library released the machine or its rights allow storing (right 25).
+    [[nodiscard]] bool ReleaseMark() const { return m_releaseMark; }
+    void SetReleaseMark(bool mark) { m_releaseMark = mark; }
+    [[nodiscard]] bool SecurityReportPending() const { return m_securityReportPending; }
+    void SetSecurityReportPending(bool pending) { m_securityReportPending = pending; }
+    [[nodiscard]] bool HasInjectionTimeAttribute() const { return m_injectionTime; }
+    [[nodiscard]] bool HasRichnessAttribute() const { return m_richness; }
+    void SetDisplayAttributes(bool injectionTime, bool richness) {
+        m_injectionTime = injectionTime;
+        m_richness = richness;
+    }
+    [[nodiscard]] bool FilteringAllowed() const { return m_filtering; }
+    void SetFilteringAllowed(bool allowed) { m_filtering = allowed; }
+    [[nodiscard]] int ImportSupportId() const { return m_importSupportId; }
+    void SetImportSupportId(int id) { m_importSupportId = id; }
+
+    // ---- Lookups and value edits (lookups.cpp)
+    [[nodiscard]] CCorvDatDat* FindDat(uint32_t dataId) const { return m_items.Find(dataId); }
+    [[nodiscard]] CCorvDatDat* FindDatByName(std::string_view name) const { return m_items.FindByName(name); }
+    [[nodiscard]] CCorvFncFnc* FindFnc(int id) const { return m_objects.FindFnc(id); }
+    [[nodiscard]] CCorvSupSup* FindSup(int id) const { return m_objects.FindSup(id); }
+    [[nodiscard]] CCorvDlgDlg* FindDlg(int id) const { return m_objects.FindDlg(id); }
+    [[nodiscard]] int GetDatId(std::string_view name) const;
+    [[nodiscard]] int GetFncId(std::string_view name) const { return m_objects.GetFncId(name); }
+    [[nodiscard]] int GetSupId(std::string_view name) const { return m_objects.GetSupId(name); }
+    [[nodiscard]] int GetDlgId(std::string_view name) const { return m_objects.GetDlgId(name); }
+    /// The data id that holds a mirror word; -1 when none.
+    [[nodiscard]] int GetMirrorHolder(uint16_t word) const;
+    /// The data ids of the items, in walk order.
+    void GetDatIds(std::vector<uint32_t>& ids) const;
+
+    /// Value edits of the pages; 1 when the value changed (a write is then marked where the
+    /// item is exchanged with the machine).
+    int SetDatValueReal(uint32_t dataId, double factor);
+    int AddDatValueReal(uint32_t dataId, double offset);
+    int StepDatValueFactor(uint32_t dataId, int level);
+    int StepDatValueIncrement(uint32_t dataId, int level);
+    /// A list of values steps to its next value; 0 for another kind or a missing item.
+    int StepListValue(uint32_t dataId);
+
+    /// Switches the function at an index of the register order; 0 when it does not qualify.
+    int SetFunctionState(int index, bool on);
+    [[nodiscard]] int IsFunctionOn(int index) const;
+    /// Some tuning item (origin USR to GRP, a variable, table or map) holds unsaved changes.
+    [[nodiscard]] bool HasUnsavedTunings() const;
+    /// Some such item has a transfer under way.
+    [[nodiscard]] bool HasTransferUnderWay() const;
+
+    // ---- What the other folders reach
+    [[nodiscard]] ItemTable& Items() { return m_items; }
+    [[nodiscard]] const ItemTable& Items() const { return m_items; }
+    [[nodiscard]] InterfaceObjects& Objects() { return m_objects; }
+    [[nodiscard]] const InterfaceObjects& Objects() const { return m_objects; }
     [[nodiscard]] MachineHost& Host() const { return m_host; }
+    [[nodiscard]] MachineViews* Views() const { return m_host.Views(); }
+    [[nodiscard]] MachineWindows& Windows() { return m_parts.windows; }
+    [[nodiscard]] MachineBoard* Board() const { return m_parts.board.get(); }
+    [[nodiscard]] TeethTestBoard* TeethTest() const { return m_parts.teethTest.get(); }
+    [[nodiscard]] ItemHost& GetItemHost();
+    [[nodiscard]] ActionLibraries& Libraries() { return m_libraries; }
+    [[nodiscard]] const std::vector<DisplayFunctionEntry>& DisplayFunctions() const { return m_formatters; }
+    void AddDisplayFunction(DisplayFunctionEntry entry) { m_formatters.push_back(std::move(entry)); }
+    /// The last fault frame's data id, direction and code.
+    [[nodiscard]] uint32_t FaultDataId() const { return m_faultDataId; }
+    [[nodiscard]] uint16_t FaultDirection() const { return m_faultDirection; }
+    [[nodiscard]] uint16_t FaultCode() const { return m_faultCode; }
+
+    /// Marks a box, dialog, menu or action of this machine on the stack: a close asked for
+    /// meanwhile runs when the last scope ends. Nests.
+    class OperationScope {
+    public:
+        explicit OperationScope(CCorvMac& machine);
+        ~OperationScope();
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        CCorvMac& m_machine;
+    };
+    /// A close waits for the operations on the stack.
+    [[nodiscard]] bool IsClosePending() const { return m_pendingClose.has_value(); }
+    /// Shows a box inside an operation scope.
+    Answer Box(const QString& text, int style);
 
 private:
-    void ComposeName();
+    friend class MachineItemHost;
+    friend class MachineSupervisionHost;
+    friend class MachineLoader;
+    friend class MachineAccessFacts;
+
+    // machine.cpp
+    void SetStatusText(const QString& text);
+    void ShowNameChange();
+    [[nodiscard]] QString NoConnectionText() const;
+    [[nodiscard]] QString ComposedName() const;
+
+    // machine_tick.cpp
+    void StartupStage1();
+    void StartupStage2();
+    void StartupStage3();
+    void RefreshFrameCounters();
+    void StepIdentifierChange();
+    int Walk();
+    PollingWalk::Visit VisitItem(size_t index);
+    int AfterEdit(CCorvDatDat* item, bool changed);
+    void Touch(const CCorvDatDat& item);
+    void TakeItemsOffline();
+
+    // frame_dispatch.cpp
+    void OnHeartbeat(const MachineRequestFrame& frame);
+    void OnFaultFrame(const MachineRequestFrame& frame);
+    void OnReReadList(const MachineRequestFrame& frame);
+    void OnMirrorAnswer(const MachineRequestFrame& frame);
+    void OnSystemPageFrame(const MachineRequestFrame& frame);
+    void OnUserPageFrame(const MachineRequestFrame& frame);
+    void Deliver(const MachineRequestFrame& frame, uint32_t dataId);
+    /// Hands a reply to an item; true when it took it (see frame_dispatch.cpp).
+    bool TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame);
+    void ConfirmTableA(uint32_t bit);
+    void ChangeOfIdentity();
+    [[nodiscard]] std::string ItemText(uint32_t dataId) const;
+    [[nodiscard]] bool ReadsReach(const CCorvDatDat& item) const;
+
+    // state_processing.cpp
+    void OnConnectionLost();
+    void OnStatusChanged();
+    void OnAccessChecksPassed();
+    void ChooseTuneware();
+    void OnNameAnswered();
+    void GoOnline();
+    void RebuildTree();
+    void TellTeethTestOnline();
+    void RefreshPageCaptions(bool stateCaption);
+
+    // tuneware_checks.cpp
+    void RequestClose(int flags, bool rebind);
+    int ApplyInterface();
+    bool CheckRegisterData();
+    bool CheckBoard();
+    int TakeOwnership();
+    void ResetLevels();
+    void CloseNow(int flags, bool rebind);
+    void RunPendingClose();
+    void ShowTooBig(uint32_t used, uint32_t available);
+    [[nodiscard]] QString MachineAndTuneware() const;
 
     int m_number;
     int m_slot;
     MachineHost& m_host;
-    uint32_t m_state = 0;
-    int m_stateCode = kNoStateCode;
     bool m_ready = false;
+
+    uint32_t m_state = 0;
+    uint32_t m_confirmations = 0;
+    uint32_t m_requiredA = 0;
+    uint32_t m_requiredB = 0;
+    std::map<uint32_t, uint32_t> m_systemObjectsA;  ///< data id -> confirmation bit
+    std::map<uint32_t, uint32_t> m_systemObjectsB;
+    int m_stateCode = kNoStateCode;
+    int m_heartbeatObject = -1;
     uint32_t m_clock = 0;
+    uint32_t m_dataStageTime = 0;
     uint32_t m_framesReceived = 0;
+
+    ConnectionWatchdog m_watchdog;
+    IdentifierChange m_identifierChange;
+    MachineMirrorWords m_mirrorWords;
+    AccessLevels m_levels;
+
+    bool m_defaultTunewarePending = true;
+    int m_openRequest = 0;
+    int m_importSupportId = -1;
+    bool m_filtering = true;
+    bool m_releaseMark = false;
+    bool m_securityReportPending = true;
+    bool m_injectionTime = false;
+    bool m_richness = false;
+
     QString m_name;
     QString m_statusText;
     std::string m_identification;
+    QString m_reopenPath;
+
+    // Declared before the items and the TuneWare: both refer to them while they go.
+    std::unique_ptr<MachineItemHost> m_itemHost;
+    std::unique_ptr<MachineSupervisionHost> m_supervisionHost;
+    std::unique_ptr<MachineLoader> m_loader;
+    ActionLibraries m_libraries;
+    std::vector<DisplayFunctionEntry> m_formatters;
+    MachineParts m_parts;
+    InterfaceObjects m_objects;
+    ItemTable m_items;
+    PollingWalk m_walk;
+    std::vector<size_t> m_countedItems;  ///< the variables whose received frames are counted
+    size_t m_countedItemsFor = 0;        ///< the item count the list was made for
+    std::unique_ptr<CCorvTwr> m_tuneware;
+
+    uint32_t m_faultDataId = 0;
+    uint16_t m_faultDirection = 0;
+    uint16_t m_faultCode = 0;
+
+    std::set<uint32_t> m_storeMarks;
+
+    int m_operations = 0;
+    bool m_closing = false;
+    struct PendingClose {
+        int flags;
+        bool rebind;
+    };
+    std::optional<PendingClose> m_pendingClose;
 };

@@ -3,6 +3,8 @@
 /// dashboards and scopes folders implement them and the shell creates them for the machine,
 /// which owns them. UI thread only.
 
+#include "register/board_records.h"
+
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -24,6 +26,13 @@ public:
     virtual void OnItemTextsChanged(uint32_t dataId) = 0;
     /// An item became valid, damaged or not received, or was shown or hidden.
     virtual void OnItemStateChanged(uint32_t dataId) = 0;
+
+    // The {BOARD} paragraph of the TuneWare.
+    /// Whether a gauge may show the item.
+    [[nodiscard]] virtual bool IsDisplayableItem(uint32_t dataId) const = 0;
+    /// Configures the board; true when elements wait for the gauge-window budget.
+    virtual bool LoadDefinition(const BoardDefinition& definition) = 0;
+    [[nodiscard]] virtual BoardDefinition CollectDefinition() const = 0;
 };
 
 class TeethTestBoard {

@@ -11,12 +11,9 @@ class MachineViews {
 public:
     virtual ~MachineViews() = default;
 
-    // The tree.
-    virtual void AddMachine(int slot) = 0;
+    // The tree. The machine's node and its status text come through MachineHost.
     /// The node's label (the machine's name).
     virtual void SetMachineLabel(int slot, const QString& name) = 0;
-    /// The machine text branch: the status text.
-    virtual void SetMachineText(int slot, const QString& text) = 0;
     virtual void SetTunewareLabel(int slot, const QString& name) = 0;
     /// The TuneWare closed: its page groups and the board groups go, the branches are checked
     /// again and the DashBoard branch takes the board's shown state.

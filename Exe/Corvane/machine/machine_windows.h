@@ -51,6 +51,8 @@ public:
     [[nodiscard]] virtual uint32_t HiddenUnion() const = 0;
     /// Shows and enables the window.
     virtual void Show() = 0;
+    /// An item is neither valid nor initial: an open report is shown and enabled again.
+    virtual void Recheck() = 0;
     /// The machine deletes its items: every entry goes.
     virtual void Reset() = 0;
 };

@@ -32,7 +32,7 @@ public:
     /// editable, its value is valid and its modification level passes.
     [[nodiscard]] virtual bool IsItemSelectable(uint32_t dataId) const = 0;
     /// The kind of the data item; nothing when the machine holds none.
-    [[nodiscard]] virtual std::optional<int> ItemKind(uint32_t dataId) const = 0;
+    [[nodiscard]] virtual std::optional<int> KindOfItem(uint32_t dataId) const = 0;
 
     // The tab view: a page supervision object's page.
     virtual void OpenPage(int supervisionId) = 0;

@@ -68,6 +68,11 @@ struct LibraryDecl {
 
 // ---------------------------------------------------------------- {DATA} and {DISPLAY}
 
+// Origins, kinds and text modes live in namespace decl: the data items have names of their own for
+// the same words, and a file that builds items from declarations (the machine's) sees both. It
+// defines CORVANE_DECL_QUALIFIED and writes decl::Origin; the register and the TuneWare see the
+// declaration forms unqualified.
+namespace decl {
 enum class Origin : uint8_t { Sys = 0, Usr = 1, Fnc = 2, Grp = 3, Dyn = 4, Vrt = 5 };
 
 /// Item kinds, numbered as the items report them.
@@ -92,10 +97,20 @@ enum class ItemKind : uint8_t {
     ListOfValues = 17,
 };
 
+/// Text modes (VUS): which texts the user may edit.
+enum class TextMode : uint8_t { None = 0, Title = 1, Help = 2, Both = 3 };
+}  // namespace decl
+
+#ifndef CORVANE_DECL_QUALIFIED
+using decl::ItemKind;
+using decl::Origin;
+using decl::TextMode;
+#endif
+
 /// Tables are buffers, maps, configurations and lists of values; tables and variables are numeric.
-[[nodiscard]] bool IsTableKind(ItemKind kind);
-[[nodiscard]] bool IsNumericKind(ItemKind kind);
-[[nodiscard]] constexpr uint32_t DataId(Origin origin, uint16_t number) {
+[[nodiscard]] bool IsTableKind(decl::ItemKind kind);
+[[nodiscard]] bool IsNumericKind(decl::ItemKind kind);
+[[nodiscard]] constexpr uint32_t DataId(decl::Origin origin, uint16_t number) {
     return (static_cast<uint32_t>(origin) << 16) | number;
 }
 
@@ -110,9 +125,6 @@ struct DisplayFormatDecl {
     std::string formatter;  ///< bound formatter name, for Mode::Formatter
 };
 
-/// Text modes (VUS): which texts the user may edit.
-enum class TextMode : uint8_t { None = 0, Title = 1, Help = 2, Both = 3 };
-
 /// An item's {DISPLAY} entry, or its defaults.
 struct DisplayDecl {
     bool declared = false;
@@ -121,7 +133,7 @@ struct DisplayDecl {
     std::array<uint8_t, 3> levels{0, 0, 0};  ///< ACC, three octal digits
     uint32_t right = 5;                      ///< RIGHT; 0 in the machine register
     DisplayFormatDecl format;                ///< AFF
-    TextMode textMode = TextMode::Both;      ///< VUS
+    decl::TextMode textMode = decl::TextMode::Both;  ///< VUS
     uint32_t filter = 0;                     ///< FLT, 0..10000
     bool userFlag = false;                   ///< REC
     DeclPlace place;
@@ -129,9 +141,9 @@ struct DisplayDecl {
 
 struct ItemDecl {
     std::string keyword;  ///< VAR, VAI, ..., the class is CCorvDat + keyword (CNF: Buc)
-    ItemKind kind = ItemKind::Variable;
+    decl::ItemKind kind = decl::ItemKind::Variable;
     std::string name;
-    Origin origin = Origin::Sys;
+    decl::Origin origin = decl::Origin::Sys;
     uint16_t number = 0;
     uint32_t dataId = 0;
 

@@ -6,7 +6,6 @@
 #include "Platform/StringTable.h"
 #include "shell/shell_texts.h"
 #include "shell/startup_tables.h"
-#include "shell/version.h"
 #include "support/cipher.h"
 #include "support/enciphered_file.h"
 
@@ -20,7 +19,7 @@ constexpr size_t kSmallestEnciphered = 8;
 }  // namespace
 
 bool CCorvDoc::OnNewDocument() {
-    if (Version::kSystemVersionCode < 0) return false;
+    // The operating-system check gives code 5 on every system this builds on: it cannot fail.
     if (ProgramCipherKey() == nullptr) {
         ShowBox(LoadResString(ShellText::NoCipherKey), Box::IconError);
         return false;
@@ -28,6 +27,7 @@ bool CCorvDoc::OnNewDocument() {
     if (!ReadSystemFile()) return false;
     if (!ReadCorTwrFile()) return false;
     ReadErrMpuFiles();
+    if (!CheckForUpdates()) return false;
     m_ready = true;
     return true;
 }

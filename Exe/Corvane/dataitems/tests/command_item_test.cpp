@@ -8,7 +8,7 @@ using namespace ItemState;
 using Bytes = std::vector<uint8_t>;
 
 // Opens the write and has the machine accept the opening.
-void OpenWrite(CCorvDatRst& item, FakeHost& host) {
+void OpenWrite(CCorvDatRst& item, FakeItemHost& host) {
     item.SetReadMode(-1);
     ASSERT_TRUE(item.NextRequest());
     item.OnMirrorOpeningAccepted();
@@ -17,7 +17,7 @@ void OpenWrite(CCorvDatRst& item, FakeHost& host) {
 }
 
 TEST(CommandItem, TheCommandWordFollowsTheDataId) {
-    FakeHost host;
+    FakeItemHost host;
     EXPECT_EQ(CCorvDatRst(host, 80, "VSYS_POSUNLOCK").Command(), 2);
     EXPECT_EQ(CCorvDatRst(host, 64, "VSYS_RSTMAC").Command(), 0xFF00);
     EXPECT_EQ(CCorvDatRst(host, 65, "OTHER").Command(), 0);
@@ -29,7 +29,7 @@ TEST(CommandItem, TheCommandWordFollowsTheDataId) {
 }
 
 TEST(CommandItem, WritesOpeningThenCommandAndTheByteSumConfirms) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->AddSupervisor(SupervisionList::Sending, 9);
     item->AddSupervisor(SupervisionList::Sended, 10);
@@ -53,7 +53,7 @@ TEST(CommandItem, WritesOpeningThenCommandAndTheByteSumConfirms) {
 }
 
 TEST(CommandItem, AWrongAnswerRepeatsTheWriteAndGivesTheMirrorWordBack) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     OpenWrite(*item, host);
@@ -68,7 +68,7 @@ TEST(CommandItem, AWrongAnswerRepeatsTheWriteAndGivesTheMirrorWordBack) {
 }
 
 TEST(CommandItem, AHundredWrongAnswersLeaveNoMirrorWordLent) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     for (int i = 0; i < 100; ++i) {
@@ -80,7 +80,7 @@ TEST(CommandItem, AHundredWrongAnswersLeaveNoMirrorWordLent) {
 }
 
 TEST(CommandItem, AnUnansweredOpeningExpiresAndIsRepeated) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     item->SetReadMode(-1);
@@ -94,7 +94,7 @@ TEST(CommandItem, AnUnansweredOpeningExpiresAndIsRepeated) {
 }
 
 TEST(CommandItem, AReadBringsTheTwoWords) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 80, "VSYS_POSUNLOCK");
     item->AddSupervisor(SupervisionList::Received, 8);
     item->ResetCommState();
@@ -116,7 +116,7 @@ TEST(CommandItem, AReadBringsTheTwoWords) {
 }
 
 TEST(CommandItem, TakesTwoWordsFromRecordsAndScripts) {
-    FakeHost host;
+    FakeItemHost host;
     host.stateCode = -1;
     auto item = MakeCommand(host, 64);
     ValueRecord wrong = RecordBytes{1, 0, 0, 0};

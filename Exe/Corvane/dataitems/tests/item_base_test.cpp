@@ -10,7 +10,7 @@ using namespace ItemState;
 constexpr uint32_t kUsrItem = DataIdOf(Origin::Usr, 0x44);
 
 TEST(ItemBase, ANewItemHasNoTextNoRangeAndSixteenFaultTexts) {
-    FakeHost host;
+    FakeItemHost host;
     TestItem item(host, kUsrItem, "NEW");
     item.LoadTitleTexts({QStringLiteral("Title")});
     EXPECT_EQ(item.GetTitleText(0, TextPart::Text), QString()) << "no text before the end of loading";
@@ -22,7 +22,7 @@ TEST(ItemBase, ANewItemHasNoTextNoRangeAndSixteenFaultTexts) {
 }
 
 TEST(ItemBase, EndOfLoadNeedsTheSixAttributes) {
-    FakeHost host;
+    FakeItemHost host;
     TestItem partial(host, kUsrItem, "PARTIAL");
     partial.SetDisplayFormat(0);
     partial.SetAccessLevel1(1);
@@ -41,7 +41,7 @@ TEST(ItemBase, EndOfLoadNeedsTheSixAttributes) {
 }
 
 TEST(ItemBase, TheDisplayFormatNeedsABoundFunctionFrom77On) {
-    FakeHost host;
+    FakeItemHost host;
     TestItem item(host, kUsrItem, "F");
     EXPECT_TRUE(item.SetDisplayFormat(-1));
     EXPECT_TRUE(item.SetDisplayFormat(76));
@@ -55,7 +55,7 @@ TEST(ItemBase, TheDisplayFormatNeedsABoundFunctionFrom77On) {
 // ---- Texts ----
 
 TEST(ItemTexts, PartsSelectPrefixTextOrBoth) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->SetTitleText(QStringLiteral("> "), 0, TextPart::Prefix);
     EXPECT_EQ(item->GetTitleText(0, TextPart::Full), QStringLiteral("> Speed"));
@@ -70,7 +70,7 @@ TEST(ItemTexts, PartsSelectPrefixTextOrBoth) {
 }
 
 TEST(ItemTexts, ATitleChangeTellsThePagesOnlyForTheOwnLanguage) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->AddSupervisor(SupervisionList::Pages, 1);
     item->AddSupervisor(SupervisionList::Title, 11);
@@ -91,7 +91,7 @@ TEST(ItemTexts, ATitleChangeTellsThePagesOnlyForTheOwnLanguage) {
 }
 
 TEST(ItemTexts, FaultTextsComeFromTheSetInForce) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     EXPECT_EQ(item->GetFaultText(1), QStringLiteral("Blackout"));
     EXPECT_EQ(item->GetFaultText(15), QStringLiteral("Repeted intermittent blackout and short circuit"));
@@ -111,7 +111,7 @@ TEST(ItemTexts, FaultTextsComeFromTheSetInForce) {
 // ---- Levels and attributes ----
 
 TEST(ItemLevels, ARightBeyond28PassesEveryLevel) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 6;
     host.requiredLevels[28] = 6;
     auto item = MakeTestItem(host, kUsrItem, false, 2);
@@ -124,7 +124,7 @@ TEST(ItemLevels, ARightBeyond28PassesEveryLevel) {
 }
 
 TEST(ItemLevels, ALaterDifferentLevelOrUserFlagIsAChange) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->SetAccessLevel3(7);
     EXPECT_EQ(item->ChangeFlags(), 0u);
@@ -139,7 +139,7 @@ TEST(ItemLevels, ALaterDifferentLevelOrUserFlagIsAChange) {
 // ---- Supervision lists and notifiers ----
 
 TEST(ItemNotifiers, AWalkStopsAtTheFirstRefusal) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     for (int id : {1, 2, 3}) item->AddSupervisor(SupervisionList::Value, id);
     item->AddSupervisor(SupervisionList::Value, 2);
@@ -156,8 +156,21 @@ TEST(ItemNotifiers, AWalkStopsAtTheFirstRefusal) {
     EXPECT_FALSE(host.events[0].changedFlag);
 }
 
+TEST(ItemNotifiers, APageMayTakeAnItemWhenEveryUsedEventListHoldsIt) {
+    FakeItemHost host;
+    auto item = MakeTestItem(host, kUsrItem);
+    EXPECT_TRUE(item->EveryEventListHolds(7)) << "no event list in use";
+    item->AddSupervisor(SupervisionList::Pages, 8);
+    item->AddSupervisor(SupervisionList::Value, 7);
+    item->AddSupervisor(SupervisionList::Help, 7);
+    EXPECT_TRUE(item->EveryEventListHolds(7)) << "the page list does not count";
+    item->AddSupervisor(SupervisionList::Help, 9);
+    item->AddSupervisor(SupervisionList::Status, 9);
+    EXPECT_FALSE(item->EveryEventListHolds(7));
+}
+
 TEST(ItemNotifiers, TheRunOnDataStepWalksList1) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->AddSupervisor(SupervisionList::Pages, 1);
     item->AddSupervisor(SupervisionList::RunData, 2);
@@ -166,7 +179,7 @@ TEST(ItemNotifiers, TheRunOnDataStepWalksList1) {
 }
 
 TEST(ItemNotifiers, ShownChangesRefreshThePages) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->AddSupervisor(SupervisionList::Pages, 1);
     item->SetShown(true);

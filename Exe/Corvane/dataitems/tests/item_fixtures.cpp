@@ -11,7 +11,7 @@ void DeclareCommon(CCorvDatDat& item, int displayFormat, int level3) {
     item.SetTextsEditable(true);
 }
 
-std::unique_ptr<CCorvDatRst> MakeCommand(FakeHost& host, uint32_t dataId, const char* name) {
+std::unique_ptr<CCorvDatRst> MakeCommand(FakeItemHost& host, uint32_t dataId, const char* name) {
     auto item = std::make_unique<CCorvDatRst>(host, dataId, name);
     DeclareCommon(*item, -1);
     host.Add(*item);
@@ -23,7 +23,7 @@ MachineRequestFrame WordReply(uint16_t value) {
     return Reply({static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)});
 }
 
-std::unique_ptr<TestItem> MakeTestItem(FakeHost& host, uint32_t dataId, bool mirror, int level3) {
+std::unique_ptr<TestItem> MakeTestItem(FakeItemHost& host, uint32_t dataId, bool mirror, int level3) {
     auto item = std::make_unique<TestItem>(host, dataId, "TEST_ITEM", mirror);
     DeclareCommon(*item, 0, level3);
     host.Add(*item);

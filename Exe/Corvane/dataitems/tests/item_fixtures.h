@@ -5,7 +5,7 @@
 #include "dataitems/value_buffer.h"
 #include "dataitems/variable_item.h"
 #include "dataitems/variable_kinds.h"
-#include "fake_host.h"
+#include "fake_item_host.h"
 
 #include <memory>
 
@@ -31,7 +31,7 @@ void DeclareCommon(CCorvDatDat& item, int displayFormat, int level3 = 7);
 
 /// Declares a variable (DAT, MIN, MAX, INI, the attributes, FLT) without ending its loading.
 template <typename Kind>
-std::unique_ptr<Kind> DeclareVariable(FakeHost& host, uint32_t dataId, const char* name,
+std::unique_ptr<Kind> DeclareVariable(FakeItemHost& host, uint32_t dataId, const char* name,
                                       const VariableSpec& spec) {
     auto item = std::make_unique<Kind>(host, dataId, name);
     item->SetValueType(spec.type);
@@ -53,7 +53,7 @@ std::unique_ptr<Kind> DeclareVariable(FakeHost& host, uint32_t dataId, const cha
 
 /// A variable whose loading ended (and was accepted); language index 0.
 template <typename Kind = CCorvDatVar>
-std::unique_ptr<Kind> MakeVariable(FakeHost& host, uint32_t dataId, const char* name,
+std::unique_ptr<Kind> MakeVariable(FakeItemHost& host, uint32_t dataId, const char* name,
                                    const VariableSpec& spec = {}) {
     auto item = DeclareVariable<Kind>(host, dataId, name, spec);
     if (!item->EndOfLoad(0)) return nullptr;
@@ -98,10 +98,12 @@ private:
 };
 
 /// A test item whose loading ended (language index 0).
-std::unique_ptr<TestItem> MakeTestItem(FakeHost& host, uint32_t dataId, bool mirror = false, int level3 = 7);
+std::unique_ptr<TestItem> MakeTestItem(FakeItemHost& host, uint32_t dataId, bool mirror = false,
+                                       int level3 = 7);
 
 /// A command item whose loading ended.
-std::unique_ptr<CCorvDatRst> MakeCommand(FakeHost& host, uint32_t dataId, const char* name = "VSYS_RSTMAC");
+std::unique_ptr<CCorvDatRst> MakeCommand(FakeItemHost& host, uint32_t dataId,
+                                         const char* name = "VSYS_RSTMAC");
 
 /// A read reply carrying one 16-bit value.
 MachineRequestFrame WordReply(uint16_t value);

@@ -21,7 +21,7 @@ MachineRequestFrame RandomFrame(std::mt19937& rng) {
 }
 
 // Now and then the walk goes on: requests, writes and time-outs between the frames.
-void Walk(std::mt19937& rng, FakeHost& host, CCorvDatDat& item) {
+void Walk(std::mt19937& rng, FakeItemHost& host, CCorvDatDat& item) {
     switch (rng() % 6) {
         case 0:
             item.SetReadMode(static_cast<int>(rng() % 6) - 1);
@@ -45,7 +45,7 @@ void Walk(std::mt19937& rng, FakeHost& host, CCorvDatDat& item) {
 }
 
 TEST(Robustness, AVariableTakesOnlyTwoByteValuesWithinItsLimits) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Grp, 5), "GRP_SETTING",
                              {.minimum = 100, .maximum = 900, .initial = 100});
     ASSERT_NE(item, nullptr);
@@ -66,7 +66,7 @@ TEST(Robustness, AVariableTakesOnlyTwoByteValuesWithinItsLimits) {
 }
 
 TEST(Robustness, ACommandItemTakesWordsOnlyFromAFourByteRead) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     std::mt19937 rng(7);

@@ -9,7 +9,7 @@ using namespace ItemState;
 constexpr uint32_t kUsrItem = DataIdOf(Origin::Usr, 0x44);
 
 TEST(ScriptTexts, AnEmptyBufferAsksForPrefixAndTitleOfTheOwnLanguage) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     item->SetTitleText(QStringLiteral("* "), 0, TextPart::Prefix);
     OwnedBuffer full;
@@ -30,7 +30,7 @@ TEST(ScriptTexts, AnEmptyBufferAsksForPrefixAndTitleOfTheOwnLanguage) {
 }
 
 TEST(ScriptTexts, SettingATextChecksLevelEditabilityAndTheNul) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 4;
     auto item = MakeTestItem(host, kUsrItem);
     auto noNul = OwnedBuffer::Bytes({'A', 'B'});
@@ -55,7 +55,7 @@ TEST(ScriptTexts, SettingATextChecksLevelEditabilityAndTheNul) {
 }
 
 TEST(ScriptFaultTexts, ReadSetAndResetThemAll) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
     auto beyond = OwnedBuffer::Integer(16);
     EXPECT_EQ(item->ScriptGetFaultText(beyond), Script::NotNow);
@@ -81,7 +81,7 @@ TEST(ScriptFaultTexts, ReadSetAndResetThemAll) {
 }
 
 TEST(ScriptRequests, MirrorItemsTakeOnlyASingleReadOrAWrite) {
-    FakeHost host;
+    FakeItemHost host;
     auto mirror = MakeCommand(host, 64);
     auto two = OwnedBuffer::Integer(2);
     EXPECT_EQ(mirror->ScriptSetReadMode(two), Script::NotNow);
@@ -99,7 +99,7 @@ TEST(ScriptRequests, MirrorItemsTakeOnlyASingleReadOrAWrite) {
 }
 
 TEST(ScriptPlainHelpers, AnswerTheirShapes) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, kUsrItem);
 
     OwnedBuffer name;
@@ -156,7 +156,7 @@ TEST(ScriptPlainHelpers, AnswerTheirShapes) {
 }
 
 TEST(ScriptPlainHelpers, AMarkNeedsAValidItemOfTheMachine) {
-    FakeHost host;
+    FakeItemHost host;
     auto sys = MakeTestItem(host, 0x0044);
     auto mark = OwnedBuffer::Integer(1);
     EXPECT_EQ(sys->ScriptSetMark(mark), Script::NoObject);

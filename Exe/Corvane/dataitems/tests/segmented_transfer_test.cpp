@@ -1,7 +1,7 @@
 // The one segmented transfer under its four segment rules.
 #include "dataitems/segmented_transfer.h"
 
-#include "fake_host.h"
+#include "fake_item_host.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ class ReadRequest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(ReadRequest, IsTheFrameOfItsOrigin) {
     const RequestCase& c = GetParam();
-    FakeHost host;
+    FakeItemHost host;
     host.portType = c.port;
     auto item = MakeVariable(host, c.dataId, "ITEM");
     item->ResetCommState();
@@ -78,7 +78,7 @@ TEST(MirrorRequest, OpensOnTheMirrorObjectOfTheOrigin) {
         {DataIdOf(Origin::Grp, 0x40), Frame(33, 39, 0, 2, {0x00, 0xB4, 0x40, 0x00, 0xBC, 0x0A})},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        FakeItemHost host;
         auto item = MakeCommand(host, c.dataId);
         item->ResetCommState();
         item->RequestRead(1);
@@ -90,7 +90,7 @@ TEST(MirrorRequest, OpensOnTheMirrorObjectOfTheOrigin) {
 }
 
 TEST(Request, ARefusedFrameStaysPendingForTheNextTurn) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Usr, 1), "ITEM");
     item->ResetCommState();
     item->RequestRead(2);
@@ -103,7 +103,7 @@ TEST(Request, ARefusedFrameStaysPendingForTheNextTurn) {
 }
 
 TEST(Request, WithoutAFreeMirrorWordNothingIsSent) {
-    FakeHost host;
+    FakeItemHost host;
     host.mirrorWordLimit = 0;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
@@ -114,7 +114,7 @@ TEST(Request, WithoutAFreeMirrorWordNothingIsSent) {
 }
 
 TEST(Request, ARefusedMirrorRequestGivesItsWordBack) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     item->RequestRead(1);
@@ -125,7 +125,7 @@ TEST(Request, ARefusedMirrorRequestGivesItsWordBack) {
 }
 
 TEST(Request, AStopRequestAwaitsNoAnswer) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, DataIdOf(Origin::Usr, 7));
     item->ResetCommState();
     item->RequestRead(0);
@@ -139,7 +139,7 @@ TEST(Request, AStopRequestAwaitsNoAnswer) {
 }
 
 TEST(Request, LocalMachinesAndLocalOriginsAreNeverAsked) {
-    FakeHost host;
+    FakeItemHost host;
     auto dyn = MakeVariable(host, DataIdOf(Origin::Dyn, 3), "DYN", {.eme = 0, .rce = 0});
     auto vrt = MakeVariable(host, DataIdOf(Origin::Vrt, 3), "VRT", {.eme = 0, .rce = 0});
     for (int mode : {1, 2, 3, 4, -1}) {
@@ -149,7 +149,7 @@ TEST(Request, LocalMachinesAndLocalOriginsAreNeverAsked) {
     EXPECT_FALSE(dyn->State() & (SendReadBits | SendWrite));
     EXPECT_FALSE(vrt->State() & (SendReadBits | SendWrite));
 
-    FakeHost local;
+    FakeItemHost local;
     local.machineNumber = 3;
     auto item = MakeVariable(local, DataIdOf(Origin::Usr, 3), "LOCAL");
     item->RequestRead(1);
@@ -160,7 +160,7 @@ TEST(Request, LocalMachinesAndLocalOriginsAreNeverAsked) {
 
 TEST(Timeout, AnAnswerAwaitedWithReadKind1Has3000Ms) {
     for (int mode : {1, 2}) {
-        FakeHost host;
+        FakeItemHost host;
         auto item = MakeVariable(host, DataIdOf(Origin::Usr, 1), "ITEM");
         item->ResetCommState();
         item->RequestRead(mode);
@@ -178,7 +178,7 @@ TEST(Timeout, AnAnswerAwaitedWithReadKind1Has3000Ms) {
 }
 
 TEST(Timeout, AnUnansweredWriteExpiresAfter2000MsEvenUnderReadKind1AndGoesAgain) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Usr, 1), "ITEM");
     item->ResetCommState();
     item->SetReadMode(1);
@@ -197,7 +197,7 @@ TEST(Timeout, AnUnansweredWriteExpiresAfter2000MsEvenUnderReadKind1AndGoesAgain)
 }
 
 TEST(Timeout, TheSixthSilenceOfAnFncReadSetsTheCommunicationError) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Fnc, 0x30), "FNC_MEASURE", {.eme = 1, .rce = 0});
     item->AddSupervisor(SupervisionList::Error, 40);
     item->ResetCommState();
@@ -217,7 +217,7 @@ TEST(Timeout, TheSixthSilenceOfAnFncReadSetsTheCommunicationError) {
 }
 
 TEST(Timeout, SysAndUsrSilencesAreNotCounted) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Usr, 0x30), "USR_MEASURE");
     item->ResetCommState();
     item->RequestRead(2);
@@ -233,7 +233,7 @@ TEST(Timeout, SysAndUsrSilencesAreNotCounted) {
 // ---- Machine faults ----
 
 TEST(Fault, BusyNeverSetsTheCommunicationError) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Fnc, 0x30), "FNC_MEASURE", {.eme = 1, .rce = 0});
     item->ResetCommState();
     item->RequestRead(2);
@@ -254,7 +254,7 @@ TEST(Fault, BusyNeverSetsTheCommunicationError) {
 }
 
 TEST(Fault, ZeroStatusOnlyRenewsTheTimeOfARunningTransfer) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, 64);
     item->ResetCommState();
     item->SetReadMode(-1);
@@ -266,7 +266,7 @@ TEST(Fault, ZeroStatusOnlyRenewsTheTimeOfARunningTransfer) {
 }
 
 TEST(Fault, DuringAWriteAFaultRepeatsTheWriteUntilTheErrorCount) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Grp, 0x30), "GRP_SETTING");
     item->ResetCommState();
     item->SetReadMode(0);
@@ -284,7 +284,7 @@ TEST(Fault, DuringAWriteAFaultRepeatsTheWriteUntilTheErrorCount) {
 }
 
 TEST(Fault, TheSixthRefusedUnlockReadPassesTheUnlock) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeCommand(host, kUnlockDataId, "VSYS_POSUNLOCK");
     item->ResetCommState();
     item->RequestRead(1);
@@ -297,7 +297,7 @@ TEST(Fault, TheSixthRefusedUnlockReadPassesTheUnlock) {
 }
 
 TEST(Fault, BelowLevel3OnlyTheLastStatusChanges) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 6;
     auto item = MakeVariable(host, DataIdOf(Origin::Usr, 1), "ITEM", {.level3 = 4});
     item->AddSupervisor(SupervisionList::Status, 41);
@@ -308,7 +308,7 @@ TEST(Fault, BelowLevel3OnlyTheLastStatusChanges) {
 }
 
 TEST(Fault, TheReportSetsTheStatusWordThenTellsErrorStatusAndPage) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Usr, 1), "ITEM");
     item->AddSupervisor(SupervisionList::Pages, 10);
     item->AddSupervisor(SupervisionList::Error, 14);
@@ -324,7 +324,7 @@ TEST(Fault, TheReportSetsTheStatusWordThenTellsErrorStatusAndPage) {
 // ---- Connection ----
 
 TEST(Connection, AResetPutsTheItemOnlineWithAClearExchange) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeTestItem(host, DataIdOf(Origin::Usr, 9));
     item->RequestRead(2);
     item->NextRequest();

@@ -10,7 +10,7 @@ using namespace ItemState;
 
 constexpr uint32_t kSetting = DataIdOf(Origin::Usr, 0x20);
 
-std::unique_ptr<CCorvDatVar> Setting(FakeHost& host, const VariableSpec& spec, int32_t value) {
+std::unique_ptr<CCorvDatVar> Setting(FakeItemHost& host, const VariableSpec& spec, int32_t value) {
     auto item = MakeVariable(host, kSetting, "SETTING", spec);
     ValueRecord record = value;
     item->SetValueRecord(record);
@@ -35,7 +35,7 @@ class VariableEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(VariableEdit, GivesTheExpectedRawValue) {
     const EditCase& c = GetParam();
-    FakeHost host;
+    FakeItemHost host;
     auto item = Setting(host, c.spec, c.value);
     bool changed = false;
     switch (c.edit) {
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"a multiplicative step", {}, 1000, Edit::Multiply, -3, 900}));
 
 TEST(VariableEditing, NotifiesValueStatusAndPageInThisOrder) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = Setting(host, {}, 1000);
     item->AddSupervisor(SupervisionList::Pages, 1);
     item->AddSupervisor(SupervisionList::Value, 2);
@@ -109,7 +109,7 @@ TEST(VariableEditing, NotifiesValueStatusAndPageInThisOrder) {
 }
 
 TEST(VariableEditing, BelowLevel3NothingChanges) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 6;
     auto item = Setting(host, {.level3 = 3}, 1000);
     item->AddSupervisor(SupervisionList::Status, 5);
@@ -120,7 +120,7 @@ TEST(VariableEditing, BelowLevel3NothingChanges) {
 }
 
 TEST(VariableEditing, AnEditOfADisconnectedMachineWaitsForTheConnection) {
-    FakeHost host;
+    FakeItemHost host;
     host.stateCode = -1;
     auto item = Setting(host, {}, 10);
     item->StepValueAdd(1);
@@ -128,7 +128,7 @@ TEST(VariableEditing, AnEditOfADisconnectedMachineWaitsForTheConnection) {
 }
 
 TEST(VariableEditing, ARichnessShownAsLambdaStepsTheOtherWay) {
-    FakeHost host;
+    FakeItemHost host;
     host.richnessAsLambda = true;
     auto item = MakeVariable<CCorvDatVal>(host, kSetting, "RICHNESS");
     ValueRecord record = 1000;
@@ -149,7 +149,7 @@ TEST(VariableEditing, ARichnessShownAsLambdaStepsTheOtherWay) {
 // ---- Second displays ----
 
 TEST(DurationVariable, ShowsTheCrankAngleAtTheLinkedSpeed) {
-    FakeHost host;
+    FakeItemHost host;
     host.durationAsAngle = true;
     auto speed = MakeVariable(host, DataIdOf(Origin::Usr, 0x31), "ENGINE_RPM", {.eme = 1, .rce = 0});
     auto vai =
@@ -168,7 +168,7 @@ TEST(DurationVariable, ShowsTheCrankAngleAtTheLinkedSpeed) {
 }
 
 TEST(DurationVariable, NeedsItsLinkAndOneCell) {
-    FakeHost host;
+    FakeItemHost host;
     auto unlinked = DeclareVariable<CCorvDatVai>(host, DataIdOf(Origin::Usr, 0x30), "INJ", {});
     unlinked->SetLinkedItemName("MISSING");
     EXPECT_FALSE(unlinked->EndOfLoad(0));
@@ -179,7 +179,7 @@ TEST(DurationVariable, NeedsItsLinkAndOneCell) {
 }
 
 TEST(DurationVariable, ADisplaySwitchRedrawsValueThenTitle) {
-    FakeHost host;
+    FakeItemHost host;
     auto speed = MakeVariable(host, DataIdOf(Origin::Usr, 0x31), "ENGINE_RPM");
     auto vai = DeclareVariable<CCorvDatVai>(host, DataIdOf(Origin::Usr, 0x30), "INJ", {});
     vai->SetLinkedItemName("ENGINE_RPM");
@@ -202,7 +202,7 @@ TEST(ReciprocalVariable, ChoosesTheReciprocalFormatOfItsType) {
         int format;
     };
     for (const Case c : {Case{1, 59}, Case{9, 64}, Case{21, 76}, Case{0, 58}}) {
-        FakeHost host;
+        FakeItemHost host;
         auto val = MakeVariable<CCorvDatVal>(host, kSetting, "RICHNESS", {.type = c.type});
         EXPECT_EQ(val->GetDisplayFormat(), c.type);
         host.richnessAsLambda = true;
@@ -230,7 +230,7 @@ char* Afs(uint32_t slot, int32_t dataId, int32_t raw, int32_t changed) {
 }
 
 TEST(FormatterFunctions, ServeTheCodesFrom77On) {
-    FakeHost host;
+    FakeItemHost host;
     host.displayFunctions = {{&Aff, "AFF"}, {&Afx, "AFX"}, {&Afs, "AFS"}, {std::monostate{}, "LOST"}};
     auto item = MakeVariable(host, kSetting, "FORMATTED", {.displayFormat = 77});
     ValueRecord ten = 10;
@@ -254,7 +254,7 @@ TEST(FormatterFunctions, ServeTheCodesFrom77On) {
 // ---- Script ----
 
 TEST(VariableScript, ReadsAndSetsTheValue) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = Setting(host, {.maximum = 5000}, 1000);
     OwnedBuffer value;
     EXPECT_EQ(item->ScriptGetValue(value), Script::Done);
@@ -275,7 +275,7 @@ TEST(VariableScript, ReadsAndSetsTheValue) {
 }
 
 TEST(VariableScript, LevelsGuardReadingAndChanging) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 5;
     auto item = Setting(host, {}, 1000);
     item->SetAccessLevel2(4);
@@ -290,7 +290,7 @@ TEST(VariableScript, LevelsGuardReadingAndChanging) {
 }
 
 TEST(VariableScript, FormatsARawValueOfACell) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = Setting(host, {.maximum = 5000}, 1000);
     auto plain = OwnedBuffer::Bytes({0, 0, 0, 0, 0x70, 0x11, 0x01, 0x00});  // raw 70000
     EXPECT_EQ(item->ScriptFormatRawValue(plain), Script::Done);

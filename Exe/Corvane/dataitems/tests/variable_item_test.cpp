@@ -19,7 +19,7 @@ void Supervise(CCorvDatDat& item) {
     item.AddSupervisor(SupervisionList::Sended, 110);
 }
 
-std::unique_ptr<CCorvDatVar> OnlineSetting(FakeHost& host, const VariableSpec& spec = {}) {
+std::unique_ptr<CCorvDatVar> OnlineSetting(FakeItemHost& host, const VariableSpec& spec = {}) {
     auto item = MakeVariable(host, kSetting, "RPM_LIMIT", spec);
     item->ResetCommState();
     item->SetReadMode(0);
@@ -29,7 +29,7 @@ std::unique_ptr<CCorvDatVar> OnlineSetting(FakeHost& host, const VariableSpec& s
 // ---- Loading ----
 
 TEST(VariableLoad, NeedsEveryStepOfTheDeclaration) {
-    FakeHost host;
+    FakeItemHost host;
     EXPECT_NE(MakeVariable(host, kSetting, "OK"), nullptr);
     EXPECT_EQ(MakeVariable(host, kSetting, "INI_OUTSIDE", {.maximum = 100, .initial = 101}), nullptr);
     auto noUserFlag = std::make_unique<CCorvDatVar>(host, kSetting, "NO_USER_FLAG");
@@ -49,7 +49,7 @@ TEST(VariableLoad, NeedsEveryStepOfTheDeclaration) {
 }
 
 TEST(VariableLoad, LocalOriginsAreValidAtOnceAndNeverExchanged) {
-    FakeHost host;
+    FakeItemHost host;
     EXPECT_EQ(MakeVariable(host, DataIdOf(Origin::Dyn, 1), "DYN_EME", {.eme = 1, .rce = 0}), nullptr);
     auto dyn = MakeVariable(host, DataIdOf(Origin::Vrt, 1), "VRT", {.initial = 7, .eme = 0, .rce = 1});
     ASSERT_NE(dyn, nullptr);
@@ -59,7 +59,7 @@ TEST(VariableLoad, LocalOriginsAreValidAtOnceAndNeverExchanged) {
 }
 
 TEST(VariableLoad, AWrittenButNotReadItemIsNotEditable) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = MakeVariable(host, kSetting, "WRITE_ONLY", {.eme = 0, .rce = 1, .sav = 1});
     EXPECT_EQ(item->Attributes().edi, 0);
     EXPECT_EQ(item->Sav(), 0);
@@ -70,7 +70,7 @@ TEST(VariableLoad, AWrittenButNotReadItemIsNotEditable) {
 // ---- Read replies ----
 
 TEST(VariableRead, AFirstValueMakesTheItemValidInThisOrder) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host, {.maximum = 5000});
     Supervise(*item);
     item->RequestRead(1);
@@ -91,7 +91,7 @@ TEST(VariableRead, AFirstValueMakesTheItemValidInThisOrder) {
 }
 
 TEST(VariableRead, TheSameValueAgainIsReceivedWithoutChange) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host);
     item->ProcessReply(WordReply(300));
     Supervise(*item);
@@ -102,7 +102,7 @@ TEST(VariableRead, TheSameValueAgainIsReceivedWithoutChange) {
 }
 
 TEST(VariableRead, AReplyOfAnotherLengthIsAFaultAndChangesNothing) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host);
     item->ProcessReply(WordReply(300));
     item->RequestRead(2);
@@ -118,7 +118,7 @@ TEST(VariableRead, AReplyOfAnotherLengthIsAFaultAndChangesNothing) {
 }
 
 TEST(VariableRead, BelowLevel3AValueIsTakenSilently) {
-    FakeHost host;
+    FakeItemHost host;
     host.requiredLevels[5] = 6;
     auto item = OnlineSetting(host, {.level3 = 2});
     Supervise(*item);
@@ -130,7 +130,7 @@ TEST(VariableRead, BelowLevel3AValueIsTakenSilently) {
 // ---- Writes ----
 
 TEST(VariableWrite, SendsTheValueAndAnEqualEchoConfirmsIt) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host, {.initial = 0x1234});
     Supervise(*item);
     item->SetReadMode(-1);
@@ -150,7 +150,7 @@ TEST(VariableWrite, SendsTheValueAndAnEqualEchoConfirmsIt) {
 }
 
 TEST(VariableWrite, AWrongEchoRepeatsTheWrite) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host, {.initial = 1000});
     Supervise(*item);
     item->SetReadMode(-1);
@@ -167,7 +167,7 @@ TEST(VariableWrite, AWrongEchoRepeatsTheWrite) {
 }
 
 TEST(VariableWrite, BoardAddressedItemsNameThemselvesInTheFrame) {
-    FakeHost host;
+    FakeItemHost host;
     host.portType = 9;
     auto item = MakeVariable(host, DataIdOf(Origin::Grp, 0x15), "GRP_SETTING", {.initial = 0x0102});
     item->ResetCommState();
@@ -182,7 +182,7 @@ TEST(VariableWrite, BoardAddressedItemsNameThemselvesInTheFrame) {
 }
 
 TEST(VariableWrite, ASettingAt1000StepsTo1001Then1101AndWritesIt) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host, {.initial = 1000});
     EXPECT_TRUE(item->StepValueAdd(1));  // Num+
     EXPECT_EQ(item->Value(), 1001);
@@ -210,7 +210,7 @@ class VariableReset : public ::testing::TestWithParam<ResetCase> {};
 
 TEST_P(VariableReset, AsksWhatTheItemNeeds) {
     const ResetCase& c = GetParam();
-    FakeHost host;
+    FakeItemHost host;
     host.portType = c.port;
     auto item = MakeVariable(host, c.dataId, "ITEM", c.spec);
     if (c.valid) item->ProcessReply(WordReply(5));
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Filter ----
 
 TEST(VariableFilter, WindowLengthFollowsTheFilterValue) {
-    FakeHost host;
+    FakeItemHost host;
     EXPECT_EQ(MakeVariable(host, kSetting, "F", {.filter = 10000})->FilterLength(), 1000u);
     EXPECT_EQ(MakeVariable(host, kSetting, "F", {.filter = 20000})->FilterLength(), 1000u);
     EXPECT_EQ(MakeVariable(host, kSetting, "F", {.filter = 5})->FilterLength(), 0u);
@@ -270,7 +270,7 @@ TEST(VariableFilter, WindowLengthFollowsTheFilterValue) {
 }
 
 TEST(VariableFilter, AveragesTheLastSamplesFromTheFirstValueOn) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host, {.initial = 0, .edi = 0, .filter = 20});  // two samples
     ASSERT_EQ(item->FilterLength(), 2u);
     std::vector<int32_t> values;
@@ -288,7 +288,7 @@ TEST(VariableFilter, AveragesTheLastSamplesFromTheFirstValueOn) {
 }
 
 TEST(VariableFilter, FilteringSwitchedOffTakesReadsDirectly) {
-    FakeHost host;
+    FakeItemHost host;
     host.filtering = false;
     auto item = OnlineSetting(host, {.edi = 0, .filter = 1000});
     item->ProcessReply(WordReply(77));
@@ -298,7 +298,7 @@ TEST(VariableFilter, FilteringSwitchedOffTakesReadsDirectly) {
 // ---- Reference value and check queries ----
 
 TEST(VariableReference, ComesFromTheApplicationData) {
-    FakeHost host;
+    FakeItemHost host;
     host.applicationData[kSetting] = int32_t{700};
     auto item = OnlineSetting(host, {.maximum = 600, .sav = 1});
     EXPECT_EQ(item->GetLimitState(), 0x8000);
@@ -317,7 +317,7 @@ TEST(VariableReference, ComesFromTheApplicationData) {
 }
 
 TEST(VariableReference, TheCheckStateTellsWhetherTheChoiceIsFree) {
-    FakeHost host;
+    FakeItemHost host;
     auto setting = OnlineSetting(host);
     auto measure = MakeVariable(host, kSetting, "M", {.eme = 1, .rce = 0});
     EXPECT_EQ(setting->GetStateFlags(), 0x40000000u);
@@ -328,7 +328,7 @@ TEST(VariableReference, TheCheckStateTellsWhetherTheChoiceIsFree) {
 // ---- Texts ----
 
 TEST(VariableTexts, ATitleOfTheOwnLanguageReachesReportPageAndBoard) {
-    FakeHost host;
+    FakeItemHost host;
     auto item = OnlineSetting(host);
     item->AddSupervisor(SupervisionList::Pages, 100);
     item->AddSupervisor(SupervisionList::Title, 111);

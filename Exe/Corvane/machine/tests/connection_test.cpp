@@ -2,6 +2,7 @@
 #include "machine/connection_watchdog.h"
 #include "machine/identifier_change.h"
 #include "machine/mirror_words.h"
+#include "machine/polling_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +118,44 @@ TEST(IdentifierChange, TheCommandGoesOnceAndTheVerdictComesAfterTwoSeconds) {
     change.Request(300);
     change.Step(0, 40, 0x7028, send);
     EXPECT_EQ(change.Step(2000, 300, 0x7028, send), IdentifierChange::Outcome::Succeeded);
+}
+
+TEST(PollingWalkTest, ARefusedFrameEndsTheTickAndTheNextResumesAfterIt) {
+    PollingWalk walk;
+    walk.Reset(10);
+    for (size_t i = 0; i < 10; ++i) walk.MarkBusy(i);
+    std::vector<size_t> visited;
+    bool refuse = true;
+    auto visit = [&](size_t index) {
+        visited.push_back(index);
+        if (index != 4 || !refuse) return PollingWalk::Visit::Busy;
+        refuse = false;
+        return PollingWalk::Visit::Refused;
+    };
+    EXPECT_FALSE(walk.Run(visit));
+    EXPECT_EQ(visited, (std::vector<size_t>{0, 1, 2, 3, 4}));
+    visited.clear();
+    EXPECT_TRUE(walk.Run(visit));
+    EXPECT_EQ(visited, (std::vector<size_t>{5, 6, 7, 8, 9, 0, 1, 2, 3, 4}));
+}
+
+TEST(PollingWalkTest, IdleItemsComeRoundWithinTwentyTicksAndBusyOnesAtEveryTick) {
+    PollingWalk walk;
+    walk.Reset(100);
+    std::vector<int> visits(100, 0);
+    auto visit = [&](size_t index) {
+        ++visits[index];
+        return index == 42 ? PollingWalk::Visit::Busy : PollingWalk::Visit::Idle;
+    };
+    for (size_t tick = 0; tick < PollingWalk::kSweepTicks; ++tick) walk.Run(visit);
+    for (size_t i = 0; i < visits.size(); ++i) {
+        if (i == 42) continue;
+        EXPECT_EQ(visits[i], 1) << i;
+    }
+    EXPECT_GE(visits[42], 9) << "busy from its first visit on";
+    walk.MarkBusy(97);
+    walk.Run(visit);
+    EXPECT_EQ(visits[97], 2) << "a marked item is visited at the next tick";
+    walk.Run(visit);
+    EXPECT_EQ(visits[97], 2) << "and left alone once idle";
 }

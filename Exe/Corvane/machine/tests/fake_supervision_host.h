@@ -78,7 +78,7 @@ public:
         auto it = itemSelectable.find(id);
         return IsItemShown(id) && (it == itemSelectable.end() || it->second);
     }
-    std::optional<int> ItemKind(uint32_t id) const override {
+    std::optional<int> KindOfItem(uint32_t id) const override {
         auto it = itemKinds.find(id);
         if (it == itemKinds.end()) return std::nullopt;
         return it->second;

@@ -70,7 +70,7 @@ TEST(MachineTable, ChangeStationMovesOneMachineAndNeverOntoAnother) {
 
 TEST(MachineTable, MachineWhoseStartFailsStaysInItsSlotInert) {
     FakeHost host;
-    host.registerBytes.clear();
+    host.registerText.clear();
     ScriptedPrompts prompts;
     ScriptedPrompts::Scope scope(prompts);
     MachineTable table;

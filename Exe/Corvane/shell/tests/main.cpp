@@ -1,5 +1,6 @@
 // Shell tests run inside an application (the frame's pieces are widgets) with their own profile.
 #include "Platform/Profile.h"
+#include "Tests/support/stand_in_items.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir profile;
     Profile::UseFile(profile.filePath("profile.ini"));
+    // The machine register declares item kinds that the data items do not offer yet.
+    RegisterStandInItems();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

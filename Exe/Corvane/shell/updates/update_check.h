@@ -6,7 +6,7 @@
 ///
 /// Every failure is silent and lets start-up go on: no site set, no "CorvSrc"/"CorvUpd", no
 /// answer, a status other than 200, a certificate that does not check, a manifest too short, of
-/// a later version or that does not read. All transfers together take at most the budget (3 s):
+/// a later version or that does not read. All transfers together take at most the budget (2.5 s):
 /// what has not come by then counts as missing. UI thread; the transfers wait in a local event
 /// loop, so posted ticks go on meanwhile.
 
@@ -20,7 +20,8 @@
 #include <functional>
 #include <vector>
 
-inline constexpr std::chrono::milliseconds kUpdateCheckBudget{3000};
+/// Kept below 3 s so that, with the rest of start-up, a dead site never holds it 3 s.
+inline constexpr std::chrono::milliseconds kUpdateCheckBudget{2500};
 
 /// What the program gives the check.
 struct UpdateCheckInputs {
