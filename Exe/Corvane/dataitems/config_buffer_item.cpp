@@ -64,10 +64,6 @@ void CCorvDatBuc::OnValueChanged(int flag) {
     CCorvDatBub::OnValueChanged(flag);
 }
 
-void CCorvDatBuc::OnUnusableState() {
-    m_host.Observer().ShowDataReport();
-}
-
 int CCorvDatBuc::LoadReferenceValue() {
     const ValueRecord record = m_host.ReadApplicationRecord(DataId());
     if (IsEmptyRecord(record)) {

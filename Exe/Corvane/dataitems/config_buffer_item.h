@@ -44,8 +44,6 @@ protected:
     /// 0 without reference, 2 when it names data the machine lacks, else 3.
     [[nodiscard]] int RangeQuerySource() const override;
     void OnImageTaken() override { OnValueChanged(0); }
-    /// The data state report shows itself instead of a new check of the machine's data.
-    void OnUnusableState() override;
 
 private:
     /// Walks the entries of an image: kBroken, kUnknownData at the first unknown id, or kGood.

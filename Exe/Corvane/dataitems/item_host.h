@@ -70,9 +70,6 @@ public:
     virtual void ReportItemState(uint32_t dataId) = 0;
     /// The item's title changed: the data state report rewrites its name.
     virtual void RefreshReportTitle(uint32_t dataId) = 0;
-    /// A configuration became unusable: the data state report, when it is open, is shown and
-    /// takes input again.
-    virtual void ShowDataReport() = 0;
 };
 
 class ItemHost {

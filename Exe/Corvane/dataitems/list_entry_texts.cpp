@@ -63,7 +63,7 @@ QString CCorvDatSpl::GetEntryText(int column, int index) {
     if (column < 0 || index < 0 || static_cast<size_t>(index) >= m_entries.size()) return {};
     const uint32_t entry = m_entries[static_cast<size_t>(index)];
     const ListOrigin* origin = SplOrigin(DataId());
-    const QString prefix = Latin(origin != nullptr ? origin->prefix : kUnknownPrefix);
+    QString prefix = Latin(origin != nullptr ? origin->prefix : kUnknownPrefix);
     switch (column) {
         case 0:
             return prefix;

@@ -172,7 +172,7 @@ void CCorvDatMab::OnValueChanged(int flag) {
     // Bad scales make the map unusable on a bus machine, valid or not: its data state is checked again.
     if (m_languageIndex != -1 && (m_state & ScalesNotGrowing) != 0 && (m_state & (Valid | Initial)) != 0 &&
         m_host.MachineNumber() >= kFirstBusMachine)
-        OnUnusableState();
+        m_host.RecheckDataState();
 }
 
 MapImage::Verdict CCorvDatMab::CheckImage(Words& image, uint64_t byteLength, bool sizeLock) const {

@@ -85,8 +85,6 @@ protected:
     virtual bool OnTransferComplete() = 0;
     /// Runs after an image was taken (configurations check their references here).
     virtual void OnImageTaken() {}
-    /// The value is neither valid nor initial: the machine checks its data state again.
-    virtual void OnUnusableState();
 
     /// The end of loading shared by the kinds; mirror tells how the item is read.
     bool FinishLoad(int languageIndex, bool mirror);

@@ -27,17 +27,19 @@ WordGridItem::WordGridItem(ItemHost& host, uint32_t dataId, std::string name, in
 
 void WordGridItem::ComputeLayout() {
     m_dataWords = (std::max<int>(ImageLength(), kLengthWordBytes) - static_cast<int>(kLengthWordBytes)) / 2;
+    const Layout before = m_layout;
     m_layout.columns = std::min(m_cellsPerRow, m_dataWords);
     m_layout.rows = (m_dataWords + m_cellsPerRow - 1) / m_cellsPerRow;
     ComputeDimensions();
-    RefreshPageItems();
+    // Only a new grid rebuilds the pages' rows; new values repaint their cells.
+    if (m_layout.columns != before.columns || m_layout.rows != before.rows) RefreshPageItems();
 }
 
 int WordGridItem::GetCellIndex(int column, int row) const {
     if (column < 0 || column >= m_layout.columns || row < 0 || row >= m_layout.rows) return -1;
     const int word = row * m_cellsPerRow + column;
-    // The image may be shorter than its length word claims only while it is being built.
-    if (word >= m_dataWords || static_cast<size_t>(word + 1) >= m_image.size()) return -1;
+    // Never past the image, whatever its length word claims.
+    if (word >= m_dataWords || static_cast<size_t>(word) + 1 >= m_image.size()) return -1;
     return word + 1;
 }
 

@@ -3,11 +3,20 @@
 
 #include "Platform/Text.h"
 
+#include "dataitems/buffer_item.h"
+#include "dataitems/byte_array_item.h"
 #include "dataitems/command_item.h"
+#include "dataitems/config_buffer_item.h"
 #include "dataitems/injection_map.h"
+#include "dataitems/list_items.h"
+#include "dataitems/local_items.h"
 #include "dataitems/map_item.h"
+#include "dataitems/memory_window_items.h"
+#include "dataitems/multi_value_item.h"
 #include "dataitems/numeric_item.h"
+#include "dataitems/parameter_item.h"
 #include "dataitems/richness_map.h"
+#include "dataitems/value_list_item.h"
 #include "dataitems/variable_item.h"
 #include "dataitems/variable_kinds.h"
 
@@ -32,6 +41,21 @@ constexpr ItemKeyword kKeywords[] = {
     {"VAI", &Make<CCorvDatVai>},
     {"VAL", &Make<CCorvDatVal>},
     {"RST", &Make<CCorvDatRst>},
+    {"BUF", &Make<CCorvDatBuf>},
+    {"CNF", &Make<CCorvDatBuc>},
+    {"LOV", &Make<CCorvDatLov>},
+    {"SPT", &Make<CCorvDatSpt>},
+    {"SPL", &Make<CCorvDatSpl>},
+    {"SPD", &Make<CCorvDatSpd>},
+    {"DPS", &Make<CCorvDatDps>},
+    {"DPF", &Make<CCorvDatDpf>},
+    {"AME", &Make<CCorvDatAme>},
+    {"VME", &Make<CCorvDatVme>},
+    {"ALB", &Make<CCorvDatAlb>},
+    {"PLB", &Make<CCorvDatPlb>},
+    {"STR", &Make<CCorvDatStr>},
+    {"LST", &Make<CCorvDatLst>},
+    {"ARA", &Make<CCorvDatAra>},
     {"MAP", &Make<CCorvDatMap>},
     {"MAI", &Make<CCorvDatMai>},
     {"MAL", &Make<CCorvDatMal>},
@@ -80,9 +104,6 @@ bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& 
             variable->SetInitialValue(static_cast<int32_t>(decl.initialValue));
         }
         if (auto* injection = dynamic_cast<CCorvDatVai*>(&item)) injection->SetLinkedItemName(decl.link);
-        // The file tag of the exchange files: the fourth load step of the tables.
-        if (auto* table = dynamic_cast<CCorvDatMul*>(&item))
-            table->SetInitialText(FromCp1252(decl.initialText));
         // An axis is bound only to a variable of the machine, which then knows the map uses it.
         if (auto* map = dynamic_cast<CCorvDatMab*>(&item)) {
             if (settings.xAxisId != ItemSettings::kNoItem) map->BindXAxis(settings.xAxisId);
@@ -90,6 +111,9 @@ bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& 
         }
         numeric->SetFilter(decl.display.filter);
     }
+    // Tables take their INI text as file tag, local lists as their content.
+    if (auto* table = dynamic_cast<CCorvDatMul*>(&item)) table->SetInitialText(FromCp1252(decl.initialText));
+    if (auto* local = dynamic_cast<LocalListItem*>(&item)) local->SetInitialText(FromCp1252(decl.initialText));
     item.SetAttributeEMA(Flag(decl.emits));
     item.SetAttributeRCA(Flag(decl.receives));
     item.SetAttributeEME(Flag(decl.answersReads));

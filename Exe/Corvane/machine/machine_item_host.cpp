@@ -246,8 +246,3 @@ void MachineItemHost::ReportItemState(uint32_t dataId) {
 void MachineItemHost::RefreshReportTitle(uint32_t dataId) {
     if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->RefreshItemTitle(dataId);
 }
-
-void MachineItemHost::ShowDataReport() {
-    // An open report comes back to the front and takes input again.
-    if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->Recheck();
-}

@@ -147,6 +147,50 @@ TEST_F(Buffer, AWriteSendsTheImageOnOneMirrorWordAndItsConfirmationEndsIt) {
         << "a confirmed write awaits no transmission";
 }
 
+TEST(BufferOrigins, TheWriteOpensOnTheMirrorObjectOfTheItemsOrigin) {
+    struct Case {
+        Origin origin;
+        int port;
+        bool sent;
+        uint16_t station, object;
+        Bytes opening;
+    };
+    const Case cases[] = {
+        {Origin::Sys, 1, true, 33, 32, {0x00, 0xB4, 0x00, 0x01}},
+        {Origin::Usr, 9, true, 33, 34, {0x00, 0xB4, 0x00, 0x01}},
+        {Origin::Grp, 1, true, 33, 38, {0x00, 0xB4, 0x00, 0x01, 0xEF, 0x0D}},
+        {Origin::Grp, 9, true, 11, 38, {0x00, 0xB4, 0x00, 0x01, 0xEF, 0x0D}},
+        {Origin::Fnc, 1, false, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        host.portType = c.port;
+        auto item = MakeMultiValue<CCorvDatBuf>(host, DataIdOf(c.origin, 0x100));
+        ValueRecord record = RecordOf({4, 7});
+        item->SetValueRecord(record);
+        item->SetReadMode(RequestMode::Write);
+        ASSERT_TRUE(item->NextRequest());
+        ASSERT_EQ(host.sent.size(), c.sent ? 1u : 0u) << static_cast<int>(c.origin);
+        if (!c.sent) continue;
+        EXPECT_EQ(host.sent[0].station, c.station);
+        EXPECT_EQ(host.sent[0].object, c.object);
+        EXPECT_EQ(host.sent[0].type, 0);
+        EXPECT_EQ(DataOf(host.sent[0]), c.opening);
+        item->OnMirrorOpeningAccepted();
+        item->NextRequest();
+        EXPECT_EQ(host.sent[1].station, c.station) << "the segments go where the opening went";
+        EXPECT_EQ(host.sent[1].object, 0xB400);
+    }
+}
+
+TEST_F(Buffer, ModeZeroForgetsTheSelectedReadAndSendsNothing) {
+    item->ResetCommState();
+    item->SetReadMode(RequestMode::Stop);
+    EXPECT_EQ(item->State() & ModeAndSendBits, 0u);
+    EXPECT_TRUE(item->NextRequest());
+    EXPECT_TRUE(host.sent.empty());
+}
+
 TEST_F(Buffer, TheMachinesSegmentAcknowledgementMovesOrStopsTheWrite) {
     Give({1, 2, 3, 4, 5, 6, 7, 8, 9});
     item->SetReadMode(RequestMode::Write);

@@ -52,7 +52,6 @@ public:
     std::vector<uint32_t> reportTitles;
     int unlockAccepted = 0;
     int recheckRequests = 0;
-    int dataReportShown = 0;
     std::vector<std::pair<uint32_t, std::vector<uint16_t>>> teethLists;
     std::set<int> refusingSupervisors;  // OnSupervisorEvent answers false for these
 
@@ -102,7 +101,6 @@ public:
     void OnBoardEvent(BoardEvent event, uint32_t dataId) override { boardEvents.emplace_back(event, dataId); }
     void ReportItemState(uint32_t dataId) override { reportedStates.push_back(dataId); }
     void RefreshReportTitle(uint32_t dataId) override { reportTitles.push_back(dataId); }
-    void ShowDataReport() override { ++dataReportShown; }
 
 private:
     uint16_t m_nextIndex = 0;

@@ -162,3 +162,26 @@ TEST_F(ValueList, ALovFileHoldsTheListExactly) {
     EXPECT_EQ(item->Image(), (Words{8, 1, 2, 3}));
 }
 }  // namespace
+
+namespace {
+TEST(ValueListConnection, AReconnectionAsksWhatTheDeclarationWants) {
+    struct Case {
+        const char* what;
+        int eme, rce;
+        uint32_t asked;
+    };
+    const Case cases[] = {
+        {"a setting not yet read", 1, 1, ItemState::Read1Selected | ItemState::SendRead1},
+        {"a measure", 1, 0, ItemState::Read3Selected | ItemState::SendRead3},
+        {"neither", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = MakeMultiValue<CCorvDatLov>(host, kStatus, "LIST", {.eme = c.eme, .rce = c.rce});
+        ASSERT_NE(item, nullptr) << c.what;
+        item->ResetCommState();
+        EXPECT_EQ(item->State() & (ItemState::ModeAndSendBits | ItemState::SendWrite), c.asked) << c.what;
+        EXPECT_TRUE(item->State() & ItemState::Online) << c.what;
+    }
+}
+}  // namespace
