@@ -241,10 +241,14 @@ bool WordGridItem::ExportToFile() {
     if (!m_lastFileName.isEmpty())
         suggested +=
             QStringLiteral("/%1.%2.%3").arg(m_lastFileName, ExchangeFile::SafeTag(m_fileTag), extension);
-    const QString path =
-        GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(m_fileTag, extension));
-    if (path.isEmpty()) return false;
-    return SaveFile(ExchangeFile::WithDefaultExtension(path, m_fileTag, extension));
+    // Ticks go on under the dialog and may close the TuneWare: the item is looked up again.
+    ItemHost& host = m_host;
+    const uint32_t id = DataId();
+    const QString tag = m_fileTag;
+    const QString path = GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension));
+    auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
+    if (path.isEmpty() || self == nullptr) return false;
+    return self->SaveFile(ExchangeFile::WithDefaultExtension(path, tag, extension));
 }
 
 bool WordGridItem::TakeFileImage(const QString& path, Words image) {
@@ -267,14 +271,19 @@ bool WordGridItem::LoadFile(const QString& path) {
 
 bool WordGridItem::ImportFromFile() {
     const QString extension = FileExtension();
+    // Ticks go on under the dialogs and may close the TuneWare: the item is looked up again.
+    ItemHost& host = m_host;
+    const uint32_t id = DataId();
+    const QString tag = m_fileTag;
+    const QString title = FileDialogTitle();
     for (;;) {
-        const QString path = GetPrompts().OpenFile(FileDialogTitle(), m_host.DocumentsFolder(),
-                                                   ExchangeFile::Filter(m_fileTag, extension));
-        if (path.isEmpty()) return false;
+        const QString path = GetPrompts().OpenFile(title, host.DocumentsFolder(), ExchangeFile::Filter(tag, extension));
+        auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
+        if (path.isEmpty() || self == nullptr) return false;
         const auto bytes = ReadWholeFile(path, true);
         if (!bytes) return false;
-        if (CheckImage(*bytes, ImageSource::File) == 1)
-            return TakeFileImage(path, WordImage::FromBytes(*bytes));
+        if (self->CheckImage(*bytes, ImageSource::File) == 1)
+            return self->TakeFileImage(path, WordImage::FromBytes(*bytes));
         ShowBox(LoadResString(ExchangeFileText::IncorrectTable), Box::IconError);
     }
 }
