@@ -1,0 +1,202 @@
+// The demo engine's 16 x 16 ignition map in the whole program, on the in-process bus: it is read
+// into a page, its cursor follows the engine speed, a page step reaches the machine and moves the
+// 3D view's surface and mark, and the editor and the 3D view end with the TuneWare.
+#include "Platform/Prompts.h"
+#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/support/demo_tuneware.h"
+#include "Tools/simulator/inprocess_bus.h"
+#include "Tools/simulator/machine.h"
+#include "Tools/simulator/machine_object.h"
+#include "dataitems/map_item.h"
+#include "pages/grid_list.h"
+#include "pages/map3d_dialog.h"
+#include "pages/map3d_view.h"
+#include "pages/map_commands.h"
+#include "pages/map_editor.h"
+#include "pages/tab_view.h"
+#include "shell/document.h"
+#include "shell/driver_binding.h"
+#include "shell/frame_messages.h"
+#include "shell/pages_binding.h"
+#include "support/cipher_key.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+constexpr int kTickMs = 5;
+constexpr int kMaxTicks = 4000;
+constexpr int kStation = 33;
+constexpr uint32_t kMap = 0x10300;
+
+const char* const kRegister = R"REG({DATA}
+VAR(ENGINE_RPMMES_0,USR=16,MAX=12000,EMA=TRUE,EME=TRUE)
+VAR(ENGINE_LOAD,USR=28,MAX=1000,EME=TRUE)
+MAP(IGNITION_MAP,USR=0x0300,MAX=600,INI="Ign",XAXIS=ENGINE_RPMMES_0,YAXIS=ENGINE_LOAD,EME=TRUE,RCE=TRUE,SAV=TRUE)
+{DISPLAY}
+ITEM(ENGINE_RPMMES_0,TITLE="Engine speed (rpm)")
+ITEM(ENGINE_LOAD,TITLE="Load (%)",AFF=DECIM_1)
+ITEM(IGNITION_MAP,TITLE="Spark advance",AFF=DECIM_1)
+{INTERFACE}
+FNCAPP(ENGINE,TITLE="Engine",
+  SUPPAG(MAPS,TITLE="Maps",LISTMAP(IGNITION_TABLE,TITLE="Spark advance",ITEMS=IGNITION_MAP)))
+)REG";
+
+class MapsOnInProcessBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
+        corvsim::InProcessBus::Attach(&sim);
+        tunewarePath = folder.filePath("Demo.CrvTwr");
+        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
+        doc.SetPartsMaker([](CCorvMac& machine) {
+            MachineParts parts;
+            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+            return parts;
+        });
+        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
+        doc.Attach(&driver, &queue, binding.get());
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        ASSERT_TRUE(TickUntil([&] {
+            const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
+            const CCorvDatDat* hardware =
+                heard != nullptr ? heard->FindDat(demotwr::kHardwareIdItem) : nullptr;
+            return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
+        }));
+        machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
+        ASSERT_TRUE(TickUntil([&] { return Map() != nullptr && Map()->IsValid(); }));
+    }
+    void TearDown() override {
+        doc.OnCloseDocument();
+        doc.Attach(nullptr, nullptr, nullptr);
+        driver.CloseDriver();
+        corvsim::InProcessBus::Detach();
+    }
+    void Tick() {
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
+        QCoreApplication::sendPostedEvents(&queue);
+        now += kTickMs;
+    }
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
+        return done();
+    }
+    CCorvDatMab* Map() const {
+        return machine != nullptr ? dynamic_cast<CCorvDatMab*>(machine->FindDat(kMap)) : nullptr;
+    }
+    CCorvView& View() { return *binding->Pages().View(); }
+    /// Another engine on the station: another serial (heartbeat object) and another domain.
+    void ChangeEngine() {
+        corvsim::Machine& engine = *sim.FindMachine(kStation);
+        const std::string domain = "DEMO:SIM4:0000000002";
+        engine.SetValue("VSYS_DOMAINE",
+                        std::span(reinterpret_cast<const uint8_t*>(domain.c_str()), domain.size() + 1));
+        engine.ChangeIdentity(2);
+    }
+
+    QTemporaryDir folder;
+    QString tunewarePath;
+    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope{prompts};
+    CommDriverBinding driver{folder.path()};
+    CCorvDoc doc{CORVANE_DATA_DIR};
+    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
+    std::unique_ptr<PagesBinding> binding;
+    CCorvMac* machine = nullptr;
+    uint32_t now = 0;
+};
+
+TEST_F(MapsOnInProcessBus, TheMapIsReadIntoItsPageAndItsCursorFollowsTheEngineSpeed) {
+    CCorvDatMab& map = *Map();
+    EXPECT_EQ(map.ImageLength(), 594);
+    EXPECT_EQ(map.Lines(), 16);
+    EXPECT_EQ(map.ColumnCount(), 16);
+    const corvsim::MachineObject* stored = sim.FindMachine(kStation)->Object("IGNITION_MAP");
+    EXPECT_EQ(WordImage::ToBytes(map.Image()), stored->Value());
+
+    View().ActivatePage(machine->Slot(), machine->GetSupId("MAPS"));
+    auto* grid = dynamic_cast<CMapListCtrl*>(View().CurrentList(0));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return grid->GridLines() == 17 && grid->GridColumns() == 17; }));
+
+    // Following on, the selection sits on the line nearest to the engine speed.
+    ASSERT_TRUE(map.SetCursorTracking(true));
+    ASSERT_TRUE(TickUntil([&] { return map.LastXInput() > 0; }));
+    ASSERT_TRUE(TickUntil([&] { return grid->Marked() == map.GetCursorRange(); }));
+    const CellRange cursor = map.GetCursorRange();
+    EXPECT_LE(cursor.lastRow - cursor.firstRow, 1);
+    EXPECT_GE(map.GetRange().firstRow, cursor.firstRow);
+    EXPECT_LE(map.GetRange().firstRow, cursor.lastRow);
+    EXPECT_EQ(grid->Selection(), map.GetRange());
+}
+
+TEST_F(MapsOnInProcessBus, APageStepReachesTheMachineAndMovesTheThreeDView) {
+    CCorvDatMab& map = *Map();
+    MapCommands::ShowMap3DView(*machine, kMap);
+    QPointer<CCorvMap3DDialog> view = dynamic_cast<CCorvMap3DDialog*>(map.View3D());
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(view->windowTitle(),
+              QStringLiteral("%1::Spark advance").arg(QString::fromLatin1(demotwr::kEngineName)));
+    const auto marks = [&] { return view->Control().Scene().Series()[Map3DScene::SelectionMarks].points; };
+    ASSERT_EQ(marks().size(), 1u);
+    const Point3 before = marks()[0];
+
+    map.SelectRange(4, 5, 4, 5);
+    ASSERT_EQ(machine->StepDatValueIncrement(kMap, 3), 1);
+    const Point3 after = marks().at(0);
+    EXPECT_GT(after.y, before.y);
+    EXPECT_NE(after.z, before.z);
+    const int cell = MapImage::IndexOf(map.Image(), 4, 5);
+    const corvsim::MachineObject* stored = sim.FindMachine(kStation)->Object("IGNITION_MAP");
+    ASSERT_TRUE(TickUntil([&] {
+        return WordImage::FromBytes(stored->Value()).at(static_cast<size_t>(cell)) ==
+               map.Image()[static_cast<size_t>(cell)];
+    }));
+    EXPECT_EQ(WordImage::ToBytes(map.Image()), stored->Value());
+
+    // A right click gives a wire frame; the end of the TuneWare closes the view.
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view->Control(), &right);
+    EXPECT_FALSE(view->Control().Scene().Series()[Map3DScene::SurfaceSeries].filled);
+    ChangeEngine();
+    ASSERT_TRUE(TickUntil([&] { return Map() == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+}
+
+TEST_F(MapsOnInProcessBus, AnotherEngineClosesTheTuneWareUnderTheEditorWhichEnds) {
+    // The program's ticks go on under the modal editor; the engine changes meanwhile.
+    int ticks = 0;
+    bool gaveUp = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 5) ChangeEngine();
+        if (ticks > kMaxTicks) {
+            // Far too long: the test ends the editor itself and fails.
+            gaveUp = true;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<CCorvEditMapDialog*>(widget)) editor->Cancel();
+            return;
+        }
+        Tick();
+    });
+    ticker.start(0);
+    EXPECT_EQ(MapCommands::EditMap(*machine, kMap), 0);
+    ticker.stop();
+    EXPECT_FALSE(gaveUp) << "the editor ended with the TuneWare";
+    EXPECT_EQ(Map(), nullptr);
+}
+}  // namespace
