@@ -17,6 +17,7 @@
 
 #include "dataitems/axis_user.h"
 #include "dataitems/map_image.h"
+#include "dataitems/map_script.h"
 #include "dataitems/multi_value_item.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ inline constexpr int LambdaBoth = 19052;
 inline constexpr int LambdaColumns = 19053;
 }  // namespace MapText
 
-class CCorvDatMab : public CCorvDatMul, public MapAxisUser {
+class CCorvDatMab : public CCorvDatMul, public MapAxisUser, public MapScript {
 public:
     using Words = MapImage::Words;
 
@@ -202,16 +203,16 @@ public:
     int ExportCsv();
     int ImportCsv();
 
-    // ---- Map requests of the action libraries ----
-    int32_t ScriptEditModal(ValueBuffer& buffer);
-    int32_t ScriptGetXAxisId(ValueBuffer& buffer);
-    int32_t ScriptSetXAxisId(ValueBuffer& buffer);
-    int32_t ScriptGetYAxisId(ValueBuffer& buffer);
-    int32_t ScriptSetYAxisId(ValueBuffer& buffer);
-    int32_t ScriptIsEditorOpen(ValueBuffer& buffer);
-    int32_t ScriptGetEditorImage(ValueBuffer& buffer);
-    int32_t ScriptGetEditorLineScaleId(ValueBuffer& buffer);
-    int32_t ScriptGetEditorColumnScaleId(ValueBuffer& buffer);
+    // ---- Map requests of the action libraries (MapScript) ----
+    int32_t ScriptEditModal(ValueBuffer& buffer) override;
+    int32_t ScriptGetXAxisId(ValueBuffer& buffer) override;
+    int32_t ScriptSetXAxisId(ValueBuffer& buffer) override;
+    int32_t ScriptGetYAxisId(ValueBuffer& buffer) override;
+    int32_t ScriptSetYAxisId(ValueBuffer& buffer) override;
+    int32_t ScriptIsEditorOpen(ValueBuffer& buffer) override;
+    int32_t ScriptGetEditorImage(ValueBuffer& buffer) override;
+    int32_t ScriptGetEditorLineScaleId(ValueBuffer& buffer) override;
+    int32_t ScriptGetEditorColumnScaleId(ValueBuffer& buffer) override;
 
     // ---- MapAxisUser ----
     bool OnXAxisChanged(int32_t value, bool flag) override;
