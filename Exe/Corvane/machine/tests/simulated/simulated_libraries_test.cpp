@@ -18,10 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <deque>
 #include <functional>
 
@@ -498,4 +502,43 @@ TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing more written";
     EXPECT_EQ(simulated.Restarts(), 1u);
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+/// A shown window of the libraries, by its class.
+QWidget* TopLevel(const char* className) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && std::string_view(widget->metaObject()->className()) == className)
+            return widget;
+    return nullptr;
+}
+
+TEST_F(ShippedRegister, TheCalendarIsSetThenShownRunningWithTheMachinesClock) {
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QCalendarWidget*>(QStringLiteral("calendar"))->setSelectedDate(QDate(2013, 7, 4));
+        dialog.findChild<QTimeEdit*>(QStringLiteral("time"))->setTime(QTime(9, 5, 30));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+    });
+    Object("SET_CALENDAR").Activate();
+    RunFor(1000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_FALSE(IsRunning("SET_CALENDAR"));
+    const std::vector<uint8_t> stored = Stored("VSYS_CALENDAR");
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.begin() + 7),
+              (std::vector<uint8_t>{0x0A, 0x00, 0xDD, 0x07, 0x07, 0x04, 0x09}))
+        << "10 bytes, 2013, July 4, 9 h";
+    EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u) << "the calendar takes no restart";
+
+    Object("SHOW_CALENDAR").Activate();
+    RunFor(1000);
+    QWidget* display = TopLevel("CalendarDisplay");
+    ASSERT_NE(display, nullptr) << prompts.shown.join("|").toStdString();
+    const QTime first = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
+    EXPECT_EQ(display->findChild<QDateEdit*>(QStringLiteral("date"))->date(), QDate(2013, 7, 4));
+    RunFor(3000);
+    const QTime later = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
+    EXPECT_GE(first.secsTo(later), 2)
+        << first.toString().toStdString() << " then " << later.toString().toStdString();
+    EXPECT_LE(first.secsTo(later), 4);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
 }
