@@ -1,6 +1,7 @@
 // The shipped action libraries, bound by the machine register as the program binds them, run on a
 // real machine object against a machine of the simulator, through the program's exported
 // ACTIONDLL. Program and bus step together, 5 ms at a time.
+#include "CorvRda/RecordingFile.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
 #include "Platform/Prompts.h"
@@ -66,6 +67,26 @@ FNCSYS(SYSTEM,RIGHT=29,
     ONDECONNECT(DOMAIN,DECDOM()),ONSENDED(VSYS_DOMAINE,FEMDOM()),ONERROR(VSYS_DOMAINE,ERRDOM())))
 )";
 
+/// A data-protection check that takes every TuneWare, as the tuning store does for one whose data
+/// are all usable.
+struct AcceptingStore final : TuningStore {
+    explicit AcceptingStore(CCorvMac& machine) : machine(machine) {}
+    int CheckDataProtection() override {
+        if (machine.Tuneware()->ParseInterface() == 0) {
+            machine.CloseAndRebind();
+            return 0;
+        }
+        for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
+        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetDefaultTunewarePending(false);
+        return 1;
+    }
+    int CanSaveTuneware() override { return 1; }
+    void SelectDataToStore(int) override {}
+    int UpgradeTuneware(const QString&) override { return 1; }
+    CCorvMac& machine;
+};
+
 /// The machines' host on the simulated bus.
 class SimulatedHost final : public MachineHost {
 public:
@@ -99,7 +120,13 @@ public:
     const QString& GetDocumentsDir() const override { return folder; }
     const QString& GetTunewareDir() const override { return folder; }
     int ProgramLanguage() const override { return 1033; }
-    QString GetDefaultTwr(int) const override { return {}; }
+    QString defaultTuneware;
+    QString GetDefaultTwr(int) const override { return defaultTuneware; }
+    MachineParts CreateParts(CCorvMac& machine) override {
+        MachineParts parts;
+        parts.tuningStore = std::make_unique<AcceptingStore>(machine);
+        return parts;
+    }
     void SetDefaultTwr(int, const QString&) override {}
 };
 
@@ -124,10 +151,16 @@ public:
     std::deque<std::function<void(QDialog&)>> dialogs;
     std::deque<QString> files;
     QStringList progress;
-    /// Questions are answered No (a save is declined), everything else Ok.
+    std::deque<Answer> answers;
+    /// Answers from the queue; then questions are answered No (a save is declined), the rest Ok.
     Answer Box(const QString& text, int style, const QString&) override { return Box(text, style); }
     Answer Box(const QString& text, int style) override {
         shown.append(text);
+        if (!answers.empty()) {
+            const Answer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
         const int buttons = style & Box::ButtonMask;
         return buttons == Box::YesNo || buttons == Box::YesNoCancel ? Answer::No : Answer::Ok;
     }
@@ -138,8 +171,10 @@ public:
         return file;
     }
     QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override {
-        return {};
+    /// A save chooser takes the next file as well.
+    QString SaveFile(const QString& title, const QString& initial, const QString& filter, const QString&,
+                     bool) override {
+        return OpenFile(title, initial, filter);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
@@ -394,7 +429,7 @@ protected:
         header.WriteInto(image);
         return image;
     }
-    QString WritePackage() {
+    QString WritePackage(const std::string& body = "{DATA}\n{INTERFACE}\n") {
         EXPECT_TRUE(folder.isValid());
         QFile ini(folder.filePath("Corvane.ini"));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -407,8 +442,7 @@ protected:
         file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(id.firmwareId) +
                             ",SFT=" + std::to_string(id.softwareId) + ",GRP=" + std::to_string(id.groupId) +
                             ",LOC=1033)\nVARIANT(HRD=" + std::to_string(id.hardwareId) +
-                            ",SYS=" + std::to_string(id.systemSoftwareId) +
-                            ",LMD=4096)\n{DATA}\n{INTERFACE}\n";
+                            ",SYS=" + std::to_string(id.systemSoftwareId) + ",LMD=4096)\n" + body;
         system = Image(ImageKind::System, 96, {id.hardwareId, id.systemSoftwareId, 0, 0, 0}, 0x11);
         application = Image(ImageKind::Application, 160,
                             {0, id.systemSoftwareId, id.firmwareId, id.softwareId, id.groupId}, 0x22);
@@ -541,4 +575,70 @@ TEST_F(ShippedRegister, TheCalendarIsSetThenShownRunningWithTheMachinesClock) {
         << first.toString().toStdString() << " then " << later.toString().toStdString();
     EXPECT_LE(first.secsTo(later), 4);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+}
+
+/// Reads a whole file.
+std::vector<uint8_t> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+TEST_F(Update, TwoMeasuresRecordedAtTenHertzForTenSeconds) {
+    const std::string body = R"({EXTEND}
+DLL("CorvRda.dll"=0x10005,ACT=ENRRDA,ACT=RSTRDA,ACT=TIMRDA,ACT=CONRDA,ACT=DECRDA)
+{DATA}
+VAR(ENGINE_RPM,USR=0x10,MAX=20000,EME=TRUE)
+VAR(COOLANT_TEMP,USR=0x15,MAX=2000,EME=TRUE)
+{DISPLAY}
+ITEM(ENGINE_RPM,REC=TRUE)
+ITEM(COOLANT_TEMP,REC=TRUE)
+{INTERFACE}
+FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
+  SUPEXE(RECORD,TITLE="Record",RIGHT=29,
+    ONRUN(RECORD,ENRRDA()),ONCLOSE(RECORD,RSTRDA()),ONTIMER(RECORD,TIMRDA()),
+    ONUSRCONNECT(RECORD,CONRDA()),ONDECONNECT(RECORD,DECRDA())))
+)";
+    // The user opens the TuneWare for the connected machine.
+    ASSERT_EQ(machine->OpenTuneware(WritePackage(body)), 1) << prompts.shown.join("|").toStdString();
+    RunFor(6000);
+    ASSERT_TRUE(machine->HasOpenTuneware()) << prompts.shown.join("|").toStdString();
+    ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>(QStringLiteral("period100"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+    });
+    const QString recording = folder.filePath("run.CrvRda");
+    prompts.files.push_back(recording);
+    Object("RECORD").Activate();
+    QWidget* dialog = TopLevel("RecordingDialog");
+    ASSERT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
+    RunFor(10000);
+    prompts.answers.push_back(Answer::Yes);  // stop the recording
+    dialog->findChild<QAbstractButton*>(QStringLiteral("stop"))->click();
+    RunFor(200);
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_TRUE(
+        prompts.shown.back().endsWith(QStringLiteral("\nData recording memorized in file\n") + recording))
+        << prompts.shown.join("|").toStdString();
+    const std::vector<uint8_t> file = FileBytes(recording);
+    ASSERT_GT(file.size(), 600u);
+    EXPECT_FALSE(IsRunning("RECORD"));
+    const ParsedRecording parsed = ParseRecording(file, true);
+    ASSERT_EQ(parsed.check, RecordingCheck::Ok);
+    EXPECT_EQ(parsed.header.names, (std::vector<std::string>{"ENGINE_RPM", "COOLANT_TEMP"}));
+    EXPECT_EQ(parsed.header.periodMs, 100);
+    EXPECT_EQ(parsed.header.domain, "DEMO:SIM4:0000000001");
+    // Six-byte records (connected flag, two raw values): about 101 in ten seconds.
+    ASSERT_EQ((file.size() - parsed.dataOffset) % 6, 0u);
+    const size_t records = (file.size() - parsed.dataOffset) / 6;
+    EXPECT_GE(records, 100u);
+    EXPECT_LE(records, 103u);
+    size_t live = 0;
+    for (size_t k = 0; k < records; ++k) {
+        const uint8_t* r = file.data() + parsed.dataOffset + 6 * k;
+        if ((r[0] | r[1] << 8) == 1 && (r[2] | r[3] << 8) > 0) ++live;
+    }
+    EXPECT_EQ(live, records) << "every record was taken connected, with the engine turning";
 }
