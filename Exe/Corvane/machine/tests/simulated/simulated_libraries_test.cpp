@@ -585,8 +585,12 @@ std::vector<uint8_t> FileBytes(const QString& path) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-TEST_F(Update, TwoMeasuresRecordedAtTenHertzForTenSeconds) {
-    const std::string body = R"({EXTEND}
+/// CorvRda bound by a TuneWare of the demo machine, its two measures chosen for recording.
+class Recording : public Update {
+protected:
+    void SetUp() override {
+        Update::SetUp();
+        const std::string body = R"({EXTEND}
 DLL("CorvRda.dll"=0x10005,ACT=ENRRDA,ACT=RSTRDA,ACT=TIMRDA,ACT=CONRDA,ACT=DECRDA)
 {DATA}
 VAR(ENGINE_RPM,USR=0x10,MAX=20000,EME=TRUE)
@@ -600,45 +604,78 @@ FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
     ONRUN(RECORD,ENRRDA()),ONCLOSE(RECORD,RSTRDA()),ONTIMER(RECORD,TIMRDA()),
     ONUSRCONNECT(RECORD,CONRDA()),ONDECONNECT(RECORD,DECRDA())))
 )";
-    // The user opens the TuneWare for the connected machine.
-    ASSERT_EQ(machine->OpenTuneware(WritePackage(body)), 1) << prompts.shown.join("|").toStdString();
-    RunFor(6000);
-    ASSERT_TRUE(machine->HasOpenTuneware()) << prompts.shown.join("|").toStdString();
-    ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
-    prompts.dialogs.push_back([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>(QStringLiteral("period100"))->click();
-        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
-    });
-    const QString recording = folder.filePath("run.CrvRda");
-    prompts.files.push_back(recording);
-    Object("RECORD").Activate();
-    QWidget* dialog = TopLevel("RecordingDialog");
-    ASSERT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
-    RunFor(10000);
-    prompts.answers.push_back(Answer::Yes);  // stop the recording
-    dialog->findChild<QAbstractButton*>(QStringLiteral("stop"))->click();
-    RunFor(200);
-    ASSERT_FALSE(prompts.shown.isEmpty());
-    EXPECT_TRUE(
-        prompts.shown.back().endsWith(QStringLiteral("\nData recording memorized in file\n") + recording))
-        << prompts.shown.join("|").toStdString();
-    const std::vector<uint8_t> file = FileBytes(recording);
-    ASSERT_GT(file.size(), 600u);
-    EXPECT_FALSE(IsRunning("RECORD"));
-    const ParsedRecording parsed = ParseRecording(file, true);
-    ASSERT_EQ(parsed.check, RecordingCheck::Ok);
-    EXPECT_EQ(parsed.header.names, (std::vector<std::string>{"ENGINE_RPM", "COOLANT_TEMP"}));
-    EXPECT_EQ(parsed.header.periodMs, 100);
-    EXPECT_EQ(parsed.header.domain, "DEMO:SIM4:0000000001");
-    // Six-byte records (connected flag, two raw values): about 101 in ten seconds.
-    ASSERT_EQ((file.size() - parsed.dataOffset) % 6, 0u);
-    const size_t records = (file.size() - parsed.dataOffset) / 6;
-    EXPECT_GE(records, 100u);
-    EXPECT_LE(records, 103u);
-    size_t live = 0;
-    for (size_t k = 0; k < records; ++k) {
-        const uint8_t* r = file.data() + parsed.dataOffset + 6 * k;
-        if ((r[0] | r[1] << 8) == 1 && (r[2] | r[3] << 8) > 0) ++live;
+        // The user opens the TuneWare for the connected machine.
+        ASSERT_EQ(machine->OpenTuneware(WritePackage(body)), 1) << prompts.shown.join("|").toStdString();
+        RunFor(6000);
+        ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
     }
-    EXPECT_EQ(live, records) << "every record was taken connected, with the engine turning";
+
+    /// Records at 10 Hz for ms, with during() called before each tick; answers the records.
+    std::vector<std::array<int, 3>> RecordFor(uint32_t ms, const std::function<void(uint32_t)>& during = {}) {
+        prompts.dialogs.push_back([](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>(QStringLiteral("period100"))->click();
+            dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+        });
+        const QString recording = folder.filePath("run.CrvRda");
+        prompts.files.push_back(recording);
+        Object("RECORD").Activate();
+        QWidget* dialog = TopLevel("RecordingDialog");
+        EXPECT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
+        if (dialog == nullptr) return {};
+        for (uint32_t t = 0; t < ms; t += 5) {
+            if (during) during(t);
+            Tick();
+        }
+        prompts.answers.push_back(Answer::Yes);  // stop the recording
+        dialog->findChild<QAbstractButton*>(QStringLiteral("stop"))->click();
+        RunFor(200);
+        EXPECT_TRUE(
+            !prompts.shown.isEmpty() &&
+            prompts.shown.back().endsWith(QStringLiteral("\nData recording memorized in file\n") + recording))
+            << prompts.shown.join("|").toStdString();
+        EXPECT_FALSE(IsRunning("RECORD"));
+        const std::vector<uint8_t> file = FileBytes(recording);
+        const ParsedRecording parsed = ParseRecording(file, true);
+        EXPECT_EQ(parsed.check, RecordingCheck::Ok);
+        EXPECT_EQ(parsed.header.names, (std::vector<std::string>{"ENGINE_RPM", "COOLANT_TEMP"}));
+        EXPECT_EQ(parsed.header.periodMs, 100);
+        EXPECT_EQ(parsed.header.domain, "DEMO:SIM4:0000000001");
+        EXPECT_EQ((file.size() - parsed.dataOffset) % 6, 0u) << "six-byte records: flag and two values";
+        std::vector<std::array<int, 3>> records;
+        for (size_t at = parsed.dataOffset; at + 6 <= file.size(); at += 6) {
+            const uint8_t* r = file.data() + at;
+            records.push_back({r[0] | r[1] << 8, r[2] | r[3] << 8, r[4] | r[5] << 8});
+        }
+        return records;
+    }
+};
+
+TEST_F(Recording, TwoMeasuresAtTenHertzForTenSeconds) {
+    const auto records = RecordFor(10000);
+    EXPECT_GE(records.size(), 100u);
+    EXPECT_LE(records.size(), 102u);
+    for (const auto& record : records) {
+        EXPECT_EQ(record[0], 1) << "taken connected";
+        EXPECT_GT(record[1], 0) << "the engine turns";
+    }
+}
+
+TEST_F(Recording, WhileTheMachineIsOffTheRecordsCarryFlagZero) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const auto records = RecordFor(10000, [&](uint32_t t) {
+        if (t == 3000) simulated.PowerOff();
+        if (t == 8000) simulated.PowerOn();
+    });
+    EXPECT_GE(records.size(), 100u);
+    EXPECT_LE(records.size(), 102u);
+    const auto off = std::count_if(records.begin(), records.end(), [](const auto& r) { return r[0] == 0; });
+    EXPECT_GE(off, 20) << "the watchdog needs two seconds to tell, then three seconds off and a reconnection";
+    EXPECT_LE(off, 60);
+    for (const auto& record : records) {
+        if (record[0] == 0) {
+            EXPECT_EQ(record, (std::array<int, 3>{0, 0, 0}));
+        }
+    }
+    EXPECT_EQ(records.front()[0], 1);
+    EXPECT_EQ(records.back()[0], 1) << "recording again after the reconnection";
 }
