@@ -60,6 +60,10 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_actionProgram->SetQueue(frameQueue);
 }
 
+MachineViews* CCorvDoc::Views() {
+    return m_views != nullptr ? m_views->Machines() : nullptr;
+}
+
 bool CCorvDoc::CloseUnsavedTunewares() {
     for (int slot = 0; slot < m_machines.NextBusSlot(); ++slot) {
         CCorvMac* machine = m_machines.GetMachine(slot);

@@ -9,7 +9,7 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
-#include "shell/placeholder_views.h"
+#include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
 
@@ -88,7 +88,7 @@ void CMainFrame::StartTickThread() {
 void CMainFrame::CreateClient() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    m_views = std::make_unique<PlaceholderViews>(m_splitter);
+    m_views = std::make_unique<PagesBinding>(m_document, *m_queue, this);
     m_splitter->addWidget(m_views->TreeWidget());
     m_splitter->addWidget(m_views->TabWidget());
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);

@@ -14,7 +14,6 @@ constexpr StringEntry kTexts[] = {
     {ShellText::IndicatorNum, "NUM"},
     {ShellText::IndicatorScroll, "SCRL"},
     {ShellText::Ready, "Ready"},
-    {ShellText::TabsPlaceholder, "Open a page of a machine from the tree to show it here."},
     {ShellText::ApplicationTitle, "Corvane"},
     {ShellText::MenuPreferences, "&Preferences"},
     {ShellText::PortDialogTitle, "Transmission channel selection"},

@@ -12,7 +12,6 @@ inline constexpr int IndicatorCaps = 108;
 inline constexpr int IndicatorNum = 109;
 inline constexpr int IndicatorScroll = 110;
 inline constexpr int Ready = 111;
-inline constexpr int TabsPlaceholder = 112;
 inline constexpr int ApplicationTitle = 113;
 inline constexpr int MenuPreferences = 114;
 inline constexpr int PortDialogTitle = 115;

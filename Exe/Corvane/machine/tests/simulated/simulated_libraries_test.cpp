@@ -342,7 +342,7 @@ DLL("CorvDus.dll"=0x10004,ACT=DEBDUS,ACT=RSTDUS)
         << prompts.shown.join("|").toStdString();
 }
 
-/// The register the program ships, read from its source.
+/// The register the program ships, as the build joined it.
 std::string ShippedSystemRegister() {
     QFile file(QStringLiteral(SHIPPED_SYSTEM_REGISTER));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -360,8 +360,8 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     RunFor(4000);
     ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     for (const char* name :
-         {"UPDATE", "UPDATE_DATA", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
-          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_DIAGNOSTIC", "SHOW_DIAGNOSTIC"}) {
+         {"UPDATE", "UPDATE_SELECTIVE", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
+          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_SYSTEM_DIAG"}) {
         const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(object->IsLevelCOk()) << name << ": its end must always pass";
@@ -405,12 +405,12 @@ TEST_F(ShippedRegister, ResettingTheSystemDiagnosticClearsTheMemorisedFaults) {
     const std::vector<uint8_t> faults{0x10, 0x00, 0x05, 0x00, 0x11, 0x00, 0x00, 0x01};
     ASSERT_TRUE(sim.FindMachine(kStation)->SetValue("VSYS_DIAG_SYS", faults));
     RunFor(500);
-    Object("RESET_DIAGNOSTIC").Activate();
+    Object("RESET_SYSTEM_DIAG").Activate();
     RunFor(3000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(Stored("VSYS_DIAG_SYS"),
               (std::vector<uint8_t>{0x10, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x01}));
-    EXPECT_FALSE(IsRunning("RESET_DIAGNOSTIC")) << "the received list ended the action";
+    EXPECT_FALSE(IsRunning("RESET_SYSTEM_DIAG")) << "the received list ended the action";
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
 }
 
@@ -506,7 +506,7 @@ TEST_F(Update, ASelectiveUpdateOfAMachineWithTheSameSoftwareWritesOnlyTheData) {
     const std::vector<uint8_t> systemBefore = simulated.Object("VSYS_PRGBOOT")->Value();
     const std::vector<uint8_t> applicationBefore = simulated.Object("VSYS_PRGUSER")->Value();
     prompts.files.push_back(WritePackage());
-    Object("UPDATE_DATA").Activate();
+    Object("UPDATE_SELECTIVE").Activate();
     RunFor(20000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(simulated.Restarts(), 1u);
