@@ -198,6 +198,10 @@ protected:
         for (uint32_t t = 0; t < ms; t += 5) Tick();
     }
     CCorvSupSup& Domain() { return *machine->FindSup(machine->GetSupId("DOMAIN")); }
+    bool DomainRunning() {
+        const CCorvSupSup* object = machine->FindSup(machine->GetSupId("DOMAIN"));
+        return object != nullptr && object->IsRunning();
+    }
 
     corvsim::Simulator sim{OneMachine()};
     SimulatedHost host{sim};
@@ -230,7 +234,7 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
     EXPECT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000002") << "read again after the restart";
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
-    EXPECT_FALSE(Domain().IsRunning());
+    EXPECT_FALSE(DomainRunning());
 }
 
 TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
@@ -250,7 +254,7 @@ TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
     const std::vector<uint8_t>& stored = sim.FindMachine(kStation)->Object("VSYS_DOMAINE")->Value();
     EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000001"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
-    EXPECT_FALSE(Domain().IsRunning()) << "the refused edit ended the action";
+    EXPECT_FALSE(DomainRunning()) << "the refused edit ended the action";
 }
 
 TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMessage) {
@@ -265,7 +269,7 @@ TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMess
     EXPECT_TRUE(prompts.shown.value(0).endsWith(
         QStringLiteral("Machine connection switched off\nDomain update aborted")))
         << prompts.shown.join("|").toStdString();
-    EXPECT_FALSE(Domain().IsRunning());
+    EXPECT_FALSE(DomainRunning());
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
 
@@ -299,7 +303,7 @@ DLL("CorvDus.dll"=0x10004,ACT=DEBDUS,ACT=RSTDUS)
         << prompts.shown.join("|").toStdString();
 }
 
-/// The register the program ships, read from its source.
+/// The register the program ships, as the build joined it.
 std::string ShippedSystemRegister() {
     QFile file(QStringLiteral(SHIPPED_SYSTEM_REGISTER));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -317,8 +321,8 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     RunFor(4000);
     ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     for (const char* name :
-         {"UPDATE", "UPDATE_DATA", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
-          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_DIAGNOSTIC", "SHOW_DIAGNOSTIC"}) {
+         {"UPDATE", "UPDATE_SELECTIVE", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
+          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_SYSTEM_DIAG"}) {
         const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(object->IsLevelCOk()) << name << ": its end must always pass";
@@ -349,6 +353,11 @@ protected:
         ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     }
     CCorvSupSup& Object(const char* name) { return *machine->FindSup(machine->GetSupId(name)); }
+    /// Looked up again at each use: a release rebinds the register and makes its objects anew.
+    bool IsRunning(const char* name) {
+        const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
+        return object != nullptr && object->IsRunning();
+    }
     std::vector<uint8_t> Stored(const char* name) { return sim.FindMachine(kStation)->Object(name)->Value(); }
 };
 
@@ -357,13 +366,12 @@ TEST_F(ShippedRegister, ResettingTheSystemDiagnosticClearsTheMemorisedFaults) {
     const std::vector<uint8_t> faults{0x10, 0x00, 0x05, 0x00, 0x11, 0x00, 0x00, 0x01};
     ASSERT_TRUE(sim.FindMachine(kStation)->SetValue("VSYS_DIAG_SYS", faults));
     RunFor(500);
-    CCorvSupSup& reset = Object("RESET_DIAGNOSTIC");
-    reset.Activate();
+    Object("RESET_SYSTEM_DIAG").Activate();
     RunFor(3000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(Stored("VSYS_DIAG_SYS"),
               (std::vector<uint8_t>{0x10, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x01}));
-    EXPECT_FALSE(reset.IsRunning()) << "the received list ended the action";
+    EXPECT_FALSE(IsRunning("RESET_SYSTEM_DIAG")) << "the received list ended the action";
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
 }
 
@@ -424,8 +432,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     simulated.SetBlank(true);
     RunFor(3000);
     prompts.files.push_back(WritePackage());
-    CCorvSupSup& update = Object("UPDATE");
-    update.Activate();
+    Object("UPDATE").Activate();
     EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
     RunFor(30000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
@@ -434,7 +441,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), application);
     EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
     EXPECT_EQ(simulated.StateCode(), 0x8000) << "software and data in place";
-    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(IsRunning("UPDATE"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
 }
 
@@ -444,8 +451,7 @@ TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) 
     RunFor(3000);
     simulated.Faults().onRequest[0x1300] = corvsim::FaultOnRequest{0x0203, 6};
     prompts.files.push_back(WritePackage());
-    CCorvSupSup& update = Object("UPDATE");
-    update.Activate();
+    Object("UPDATE").Activate();
     RunFor(30000);
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_TRUE(prompts.shown[0].endsWith(
@@ -453,6 +459,43 @@ TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) 
         << prompts.shown.join("|").toStdString();
     EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system) << "the system software went before";
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing of the application";
-    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(IsRunning("UPDATE"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the machine is free again";
+}
+
+TEST_F(Update, ASelectiveUpdateOfAMachineWithTheSameSoftwareWritesOnlyTheData) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const std::vector<uint8_t> systemBefore = simulated.Object("VSYS_PRGBOOT")->Value();
+    const std::vector<uint8_t> applicationBefore = simulated.Object("VSYS_PRGUSER")->Value();
+    prompts.files.push_back(WritePackage());
+    Object("UPDATE_SELECTIVE").Activate();
+    RunFor(20000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Restarts(), 1u);
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), systemBefore);
+    EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), applicationBefore);
+    EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    simulated.SetBlank(true);
+    RunFor(3000);
+    prompts.files.push_back(WritePackage());
+    Object("UPDATE").Activate();
+    // The first restart brings another machine back.
+    for (int i = 0; i < 6000 && simulated.Restarts() == 0; ++i) Tick();
+    ASSERT_EQ(simulated.Restarts(), 1u);
+    const std::string other = "DEMO:SIM9:0000000007";
+    ASSERT_TRUE(simulated.SetValue("VSYS_DOMAINE", std::vector<uint8_t>(other.begin(), other.end() + 1)));
+    RunFor(20000);
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_TRUE(
+        prompts.shown[0].endsWith(QStringLiteral("\nMachine exchanged during update\nAction aborted")))
+        << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system);
+    EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing more written";
+    EXPECT_EQ(simulated.Restarts(), 1u);
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
