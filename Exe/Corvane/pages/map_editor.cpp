@@ -8,6 +8,7 @@
 #include "pages/interpolation_dialog.h"
 #include "pages/map_editor_grid.h"
 #include "pages/map_texts.h"
+#include "pages/pages_texts.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -137,13 +138,13 @@ bool CCorvEditMapDialog::Open() {
     layout->addWidget(new QLabel(m_map->GetHelpText(-1, TextPart::Full), this));
 
     auto* scales = new QGridLayout;
-    const QString notDefined = PagesTextOr(MapEditorText::NotDefined, "Not defined");
+    const QString notDefined = LoadResString(PagesText::NotDefined);
     const auto titleOr = [&](int id) { return id < 0 ? notDefined : VariableTitle(id); };
-    scales->addWidget(new QLabel(PagesTextOr(MapEditorText::LineScale, "LINE SCALE"), this), 0, 0);
+    scales->addWidget(new QLabel(LoadResString(PagesText::LineScale), this), 0, 0);
     scales->addWidget(new QLabel(titleOr(m_lineScaleId), this), 0, 1);
     m_lineMode = new QLabel(this);
     scales->addWidget(m_lineMode, 0, 2);
-    scales->addWidget(new QLabel(PagesTextOr(MapEditorText::ColumnScale, "COLUMN SCALE"), this), 1, 0);
+    scales->addWidget(new QLabel(LoadResString(PagesText::ColumnScale), this), 1, 0);
     scales->addWidget(new QLabel(titleOr(m_columnScaleId), this), 1, 1);
     m_columnMode = new QLabel(this);
     scales->addWidget(m_columnMode, 1, 2);

@@ -62,7 +62,3 @@ constexpr StringEntry kTexts[] = {
 };
 const StringTableRegistration registration{kTexts};
 }  // namespace
-
-QString PagesTextOr(int id, const char* english) {
-    return HasResString(id) ? LoadResString(id) : QString::fromUtf8(english);
-}

@@ -1,7 +1,7 @@
 #pragma once
-/// The string-table texts of the map editor, the interpolation method dialog and the 3D view.
+/// The string-table texts of the map editor and the interpolation method dialog; the scale
+/// headers' texts are the pages' own (pages_texts.h).
 
-#include <QString>
 
 namespace MapEditorText {
 inline constexpr int CursorInCells = 18050;
@@ -24,11 +24,4 @@ inline constexpr int HelpStandard = 20301;
 inline constexpr int HelpProlonged = 20302;
 inline constexpr int HelpTruncated = 20303;
 inline constexpr int HelpMajorated = 20304;
-// The page grids' scale headers, kept in the pages' own table.
-inline constexpr int LineScale = 19011;
-inline constexpr int ColumnScale = 19012;
-inline constexpr int NotDefined = 19015;
 }  // namespace MapEditorText
-
-/// A text of the pages' table; the English given while that table is not in the program.
-QString PagesTextOr(int id, const char* english);
