@@ -1,11 +1,14 @@
 // A look at the map editor and the 3D view on a demo map, for people: it shows both windows
-// until they are closed (or for the milliseconds given as its argument).
+// until they are closed (or for the milliseconds given as its first argument); a second argument
+// "wire" shows the surface as a wire frame.
 #include "map_fixtures.h"
 #include "pages/map3d_dialog.h"
+#include "pages/map3d_view.h"
 #include "pages/map_editor.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <string_view>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     view->Open();
     view->move(790, 10);
     view->show();
+    if (argc > 2 && std::string_view(argv[2]) == "wire") view->Control().Scene().ToggleFilled();
     if (argc > 1) QTimer::singleShot(std::atoi(argv[1]), &app, &QApplication::quit);
     const int result = app.exec();
     map.reset();
