@@ -22,7 +22,7 @@
 extern "C" {
 #endif
 
-struct CkContext;
+struct RTContext;
 struct CkGraph;
 
 #if defined(DIALKIT_LIBRARY)
@@ -32,21 +32,21 @@ struct CkGraph;
 #endif
 
 typedef struct CkGraph* DkGraph;
-typedef void* DkWindow;     /* a QWidget of a graph or of a child control */
-typedef void* DkObject;     /* a CkObject of a graph's table */
-typedef uint32_t DkColour;  /* 0x00BBGGRR */
+typedef void* DkWindow;    /* a QWidget of a graph or of a child control */
+typedef void* DkObject;    /* a CkObject of a graph's table */
+typedef uint32_t DkColour; /* 0x00BBGGRR */
 
 /* Host procedures. */
 typedef void (*AlarmProc)(int dataSet, int channel, int kind, float value, int state);
 typedef const char* (*DkDisplayValueProc)(uint32_t identifier, float value, int channel);
 typedef int (*DkButtonProc)(DkGraph graph, int id, int newState, int oldState);
 typedef int (*DkScrollProc)(DkGraph graph, int id, float* newValue, float* oldValue);
-typedef intptr_t (*DkDdeProc)(unsigned type, unsigned format, void* conversation, void* string1, void* string2,
-                              void* data, uintptr_t data1, uintptr_t data2);
+typedef intptr_t (*DkDdeProc)(unsigned type, unsigned format, void* conversation, void* string1,
+                              void* string2, void* data, uintptr_t data1, uintptr_t data2);
 typedef intptr_t (*DkDialogProc)(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* Object types. */
-enum {
+/* Object types (DynObjectType); other types are Chartkit's own. */
+enum DynObjectType {
     DK_ALARM_LINES = 100,
     DK_ALARM_MARKS = 101,
     DK_DYN_GRID = 102,
@@ -89,15 +89,15 @@ enum {
 enum { DK_DRAW_PAINT = 0, DK_DRAW_PRESSED = 1, DK_DRAW_RELEASED = 2 };
 typedef struct DkDrawItem {
     int controlId;
-    int action;     /* DK_DRAW_ */
+    int action; /* DK_DRAW_ */
     DkWindow window;
-    void* painter;  /* QPainter* while painting, else null */
+    void* painter; /* QPainter* while painting, else null */
 } DkDrawItem;
 
 /* ---- Library life cycle and time-driven updates -------------------------------------------- */
-DK_API int InitRTDll(struct CkContext* context);
-DK_API int InitRTTop(struct CkContext* context);
-DK_API void RTCleanup(struct CkContext* context);
+DK_API int InitRTDll(struct RTContext* context);
+DK_API int InitRTTop(struct RTContext* context);
+DK_API void RTCleanup(struct RTContext* context);
 DK_API int StartUpdateTimer(void);
 DK_API int StopUpdateTimer(void);
 DK_API void UpdateTimerProc(DkWindow window, unsigned message, uintptr_t eventId, uint32_t time);
@@ -155,24 +155,27 @@ DK_API int WRGetAlarmState(int id, int channel, int kind, int* state);
 DK_API int WRCopyChAlarmsToDataSetAlarms(int id, int channel);
 DK_API int WRSetAlarmLines(DkGraph graph, int dataSet, int period, int orientation, const int* enabled,
                            const int* styles, const int* widths, const int* colours);
-DK_API int WRSetAlarmMarks(DkGraph graph, int dataSet, int axisId, int side, int textPoints, const int* enabled,
-                           int lineWidth, const int* colours, const char* labels);
+DK_API int WRSetAlarmMarks(DkGraph graph, int dataSet, int axisId, int side, int textPoints,
+                           const int* enabled, int lineWidth, const int* colours, const char* labels);
 DK_API int WRSetAlarmText(DkGraph graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                          int frameColour, int frameWidth, int background, const char* normalText, const int* colours,
-                          int alignment, int layout);
+                          int frameColour, int frameWidth, int background, const char* normalText,
+                          const int* colours, int alignment, int layout);
 
 /* ---- Child controls ------------------------------------------------------------------------ */
-DK_API int WRSetScrBarControl(DkGraph graph, DkScrollProc proc, float left, float top, float right, float bottom,
-                              DkColour colour, float minimum, float maximum, float step, float page, float value);
+DK_API int WRSetScrBarControl(DkGraph graph, DkScrollProc proc, float left, float top, float right,
+                              float bottom, DkColour colour, float minimum, float maximum, float step,
+                              float page, float value);
 DK_API int WRSetScrollPos(DkGraph graph, int id, float value);
 DK_API int WRGetScrollPos(DkGraph graph, int id, float* value);
 DK_API int WRGetScrBar(DkGraph graph, int id, float* minimum, float* maximum, float* step, float* page);
 DK_API int WRChangeScrBar(DkGraph graph, int id, float minimum, float maximum, float step, float page);
 DK_API int WRSetButtonControl(DkGraph graph, DkButtonProc proc, int kind, int style, float left, float top,
                               float right, float bottom, DkColour colour, const char* caption, int user);
-DK_API int WRSetLEDControl(DkGraph graph, float x, float y, float size, DkColour colour, int litColour, int layout);
+DK_API int WRSetLEDControl(DkGraph graph, float x, float y, float size, DkColour colour, int litColour,
+                           int layout);
 DK_API int WRSetButtonGroup(DkGraph graph, DkButtonProc proc, int style, float left, float top, float right,
-                            float bottom, DkColour colour, int count, int layout, const char* captions, int user);
+                            float bottom, DkColour colour, int count, int layout, const char* captions,
+                            int user);
 DK_API int WRGetButtonState(DkGraph graph, int id);
 DK_API int WRChangeButtonState(DkGraph graph, int id, int state);
 DK_API int WRChangeButtonColor(DkGraph graph, int id, DkColour colour, int button);
@@ -185,19 +188,21 @@ DK_API void ButtonDelayEnd(DkWindow window, unsigned message, uintptr_t eventId,
 DK_API int WRSetMeter(DkGraph graph, int dataSet, int channel, float low, float high, float x, float y,
                       float diameter, int fromAngle, int toAngle, int needleStyle, const int* colours,
                       float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPosition,
-                      int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX, float valueOffsetY,
-                      int dialOutlineOn, int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
-                      float bandWidth, const int* zoneColours);
-DK_API int WRSetArcMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue, float x,
-                         float y, float diameter, int fromAngle, int toAngle, int valueColour, int backgroundColour,
-                         float arcWidth, float tickLength, float tickStep, int minorTicks, int tickPosition,
-                         int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
-                         float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
-                         float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours);
-DK_API int WRSetPieMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue, float x,
-                         float y, float diameter, int fromAngle, int toAngle, int valueColour, int backgroundColour,
-                         float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPrecision,
-                         int dialOutlineOn, int alarmBandsOn, float bandWidth, const int* zoneColours);
+                      int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
+                      float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
+                      float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours);
+DK_API int WRSetArcMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue,
+                         float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                         int backgroundColour, float arcWidth, float tickLength, float tickStep,
+                         int minorTicks, int tickPosition, int labelPrecision, int valueTextOn,
+                         int valuePrecision, float valueOffsetX, float valueOffsetY, int dialOutlineOn,
+                         int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
+                         float bandWidth, const int* zoneColours);
+DK_API int WRSetPieMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue,
+                         float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                         int backgroundColour, float tickLength, float tickStep, int minorTicks,
+                         int tickPosition, int labelPrecision, int dialOutlineOn, int alarmBandsOn,
+                         float bandWidth, const int* zoneColours);
 DK_API void WRSetMeterBorder(DkGraph graph, int id, float x, float y, float width, float height,
                              DkColour background, int style, DkColour penColour, int penWidth);
 DK_API int WRSetMeterAlarmStartStop(DkGraph graph, int id, float start, float stop);
@@ -217,7 +222,8 @@ DK_API void MapMeter(DkGraph graph, void* painter, int width, int height);
 DK_API int WRDrawTimeAxis(DkGraph graph, float tickStep, int minorTicks, int tickPosition, int horizontal,
                           int timeUnits);
 DK_API int WRLabelTimeAxis(DkGraph graph, int axisId, int labelPosition, int clock, int precision, int hours,
-                           int minutes, int seconds, float startSeconds, int lastLabelMode, const char* fixedText);
+                           int minutes, int seconds, float startSeconds, int lastLabelMode,
+                           const char* fixedText);
 DK_API int WRResetTimeLabels(DkGraph graph, int id, float time);
 DK_API int WRUpdateTimeLabels(DkGraph graph, int id, float delta);
 DK_API int WRChangeTimeLabelsFormat(DkGraph graph, int id, int format);
@@ -229,25 +235,28 @@ DK_API int WRAutoRescale(DkGraph graph, int axisId, int dataSet, int channel, fl
 
 /* ---- Bar graphs ---------------------------------------------------------------------------- */
 DK_API int WRSetBargraph(DkGraph graph, int dataSet, float base, int orientation, float first, float last,
-                         float width, const DkColour* fillColours, const int* hatches, const int* outlineColours);
-DK_API int WRSetScrollBargraph(DkGraph graph, int dataSet, int channel, float step, float scroll, int orientation,
-                               float width, DkColour colour, int unused);
+                         float width, const DkColour* fillColours, const int* hatches,
+                         const int* outlineColours);
+DK_API int WRSetScrollBargraph(DkGraph graph, int dataSet, int channel, float step, float scroll,
+                               int orientation, float width, DkColour colour, int unused);
 
 /* ---- Dynamic texts, messages, annunciator panels and auto-text tables ---------------------- */
 DK_API int WRSetDynText(DkGraph graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
                         int frameColour, int frameWidth, const int* colours, int background, int layout,
                         int valueChars, int decimals, int link, int style);
-DK_API int WRSetMessage(DkGraph graph, int dataSet, int firstBit, float x, float y, int frameColour, int frameWidth,
-                        int background, int count, char* texts, const int* colours);
-DK_API int WRSetAnnun3(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* textColours,
-                       const int* boxColours, DkColour alarmA, DkColour alarmB, int rows, int columns,
+DK_API int WRSetMessage(DkGraph graph, int dataSet, int firstBit, float x, float y, int frameColour,
+                        int frameWidth, int background, int count, char* texts, const int* colours);
+DK_API int WRSetAnnun3(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                       const int* textColours, const int* boxColours, DkColour alarmA, DkColour alarmB,
+                       int rows, int columns, const int* show, int style);
+DK_API int WRSetAnnun2(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                       const int* textColours, const int* boxColours, DkColour alarm, int rows, int columns,
                        const int* show, int style);
-DK_API int WRSetAnnun2(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* textColours,
-                       const int* boxColours, DkColour alarm, int rows, int columns, const int* show, int style);
 DK_API int WRSetAnnun(DkGraph graph, int dataSet, int valueChars, int decimals, const int* textColours,
-                      const int* boxColours, DkColour alarm, int rows, int columns, const int* show, int style);
-DK_API int WRSetAutoText2(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* colours,
-                          const char* descriptors, const int* show, int* ids);
+                      const int* boxColours, DkColour alarm, int rows, int columns, const int* show,
+                      int style);
+DK_API int WRSetAutoText2(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                          const int* colours, const char* descriptors, const int* show, int* ids);
 DK_API int WRSetAutoText(DkGraph graph, int dataSet, int valueChars, int decimals, const int* colours,
                          const char* descriptors, const int* show, int* ids);
 
@@ -271,13 +280,14 @@ DK_API int WRGetSelectedChannel(DkGraph graph);
 DK_API int WRGetDynDataSet(DkGraph graph, int id);
 
 /* ---- Scrolling, stacked and logic graphs, history browsing --------------------------------- */
-DK_API int WRSetScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction, int lineMode,
-                            const int* styles, const int* widths, const int* colours);
+DK_API int WRSetScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction,
+                            int lineMode, const int* styles, const int* widths, const int* colours);
 DK_API int WRSetStackedGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation,
                              int lineMode, float laneFraction, const int* styles, const int* widths,
                              const int* colours);
-DK_API int WRSetLogicGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation, int bits,
-                           float laneFraction, const int* styles, const int* widths, const int* colours);
+DK_API int WRSetLogicGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation,
+                           int bits, float laneFraction, const int* styles, const int* widths,
+                           const int* colours);
 DK_API int WRLogicTags(DkGraph graph, int textColour, int background, int frameColour, int alignment,
                        const char* const* tagHandle, int id);
 DK_API int WRLogicTagsPtr(DkGraph graph, int textColour, int background, int frameColour, int alignment,
@@ -302,8 +312,8 @@ DK_API int WRSetXYGraph(DkGraph graph, int dataSet, int points, const int* style
                         const int* colours);
 DK_API int WRSetXYScatterGraph(DkGraph graph, int dataSet, int points, const int* kinds, const int* colours,
                                const int* sizes, const int* widths, const int* parameters);
-DK_API int WRSetSweepGraph(DkGraph graph, int dataSet, float step, int direction, int lineMode, int cursorColour,
-                           const int* styles, const int* widths, const int* colours);
+DK_API int WRSetSweepGraph(DkGraph graph, int dataSet, float step, int direction, int lineMode,
+                           int cursorColour, const int* styles, const int* widths, const int* colours);
 DK_API int WRSetScrollScatterGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction,
                                    const int* kinds, const int* colours, const int* sizes, const int* widths,
                                    const int* parameters);
@@ -314,8 +324,9 @@ DK_API int WRSetScrollMultiBarGraph(DkGraph graph, int dataSet, float step, floa
                                     const int* colours, float barValue, float barBase, float barWidth);
 DK_API int WRSetVarScroll(DkGraph graph, int dataSet, float keptFraction, int direction, int lineMode,
                           const int* styles, const int* widths, const int* colours);
-DK_API int WRSetVarScatterScroll(DkGraph graph, int dataSet, float keptFraction, int direction, const int* kinds,
-                                 const int* colours, const int* sizes, const int* widths, const int* parameters);
+DK_API int WRSetVarScatterScroll(DkGraph graph, int dataSet, float keptFraction, int direction,
+                                 const int* kinds, const int* colours, const int* sizes, const int* widths,
+                                 const int* parameters);
 DK_API int WRSetVarComboScroll(DkGraph graph, int dataSet, float keptFraction, int direction, int ignored,
                                const int* kinds, const int* colours, const int* sizes, const int* widths,
                                const int* parameters, float barValue, float barBase, float barWidth);
@@ -327,34 +338,36 @@ DK_API int WRSetSweepComboGraph(DkGraph graph, int dataSet, float step, int dire
                                 const int* parameters, float barValue, float barBase, float barWidth);
 DK_API int WRSetAutoScrollGraph2(DkGraph graph, int dataSet, float step, float keptFraction, float value1,
                                  float value2, float value3, int kind, int colour1, int colour2, float value4,
-                                 float value5, float value6, int word1, int word2, int word3, int word4, int word5,
-                                 int* ids);
+                                 float value5, float value6, int word1, int word2, int word3, int word4,
+                                 int word5, int* ids);
 DK_API int WRSetAutoScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, float value1,
                                 float value2, float value3, int kind, int colour1, float value4, float value5,
-                                float value6, int word1, int word2, int word3, int word4, int word5, int* ids);
+                                float value6, int word1, int word2, int word3, int word4, int word5,
+                                int* ids);
 
 /* Bar-graph panels and the dynamic line graph */
 DK_API int WRSetAutoBargraph2(DkGraph graph, int dataSet, float low, float high, float base, int orientation,
-                              int* ids, int points, float setpoint, float highAlarm, float lowAlarm, int value1,
-                              int value2, int value3, int value4);
-DK_API int WRSetAutoBargraph(DkGraph graph, int dataSet, float low, float high, float base, int orientation, int* ids,
-                             float setpoint, float highAlarm, float lowAlarm, int value1, int value2, int value3,
-                             int value4);
-DK_API int WRSetDynLineGraph(DkGraph graph, int dataSet, int orientation, int lineMode, float first, float last,
-                             float width, int style, int lineColour, DkColour colour);
+                              int* ids, int points, float setpoint, float highAlarm, float lowAlarm,
+                              int value1, int value2, int value3, int value4);
+DK_API int WRSetAutoBargraph(DkGraph graph, int dataSet, float low, float high, float base, int orientation,
+                             int* ids, float setpoint, float highAlarm, float lowAlarm, int value1,
+                             int value2, int value3, int value4);
+DK_API int WRSetDynLineGraph(DkGraph graph, int dataSet, int orientation, int lineMode, float first,
+                             float last, float width, int style, int lineColour, DkColour colour);
 
 /* Dynamic legends and text-item layout */
-DK_API int WRDynLegend(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2, int style3,
-                       int style4, int style5, const char* const* textHandle, int linked, int last);
-DK_API int WRDynLegendPtr(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2, int style3,
-                          int style4, int style5, const char* texts, int linked, int last);
+DK_API int WRDynLegend(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2,
+                       int style3, int style4, int style5, const char* const* textHandle, int linked,
+                       int last);
+DK_API int WRDynLegendPtr(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2,
+                          int style3, int style4, int style5, const char* texts, int linked, int last);
 DK_API void TextItemCoords(DkGraph graph, DkObject object, int item, int alignment, int* x, int* y);
 
 /* PID controllers, their faceplate and dialog */
-DK_API int WRDefinePID(int processSet, int outputSet, const char* name, float setpoint, float gain, float integral,
-                       float derivative, float bias, float processHigh, float processLow, float outputRangeA,
-                       float outputRangeB, float outputLimitHigh, float outputLimitLow, float rateLimit,
-                       float sampleTime, float filter, int reverse);
+DK_API int WRDefinePID(int processSet, int outputSet, const char* name, float setpoint, float gain,
+                       float integral, float derivative, float bias, float processHigh, float processLow,
+                       float outputRangeA, float outputRangeB, float outputLimitHigh, float outputLimitLow,
+                       float rateLimit, float sampleTime, float filter, int reverse);
 DK_API int WRCalcPID(int id, float processValue, float* output);
 DK_API int WRChangePIDSetp(int id, float setpoint);
 DK_API int WRGetPIDSetp(int id, float* setpoint);
@@ -365,11 +378,12 @@ DK_API int WRGetPIDAutoState(int id);
 DK_API int WRChangePIDAutoState(int id, int state);
 DK_API int WRChangePIDOut(int id, float output);
 DK_API int WRDeletePID(int id, int freeSets);
-DK_API int WRSetPIDBargraph2(DkGraph graph, int id, float first, int firstFlags, float second, int secondFlags,
-                             int option, int layout, const char* autoText, const char* manualText, int layout2,
-                             int layout3);
+DK_API int WRSetPIDBargraph2(DkGraph graph, int id, float first, int firstFlags, float second,
+                             int secondFlags, int option, int layout, const char* autoText,
+                             const char* manualText, int layout2, int layout3);
 DK_API int WRSetPIDBargraph(DkGraph graph, int id, float first, int firstFlags, float second, int secondFlags,
-                            int layout, const char* autoText, const char* manualText, int layout2, int layout3);
+                            int layout, const char* autoText, const char* manualText, int layout2,
+                            int layout3);
 DK_API int WREditPIDDlg(int id);
 DK_API intptr_t PIDDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 

@@ -40,13 +40,13 @@ Register Read(const std::string& text, RegisterRole role) {
 struct Demo {
     Demo() {
         PackError error;
-        const auto built = BuildTunewarePackage(demo::Tuneware(true, true), error);
+        const auto built = BuildTunewarePackage(demo::Tuneware(true), error);
         EXPECT_TRUE(built) << error.Text();
         if (!built) return;
         file = *built;
         tuneware = Read(file.registerText, RegisterRole::TuneWare);
         data = *ApplicationDataImage::Parse(file.dataImage);
-        system = Read(demo::MachineRegister(true), RegisterRole::Machine);
+        system = Read(demo::MachineRegister(), RegisterRole::Machine);
     }
     TuneWareFile file;
     Register tuneware, system;

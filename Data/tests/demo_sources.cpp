@@ -27,18 +27,17 @@ std::string ReadText(const std::string& path) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-std::string MachineRegister(bool withActions) {
-    std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt")};
-    if (withActions) parts.push_back(Part("Corvane.CrvSys.actions.txt"));
+std::string MachineRegister() {
+    const std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt")};
     PackError error;
     const auto text = BuildMachineRegister(parts, error);
     EXPECT_TRUE(text) << error.Text();
     return text.value_or(std::string());
 }
 
-TunewareSources Tuneware(bool withMaps, bool withActions) {
+TunewareSources Tuneware(bool withMaps) {
     TunewareSources sources;
-    sources.registerParts = {Part("Demo/Demo.Rgi.txt")};
+    sources.registerParts = {Part("Demo/Demo.Rgi.txt"), Part("Demo/Demo.actions.Rgi.txt")};
     const RegisterPart values = Part("Demo/Demo.values.txt");
     sources.values = {{values.file, values.text}};
     if (withMaps) {
@@ -46,7 +45,6 @@ TunewareSources Tuneware(bool withMaps, bool withActions) {
         const RegisterPart maps = Part("Demo/Demo.maps.values.txt");
         sources.values.push_back({maps.file, maps.text});
     }
-    if (withActions) sources.registerParts.push_back(Part("Demo/Demo.actions.Rgi.txt"));
     sources.systemPayload = Bytes("Demo/Demo.system.txt");
     sources.applicationPayload = Bytes("Demo/Demo.application.txt");
     sources.domain = "DEMO:SIM4";

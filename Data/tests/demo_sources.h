@@ -1,6 +1,5 @@
 #pragma once
-// The demo's readable sources, as the build takes them: every part, or the parts the build was
-// told to join. Reading and building fail the calling test with the source's file and line.
+// The demo's readable sources, as the build takes them, the maps joined or not. Reading and building fail the calling test with the source's file and line.
 
 #include <QString>
 #include <string>
@@ -10,10 +9,10 @@
 
 namespace demo {
 
-/// The machine register's text from its parts.
-std::string MachineRegister(bool withActions);
-/// The demo TuneWare's sources from its parts.
-TunewareSources Tuneware(bool withMaps, bool withActions);
+/// The machine register's text, checked as the build checks it.
+std::string MachineRegister();
+/// The demo TuneWare's sources: its base and its actions, and its maps when asked.
+TunewareSources Tuneware(bool withMaps);
 /// The package built from the sources, enciphered with the program's key, written to path.
 bool WritePackage(const TunewareSources& sources, const QString& path);
 /// The whole file's text, empty when it cannot be read.

@@ -131,9 +131,9 @@ TEST_F(DemoOnTheMachine, TheShippedFilesLoadTogether) {
 }
 
 TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
-    const std::string text = demo::MachineRegister(true);
+    const std::string text = demo::MachineRegister();
     const QString path = dir.filePath("Demo.CrvTwr");
-    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
     Load(text, path);
     const Declared system = Declarations(text, RegisterRole::Machine);
     const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
@@ -153,8 +153,8 @@ TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
 
 TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     const QString path = dir.filePath("Demo.CrvTwr");
-    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
-    Load(demo::MachineRegister(true), path);
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
+    Load(demo::MachineRegister(), path);
     const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
     std::map<std::string, const ItemDecl*> byName;
     for (const ItemDecl& item : demo.items) byName[item.name] = &item;

@@ -27,25 +27,25 @@ std::string FormatTimingCommand(std::string_view code) {
 
 }  // namespace
 
-AdapterDriver::~AdapterDriver() {
+CCorvLwclApp::~CCorvLwclApp() {
     if (m_device) {
         m_link.SetOpenState(OpenState::SettingUp);
-        m_link.SendCommand(kCloseChannel);
+        m_link.SendAdapterCommand(kCloseChannel);
         StopAdapterThreads();
     }
-    m_clock.Stop();
+    m_timer.Stop();
 }
 
-int AdapterDriver::Init(const char16_t* name) {
+int CCorvLwclApp::Init(const char16_t* name) {
     if (!m_name.empty()) return WC_ERR_LATCHED;
     const auto text = View(name);
     if (text.empty()) return WC_ERR_LATCHED;
     m_name = text;
-    if (!m_clock.Start()) return WC_ERR_LATCHED;
+    if (!m_timer.Start()) return WC_ERR_LATCHED;
     return WC_OK;
 }
 
-int AdapterDriver::Open(const char16_t* portSpec) {
+int CCorvLwclApp::OpenAdapter(const char16_t* portSpec) {
     if (m_device) return WC_ERR_ALREADY_OPEN;
     const auto text = View(portSpec);
     const auto comma = text.find(u',');
@@ -83,7 +83,7 @@ int AdapterDriver::Open(const char16_t* portSpec) {
         return WC_ERR_THREADS;
     }
     m_link.SetOpenState(OpenState::SettingUp);
-    if (!SetUpChannel(*timing)) {
+    if (!InitAdapterChannel(*timing)) {
         StopAdapterThreads();
         return WC_ERR_STATE_WRITE;
     }
@@ -91,27 +91,27 @@ int AdapterDriver::Open(const char16_t* portSpec) {
     return WC_OK;
 }
 
-bool AdapterDriver::SetUpChannel(std::string_view timingCode) {
+bool CCorvLwclApp::InitAdapterChannel(std::string_view timingCode) {
     // Blank lines end whatever half-typed command the adapter may hold.
-    for (int i = 0; i < kBlankLines; ++i) m_link.SendCommand(kBlankLine);
-    if (!m_link.CheckVersion()) return false;
-    m_link.SendCommand(kCloseChannel);
-    if (!m_link.SendCommand(FormatTimingCommand(timingCode))) return false;
+    for (int i = 0; i < kBlankLines; ++i) m_link.SendAdapterCommand(kBlankLine);
+    if (!m_link.CheckAdapterVersion()) return false;
+    m_link.SendAdapterCommand(kCloseChannel);
+    if (!m_link.SendAdapterCommand(FormatTimingCommand(timingCode))) return false;
     for (auto command : {kAcceptanceCode, kAcceptanceMask, kTimeStampsOff, kOpenChannel}) {
-        if (!m_link.SendCommand(command)) return false;
+        if (!m_link.SendAdapterCommand(command)) return false;
     }
     return true;
 }
 
-int AdapterDriver::Close(const char16_t* name) {
+int CCorvLwclApp::CloseAdapter(const char16_t* name) {
     if (m_name.empty() || View(name) != m_name || !m_device) return WC_ERR_NOT_OPEN;
     m_link.SetOpenState(OpenState::SettingUp);
-    m_link.SendCommand(kCloseChannel);
+    m_link.SendAdapterCommand(kCloseChannel);
     StopAdapterThreads();
     return WC_OK;
 }
 
-void AdapterDriver::StopAdapterThreads() {
+void CCorvLwclApp::StopAdapterThreads() {
     std::lock_guard<std::mutex> lock(m_link.PollLock());
     m_link.SetOpenState(OpenState::Closed);
     if (m_io) m_io->Stop();
@@ -120,14 +120,14 @@ void AdapterDriver::StopAdapterThreads() {
     m_link.Reset();
 }
 
-int AdapterDriver::Read(MachineRequestFrame* frame) {
+int CCorvLwclApp::Read(MachineRequestFrame* frame) {
     if (!frame) return WC_ERR_LATCHED;
-    return m_link.ReadFrame(*frame);
+    return m_link.DecodeFrameLines(*frame);
 }
 
-int AdapterDriver::Write(const MachineRequestFrame* frame) {
+int CCorvLwclApp::Write(const MachineRequestFrame* frame) {
     if (!frame) return WC_ERR_LATCHED;
-    return m_link.QueueFrame(*frame);
+    return m_link.QueueFrameLine(*frame);
 }
 
 }  // namespace corvlink

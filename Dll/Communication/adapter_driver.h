@@ -17,16 +17,16 @@
 
 namespace corvlink {
 
-class AdapterDriver {
+class CCorvLwclApp {
 public:
-    explicit AdapterDriver(OpenSpec openSpec) : m_openSpec(openSpec) {}
-    ~AdapterDriver();
-    AdapterDriver(const AdapterDriver&) = delete;
-    AdapterDriver& operator=(const AdapterDriver&) = delete;
+    explicit CCorvLwclApp(OpenSpec openSpec) : m_openSpec(openSpec) {}
+    ~CCorvLwclApp();
+    CCorvLwclApp(const CCorvLwclApp&) = delete;
+    CCorvLwclApp& operator=(const CCorvLwclApp&) = delete;
 
     int Init(const char16_t* name);
-    int Open(const char16_t* portSpec);
-    int Close(const char16_t* name);
+    int OpenAdapter(const char16_t* portSpec);
+    int CloseAdapter(const char16_t* name);
     int Read(MachineRequestFrame* frame);
     int Write(const MachineRequestFrame* frame);
 
@@ -35,13 +35,13 @@ public:
 
 private:
     /// Three blank lines, "V", "C", the timing, acceptance code and mask, time stamps off, "O".
-    bool SetUpChannel(std::string_view timingCode);
+    bool InitAdapterChannel(std::string_view timingCode);
     void StopAdapterThreads();
 
     const OpenSpec m_openSpec;
     std::u16string m_name;
     AdapterLink m_link;
-    ClockThread m_clock{m_link};
+    TimerThread m_timer{m_link};
     std::unique_ptr<SerialDevice> m_device;
     std::unique_ptr<DeviceThreads> m_io;
 };

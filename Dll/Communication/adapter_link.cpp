@@ -43,8 +43,8 @@ size_t PadLine(std::span<const char> text, std::span<char, kWireLineBytes> out) 
 
 }  // namespace
 
-void AdapterLink::AdvanceClock(uint32_t ms) {
-    m_clock.fetch_add(ms, std::memory_order_acq_rel);
+void AdapterLink::AdvanceLinkClock(uint32_t ms) {
+    m_linkClock.fetch_add(ms, std::memory_order_acq_rel);
 }
 
 // ---------------------------------------------------------------- commands (caller's thread)
@@ -52,18 +52,18 @@ void AdapterLink::AdvanceClock(uint32_t ms) {
 std::optional<std::string> AdapterLink::Exchange(std::string_view text) {
     Lock lock(m_slotLock);
     // Wait for the slot; a status poll being resent must not hold up closing for ever.
-    const uint32_t waitStart = Clock();
+    const uint32_t waitStart = LinkClock();
     while (m_command != CommandState::Idle) {
         if (m_command == CommandState::WriteFailed) return std::nullopt;
-        if (Elapsed(Clock(), waitStart, kCommandTimeoutMs)) return std::nullopt;
+        if (Elapsed(LinkClock(), waitStart, kCommandTimeoutMs)) return std::nullopt;
         m_slotChanged.wait(lock);
     }
-    const uint32_t start = Clock();
+    const uint32_t start = LinkClock();
     QueueCommandLocked(text);
     m_sendTime = start;
     WakeWriter();
     while (!IsAnswered(m_command) && m_command != CommandState::WriteFailed) {
-        if (Elapsed(Clock(), start, kCommandTimeoutMs)) {
+        if (Elapsed(LinkClock(), start, kCommandTimeoutMs)) {
             m_command = CommandState::Idle;
             return std::nullopt;
         }
@@ -77,11 +77,11 @@ std::optional<std::string> AdapterLink::Exchange(std::string_view text) {
     return std::string(m_reply.data(), m_replyLength);
 }
 
-bool AdapterLink::SendCommand(std::string_view text) {
+bool AdapterLink::SendAdapterCommand(std::string_view text) {
     return Exchange(text).has_value();
 }
 
-bool AdapterLink::CheckVersion() {
+bool AdapterLink::CheckAdapterVersion() {
     auto reply = Exchange(kVersionCommand);
     if (!reply) return false;
     uint32_t version = 0;
@@ -103,7 +103,7 @@ void AdapterLink::QueueCommandLocked(std::string_view text) {
 
 // ---------------------------------------------------------------- frames (caller's thread)
 
-int AdapterLink::QueueFrame(const MachineRequestFrame& frame) {
+int AdapterLink::QueueFrameLine(const MachineRequestFrame& frame) {
     if (const int latch = ErrorLatch()) return latch;
     if (GetOpenState() < OpenState::Recovering) return WC_ERR_NOT_OPEN;
     const uint32_t status = AdapterStatus();
@@ -116,7 +116,7 @@ int AdapterLink::QueueFrame(const MachineRequestFrame& frame) {
     return WC_OK;
 }
 
-int AdapterLink::ReadFrame(MachineRequestFrame& frame) {
+int AdapterLink::DecodeFrameLines(MachineRequestFrame& frame) {
     if (const int latch = ErrorLatch()) return latch;
     char c = 0;
     while (m_receiveRing.Pop(c)) {
@@ -192,7 +192,7 @@ void AdapterLink::StartReceiving() {
 
 void AdapterLink::OnReceived(std::span<const char> bytes) {
     Lock lock(m_slotLock);
-    for (char c : bytes) ClassifyLocked(c);
+    for (char c : bytes) ClassifyRxByte(c);
 }
 
 void AdapterLink::EndReplyLocked(char c) {
@@ -201,7 +201,7 @@ void AdapterLink::EndReplyLocked(char c) {
     m_slotChanged.notify_all();
 }
 
-void AdapterLink::ClassifyLocked(char c) {
+void AdapterLink::ClassifyRxByte(char c) {
     const bool ends = c == kCR || c == kBEL;
     if (m_command == CommandState::Written && m_atLineStart) {
         if (m_expected == kCR) {
@@ -233,7 +233,7 @@ void AdapterLink::ClassifyLocked(char c) {
 }
 
 void AdapterLink::TakeTrafficByte(char c) {
-    if (GetOpenState() >= OpenState::Recovering) m_lastReceive.store(Clock());
+    if (GetOpenState() >= OpenState::Recovering) m_lastReceive.store(LinkClock());
     if (c == kBEL) {
         // The adapter refused something; the line so far is worthless.
         m_belSeen.store(true);
@@ -261,11 +261,11 @@ void AdapterLink::TakeTrafficByte(char c) {
     m_incomingTooLong = false;
 }
 
-// ---------------------------------------------------------------- supervision (poll thread)
+// ---------------------------------------------------------------- supervision (timer thread)
 
-void AdapterLink::Poll() {
+void AdapterLink::AdapterPoll() {
     std::lock_guard<std::mutex> pollLock(m_pollLock);
-    const uint32_t now = Clock();
+    const uint32_t now = LinkClock();
     const OpenState open = GetOpenState();
     Lock lock(m_slotLock);
     if (open < OpenState::Recovering) {
@@ -281,11 +281,11 @@ void AdapterLink::Poll() {
         }
     } else if (Elapsed(now, m_lastReceive.load(), kSilenceMs) || m_belSeen.load()) {
         m_lastReceive.store(now);
-        m_recovery |= Recovery::PollDue;
+        m_recoveryFlags |= RecoveryFlags::PollDue;
     } else if (Elapsed(now, m_lastStatusPoll, kStatusPollMs)) {
-        m_recovery |= Recovery::PollDue;
+        m_recoveryFlags |= RecoveryFlags::PollDue;
     }
-    const int result = RecoverLocked();
+    const int result = AdapterRecover();
     if (result == 1) m_errorLatch.store(0);
     if (result == -1) m_errorLatch.store(kErrorLatched);
     // Waiting requesters look at the clock again.
@@ -294,71 +294,71 @@ void AdapterLink::Poll() {
 
 void AdapterLink::SendRecoveryCommandLocked(std::string_view text, uint32_t flag) {
     QueueCommandLocked(text);
-    m_sendTime = Clock();
+    m_sendTime = LinkClock();
     m_retries = kRecoveryRetries;
-    m_recovery |= flag;
+    m_recoveryFlags |= flag;
     WakeWriter();
 }
 
-int AdapterLink::RecoverLocked() {
+int AdapterLink::AdapterRecover() {
     const OpenState open = GetOpenState();
     if (m_command == CommandState::WriteFailed) {
-        m_recovery = 0;
+        m_recoveryFlags = 0;
         m_command = CommandState::Idle;
         return -1;
     }
-    if (m_recovery == 0) return 0;
+    if (m_recoveryFlags == 0) return 0;
 
-    if (m_recovery & Recovery::OpenSent) {
-        if (!IsAnswered(m_command)) return CheckReplyTimeoutLocked();
+    if (m_recoveryFlags & RecoveryFlags::OpenSent) {
+        if (!IsAnswered(m_command)) return CheckReplyTimeout();
         if (open < OpenState::Recovering) {
-            m_recovery = 0;
+            m_recoveryFlags = 0;
             m_command = CommandState::Idle;
             return 1;
         }
         SetOpenState(OpenState::Running);
-        m_recovery = Recovery::PollDue;
+        m_recoveryFlags = RecoveryFlags::PollDue;
         m_command = CommandState::Idle;
         WakeWriter();
     }
 
-    if (m_recovery & Recovery::CloseSent) {
+    if (m_recoveryFlags & RecoveryFlags::CloseSent) {
         if (!IsAnswered(m_command)) {
-            if (CheckReplyTimeoutLocked() != -1) return 0;
+            if (CheckReplyTimeout() != -1) return 0;
             if (open < OpenState::Recovering) return -1;
-            m_recovery = 0;  // the channel is reopened all the same
+            m_recoveryFlags = 0;  // the channel is reopened all the same
         } else if (open < OpenState::Recovering) {
-            m_recovery = 0;
+            m_recoveryFlags = 0;
             m_command = CommandState::Idle;
             return 1;
         }
-        SendRecoveryCommandLocked(kOpenCommand, Recovery::OpenSent);
+        SendRecoveryCommandLocked(kOpenCommand, RecoveryFlags::OpenSent);
         return 0;
     }
 
-    if (m_recovery & Recovery::StatusSent) {
+    if (m_recoveryFlags & RecoveryFlags::StatusSent) {
         if (m_command == CommandState::AnsweredCr) {
             m_belSeen.store(false);
             const int high = m_replyLength > 1 ? HexDigit(m_reply[1]) : -1;
             const int low = m_replyLength > 2 ? HexDigit(m_reply[2]) : -1;
             if (high < 0 || low < 0) {
                 if (m_retries < kRecoveryRetries) ++m_retries;
-                return RetryCommandLocked();
+                return RetryCommand();
             }
-            if (m_replyLength < 4 || m_reply[3] != kCR) return RetryCommandLocked();
+            if (m_replyLength < 4 || m_reply[3] != kCR) return RetryCommand();
             const auto status = static_cast<uint32_t>(high << 4 | low);
             m_status.store(status);
             if (open <= OpenState::SettingUp) {
-                m_recovery = 0;
+                m_recoveryFlags = 0;
                 m_command = CommandState::Idle;
                 return 0;
             }
             if (status & (AdapterStatusBit::BusError | AdapterStatusBit::TxQueueFull)) {
                 SetOpenState(OpenState::Recovering);
-                SendRecoveryCommandLocked(kCloseCommand, Recovery::CloseSent);
+                SendRecoveryCommandLocked(kCloseCommand, RecoveryFlags::CloseSent);
                 return 0;
             }
-            m_recovery = 0;
+            m_recoveryFlags = 0;
             m_command = CommandState::Idle;
             WakeWriter();  // queued lines may flow again
             return 1;
@@ -366,45 +366,45 @@ int AdapterLink::RecoverLocked() {
         if (m_command == CommandState::AnsweredBel) {
             if (open < OpenState::Recovering) {
                 m_belSeen.store(false);
-                m_recovery = 0;
+                m_recoveryFlags = 0;
                 m_command = CommandState::Idle;
                 return 0;
             }
             // A refusal is tried again without using up a try.
             if (m_retries < kRecoveryRetries) ++m_retries;
-            return RetryCommandLocked();
+            return RetryCommand();
         }
-        return CheckReplyTimeoutLocked();
+        return CheckReplyTimeout();
     }
 
-    if (m_recovery & Recovery::PollDue) {
+    if (m_recoveryFlags & RecoveryFlags::PollDue) {
         if (m_command != CommandState::Idle) return 0;
         if (open < OpenState::Recovering) {
-            m_recovery = 0;
+            m_recoveryFlags = 0;
             return 0;
         }
-        m_lastStatusPoll = Clock();
-        SendRecoveryCommandLocked(kStatusCommand, Recovery::StatusSent);
+        m_lastStatusPoll = LinkClock();
+        SendRecoveryCommandLocked(kStatusCommand, RecoveryFlags::StatusSent);
     }
     return 0;
 }
 
-int AdapterLink::CheckReplyTimeoutLocked() {
-    if (!Elapsed(Clock(), m_sendTime, kRetryTimeoutMs)) return 0;
+int AdapterLink::CheckReplyTimeout() {
+    if (!Elapsed(LinkClock(), m_sendTime, kRetryTimeoutMs)) return 0;
     // Every unanswered try counts, so a silent adapter ends in the latch.
-    return RetryCommandLocked();
+    return RetryCommand();
 }
 
-int AdapterLink::RetryCommandLocked() {
+int AdapterLink::RetryCommand() {
     if (m_retries > 0) {
         --m_retries;
-        m_sendTime = Clock();
+        m_sendTime = LinkClock();
         m_command = CommandState::Queued;
         WakeWriter();
         return 0;
     }
     m_belSeen.store(false);
-    m_recovery = 0;
+    m_recoveryFlags = 0;
     m_command = CommandState::Idle;
     return -1;
 }
@@ -417,7 +417,7 @@ void AdapterLink::Reset() {
     m_sendRing.Reset();
     m_receiveRing.Reset();
     m_status.store(0);
-    m_recovery = 0;
+    m_recoveryFlags = 0;
     m_decodeLength = 0;
     m_incomingLength = 0;
     m_incomingTooLong = false;

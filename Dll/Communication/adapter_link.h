@@ -3,13 +3,13 @@
 /// polls the adapter's status and reopens its channel after a bus error.
 ///
 /// Threads: the caller (WC_ exports) queues frames, reads frames and sends set-up commands;
-/// the writer takes lines to send; the reader hands over received bytes; the poll thread runs
-/// the supervision step once per clock tick. The command slot and everything that goes with it
-/// is guarded by one lock (the slot is claimed under it, so two requesters never overwrite each
-/// other); the recovery flags by the poll lock; the rest is atomic. Lock order: poll, slot, writer.
+/// the writer takes lines to send; the reader hands over received bytes; the timer thread runs
+/// the supervision step (AdapterPoll) after each clock tick. The command slot and everything that goes with
+/// it is guarded by one lock (the slot is claimed under it, so two requesters never overwrite each other);
+/// the recovery flags by the poll lock; the rest is atomic. Lock order: poll, slot, writer.
 ///
-/// The step functions (BuildNextLine, OnReceived, Poll) need no thread of their own, so tests can
-/// play writer, reader and clock by hand.
+/// The step functions (BuildNextLine, OnReceived, AdapterPoll) need no thread of their own, so
+/// tests can play writer, reader and clock by hand.
 
 #include <array>
 #include <atomic>
@@ -30,8 +30,8 @@ namespace corvlink {
 class AdapterLink {
 public:
     // --- Clock: the timer thread adds 5 ms per tick.
-    void AdvanceClock(uint32_t ms);
-    [[nodiscard]] uint32_t Clock() const { return m_clock.load(std::memory_order_acquire); }
+    void AdvanceLinkClock(uint32_t ms);
+    [[nodiscard]] uint32_t LinkClock() const { return m_linkClock.load(std::memory_order_acquire); }
 
     [[nodiscard]] OpenState GetOpenState() const { return static_cast<OpenState>(m_open.load()); }
     void SetOpenState(OpenState state) { m_open.store(static_cast<int32_t>(state)); }
@@ -43,13 +43,13 @@ public:
     // --- Caller's thread.
     /// Sends one command (ASCII ending in CR) and waits for its reply, at most 500 ms of link
     /// time for the slot and 500 ms for the reply. True when the adapter answered with CR.
-    bool SendCommand(std::string_view text);
+    bool SendAdapterCommand(std::string_view text);
     /// Sends "V"; true when the adapter's version number is above 0x1011.
-    bool CheckVersion();
+    bool CheckAdapterVersion();
     /// WC_Write: 0 queued, the latch, -3 not open, -8 no room or adapter queue full, -9 bus error.
-    int QueueFrame(const MachineRequestFrame& frame);
+    int QueueFrameLine(const MachineRequestFrame& frame);
     /// WC_Read: 0 delivered, the latch, or -10 when no complete frame waits.
-    int ReadFrame(MachineRequestFrame& frame);
+    int DecodeFrameLines(MachineRequestFrame& frame);
 
     // --- Writer thread.
     /// The next line to send, padded to 62 bytes: the queued command first, else a frame line
@@ -65,8 +65,8 @@ public:
     void StartReceiving();  // a new reader stands at a line start
     void OnReceived(std::span<const char> bytes);
 
-    // --- Poll thread: one supervision step.
-    void Poll();
+    // --- Timer thread: one supervision step after each clock tick.
+    void AdapterPoll();
 
     /// Closing: back to the state of a fresh link (the clock runs on). Only while writer and
     /// reader are stopped, with PollLock held.
@@ -77,17 +77,18 @@ public:
 private:
     using Lock = std::unique_lock<std::mutex>;
     std::optional<std::string> Exchange(std::string_view text);
+    // The steps below run with the slot lock held; AdapterRecover also with the poll lock.
     void QueueCommandLocked(std::string_view text);
     void SendRecoveryCommandLocked(std::string_view text, uint32_t flag);
-    int RecoverLocked();
-    int CheckReplyTimeoutLocked();
-    int RetryCommandLocked();
-    void ClassifyLocked(char c);
+    int AdapterRecover();
+    int CheckReplyTimeout();
+    int RetryCommand();
+    void ClassifyRxByte(char c);
     void TakeTrafficByte(char c);
     void EndReplyLocked(char c);
     [[nodiscard]] CommandState State() const { return m_command; }
 
-    std::atomic<uint32_t> m_clock{0};
+    std::atomic<uint32_t> m_linkClock{0};
     std::atomic<int32_t> m_open{0};
     std::atomic<int32_t> m_errorLatch{0};
     std::atomic<uint32_t> m_status{0};
@@ -110,7 +111,7 @@ private:
 
     // Supervision, under m_pollLock.
     std::mutex m_pollLock;
-    uint32_t m_recovery = 0;
+    uint32_t m_recoveryFlags = 0;
     uint32_t m_lastStatusPoll = 0;
 
     // Writer wake-up.

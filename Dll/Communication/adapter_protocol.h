@@ -30,12 +30,12 @@ enum class OpenState : int32_t {
 };
 
 /// Steps of the recovery sequence (status poll, then "C" and "O" after a bus error).
-namespace Recovery {
+namespace RecoveryFlags {
 constexpr uint32_t PollDue = 0x1;
 constexpr uint32_t StatusSent = 0x2;
 constexpr uint32_t CloseSent = 0x4;
 constexpr uint32_t OpenSent = 0x8;
-}  // namespace Recovery
+}  // namespace RecoveryFlags
 
 /// Bits of the adapter's status byte (reply to "F").
 namespace AdapterStatusBit {

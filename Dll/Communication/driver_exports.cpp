@@ -14,8 +14,8 @@ constexpr corvlink::OpenSpec kOpenSpec = corvlink::OpenSpec::NameAndBitRate;
 #endif
 
 /// One adapter per process; destroyed, and its threads joined, when the module unloads.
-corvlink::AdapterDriver& Driver() {
-    static corvlink::AdapterDriver driver(kOpenSpec);
+corvlink::CCorvLwclApp& Driver() {
+    static corvlink::CCorvLwclApp driver(kOpenSpec);
     return driver;
 }
 
@@ -27,10 +27,10 @@ WC_EXPORT int WC_Init(const char16_t* portName) {
     return Driver().Init(portName);
 }
 WC_EXPORT int WC_Open(const char16_t* portSpec) {
-    return Driver().Open(portSpec);
+    return Driver().OpenAdapter(portSpec);
 }
 WC_EXPORT int WC_Close(const char16_t* portName) {
-    return Driver().Close(portName);
+    return Driver().CloseAdapter(portName);
 }
 WC_EXPORT int WC_Read(MachineRequestFrame* frame) {
     return Driver().Read(frame);

@@ -10,6 +10,7 @@ constexpr size_t kIdDigits = 8;
 constexpr size_t kTimeStampChars = 4;
 constexpr uint16_t kMaxLength = 8;
 constexpr uint32_t kStationMask = 0x3FF;
+constexpr size_t kLineHeadChars = 1 + kIdDigits + 1 + 1;  // letter, identifier, length, CR
 
 std::optional<uint32_t> HexValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
@@ -41,8 +42,8 @@ uint32_t FrameIdentifier(const MachineRequestFrame& frame) {
 }
 
 size_t FrameLineSize(const MachineRequestFrame& frame) {
-    if (frame.flags & WC_FLAG_REMOTE) return 11;
-    return 11 + 2 * size_t{ClampedLength(frame)};
+    if (frame.flags & WC_FLAG_REMOTE) return kLineHeadChars;
+    return kLineHeadChars + 2 * size_t{ClampedLength(frame)};
 }
 
 size_t EncodeFrameLine(const MachineRequestFrame& frame, std::span<char, kMaxFrameLineBytes> out) {

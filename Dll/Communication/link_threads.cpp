@@ -19,11 +19,11 @@ constexpr size_t kReadBlockBytes = 4096;
 
 // ---------------------------------------------------------------- clock
 
-bool ClockThread::Start() {
+bool TimerThread::Start() {
     if (Running()) return true;
     m_run.store(true);
     try {
-        m_thread = std::thread([this] { Loop(); });
+        m_thread = std::thread([this] { TimerThreadProc(); });
     } catch (const std::system_error&) {
         m_run.store(false);
         return false;
@@ -31,12 +31,12 @@ bool ClockThread::Start() {
     return true;
 }
 
-void ClockThread::Stop() {
+void TimerThread::Stop() {
     m_run.store(false);
     if (m_thread.joinable()) m_thread.join();
 }
 
-void ClockThread::Loop() {
+void TimerThread::TimerThreadProc() {
     RaiseCurrentThreadPriority(ThreadPriority::Highest);
     auto next = std::chrono::steady_clock::now();
     while (m_run.load()) {
@@ -44,8 +44,8 @@ void ClockThread::Loop() {
         std::this_thread::sleep_until(next);
         const auto now = std::chrono::steady_clock::now();
         if (now - next > kMaxLag) next = now;
-        m_link.AdvanceClock(kTickMs);
-        m_link.Poll();
+        m_link.AdvanceLinkClock(kTickMs);
+        m_link.AdapterPoll();
     }
 }
 
@@ -54,8 +54,8 @@ void ClockThread::Loop() {
 bool DeviceThreads::Start() {
     m_run.store(true);
     try {
-        m_writer = std::thread([this] { WriterLoop(); });
-        m_reader = std::thread([this] { ReaderLoop(); });
+        m_writer = std::thread([this] { WriterThreadProc(); });
+        m_reader = std::thread([this] { ReaderThreadProc(); });
     } catch (const std::system_error&) {
         Stop();
         return false;
@@ -77,7 +77,7 @@ void DeviceThreads::Pause() {
     m_pauseCv.wait_for(lock, std::chrono::milliseconds(kIoWaitMs), [this] { return !m_run.load(); });
 }
 
-void DeviceThreads::WriterLoop() {
+void DeviceThreads::WriterThreadProc() {
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     std::array<char, kWireLineBytes> line{};
     size_t length = 0;
@@ -112,7 +112,7 @@ void DeviceThreads::WriterLoop() {
     }
 }
 
-void DeviceThreads::ReaderLoop() {
+void DeviceThreads::ReaderThreadProc() {
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     m_link.StartReceiving();
     std::array<char, kReadBlockBytes> block{};

@@ -1,7 +1,7 @@
 #pragma once
 /// The driver's threads around one AdapterLink.
 ///
-/// ClockThread lives from WC_Init until the library unloads: every 5 ms it adds 5 to the link
+/// TimerThread lives from WC_Init until the library unloads: every 5 ms it adds 5 to the link
 /// clock and runs one supervision step. (One thread for both keeps an idle open driver well below
 /// 1% of a core; a step takes microseconds, so no tick waits for it.)
 /// DeviceThreads live while the device is open: the writer sends what the link hands it, the
@@ -19,12 +19,12 @@
 
 namespace corvlink {
 
-class ClockThread {
+class TimerThread {
 public:
-    explicit ClockThread(AdapterLink& link) : m_link(link) {}
-    ~ClockThread() { Stop(); }
-    ClockThread(const ClockThread&) = delete;
-    ClockThread& operator=(const ClockThread&) = delete;
+    explicit TimerThread(AdapterLink& link) : m_link(link) {}
+    ~TimerThread() { Stop(); }
+    TimerThread(const TimerThread&) = delete;
+    TimerThread& operator=(const TimerThread&) = delete;
 
     /// False when the thread could not be started.
     bool Start();
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool Running() const { return m_thread.joinable(); }
 
 private:
-    void Loop();
+    void TimerThreadProc();
 
     AdapterLink& m_link;
     std::atomic<bool> m_run{false};
@@ -50,8 +50,8 @@ public:
     void Stop();
 
 private:
-    void WriterLoop();
-    void ReaderLoop();
+    void WriterThreadProc();
+    void ReaderThreadProc();
     /// Waits up to 50 ms, less when Stop comes.
     void Pause();
 

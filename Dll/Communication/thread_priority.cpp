@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 namespace corvlink {
+namespace {
+constexpr int kTimeCriticalNice = -15;
+constexpr int kHighestNice = -10;
+}  // namespace
 
 void RaiseCurrentThreadPriority(ThreadPriority priority) {
-    const int nice = priority == ThreadPriority::TimeCritical ? -15 : -10;
+    const int nice = priority == ThreadPriority::TimeCritical ? kTimeCriticalNice : kHighestNice;
     // On Linux a nice value set for a thread id applies to that thread alone.
     const auto tid = static_cast<id_t>(syscall(SYS_gettid));
     (void)setpriority(PRIO_PROCESS, tid, nice);

@@ -93,13 +93,13 @@ private:
 /// One driver opened on a fresh simulator.
 struct OpenDriver {
     SimulatorProcess sim;
-    corvlink::AdapterDriver driver{corvlink::OpenSpec::NameAndBitRate};
+    corvlink::CCorvLwclApp driver{corvlink::OpenSpec::NameAndBitRate};
     std::string error;
 
     bool Open() {
         if (!sim.Start(error)) return false;
         setenv("CORVANE_CAN_DEVICE", sim.Path().c_str(), 1);
-        if (driver.Init(u"USBCAN") != WC_OK || driver.Open(u"USBCAN,1000000") != WC_OK) {
+        if (driver.Init(u"USBCAN") != WC_OK || driver.OpenAdapter(u"USBCAN,1000000") != WC_OK) {
             error = "the driver did not open " + sim.Path();
             return false;
         }
@@ -136,7 +136,7 @@ void BM_Driver_Receive100kFramesAt6000PerSecond(benchmark::State& state) {
         state.counters["lost"] = kFrames - received;
         state.counters["out_of_order"] = outOfOrder;
         state.counters["dropped_lines"] = static_cast<double>(link.driver.Link().DroppedLines());
-        link.driver.Close(u"USBCAN");
+        link.driver.CloseAdapter(u"USBCAN");
     }
     state.SetLabel("target: none lost, in order, cpu_s_per_1000 <= 0.012");
 }
@@ -154,7 +154,7 @@ void BM_Driver_IdleOpen(benchmark::State& state) {
         std::this_thread::sleep_for(kIdle);
         const double cpu = CpuSeconds() - cpuBefore;
         state.counters["core_percent"] = 100.0 * cpu / std::chrono::duration<double>(kIdle).count();
-        link.driver.Close(u"USBCAN");
+        link.driver.CloseAdapter(u"USBCAN");
     }
     state.SetLabel("target: core_percent <= 1");
 }

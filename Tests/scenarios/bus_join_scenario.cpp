@@ -2,6 +2,7 @@
 #include "Platform/Prompts.h"
 #include "Tests/support/fake_bus.h"
 #include "Tests/support/qt_print.h"
+#include "machine/machine.h"
 #include "shell/document.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
@@ -24,9 +25,9 @@ protected:
             bus.Queue(Announcement(13, 0x8000));
             bus.Queue(Announcement(14, 0x8000));
         }
-        const size_t before = bus.Written().size();
-        doc.HandleFrameMessage({FrameMessage::Tick, 0, static_cast<intptr_t>(now)});
-        for (size_t i = before; i < bus.Written().size(); ++i) sentAt.push_back(now);
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
+        // Ticks under a box run inside this one and record their own frames first.
+        for (size_t i = sentAt.size(); i < bus.Written().size(); ++i) sentAt.push_back(now);
         now += 5;
     }
     void TickUntil(uint32_t end) {
@@ -62,6 +63,38 @@ TEST_F(BusWithTwoPcs, SilentForTwoSecondsThenBeatsEverySecondAlsoUnderABox) {
         EXPECT_EQ(frame.data[0], 0x00);
         EXPECT_EQ(frame.data[1], 0x80);
     }
+}
+
+TEST_F(BusWithTwoPcs, ABoxRaisedInsideTheTickKeepsTheHeartbeatAndIsNotEnteredAgain) {
+    TickUntil(2100);
+    bus.Queue(Announcement(20, 0x8000));
+    TickUntil(2105);
+    CCorvMac* machine = doc.GetMachine(8);
+    ASSERT_NE(machine, nullptr);
+    // The machine never answers under its new station: 2 s after the command its tick says so.
+    machine->RequestIdentifierChange(50);
+    uint32_t boxAt = 0;
+    uint32_t clockUnderBox = 0;
+    prompts.whileOpen = [&] {
+        if (boxAt != 0) return;
+        boxAt = now;
+        TickUntil(boxAt + 2500);
+        clockUnderBox = machine->Clock();
+    };
+    TickUntil(7000);
+
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0],
+              "SUPERVISOR MACHINE 20\nThe transmission ID is not at the requested value\n"
+              "Modification command failed");
+    EXPECT_EQ(clockUnderBox, boxAt) << "the machine tick that opened the box is not entered again";
+    EXPECT_EQ(machine->Clock(), 7000u) << "it goes on once the box is closed";
+    std::vector<uint32_t> beats;
+    for (size_t i = 0; i < bus.Written().size(); ++i) {
+        if (bus.Written()[i].object == 0x7000 && bus.Written()[i].station == 15) beats.push_back(sentAt[i]);
+    }
+    EXPECT_EQ(beats, (std::vector<uint32_t>{2000, 3000, 4000, 5000, 6000, 7000}))
+        << "beats under the box too";
 }
 
 TEST_F(BusWithTwoPcs, AllPcStationsTakenMeansOneMessageThenAStationOnceOneLeaves) {

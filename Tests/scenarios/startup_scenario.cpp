@@ -40,7 +40,7 @@ TEST(FirstStart, NoPortMessageThenInactiveRootAndTheFirstGenericMachine) {
     EXPECT_EQ(RootText(frame), QStringLiteral("CORVNET (-Inactive) "));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Corvane"));
 
-    doc.HandleFrameMessage({FrameMessage::Tick, 0, 0});
+    doc.HandleFrameMessage({UM_TICK, 0, 0});
     EXPECT_EQ(MachineNodes(frame), QStringList{"GENERIC MACHINE 1"});
     EXPECT_EQ(prompts.shown.size(), 1);
 }
@@ -56,7 +56,7 @@ TEST(FirstStart, WithoutTheSystemFileAFileErrorAndNoStart) {
     EXPECT_FALSE(doc.OnNewDocument());
     EXPECT_EQ(prompts.shown,
               QStringList{FileErrorText(FileError::NotFound, folder.filePath("Corvane.CrvSys"))});
-    doc.HandleFrameMessage({FrameMessage::Tick, 0, 0});
+    doc.HandleFrameMessage({UM_TICK, 0, 0});
     EXPECT_EQ(doc.GetMachine(0), nullptr) << "no tick runs without the start-up files";
 }
 
@@ -68,7 +68,7 @@ TEST(Closing, DeletesTheMachinesAndKeepsThePort) {
     {
         CMainFrame frame(doc);
         ASSERT_TRUE(doc.OnNewDocument());
-        doc.HandleFrameMessage({FrameMessage::Tick, 0, 0});
+        doc.HandleFrameMessage({UM_TICK, 0, 0});
         ASSERT_NE(doc.GetMachine(0), nullptr);
         frame.close();
         EXPECT_EQ(doc.GetMachine(0), nullptr);

@@ -270,10 +270,12 @@ void Machine::SendHeartbeat(uint16_t state) {
     Send(CanFrame::Data(m_station, ObjectType::Sys, HeartbeatObject(), bytes), true);
 }
 
-void Machine::SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code) {
+void Machine::SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code,
+                        std::optional<uint16_t> groupItem) {
     std::vector<uint8_t> bytes;
     PutWord(bytes, object);
     bytes.push_back(typeAndDirection);
+    if (groupItem) PutWord(bytes, *groupItem);
     PutWord(bytes, code);
     Send(CanFrame::Data(m_station, ObjectType::Sys, SysObject::Faults, bytes));
 }

@@ -114,10 +114,12 @@ private:
     // Sending.
     void Send(CanFrame frame, bool heartbeat = false);
     void SendHeartbeat(uint16_t state);
-    void SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code);
+    /// A fault on object 2048: [object, direction and type, code]; a GRP item's number goes
+    /// between the type and the code, the group object being in front.
+    void SendFault(uint16_t object, uint8_t typeAndDirection, uint16_t code,
+                   std::optional<uint16_t> groupItem = std::nullopt);
     void SendReadAgain(uint16_t pcStation, uint32_t dataId);
     void SendOnMirror(uint16_t word, const Payload& payload);
-    bool RefuseIfFaulted(uint32_t dataId, uint16_t faultObject, uint8_t type, bool write);
 
     // Single-frame items.
     void OnRemoteRead(const CanFrame& frame, Millis now);
@@ -125,7 +127,8 @@ private:
     void OnGroupFrame(const CanFrame& frame, Millis now);
     void AnswerSingle(const MachineObject& object);
     void TickStreams(Millis now);
-    [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write);
+    [[nodiscard]] bool Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write,
+                               std::optional<uint16_t> groupItem = std::nullopt);
 
     // Mirror transfers.
     void OnReadOpening(const CanFrame& frame);

@@ -25,27 +25,28 @@ Millis PeriodOf(uint8_t code) {
 
 }  // namespace
 
-bool Machine::Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write) {
+bool Machine::Refused(const MachineObject* object, uint16_t faultObject, uint8_t type, bool write,
+                      std::optional<uint16_t> groupItem) {
     const uint8_t typeAndDirection = static_cast<uint8_t>(type | (write ? kWriteDirection : 0));
     const uint32_t dataId = object ? object->DataId() : 0;
     if (object) {
         auto rule = m_faults.onRequest.find(dataId);
         if (rule != m_faults.onRequest.end() && rule->second.count > 0) {
             --rule->second.count;
-            SendFault(faultObject, typeAndDirection, rule->second.code);
+            SendFault(faultObject, typeAndDirection, rule->second.code, groupItem);
             return true;
         }
     }
     if (!object) {
-        SendFault(faultObject, typeAndDirection, FaultCode::UnknownObject);
+        SendFault(faultObject, typeAndDirection, FaultCode::UnknownObject, groupItem);
         return true;
     }
     if (!m_hasApplication && object->Origin() != static_cast<uint8_t>(ObjectType::Sys)) {
-        SendFault(faultObject, typeAndDirection, FaultCode::ApplicationMissing);
+        SendFault(faultObject, typeAndDirection, FaultCode::ApplicationMissing, groupItem);
         return true;
     }
     if (write && !object->Writable()) {
-        SendFault(faultObject, typeAndDirection, FaultCode::WriteForbidden);
+        SendFault(faultObject, typeAndDirection, FaultCode::WriteForbidden, groupItem);
         return true;
     }
     return false;
@@ -103,7 +104,8 @@ void Machine::OnGroupFrame(const CanFrame& frame, Millis now) {
     const uint16_t number = frame.Word(0);
     MachineObject* object = m_objects.Find(GrpId(number));
     const bool write = frame.length == 4;
-    if (Refused(object, m_config.identity.groupId, static_cast<uint8_t>(ObjectType::Grp), write)) return;
+    if (Refused(object, m_config.identity.groupId, static_cast<uint8_t>(ObjectType::Grp), write, number))
+        return;
     if (!IsSingleFrame(object->Kind())) return;
     if (!write) {
         const uint8_t code = frame.data[2];

@@ -30,8 +30,8 @@ protected:
     /// One 5 ms tick.
     void Tick(int ticks = 1) {
         for (int i = 0; i < ticks; ++i) {
-            link.AdvanceClock(kTickMs);
-            link.Poll();
+            link.AdvanceLinkClock(kTickMs);
+            link.AdapterPoll();
         }
     }
     /// What the writer sends next, without its padding; empty when it has nothing to send.
@@ -57,22 +57,22 @@ protected:
         }
         return "";
     }
-    int Write(uint16_t length = 2) { return link.QueueFrame(DataFrame(length)); }
+    int Write(uint16_t length = 2) { return link.QueueFrameLine(DataFrame(length)); }
 };
 
 TEST_F(Link, SilenceAsksForStatusAndFourUnansweredPollsLatch) {
     // Nothing received for 500 ms: "F". Every 100 ms unanswered it goes again; the fourth
     // unanswered try latches the link 900 ms after the last byte.
     std::vector<uint32_t> sentAt;
-    while (link.Clock() < 1000 && link.ErrorLatch() == 0) {
+    while (link.LinkClock() < 1000 && link.ErrorLatch() == 0) {
         Tick();
-        if (Sent() == "F") sentAt.push_back(link.Clock());
+        if (Sent() == "F") sentAt.push_back(link.LinkClock());
     }
     EXPECT_THAT(sentAt, ::testing::ElementsAre(500u, 600u, 700u, 800u));
-    EXPECT_EQ(link.Clock(), 900u);
+    EXPECT_EQ(link.LinkClock(), 900u);
     EXPECT_EQ(link.ErrorLatch(), kErrorLatched);
     MachineRequestFrame f{};
-    EXPECT_EQ(link.ReadFrame(f), kErrorLatched);
+    EXPECT_EQ(link.DecodeFrameLines(f), kErrorLatched);
     EXPECT_EQ(Write(), kErrorLatched);
 
     // The next good status clears it.
@@ -102,6 +102,31 @@ TEST_F(Link, BusErrorClosesAndReopensTheChannel) {
     Receive("F00\r");
     Tick();
     EXPECT_EQ(Write(), WC_OK);
+}
+
+TEST_F(Link, UnansweredCloseIsFollowedByOpenAllTheSame) {
+    ASSERT_EQ(TickUntilSent(), "F");
+    Receive("F80\r");
+    Tick();
+    // "C" goes out, then three more tries 100 ms apart; none is answered, so "O" follows.
+    std::vector<std::pair<std::string, uint32_t>> sent;
+    for (int i = 0; i < 200 && (sent.empty() || sent.back().first != "O"); ++i) {
+        std::string line = Sent();
+        if (line.empty()) {
+            Tick();
+        } else {
+            sent.emplace_back(line, link.LinkClock());
+        }
+    }
+    const uint32_t start = sent.front().second;
+    std::vector<std::pair<std::string, uint32_t>> expected = {
+        {"C", start}, {"C", start + 100}, {"C", start + 200}, {"C", start + 300}, {"O", start + 400}};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(link.ErrorLatch(), 0) << "a lost close is no link failure";
+    Receive("O\r");
+    Tick();
+    EXPECT_EQ(link.GetOpenState(), OpenState::Running);
+    EXPECT_EQ(Sent(), "F");
 }
 
 TEST_F(Link, FullTransmitQueueHoldsFramesButNotCommands) {
@@ -150,7 +175,7 @@ TEST_F(Link, RepliesStartAtALineStartWithTheirLetter) {
     // An "F" inside traffic is no reply; the line is traffic and the poll still waits.
     Receive("T010900102F00B\r");
     MachineRequestFrame f{};
-    EXPECT_EQ(link.ReadFrame(f), WC_OK);
+    EXPECT_EQ(link.DecodeFrameLines(f), WC_OK);
     EXPECT_EQ(f.data[0], 0xF0);
     Tick(19);
     EXPECT_EQ(Sent(), "") << "still waiting for the reply";
@@ -158,7 +183,7 @@ TEST_F(Link, RepliesStartAtALineStartWithTheirLetter) {
     Tick();
     EXPECT_EQ(link.ErrorLatch(), 0);
     EXPECT_EQ(TickUntilSent(), "F");
-    EXPECT_EQ(link.Clock(), 1000u) << "500 ms after the last byte received";
+    EXPECT_EQ(link.LinkClock(), 1000u) << "500 ms after the last byte received";
 }
 
 TEST_F(Link, StrayBelAsksForStatusAtTheNextTick) {
@@ -174,7 +199,7 @@ TEST_F(Link, SteadyTrafficStillPollsEverySecond) {
         Receive("T010900102B80B\r");
         Tick();
         if (Sent() == "F") {
-            polls.push_back(link.Clock());
+            polls.push_back(link.LinkClock());
             Receive("F00\r");
         }
     }
@@ -202,14 +227,14 @@ TEST_F(Link, FullReceiveRingDropsWholeNewLines) {
     Receive("2C80C\r");
     MachineRequestFrame f{};
     uint64_t read = 0;
-    while (link.ReadFrame(f) == WC_OK) {
+    while (link.DecodeFrameLines(f) == WC_OK) {
         ASSERT_EQ(f.data[0], 0xB8);
         ++read;
     }
     EXPECT_EQ(read, fed - 1);
     EXPECT_EQ(link.DroppedLines(), 2u);
     Receive("T010900102C80C\r");
-    ASSERT_EQ(link.ReadFrame(f), WC_OK);
+    ASSERT_EQ(link.DecodeFrameLines(f), WC_OK);
     EXPECT_EQ(f.data[0], 0xC8);
 }
 
@@ -232,22 +257,22 @@ TEST(LinkCommandSlot, WaitForABusySlotEndsAfter500ms) {
     link.SetOpenState(OpenState::Running);
     link.StartReceiving();
     auto tick = [&] {
-        link.AdvanceClock(kTickMs);
-        link.Poll();
+        link.AdvanceLinkClock(kTickMs);
+        link.AdapterPoll();
     };
     std::array<char, kWireLineBytes> line{};
     while (link.BuildNextLine(line) == 0) tick();  // the status poll holds the slot from 500 ms
-    const uint32_t start = link.Clock();
+    const uint32_t start = link.LinkClock();
 
     std::atomic<bool> done{false};
     bool answered = true;
     std::thread requester([&] {
-        answered = link.SendCommand("C\r");
+        answered = link.SendAdapterCommand("C\r");
         done = true;
     });
     // The adapter refuses every poll, so the slot never comes free.
     for (int spins = 0; !done && spins < 2000000; ++spins) {
-        if (link.Clock() - start < 600) {
+        if (link.LinkClock() - start < 600) {
             if (link.BuildNextLine(line) != 0) link.OnReceived(std::span<const char>("F\a", 2));
             tick();
         } else {
@@ -257,7 +282,7 @@ TEST(LinkCommandSlot, WaitForABusySlotEndsAfter500ms) {
     }
     requester.join();
     EXPECT_FALSE(answered);
-    EXPECT_GE(link.Clock() - start, 500u);
+    EXPECT_GE(link.LinkClock() - start, 500u);
 }
 
 }  // namespace

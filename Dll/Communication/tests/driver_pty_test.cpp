@@ -25,7 +25,7 @@ protected:
         SimulatedAdapter::SetUp();
         ASSERT_EQ(driver.Init(u"USBCAN"), WC_OK);
     }
-    int Open() { return driver.Open(u"USBCAN,1000000"); }
+    int Open() { return driver.OpenAdapter(u"USBCAN,1000000"); }
     /// Asks machine 33 for RPM_LIMIT and waits for the answer.
     bool ReadsRpmLimit() {
         MachineRequestFrame ask{33, 0x0100, 1, WC_FLAG_ID_BIT18 | WC_FLAG_REMOTE, 1, 0, {}};
@@ -44,7 +44,7 @@ protected:
         return lines;
     }
 
-    AdapterDriver driver{OpenSpec::NameAndBitRate};
+    CCorvLwclApp driver{OpenSpec::NameAndBitRate};
 };
 
 TEST_F(DriverOnSimulator, OpeningSetsUpTheChannelInLinesOf62Bytes) {
@@ -56,7 +56,7 @@ TEST_F(DriverOnSimulator, OpeningSetsUpTheChannelInLinesOf62Bytes) {
         Padded("s0014"), Padded("M00000000"), Padded("mFFFFFFFF"), Padded("Z0"), Padded("O")};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), expected);
     EXPECT_TRUE(ReadsRpmLimit());
-    EXPECT_EQ(driver.Close(u"USBCAN"), WC_OK);
+    EXPECT_EQ(driver.CloseAdapter(u"USBCAN"), WC_OK);
     EXPECT_EQ(AdapterLines().back(), Padded("C"));
 }
 
@@ -73,11 +73,11 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
         {u"USBCAN,500000", WC_OK},
         {u"USBCAN,500000", WC_ERR_ALREADY_OPEN},
     };
-    for (const Case& c : cases) EXPECT_EQ(driver.Open(c.portSpec), c.result);
+    for (const Case& c : cases) EXPECT_EQ(driver.OpenAdapter(c.portSpec), c.result);
     EXPECT_EQ(driver.Init(u"USBCAN"), WC_ERR_LATCHED) << "initialised once";
-    EXPECT_EQ(driver.Close(u"COM1"), WC_ERR_NOT_OPEN);
-    EXPECT_EQ(driver.Close(u"USBCAN"), WC_OK);
-    EXPECT_EQ(driver.Close(u"USBCAN"), WC_ERR_NOT_OPEN);
+    EXPECT_EQ(driver.CloseAdapter(u"COM1"), WC_ERR_NOT_OPEN);
+    EXPECT_EQ(driver.CloseAdapter(u"USBCAN"), WC_OK);
+    EXPECT_EQ(driver.CloseAdapter(u"USBCAN"), WC_ERR_NOT_OPEN);
     setenv("CORVANE_CAN_DEVICE", "/nonexistent/tty", 1);
     EXPECT_EQ(Open(), WC_ERR_NO_DEVICE);
     setenv("CORVANE_CAN_DEVICE", "/dev/null", 1);
@@ -85,8 +85,8 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
 }
 
 TEST_F(DriverOnSimulator, OpenWithoutInitIsRefused) {
-    AdapterDriver fresh(OpenSpec::NameAndBitRate);
-    EXPECT_EQ(fresh.Open(u"USBCAN,1000000"), WC_ERR_LATCHED);
+    CCorvLwclApp fresh(OpenSpec::NameAndBitRate);
+    EXPECT_EQ(fresh.OpenAdapter(u"USBCAN,1000000"), WC_ERR_LATCHED);
     EXPECT_EQ(fresh.Init(u""), WC_ERR_LATCHED);
 }
 
@@ -103,9 +103,13 @@ TEST_F(DriverOnSimulator, RefusingAdapterCannotBeOpened) {
     EXPECT_EQ(Open(), WC_OK) << "a failed open leaves the driver closed and ready";
 }
 
-TEST_F(DriverOnSimulator, MuteAdapterCannotBeOpened) {
+TEST_F(DriverOnSimulator, MuteAdapterCannotBeOpenedAndGivesUpAfterTheVersion) {
     sim.Call([](Simulator& s) { s.GetAdapter().Faults().mute = true; });
+    const uint32_t before = driver.Link().LinkClock();
     EXPECT_EQ(Open(), WC_ERR_STATE_WRITE);
+    // Three blank lines and "V", each waited for 500 ms of the driver's clock: 2 s, then no more.
+    EXPECT_GE(driver.Link().LinkClock() - before, 2000u);
+    EXPECT_EQ(AdapterLines(), (std::vector<std::string>{Padded(""), Padded(""), Padded(""), Padded("V")}));
 }
 
 TEST_F(DriverOnSimulator, BusErrorRefusesWritesUntilTheStatusIsGood) {
@@ -125,6 +129,20 @@ TEST_F(DriverOnSimulator, BusErrorRefusesWritesUntilTheStatusIsGood) {
     EXPECT_TRUE(ReadsRpmLimit());
 }
 
+TEST_F(DriverOnSimulator, GarbageFromTheAdapterIsDroppedAndFramesFlowOn) {
+    ASSERT_EQ(Open(), WC_OK);
+    sim.Call([](Simulator& s) { s.GetAdapter().Faults().garbageBytes = 4000; });
+    EXPECT_TRUE(ReadsRpmLimit());
+    std::vector<uint16_t> stations;
+    EXPECT_TRUE(Eventually([&] {
+        MachineRequestFrame f{};
+        while (driver.Read(&f) == WC_OK) stations.push_back(f.station);
+        return stations.size() >= 10;
+    })) << "heartbeats keep coming";
+    EXPECT_THAT(stations, ::testing::Each(33)) << "no frame made of garbage";
+    EXPECT_EQ(driver.Link().ErrorLatch(), 0);
+}
+
 TEST_F(DriverOnSimulator, HangUpLatchesTheLinkAndClosingStillEnds) {
     ASSERT_EQ(Open(), WC_OK);
     sim.Call([](Simulator& s) { s.GetAdapter().Faults().hungUp = true; });
@@ -132,7 +150,7 @@ TEST_F(DriverOnSimulator, HangUpLatchesTheLinkAndClosingStillEnds) {
         MachineRequestFrame f{};
         return driver.Read(&f) == kErrorLatched;
     }));
-    EXPECT_EQ(driver.Close(u"USBCAN"), WC_OK);
+    EXPECT_EQ(driver.CloseAdapter(u"USBCAN"), WC_OK);
 }
 
 TEST_F(DriverOnSimulator, SecondOpenOfAPseudoTerminalWorksAndSettingsComeBack) {
@@ -143,7 +161,7 @@ TEST_F(DriverOnSimulator, SecondOpenOfAPseudoTerminalWorksAndSettingsComeBack) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(Open(), WC_OK) << "round " << round;
         EXPECT_TRUE(ReadsRpmLimit());
-        ASSERT_EQ(driver.Close(u"USBCAN"), WC_OK);
+        ASSERT_EQ(driver.CloseAdapter(u"USBCAN"), WC_OK);
         termios after{};
         ASSERT_EQ(tcgetattr(fd, &after), 0);
         EXPECT_EQ(after.c_cflag, before.c_cflag);

@@ -5,6 +5,7 @@
 #include "bars/bar_graph.h"
 #include "datasets/data_set.h"
 #include "scrolling/scroll_graph.h"
+#include "xy/xy_graph.h"
 
 #include <QIODevice>
 #include <cmath>
@@ -33,6 +34,10 @@ enum ScrollOffset : int {
     kComboBarBase = 68,   // F68
     kLaneFraction = 72,   // F72
 };
+// XY graphs
+constexpr int kXYFixed = 32;
+constexpr int kXYPairs = 20;
+constexpr int kXYLength = 28;
 // Bar graphs
 constexpr int kBarsFixed = 56;
 enum BarOffset : int {
@@ -168,6 +173,41 @@ int RestoreScrollGraph(QIODevice* file, CkGraph& graph, int length) {
         AttachPendingLabels(graph, saved, id);
     }
     return Restored(graph, saved, id);
+}
+
+bool SaveXYGraph(QIODevice* file, CkGraph& graph, DynObject& object) {
+    (void)graph;
+    const auto& xy = static_cast<const XYGraph&>(object);
+    RecordOut out(DK_XY_GRAPH, xy.subtype, kXYFixed);
+    out.Int(kNumber, xy.id);
+    out.Int(kSetId, xy.dataSet != nullptr ? xy.dataSet->id : 0);
+    out.Int(kXYPairs, xy.channels);
+    out.Int(kXYLength, xy.n);
+    WriteChannelArrays(out, xy.pens, xy.plotKinds, xy.plotSizes, xy.plotParameters, xy.channels);
+    return out.WriteTo(file);
+}
+
+int RestoreXYGraph(QIODevice* file, CkGraph& graph, int length) {
+    const auto in = RecordIn::Read(file, length, kXYFixed);
+    const int n = in ? in->Int(kXYPairs) : 0;
+    ChannelArrays a;
+    if (!in || n < 0 || n > kMaxChannels / 2 || !a.Read(file, n)) {
+        return Unreadable(file);
+    }
+    const int points = in->Int(kXYLength);
+    int id = 0;
+    switch (in->Int(8)) {
+        case kXYLines:
+            id = WRSetXYGraph(&graph, CurrentSet(), points, a.a2.data(), a.a3.data(), a.a1.data());
+            break;
+        case kXYScatter:
+            id = WRSetXYScatterGraph(&graph, CurrentSet(), points, a.b1.data(), a.a1.data(), a.b2.data(),
+                                     a.a3.data(), a.b4.data());
+            break;
+        default:
+            return 0;
+    }
+    return Restored(graph, in->Int(kNumber), id);
 }
 
 bool SaveBarGraph(QIODevice* file, CkGraph& graph, DynObject& object) {

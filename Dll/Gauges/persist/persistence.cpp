@@ -4,6 +4,7 @@
 
 #include "datasets/data_set.h"
 #include "scrolling/scroll_graph.h"
+#include "texts/dyn_legend.h"
 
 #include <QIODevice>
 
@@ -21,6 +22,7 @@ constexpr Kind kKindsSaved[] = {
     {DK_ALARM_MARKS, true, SaveAlarmMarks, RestoreAlarmMarks},
     {DK_DYN_GRID, false, SaveDynGrid, RestoreDynGrid},
     {DK_SCROLL_GRAPH, true, SaveScrollGraph, RestoreScrollGraph},
+    {DK_XY_GRAPH, true, SaveXYGraph, RestoreXYGraph},
     {DK_TIME_LABELS, false, SaveTimeLabels, RestoreTimeLabels},
     {DK_BAR_GRAPH, true, SaveBarGraph, RestoreBarGraph},
     {DK_DYN_TEXT, true, SaveDynText, RestoreDynText},
@@ -39,7 +41,7 @@ const Kind* KindOf(int type) {
 }
 
 // The set whose record goes with an object: the live one while a history view shows a copy.
-const DataSet* SetOf(const DynObject& object) {
+const DynDataSet* SetOf(const DynObject& object) {
     if (object.type == DK_SCROLL_GRAPH) {
         const auto& scroll = static_cast<const ScrollGraph&>(object);
         if (scroll.historyView != 0 && scroll.live != nullptr) {
@@ -77,13 +79,16 @@ extern "C" DK_API int SaveDynObject(void* fileHandle, CkGraph* graph, DkObject o
     if (file == nullptr || graph == nullptr || object == nullptr || object->tag != 0) {
         return 0;
     }
+    if (object->type == kCkKindLegend && object->subtype == kDynLegendSubtype) {
+        return SaveLegend(file, *graph, *object) ? 1 : 0;
+    }
     const Kind* kind = KindOf(object->type);
     if (kind == nullptr || CkSavedNumber(graph, object) == 0) {
         return 0;  // child controls and Chartkit's own kinds add nothing
     }
     auto& dyn = static_cast<DynObject&>(*object);
     if (kind->boundToSet) {
-        const DataSet* set = SetOf(dyn);
+        const DynDataSet* set = SetOf(dyn);
         if (set == nullptr) {
             return 0;
         }
@@ -107,6 +112,14 @@ extern "C" DK_API int RestoreDynObject(void* fileHandle, CkGraph* graph, void* p
     }
     if (type == DK_CHILD_CONTROL) {
         return 0;
+    }
+    if (type == kLegendRecord) {
+        const CkFont saved = CkCurrent() != nullptr ? CkCurrent()->font : CkFont{};
+        const int id = RestoreLegend(file, *graph, length);
+        if (CkCurrent() != nullptr) {
+            CkCurrent()->font = saved;
+        }
+        return id;
     }
     if (const Kind* kind = KindOf(type)) {
         const CkFont saved = CkCurrent() != nullptr ? CkCurrent()->font : CkFont{};

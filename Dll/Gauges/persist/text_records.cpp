@@ -4,6 +4,7 @@
 
 #include "datasets/data_set.h"
 #include "texts/annunciator.h"
+#include "texts/dyn_legend.h"
 #include "texts/dyn_text.h"
 
 #include <QIODevice>
@@ -247,6 +248,85 @@ int RestoreAnnunciator(QIODevice* file, CkGraph& graph, int length) {
     const int id = WRSetAnnun3(&graph, CurrentSet(), in->Int(kPanelValueChars), in->Int(kPanelDecimals),
                                in->Int(kPoints), texts.data(), boxes.data(), in->Word(kAlarmA),
                                in->Word(kAlarmB), rows, columns, shown, in->Int(kPanelStyle));
+    return Restored(graph, in->Int(kNumber), id);
+}
+
+}  // namespace dk
+
+// ---- Dynamic legends (saved as legend records, 112) -----------------------------------------
+
+namespace dk {
+namespace {
+
+constexpr int kLegendFixed = 128;
+enum LegendOffset : int {
+    kLegendFont = 16,
+    kLegendLinked = 80,
+    kLegendCount = 84,
+    kLegendPosition = 88,  // four floats
+    kLegendStyle1 = 104,
+    kLegendStyle2 = 108,
+    kLegendStyle4 = 112,
+    kLegendStyle3 = 116,
+    kLegendStyle5 = 120,
+    kLegendLast = 124,
+};
+
+}  // namespace
+
+bool SaveLegend(QIODevice* file, CkGraph& graph, CkObject& object) {
+    const auto& legend = static_cast<const DynLegend&>(object);
+    RecordOut out(kLegendRecord, legend.subtype, kLegendFixed);
+    out.Int(kNumber, legend.id);
+    out.Font(kLegendFont, legend.font, true);
+    out.Int(kLegendLinked, CkSavedNumber(&graph, CkObjectById(&graph, legend.linked)));
+    out.Int(kLegendCount, static_cast<int>(legend.texts.size()));
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    CkSavedPosition(&graph, legend.id, &x1, &y1, &x2, &y2);
+    const QSize size = CkGraphSize(&graph);
+    // The far edges as the creation converts them: one past the last pixel.
+    out.Float(kLegendPosition, x1);
+    out.Float(kLegendPosition + 4, y1);
+    out.Float(kLegendPosition + 8,
+              static_cast<float>((legend.rect.right() + 1.5) / std::max(1, size.width())));
+    out.Float(kLegendPosition + 12,
+              static_cast<float>((legend.rect.bottom() + 1.5) / std::max(1, size.height())));
+    out.Int(kLegendStyle1, legend.styles[0]);
+    out.Int(kLegendStyle2, legend.styles[1]);
+    out.Int(kLegendStyle3, legend.styles[2]);
+    out.Int(kLegendStyle4, legend.styles[3]);
+    out.Int(kLegendStyle5, legend.styles[4]);
+    out.Int(kLegendLast, legend.last);
+    QByteArray texts;
+    for (const std::string& text : legend.texts) {
+        QByteArray row(kLegendTextRow, '\0');
+        std::memcpy(row.data(), text.data(), std::min<std::size_t>(text.size(), kLegendTextRow - 1));
+        texts += row;
+    }
+    out.Bytes(texts);
+    return out.WriteTo(file);
+}
+
+int RestoreLegend(QIODevice* file, CkGraph& graph, int length) {
+    const auto in = RecordIn::Read(file, length, kLegendFixed);
+    const int count = in ? in->Int(kLegendCount) : -1;
+    QByteArray texts;
+    if (!in || count < 1 || count > kMaxChannels ||
+        !RecordIn::ReadBytes(file, count * kLegendTextRow, &texts)) {
+        return Unreadable(file);
+    }
+    for (int i = 0; i < count; ++i) {
+        texts[i * kLegendTextRow + kLegendTextRow - 1] = '\0';  // every text ends inside its row
+    }
+    CkFont font = in->Font(kLegendFont);
+    if (CkCurrent() != nullptr) {
+        CkCurrent()->font = font;
+    }
+    const int id = WRDynLegendPtr(&graph, in->Float(kLegendPosition), in->Float(kLegendPosition + 4),
+                                  in->Float(kLegendPosition + 8), in->Float(kLegendPosition + 12),
+                                  in->Int(kLegendStyle1), in->Int(kLegendStyle2), in->Int(kLegendStyle3),
+                                  in->Int(kLegendStyle4), in->Int(kLegendStyle5), texts.constData(),
+                                  RestoredObject(graph, in->Int(kLegendLinked)), in->Int(kLegendLast));
     return Restored(graph, in->Int(kNumber), id);
 }
 

@@ -12,45 +12,50 @@ namespace {
 constexpr int kTagRow = 42;
 constexpr int kMaxBits = 16;
 
-float LaneFraction(float fraction) { return fraction < 0.0f || fraction > 1.0f ? 1.0f : fraction; }
+float LaneFraction(float fraction) {
+    return fraction < 0.0f || fraction > 1.0f ? 1.0f : fraction;
+}
 
 }  // namespace
 }  // namespace dk
 
 using namespace dk;
 
-extern "C" DK_API int WRSetStackedGraph(CkGraph* graph, int dataSet, float step, float keptFraction, int orientation,
-                                        int lineMode, float laneFraction, const int* styles, const int* widths,
-                                        const int* colours) {
+extern "C" DK_API int WRSetStackedGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
+                                        int orientation, int lineMode, float laneFraction, const int* styles,
+                                        const int* widths, const int* colours) {
     if (FindDataSet(dataSet) == nullptr) {
         return 0;
     }
-    return CreateScrollGraph(graph, dataSet, kStacked, step, keptFraction, orientation, lineMode, styles, widths,
-                             colours, "WRSetStackedGraph",
-                             [&](ScrollGraph& s) { s.laneFraction = LaneFraction(laneFraction); });
-}
-
-extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, float keptFraction, int orientation,
-                                      int bits, float laneFraction, const int* styles, const int* widths,
-                                      const int* colours) {
-    if (FindDataSet(dataSet) == nullptr) {
-        return 0;
-    }
-    return CreateScrollGraph(graph, dataSet, kLogic, step, keptFraction, orientation, 2, styles, widths, colours,
-                             "WRSetLogicGraph", [&](ScrollGraph& s) {
-                                 s.bitCount = std::clamp(bits, 1, kMaxBits);
+    return CreateScrollGraph(graph, dataSet, kStacked, step, keptFraction, orientation, lineMode, styles,
+                             widths, colours, "WRSetStackedGraph", [&](ScrollGraph& s) {
                                  s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
                              });
 }
 
-extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int background, int frameColour, int alignment,
-                                     const char* tags, int id) {
+extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
+                                      int orientation, int bits, float laneFraction, const int* styles,
+                                      const int* widths, const int* colours) {
+    if (FindDataSet(dataSet) == nullptr) {
+        return 0;
+    }
+    return CreateScrollGraph(graph, dataSet, kLogic, step, keptFraction, orientation, 2, styles, widths,
+                             colours, "WRSetLogicGraph", [&](ScrollGraph& s) {
+                                 s.bitCount = std::clamp(bits, 1, kMaxBits);
+                                 s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
+                             });
+}
+
+extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int background, int frameColour,
+                                     int alignment, const char* tags, int id) {
     ScrollGraph* scroll = FindScroll(graph, id);
     if (scroll == nullptr || (scroll->subtype != kStacked && scroll->subtype != kLogic)) {
         Report(kErrNoObject, kTextAfter, " - WRLogicTags");
         return 0;
     }
-    const DataSet* set = scroll->dataSet;
+    const DynDataSet* set = scroll->dataSet;
     if (set == nullptr) {
         return 0;
     }
@@ -58,12 +63,13 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
     std::vector<QString> texts;
     if (tags == nullptr || tags[0] == '\0') {
         for (int i = 0; i < lanes; ++i) {
-            texts.push_back(i < set->channels ? QString::fromLatin1(set->names[i]) : QStringLiteral("Bit %1").arg(i));
+            texts.push_back(i < set->channels ? QString::fromLatin1(set->names[i])
+                                              : QStringLiteral("Bit %1").arg(i));
         }
     } else {
         texts = CkTextRows(tags, lanes, kTagRow);
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont font = context != nullptr ? context->font : CkFont{};
     const QFontMetrics metrics(CkQFont(font));
     const QSize size = CkGraphSize(graph);
@@ -98,8 +104,8 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
     return first;
 }
 
-extern "C" DK_API int WRLogicTags(CkGraph* graph, int textColour, int background, int frameColour, int alignment,
-                                  const char* const* tagHandle, int id) {
+extern "C" DK_API int WRLogicTags(CkGraph* graph, int textColour, int background, int frameColour,
+                                  int alignment, const char* const* tagHandle, int id) {
     return WRLogicTagsPtr(graph, textColour, background, frameColour, alignment,
                           tagHandle != nullptr ? *tagHandle : nullptr, id);
 }

@@ -10,7 +10,7 @@
 namespace dk {
 
 int ScrollGraph::LoadHistoryWindow(int from, int to) {
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (set == nullptr || !set->HasHistory() || IsLogic() || from < 0 || to < from) {
         return 0;
     }
@@ -25,7 +25,8 @@ int ScrollGraph::LoadHistoryWindow(int from, int to) {
         const std::size_t base = static_cast<std::size_t>(k) * static_cast<std::size_t>(channels);
         for (int c = 0; c < channels; ++c) {
             const int source = ChannelOf(c);
-            samples[base + static_cast<std::size_t>(c)] = source < set->channels ? set->Back(back, source) : 0.0f;
+            samples[base + static_cast<std::size_t>(c)] =
+                source < set->channels ? set->Back(back, source) : 0.0f;
         }
     }
     fillCount = count;
@@ -45,28 +46,29 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
         firstShown = 0;
     }
     switch (mode) {
-    case CopyMode::Unroll:
-        drawn = fillCount = oldN;
-        writeIndex = oldN - 1;
-        break;
-    case CopyMode::Reload:
-    case CopyMode::ReloadFull:
-        drawn = fillCount;
-        writeIndex = fillCount - 1;
-        break;
-    case CopyMode::Newest:
-    case CopyMode::Wrap:
-        drawn = newN;
-        fillCount = 0;
-        writeIndex = newN - 1;
-        break;
-    case CopyMode::View:
-        // Only the samples loaded are shown: a short history leaves the rest of the screen empty.
-        drawn = std::min(fillCount > 0 ? fillCount : newN, newN);
-        writeIndex = drawn - 1;
-        fillCount = drawn >= newN ? 0 : drawn;
-        break;
-    default: break;
+        case CopyMode::Unroll:
+            drawn = fillCount = oldN;
+            writeIndex = oldN - 1;
+            break;
+        case CopyMode::Reload:
+        case CopyMode::ReloadFull:
+            drawn = fillCount;
+            writeIndex = fillCount - 1;
+            break;
+        case CopyMode::Newest:
+        case CopyMode::Wrap:
+            drawn = newN;
+            fillCount = 0;
+            writeIndex = newN - 1;
+            break;
+        case CopyMode::View:
+            // Only the samples loaded are shown: a short history leaves the rest of the screen empty.
+            drawn = std::min(fillCount > 0 ? fillCount : newN, newN);
+            writeIndex = drawn - 1;
+            fillCount = drawn >= newN ? 0 : drawn;
+            break;
+        default:
+            break;
     }
     if (mode != CopyMode::None && mode != CopyMode::Same && newN != oldN) {
         MoveTimeLabels(graph, static_cast<float>(oldDrawn - drawn) * step);
@@ -98,15 +100,17 @@ bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
     if (oldN >= newN) {
         mode = ringFull != 0 ? CopyMode::Wrap : (drawn >= newN ? CopyMode::Newest : CopyMode::Same);
     } else {
-        mode = ringFull == 0 ? CopyMode::Same
-                             : (history == 0 ? CopyMode::Unroll
-                                             : (history >= static_cast<std::uint32_t>(newN) ? CopyMode::ReloadFull
-                                                                                             : CopyMode::Reload));
+        mode = ringFull == 0
+                   ? CopyMode::Same
+                   : (history == 0 ? CopyMode::Unroll
+                                   : (history >= static_cast<std::uint32_t>(newN) ? CopyMode::ReloadFull
+                                                                                  : CopyMode::Reload));
     }
     if (newN > oldN) {
         ringFull = 0;
     }
-    std::vector<float> fresh(IsLogic() ? 0 : static_cast<std::size_t>(newN) * static_cast<std::size_t>(w), 0.0f);
+    std::vector<float> fresh(IsLogic() ? 0 : static_cast<std::size_t>(newN) * static_cast<std::size_t>(w),
+                             0.0f);
     std::vector<std::uint32_t> freshWords(IsLogic() ? static_cast<std::size_t>(newN) : 0, 0);
     auto copySample = [&](int from, int to) {
         if (IsLogic()) {
@@ -117,49 +121,50 @@ bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
         }
     };
     switch (mode) {
-    case CopyMode::Same:
-        for (int s = 0; s < std::min(f, newN); ++s) {
-            copySample(s, s);
-        }
-        ringFull = 0;
-        break;
-    case CopyMode::Unroll: {
-        int to = 0;
-        for (int s = f; s < oldN; ++s) {
-            copySample(s, to++);
-        }
-        for (int s = 0; s < f; ++s) {
-            copySample(s, to++);
-        }
-        ringFull = 0;
-        break;
-    }
-    case CopyMode::Newest:
-        if (newN < f) {
-            for (int k = 0; k < newN; ++k) {
-                copySample(f - newN + k, k);
-            }
-            ringFull = 1;
-        } else {
-            for (int s = 0; s < f; ++s) {
+        case CopyMode::Same:
+            for (int s = 0; s < std::min(f, newN); ++s) {
                 copySample(s, s);
             }
             ringFull = 0;
+            break;
+        case CopyMode::Unroll: {
+            int to = 0;
+            for (int s = f; s < oldN; ++s) {
+                copySample(s, to++);
+            }
+            for (int s = 0; s < f; ++s) {
+                copySample(s, to++);
+            }
+            ringFull = 0;
+            break;
         }
-        break;
-    case CopyMode::Wrap: {
-        const int start = historyView != 0 ? f : (f - newN + oldN) % oldN;
-        int to = 0;
-        for (int s = start; s < oldN && to < newN; ++s) {
-            copySample(s, to++);
+        case CopyMode::Newest:
+            if (newN < f) {
+                for (int k = 0; k < newN; ++k) {
+                    copySample(f - newN + k, k);
+                }
+                ringFull = 1;
+            } else {
+                for (int s = 0; s < f; ++s) {
+                    copySample(s, s);
+                }
+                ringFull = 0;
+            }
+            break;
+        case CopyMode::Wrap: {
+            const int start = historyView != 0 ? f : (f - newN + oldN) % oldN;
+            int to = 0;
+            for (int s = start; s < oldN && to < newN; ++s) {
+                copySample(s, to++);
+            }
+            for (int s = 0; to < newN; ++s) {
+                copySample(s, to++);
+            }
+            ringFull = 1;
+            break;
         }
-        for (int s = 0; to < newN; ++s) {
-            copySample(s, to++);
-        }
-        ringFull = 1;
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     if (IsLogic()) {
         words = std::move(freshWords);
@@ -187,7 +192,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     const double oldHi = horizontal ? x2 : y2;
     if (timeAxis && std::fabs(axis.maximum - axis.minimum) / step >= kMaxRingLength) {
         CkSetAxisRange(&graph, axis.id, oldLo, oldHi, 0);
-        ReportError(kErrRangeTooLarge, kPlain, nullptr);
+        rtReportError(kErrRangeTooLarge, kPlain, nullptr);
         return;
     }
     if (horizontal) {
@@ -205,7 +210,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     CkInvalidate(&graph, rect);
 }
 
-int ScrollGraph::Rebind(CkGraph& graph, DataSet* set) {
+int ScrollGraph::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -246,7 +251,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
         return 0;
     }
     if (span / newStep + 1.5 > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, " - WRChangeScrollGraph");
+        rtReportError(kErrRangeTooLarge, kTextAfter, " - WRChangeScrollGraph");
         return 0;
     }
     scroll->kept = std::clamp(fraction, 0.0f, 1.0f);
@@ -265,7 +270,8 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
     return 1;
 }
 
-extern "C" DK_API int WRGetScrollGraphParams(CkGraph* graph, int id, float* step, float* fraction, int* mode) {
+extern "C" DK_API int WRGetScrollGraphParams(CkGraph* graph, int id, float* step, float* fraction,
+                                             int* mode) {
     CkObject* object = CkObjectById(graph, id);
     ScrollGraph* scroll = FindScroll(graph, id);
     if (scroll == nullptr) {

@@ -3,6 +3,7 @@
 #include "scrolling/scroll_graph.h"
 
 #include "core/errors.h"
+#include "core/plotting.h"
 #include "core/primitives.h"
 #include "timeaxis/time_labels.h"
 
@@ -19,11 +20,15 @@ constexpr int kNoAlarmLevel = 13000;
 
 }  // namespace
 
-ScrollGraph* FindScroll(const CkGraph* graph, int id) { return FindAs<ScrollGraph>(graph, id, DK_SCROLL_GRAPH); }
+ScrollGraph* FindScroll(const CkGraph* graph, int id) {
+    return FindAs<ScrollGraph>(graph, id, DK_SCROLL_GRAPH);
+}
 
-double ScrollGraph::TimeSpan() const { return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1); }
+double ScrollGraph::TimeSpan() const {
+    return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
+}
 
-bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir,
+bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
                         const int* styles, const int* widths, const int* colours, const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
@@ -38,7 +43,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     const double count = span / sampleStep + 1.5;
     if (count > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
+        rtReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
         return false;
     }
     step = sampleStep;
@@ -62,6 +67,9 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     jump = static_cast<float>((1.0 - kept) * span);
     channels = subtype == kScrollBars ? 1 : (subtype == kLogic ? std::clamp(bitCount, 1, 16) : set->channels);
+    if (IsVariable()) {
+        channels = std::max(0, channels - 1);  // the last channel is the time increment
+    }
     points.assign(static_cast<std::size_t>(n), 0);
     device.assign(static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(channels), 0);
     if (IsLogic()) {
@@ -75,7 +83,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     dataSet = set;
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    if (subtype != kLogic && set->HasHistory() && (set->wrapped != 0 || set->write > 1)) {
+    if (subtype != kLogic && !IsVariable() && set->HasHistory() && (set->wrapped != 0 || set->write > 1)) {
         LoadHistoryWindow(0, n - 1);
         Layout(graph, n, CopyMode::ReloadFull);
     }
@@ -113,8 +121,8 @@ int ScrollGraph::LaneValue(const CkGraph& graph, int lane, float value) const {
         return ClampDevice(graph.plot.bottom() - std::trunc(double(value) * std::trunc(0.97 * h)) -
                            double(h) * (lanes - 1 - lane) - std::trunc(0.015 * h));
     }
-    return ClampDevice(graph.plot.left() + std::trunc(double(value) * std::trunc(0.99 * h)) + double(h) * lane +
-                       std::trunc(0.006 * h));
+    return ClampDevice(graph.plot.left() + std::trunc(double(value) * std::trunc(0.99 * h)) +
+                       double(h) * lane + std::trunc(0.006 * h));
 }
 
 int ScrollGraph::LogicValue(const CkGraph& graph, int lane, bool set) const {
@@ -136,13 +144,37 @@ void ScrollGraph::ConvertSlot(const CkGraph& graph, int slot) {
         } else if (subtype == kStacked) {
             v = LaneValue(graph, c, samples[base + static_cast<std::size_t>(c)]);
         } else {
-            v = WorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
+            v = rtWorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
         }
         device[base + static_cast<std::size_t>(c)] = v;
     }
 }
 
+void ScrollGraph::AlarmLevels(const CkGraph& graph) {
+    if (alarmColouring == 0 || dataSet == nullptr) {
+        return;
+    }
+    alarmLevel1 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kHigh - 1].limit);
+    alarmLevel2 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kLow - 1].limit);
+}
+
+bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
+    const int c = subtype == kScrollBars ? 0 : channel;
+    if (c < 0 || c >= channels) {
+        return false;
+    }
+    *colour = subtype == kScrollBars ? barColour : CkColourOfIndex(pens[c].colourIndex);
+    return true;
+}
+
+void ScrollGraph::PlotChanged(CkGraph& graph) {
+    rect = graph.plot.adjusted(-2, -2, 3, 3);
+    ComputePoints(graph);
+    ConvertAll(graph);
+}
+
 void ScrollGraph::ConvertAll(const CkGraph& graph) {
+    AlarmLevels(graph);
     if (subtype == kStacked || IsLogic()) {
         const int extent = direction == 1 ? graph.plot.height() : graph.plot.width();
         laneHeight = static_cast<int>(extent * laneFraction / std::max(1, LaneCount()));
@@ -153,7 +185,7 @@ void ScrollGraph::ConvertAll(const CkGraph& graph) {
 }
 
 void ScrollGraph::Store(int slot) {
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (IsLogic()) {
         words[static_cast<std::size_t>(slot)] = set->bits;
         return;
@@ -167,28 +199,76 @@ void ScrollGraph::Store(int slot) {
 
 QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                int toSlot) const {
-    (void)graph;
-    int margin = 3;
     QRect r;
+    constexpr int kLineMargin = 3;
     for (int c = 0; c < channels; ++c) {
-        margin = std::max(margin, pens[c].width + 3);
-        const int a = DeviceValue(fromSlot, c);
-        const int b = DeviceValue(toSlot, c);
-        const int ta = points[static_cast<std::size_t>(fromPosition)];
-        const int tb = points[static_cast<std::size_t>(toPosition)];
-        const QRect part = direction == 1 ? PointsRect({QPoint(ta, a), QPoint(tb, b)}, 0)
-                                          : PointsRect({QPoint(a, ta), QPoint(b, tb)}, 0);
+        const QPoint from = PointAt(fromPosition, DeviceValue(fromSlot, c));
+        const QPoint to = PointAt(toPosition, DeviceValue(toSlot, c));
+        // A plain line touches no more than its pen around the segment; the plot kinds say more.
+        const QRect part = HasPlotKinds() ? PlotExtent({from, to}, PlotOf(graph, c))
+                                          : PointsRect({from, to}, std::max(1, pens[c].width) + kLineMargin);
         r = r.isNull() ? part : (part.isNull() ? r : r.united(part));
     }
     if (subtype == kScrollBars) {
         const int t = points[static_cast<std::size_t>(toPosition)];
-        const QRect bar = direction == 1 ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
-                                                 QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
-                                           : QRect(QPoint(std::min(baseline, DeviceValue(toSlot, 0)), t - thickness),
-                                                   QPoint(std::max(baseline, DeviceValue(toSlot, 0)), t));
-        r = r.isNull() ? bar.normalized() : r.united(bar.normalized());
+        const QRect bar = direction == 1
+                              ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
+                                      QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
+                              : QRect(QPoint(std::min(baseline, DeviceValue(toSlot, 0)), t - thickness),
+                                      QPoint(std::max(baseline, DeviceValue(toSlot, 0)), t));
+        r = r.isNull() ? bar.normalized().adjusted(-3, -3, 3, 3)
+                       : r.united(bar.normalized().adjusted(-3, -3, 3, 3));
     }
-    return r.isNull() ? r : r.adjusted(-margin, -margin, margin, margin);
+    return r;
+}
+
+bool ScrollGraph::HasPlotKinds() const {
+    return subtype == kScatter || subtype == kSweepScatter || subtype == kVarCombo;
+}
+
+TracePlot ScrollGraph::PlotOf(const CkGraph& graph, int c) const {
+    TracePlot plot;
+    plot.pen = CkPen(pens[c]);
+    plot.direction = direction;
+    plot.lineMode = IsLogic() ? 1 : lineMode;
+    plot.background = CkQColor(graph.background);
+    if (HasPlotKinds()) {
+        plot.kind = plotKinds[c];
+        plot.markerSize = std::max(1, plotSizes[c]);
+        plot.joinMarkers = plotParameters[c] >= 2;
+        const double span = TimeSpan();
+        const double extent = direction == 1 ? graph.plot.width() : graph.plot.height();
+        plot.barWidth = span > 0 ? std::max(1, static_cast<int>(barWidth * extent / span)) : 1;
+        int barIndex = 0;
+        for (int k = 0; k < c; ++k) {
+            barIndex += plotKinds[k] == kPlotBars ? 1 : 0;
+        }
+        const int offset = span > 0 ? static_cast<int>(barValue * extent / span) : 0;
+        plot.barOffset =
+            direction == 1 ? offset + barIndex * plot.barWidth : -(offset + barIndex * plot.barWidth);
+        plot.baseline = BarBaseline(graph);
+    }
+    if (alarmColouring != 0 && plot.lineMode == 0) {
+        plot.alarm = true;
+        plot.highLevel = alarmLevel1;
+        plot.lowLevel = alarmLevel2;
+        plot.high = alarmHigh;
+        plot.low = alarmLow;
+    }
+    return plot;
+}
+
+int ScrollGraph::BarBaseline(const CkGraph& graph) const {
+    const bool alongY = direction == 1;
+    const double lo = alongY ? std::min(y1, y2) : std::min(x1, x2);
+    const double hi = alongY ? std::max(y1, y2) : std::max(x1, x2);
+    return rtWorldToDevice(graph, *this, ValueDirection(),
+                           static_cast<float>(std::clamp(double(barBase), lo, hi)));
+}
+
+QPoint ScrollGraph::PointAt(int position, int value) const {
+    const int t = points[static_cast<std::size_t>(position)];
+    return direction == 1 ? QPoint(t, value) : QPoint(value, t);
 }
 
 void ScrollGraph::MoveTimeLabels(CkGraph& graph, float distance) {
@@ -226,7 +306,7 @@ void ScrollGraph::Update(CkGraph& graph) {
     ConvertSlot(graph, writeIndex);
     if (previousIndex >= 0 && drawn > 0) {
         CkInvalidate(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
-    } else if (subtype == kScrollBars) {
+    } else if (subtype == kScrollBars || HasPlotKinds()) {
         CkInvalidate(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
     }
     ++drawn;
@@ -242,8 +322,10 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
             continue;
         }
         const int t = points[static_cast<std::size_t>(p)];
-        const QRect bar = direction == 1 ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
-                                         : QRect(QPoint(std::min(v, baseline), t - thickness + 1), QPoint(std::max(v, baseline), t));
+        const QRect bar =
+            direction == 1
+                ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
+                : QRect(QPoint(std::min(v, baseline), t - thickness + 1), QPoint(std::max(v, baseline), t));
         painter.drawRect(bar.normalized());
         if (border != 0) {
             painter.setPen(CkPen(pens[0]));
@@ -271,22 +353,9 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
     for (int c = 0; c < channels; ++c) {
         line.clear();
         for (int p = 0; p < drawn; ++p) {
-            const int slot = (firstShown + p) % n;
-            const int v = DeviceValue(slot, c);
-            const int t = points[static_cast<std::size_t>(p)];
-            line.push_back(direction == 1 ? QPoint(t, v) : QPoint(v, t));
+            line.push_back(PointAt(p, DeviceValue((firstShown + p) % n, c)));
         }
-        QPen pen = CkPen(pens[c]);
-        if (alarmColouring != 0 && direction == 1 && lineMode == 0) {
-            AlarmTrace(painter, line, pen, alarmLevel1, alarmLevel2, alarmHigh, alarmLow);
-            continue;
-        }
-        painter.setPen(pen);
-        if (lineMode == 1 || lineMode == 2 || lineMode == 3 || IsLogic()) {
-            StepLine(painter, line, IsLogic() ? 1 : std::min(lineMode, 2));
-        } else {
-            PolylineGaps(painter, line);
-        }
+        PlotTrace(painter, line, PlotOf(graph, c));
     }
 }
 
@@ -313,6 +382,16 @@ void ScrollGraph::DetachDataSet() {
     copy.reset();
 }
 
+void ScrollGraph::ReleaseOwn(CkGraph& graph) {
+    (void)graph;
+    if (live != nullptr) {
+        dataSet = live;
+        live = nullptr;
+    }
+    copy.reset();
+    historyView = 0;
+}
+
 void ScrollGraph::Reset(CkGraph& graph) {
     drawn = 0;
     jumped = 0;
@@ -331,7 +410,9 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
         for (int p = 0; p < drawn; ++p) {
             const int v = DeviceValue((firstShown + p) % n, 0);
             const int t = points[static_cast<std::size_t>(p)];
-            const QRect bar = QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline))).normalized();
+            const QRect bar =
+                QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline)))
+                    .normalized();
             if (bar.contains(point)) {
                 *flash = bar;
                 return true;
@@ -353,7 +434,8 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
                 if (subtype == kStacked || IsLogic()) {
                     const int h = laneHeight;
                     *flash = direction == 1
-                                 ? QRect(graph.plot.left(), graph.plot.bottom() - h * (channels - c), graph.plot.width(), h)
+                                 ? QRect(graph.plot.left(), graph.plot.bottom() - h * (channels - c),
+                                         graph.plot.width(), h)
                                  : QRect(graph.plot.left() + h * c, graph.plot.top(), h, graph.plot.height());
                 }
                 return true;
@@ -369,20 +451,17 @@ using namespace dk;
 
 namespace dk {
 
-int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction, int lineMode,
-                      const int* styles, const int* widths, const int* colours, const char* name,
-                      const std::function<void(ScrollGraph&)>& tune) {
-    DataSet* set = FindDataSet(setId);
-    if (set == nullptr) {
-        if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
-            Report(kErrNoDataSet, kTextAfter, (std::string(" - ") + name).c_str());
-        }
-        return 0;
+DynDataSet* ScrollGraphSet(int setId, const char* name) {
+    DynDataSet* set = FindDataSet(setId);
+    if (set == nullptr && (CkCurrent() == nullptr || CkCurrent()->abort == 0)) {
+        Report(kErrNoDataSet, kTextAfter, (std::string(" - ") + name).c_str());
     }
-    auto object = MakeObject<ScrollGraph>(graph, subtype);
-    if (!object) {
-        return 0;
-    }
+    return set;
+}
+
+int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSet* set, float step,
+                  float kept, int direction, int lineMode, const int* styles, const int* widths,
+                  const int* colours, const char* name, const std::function<void(ScrollGraph&)>& tune) {
     object->lineMode = lineMode;
     if (tune) {
         tune(*object);
@@ -393,12 +472,28 @@ int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float 
     return Adopt(graph, std::move(object));
 }
 
+int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
+                      int lineMode, const int* styles, const int* widths, const int* colours,
+                      const char* name, const std::function<void(ScrollGraph&)>& tune) {
+    DynDataSet* set = ScrollGraphSet(setId, name);
+    if (set == nullptr) {
+        return 0;
+    }
+    auto object = MakeObject<ScrollGraph>(graph, subtype);
+    if (!object) {
+        return 0;
+    }
+    return SetUpAndAdopt(graph, std::move(object), set, step, kept, direction, lineMode, styles, widths,
+                         colours, name, tune);
+}
+
 }  // namespace dk
 
-extern "C" DK_API int WRSetScrollGraph(CkGraph* graph, int dataSet, float step, float keptFraction, int direction,
-                                       int lineMode, const int* styles, const int* widths, const int* colours) {
-    return CreateScrollGraph(graph, dataSet, kScrolling, step, keptFraction, direction, lineMode, styles, widths, colours,
-                        "WRSetScrollGraph");
+extern "C" DK_API int WRSetScrollGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
+                                       int direction, int lineMode, const int* styles, const int* widths,
+                                       const int* colours) {
+    return CreateScrollGraph(graph, dataSet, kScrolling, step, keptFraction, direction, lineMode, styles,
+                             widths, colours, "WRSetScrollGraph");
 }
 
 extern "C" DK_API int WRResetScroll(CkGraph* graph, int id) {
@@ -407,7 +502,7 @@ extern "C" DK_API int WRResetScroll(CkGraph* graph, int id) {
         Report(kErrNoObject, kTextAfter, " - WRResetScroll");
         return 0;
     }
-    if (object->type != DK_SCROLL_GRAPH) {
+    if (object->type != DK_SCROLL_GRAPH && object->type != DK_XY_GRAPH) {
         Report(kErrRange, kTextAfter, " - WRResetScroll");
         return 0;
     }

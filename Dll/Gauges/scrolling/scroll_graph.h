@@ -11,6 +11,7 @@
 /// and loads stretches of its history into the ring.
 
 #include "core/dyn_object.h"
+#include "core/plotting.h"
 #include "datasets/data_set.h"
 
 #include <functional>
@@ -21,26 +22,48 @@ namespace dk {
 constexpr int kMaxRingLength = 32701;
 constexpr int kTimeLabelSlots = 3;
 
-enum Subtype : int { kScrolling = 1, kScrollBars = 2, kLogic = 4, kStacked = 7 };
+enum Subtype : int {
+    kScrolling = 1,
+    kScrollBars = 2,
+    kSweep = 3,
+    kLogic = 4,
+    kStacked = 7,
+    kVariableTime = 12,
+    kScatter = 13,  ///< scatter, combination and multi-bar scrolling graphs
+    kSweepScatter = 14,
+    kVarCombo = 16,
+};
 
 /// How a resized ring keeps its samples (and how the graph is laid out again).
-enum class CopyMode : int { None = 0, Same = 1, Unroll = 2, Reload = 3, ReloadFull = 4, Newest = 5, Wrap = 6, View = 7 };
+enum class CopyMode : int {
+    None = 0,
+    Same = 1,
+    Unroll = 2,
+    Reload = 3,
+    ReloadFull = 4,
+    Newest = 5,
+    Wrap = 6,
+    View = 7
+};
 
 class ScrollGraph : public DynObject {
 public:
     explicit ScrollGraph(int subtype_) : DynObject(DK_SCROLL_GRAPH, subtype_) {}
+    ScrollGraph(int type_, int subtype_) : DynObject(type_, subtype_) {}
 
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void Forget(int id) override;
     void DetachDataSet() override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    void PlotChanged(CkGraph& graph) override;
+    bool ChannelColour(int channel, CkColour* colour) const override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// The creation steps shared by the scrolling kinds; false after reporting a failure.
-    bool Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir, const int* styles,
-               const int* widths, const int* colours, const char* name);
+    bool Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
+               const int* styles, const int* widths, const int* colours, const char* name);
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.
@@ -48,6 +71,8 @@ public:
     /// Device value of ring slot `slot` (all channels) from the sample ring.
     void ConvertSlot(const CkGraph& graph, int slot);
     void ConvertAll(const CkGraph& graph);
+    /// Device positions of the alarm limits that colour the traces.
+    void AlarmLevels(const CkGraph& graph);
     /// Fills the ring from the bound set's history window [from..to] (indexes back from the
     /// newest); only recorded samples are loaded. Returns the count loaded.
     int LoadHistoryWindow(int from, int to);
@@ -57,12 +82,22 @@ public:
     bool ResizeRing(CkGraph& graph, int n);
     void Reset(CkGraph& graph);
     void MoveTimeLabels(CkGraph& graph, float distance);
+    /// How channel c is plotted: its pen, plot kind, bars and alarm colouring.
+    [[nodiscard]] TracePlot PlotOf(const CkGraph& graph, int c) const;
+    /// Subtypes whose channels each have a plot kind.
+    [[nodiscard]] bool HasPlotKinds() const;
+    /// The device position the bars and areas start from.
+    [[nodiscard]] int BarBaseline(const CkGraph& graph) const;
+    /// The device point of screen position p at a value coordinate.
+    [[nodiscard]] QPoint PointAt(int position, int value) const;
     [[nodiscard]] int ValueDirection() const { return direction == 1 ? 1 : 0; }
     [[nodiscard]] bool IsLogic() const { return subtype == kLogic; }
+    [[nodiscard]] bool IsVariable() const { return subtype == kVariableTime || subtype == kVarCombo; }
     [[nodiscard]] int ChannelOf(int c) const { return subtype == kScrollBars ? selectedChannel : c; }
     [[nodiscard]] int LaneCount() const { return channels; }
     [[nodiscard]] int DeviceValue(int slot, int c) const {
-        return device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        return device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) +
+                      static_cast<std::size_t>(c)];
     }
 
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
@@ -91,13 +126,13 @@ public:
     int fillCount = 0;
     int jumped = 0;
     int ringFull = 0;
-    std::vector<int> points;  ///< time coordinate of each screen position
-    std::vector<float> samples;  ///< n x channels values (subtypes other than 4)
+    std::vector<int> points;           ///< time coordinate of each screen position
+    std::vector<float> samples;        ///< n x channels values (subtypes other than 4)
     std::vector<std::uint32_t> words;  ///< n bit words (logic graph)
-    std::vector<int> device;  ///< (n + 2) x channels device values
+    std::vector<int> device;           ///< (n + 2) x channels device values
     // History view
-    std::unique_ptr<DataSet> copy;
-    DataSet* live = nullptr;
+    std::unique_ptr<DynDataSet> copy;
+    DynDataSet* live = nullptr;
     int historyView = 0;
     int historyPosition = 0;
     int drawnAtHistoryStart = 0;
@@ -116,25 +151,37 @@ public:
     int plotKinds[kMaxChannels] = {};
     int plotSizes[kMaxChannels] = {};
     int plotParameters[kMaxChannels] = {};
-    float barValue = 0;  ///< offset of a sample's bars along the time axis, in world units
-    float barBase = 0;  ///< the value the bars grow from
-    float barWidth = 0;  ///< bar width along the time axis, in world units
+    float barValue = 0;     ///< offset of a sample's bars along the time axis, in world units
+    float barBase = 0;      ///< the value the bars grow from
+    float barWidth = 0;     ///< bar width along the time axis, in world units
     int cursorColour = -1;  ///< sweep graphs: colour service, below 0 no cursor line
 
 protected:
+    /// A graph deleted while its history view is open drops the private copy and gives back
+    /// the live set, which it still holds.
+    void ReleaseOwn(CkGraph& graph) override;
+
     void Jump(CkGraph& graph);
     void Store(int slot);
-    [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot, int toSlot) const;
+    [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
+                                    int toSlot) const;
     void PaintBars(CkGraph& graph, QPainter& painter);
     int LaneValue(const CkGraph& graph, int lane, float value) const;
     int LogicValue(const CkGraph& graph, int lane, bool set) const;
 };
 
 ScrollGraph* FindScroll(const CkGraph* graph, int id);
+/// The data set of a new scrolling graph; reports error 55 with " - name" when there is none.
+DynDataSet* ScrollGraphSet(int setId, const char* name);
+/// The set-up and adoption of a made scrolling graph of any kind; the new id or 0.
+int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSet* set, float step,
+                  float kept, int direction, int lineMode, const int* styles, const int* widths,
+                  const int* colours, const char* name,
+                  const std::function<void(ScrollGraph&)>& tune = nullptr);
 /// The creation of every scrolling kind: data-set check, the object, its set-up, adoption.
 /// `tune` sets the kind's own fields before the set-up. Returns the id or 0.
-int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction, int lineMode,
-                      const int* styles, const int* widths, const int* colours, const char* name,
-                      const std::function<void(ScrollGraph&)>& tune = nullptr);
+int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
+                      int lineMode, const int* styles, const int* widths, const int* colours,
+                      const char* name, const std::function<void(ScrollGraph&)>& tune = nullptr);
 
 }  // namespace dk

@@ -31,7 +31,8 @@ protected:
         GaugeTest::TearDown();
     }
     // Lays graphs out on one sheet with a caption under each and writes it.
-    static QString Sheet(const QString& name, const std::vector<std::pair<CkGraph*, QString>>& graphs, int columns) {
+    static QString Sheet(const QString& name, const std::vector<std::pair<CkGraph*, QString>>& graphs,
+                         int columns) {
         const int gap = 16;
         QSize cell;
         for (const auto& entry : graphs) {
@@ -78,7 +79,9 @@ protected:
     std::vector<int> pages;
 };
 
-float Wave(int i, float phase) { return 0.5f + 0.38f * std::sin(i * 0.09f + phase) + 0.06f * std::sin(i * 0.53f); }
+float Wave(int i, float phase) {
+    return 0.5f + 0.38f * std::sin(i * 0.09f + phase) + 0.06f * std::sin(i * 0.53f);
+}
 
 }  // namespace
 
@@ -92,26 +95,27 @@ TEST_F(Gallery, MetersAlarmBandsAndBorders) {
     const int zones[5] = {-1, 0x0033AAFF, 0x00E0A040, 0x002020D0, -1};
     const int red[1] = {12};
     CkGraph* round = Window(2, QSize(300, 300), 0x00F4F4F4);
-    const int meter = WRSetMeter(round, set, 0, 0, 8, 0.5f, 0.52f, 0.76f, -45, 225, 4, red, 0.05f, 1, 4, 0, 0, 0, 1, 2,
-                                 0, 0.42f, 1, 1, 0, 0.25f, 1, 0.035f, zones);
+    const int meter = WRSetMeter(round, set, 0, 0, 8, 0.5f, 0.52f, 0.76f, -45, 225, 4, red, 0.05f, 1, 4, 0, 0,
+                                 0, 1, 2, 0, 0.42f, 1, 1, 0, 0.25f, 1, 0.035f, zones);
     WRSetMeterBorder(round, meter, 0.5f, 0.5f, 0.96f, 0.96f, 0x00FAFAFA, 2, 0x00505050, 2);
     CkGraph* half = Window(3, QSize(300, 200), kCkWhite);
     const int green[1] = {2};
-    WRSetMeter(half, set, 1, 0, 1, 0.5f, 0.84f, 0.7f, 0, 180, 2, green, 0.06f, 0.1f, 1, 4, 4, 1, 1, 2, 0, -0.35f, 1, 0,
-               0, 0, 1, 0.03f, nullptr);
+    WRSetMeter(half, set, 1, 0, 1, 0.5f, 0.84f, 0.7f, 0, 180, 2, green, 0.06f, 0.1f, 1, 4, 4, 1, 1, 2, 0,
+               -0.35f, 1, 0, 0, 0, 1, 0.03f, nullptr);
     CkGraph* dark = Window(4, QSize(300, 300), 0x00302820);
     context.font.colourIndex = 15;
     context.line = {0, 1, 15};
     const int yellow[1] = {14};
-    WRSetMeter(dark, set, 0, 0, 8, 0.5f, 0.5f, 0.74f, -60, 240, 1, yellow, 0.04f, 1, 1, 3, 0, 1, 1, 2, 0, 0.45f, 1, 0,
-               0, 0, 0, 0, nullptr);
+    WRSetMeter(dark, set, 0, 0, 8, 0.5f, 0.5f, 0.74f, -60, 240, 1, yellow, 0.04f, 1, 1, 3, 0, 1, 1, 2, 0,
+               0.45f, 1, 0, 0, 0, 0, 0, nullptr);
     context.font.colourIndex = 0;
     context.line = {0, 1, 0};
     CkGraph* arc = Window(5, QSize(300, 300), kCkWhite);
-    WRSetArcMeter(arc, set, 1, 0, 1, 0, 0.5f, 0.55f, 0.74f, -45, 225, 9, 7, 0.08f, 0.04f, 0.25f, 4, 4, 2, 1, 1, 0, 0, 0, 0,
-                  0, 0, 0, 0, nullptr);
+    WRSetArcMeter(arc, set, 1, 0, 1, 0, 0.5f, 0.55f, 0.74f, -45, 225, 9, 7, 0.08f, 0.04f, 0.25f, 4, 4, 2, 1,
+                  1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
     CkGraph* pie = Window(6, QSize(300, 300), kCkWhite);
-    WRSetPieMeter(pie, set, 1, 0, 1, 0.5f, 0.5f, 0.55f, 0.74f, -30, 210, 2, 17, 0.04f, 0.25f, 1, 4, 2, 1, 0, 0, nullptr);
+    WRSetPieMeter(pie, set, 1, 0, 1, 0.5f, 0.5f, 0.55f, 0.74f, -30, 210, 2, 17, 0.04f, 0.25f, 1, 4, 2, 1, 0,
+                  0, nullptr);
     for (int i = 0; i < kSamples; ++i) {
         float v[2] = {6.6f * Wave(i, 0), Wave(i, 1.7f)};
         WRUpdateData(set, v, nullptr);
@@ -145,7 +149,7 @@ TEST_F(Gallery, ScopesWithTimeAxesLabelsGridsAndAlarms) {
     context.line = {0, 1, 0};
     const int labels = WRLabelTimeAxis(scope, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr);
     const int alarmLines[5] = {0, 1, 1, 0, 0};
-    const int lineColours[5] = {2, 12, 9, 4, 1};
+    const int lineColours[5] = {2, 13, 6, 4, 1};  // traces beyond the limits take these colours
     const int styles[5] = {0, 1, 1, 0, 0};
     const int lines = WRSetAlarmLines(scope, set, 0, 1, alarmLines, styles, nullptr, lineColours);
     const int colours[3] = {9, 12, 2};
@@ -167,7 +171,8 @@ TEST_F(Gallery, ScopesWithTimeAxesLabelsGridsAndAlarms) {
     WRDrawTimeAxis(logic, 1.0f, 0, 0, 1, 0);
     const int logicColours[4] = {13, 2, 9, 4};
     const int logicWidths[4] = {2, 2, 2, 2};
-    const int logicGraph = WRSetLogicGraph(logic, bits, 0.1f, 0.5f, 1, 4, 0.95f, nullptr, logicWidths, logicColours);
+    const int logicGraph =
+        WRSetLogicGraph(logic, bits, 0.1f, 0.5f, 1, 4, 0.95f, nullptr, logicWidths, logicColours);
     char tags[4][42] = {"Ignition", "Fan", "Pump", "Clutch"};
     WRLogicTagsPtr(logic, 0, -1, -1, 0, &tags[0][0], logicGraph);
     CkGraph* history = Window(10, QSize(520, 280), kCkWhite);
@@ -212,13 +217,13 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     CkAxisById(bars, valueAxis)->majorGrid = 1;
     const DkColour fills[4] = {0x00B07030, 0x0030A0E0, 0x004CAF50, 0x003060C0};
     const int outlines[4] = {8, 8, 8, 8};
-    WRSetBargraph(bars, set, 0, 0, 0.125f, 0.875f, -1, fills, nullptr, outlines);
+    WRSetBargraph(bars, set, 0, 0, 0.22f, 0.86f, -1, fills, nullptr, outlines);
     WRSetAlarmMarks(bars, set, valueAxis, 2, 7, nullptr, 1, nullptr, nullptr);
     CkGraph* horizontal = Window(12, QSize(320, 260), 0x00F0F0F0);
     CkSetPlotArea(horizontal, QRectF(0.06, 0.08, 0.88, 0.6));
     const int hatches[4] = {-1, 2, 4, -1};
     WRSetBargraph(horizontal, set, 0.2f, 1, 0.1f, 0.9f, -1, fills, hatches, outlines);
-    WRSetDynText(horizontal, set, -1, 0.06f, 0.74f, 0.94f, 0.95f, 8, 1, nullptr, 15, 1, 5, 2, 0, 2);
+    WRSetDynText(horizontal, set, -1, 0.06f, 0.74f, 0.94f, 0.95f, 8, 1, nullptr, 15, 1, 5, 2, 0, 0);
     CkGraph* scrollBars = Window(13, QSize(320, 260), kCkWhite);
     CkSetWorld(scrollBars, 0, 10, 0, 1);
     CkSetPlotArea(scrollBars, QRectF(0.04, 0.05, 0.92, 0.9));
@@ -236,21 +241,25 @@ TEST_F(Gallery, BarsAnnunciatorsTextsMessagesAndControls) {
     const int messageColours[3] = {2, 4, 12};
     WRSetMessage(controls, mode, 0, 0.08f, 0.06f, 0, 1, 15, 3, &messages[0][0], messageColours);
     char captions[3][32] = {"Low", "Mid", "High"};
-    WRSetButtonGroup(controls, [](DkGraph, int, int, int) { return 1; }, 0, 0.08f, 0.3f, 0.92f, 0.45f, 0x00D8D8D8, 3,
-                     1, &captions[0][0], 0);
-    const int run = WRSetButtonControl(controls, [](DkGraph, int, int, int) { return 1; }, 1, 2, 0.08f, 0.55f, 0.3f,
-                                       0.8f, 0x0050A050, "RUN", 0);
+    WRSetButtonGroup(
+        controls, [](DkGraph, int, int, int) { return 1; }, 0, 0.08f, 0.3f, 0.92f, 0.45f, 0x00D8D8D8, 3, 1,
+        &captions[0][0], 0);
+    const int run = WRSetButtonControl(
+        controls, [](DkGraph, int, int, int) { return 1; }, 1, 2, 0.08f, 0.55f, 0.3f, 0.8f, 0x0050A050, "RUN",
+        0);
     const int led1 = WRSetLEDControl(controls, 0.5f, 0.66f, 0.1f, 0x00204020, 10, 8);
     WRSetLEDControl(controls, 0.66f, 0.66f, 0.1f, 0x00202060, 12, 8);
-    WRSetScrBarControl(controls, [](DkGraph, int, float*, float*) { return 1; }, 0.8f, 0.55f, 0.86f, 0.95f, 0, 0, 100,
-                       1, 10, 35);
+    WRSetScrBarControl(
+        controls, [](DkGraph, int, float*, float*) { return 1; }, 0.84f, 0.5f, 0.9f, 0.8f, 0, 0, 100, 1, 10,
+        35);
     const int alarmColours[8] = {2, 12, 9, 4, 1, 5, 6, 13};
     WRSetAlarmText(controls, set, 1, 0.36f, 0.84f, 0.64f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);
     WRSetAlarmText(controls, set, 2, 0.66f, 0.84f, 0.94f, 0, 8, 1, 15, nullptr, alarmColours, 6, 0);
     WRChangeButtonState(controls, run, 0);
     WRChangeButtonState(controls, led1, 0);
     for (int i = 0; i < 60; ++i) {
-        float v[4] = {0.55f + 0.3f * std::sin(i * 0.3f), 0.92f, 0.05f + 0.01f * i / 60.0f, 0.6f - 0.1f * std::cos(i * 0.2f)};
+        float v[4] = {0.55f + 0.3f * std::sin(i * 0.3f), 0.92f, 0.05f + 0.01f * i / 60.0f,
+                      0.6f - 0.1f * std::cos(i * 0.2f)};
         WRUpdateData(set, v, nullptr);
     }
     WRUpdateBinaryData(mode, 2, nullptr);

@@ -4,8 +4,6 @@
 
 #include "core/errors.h"
 #include "datasets/data_set.h"
-#include "meters/meter.h"
-#include "scrolling/scroll_graph.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -15,22 +13,31 @@ namespace dk {
 namespace {
 
 constexpr int kAlignRightBaseline = 26;
+constexpr int kSideBySide = 1;
 constexpr int kAlignCentreBaseline = 30;
 constexpr int kMessageTextLimit = 41;
 
 int Margin(int style, int frameWidth, const QSize& size, int* mv) {
     switch (style) {
-    case 0: *mv = frameWidth; return frameWidth;
-    case 1:
-    case 2: *mv = 1 + static_cast<int>(0.01 * size.height()); return static_cast<int>(0.01 * size.width());
-    case 3:
-    case 4: *mv = 2; return 2;
-    case 5: {
-        const int f = frameWidth == 0 ? 1 : frameWidth;
-        *mv = f + 2;
-        return f + 2;
-    }
-    default: *mv = 0; return 0;
+        case 0:
+            *mv = frameWidth;
+            return frameWidth;
+        case 1:
+        case 2:
+            *mv = 1 + static_cast<int>(0.01 * size.height());
+            return static_cast<int>(0.01 * size.width());
+        case 3:
+        case 4:
+            *mv = 2;
+            return 2;
+        case 5: {
+            const int f = frameWidth == 0 ? 1 : frameWidth;
+            *mv = f + 2;
+            return f + 2;
+        }
+        default:
+            *mv = 0;
+            return 0;
     }
 }
 
@@ -48,7 +55,8 @@ void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
         return;
     }
     if (style >= 1 && style <= 5) {
-        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth), std::max(1, frameWidth));
+        CkDrawFrame(painter, rect, style, filled ? fill : graph.background, std::max(1, frameWidth),
+                    std::max(1, frameWidth));
         return;
     }
     if (filled) {
@@ -168,15 +176,10 @@ QColor DynText::ItemColour(const CkGraph& graph, int item) const {
     if (highlight != 0) {
         return CkQColor(CkColourOfIndex(background));
     }
-    if (DynObject* linked = FindDyn(&graph, link)) {
-        if (linked->type == DK_SCROLL_GRAPH) {
-            const auto* scroll = static_cast<const ScrollGraph*>(linked);
-            return CkQColor(CkColourOfIndex(scroll->pens[std::min(c, kMaxChannels - 1)].colourIndex));
-        }
-        if (linked->type == DK_METER) {
-            const auto* meter = static_cast<const Meter*>(linked);
-            return CkQColor(meter->needles[std::min(c, kMaxNeedles - 1)].colour);
-        }
+    CkColour colour = kCkBlack;
+    if (const DynObject* linked = FindDyn(&graph, link);
+        linked != nullptr && linked->ChannelColour(c, &colour)) {
+        return CkQColor(colour);
     }
     return CkQColor(CkColourOfIndex(colours[channel >= 0 ? 0 : std::min(item, 31)]));
 }
@@ -234,7 +237,7 @@ void DynText::Update(CkGraph& graph) {
     }
 }
 
-int DynText::Rebind(CkGraph& graph, DataSet* set) {
+int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -297,8 +300,9 @@ void AlarmText::Layout(const CkGraph& graph, float fx2, float fy2) {
     const int n = channel >= 0 ? 1 : channels;
     const int x1 = rect.left(), y1 = rect.top();
     const int x2 = fx2 != 0 ? static_cast<int>(fx2 * size.width()) : x1 + 2 * mh + g + textWidth;
+    const bool oneRow = n == 1 || layout == kSideBySide;
     const int y2 = fy2 != 0 ? static_cast<int>(fy2 * size.height())
-                            : (n == 1 ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
+                            : (oneRow ? y1 + 2 * mv + lh : y1 + 2 * mv + (n + 1) * lh - lh / 4);
     pitch = g + textWidth;
     rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
@@ -316,13 +320,18 @@ void AlarmText::Paint(CkGraph& graph, QPainter& painter) {
     painter.setFont(f);
     const QFontMetrics metrics(f);
     const int n = channel >= 0 ? 1 : channels;
-    const int rh = (rect.height() - 2 * mv) / std::max(1, n);
+    // Side by side: one cell per channel across the box; else one row per channel.
+    const bool across = layout == kSideBySide && n > 1;
+    const int rh = across ? rect.height() - 2 * mv : (rect.height() - 2 * mv) / std::max(1, n);
+    const double cell = double(rect.width()) / n;
     for (int i = 0; i < n; ++i) {
         const int c = channel >= 0 ? channel : i;
         const QString text = TextOf(c);
         const int w = metrics.horizontalAdvance(text);
-        const int y = rect.top() + mv + i * rh + rh / 2 + 5 * h / 13;
-        const int x = alignment == 6 ? rect.center().x() - w / 2 : rect.left() + mh + h / 2;
+        const int y = rect.top() + mv + (across ? 0 : i * rh) + rh / 2 + 5 * h / 13;
+        const int left = across ? rect.left() + static_cast<int>(i * cell) : rect.left();
+        const int centre = across ? rect.left() + static_cast<int>((i + 0.5) * cell) : rect.center().x();
+        const int x = alignment == 6 ? centre - w / 2 : left + mh + h / 2;
         painter.setPen(CkQColor(CkColourOfIndex(ColourOf(c))));
         painter.drawText(QPoint(x, y), text);
     }
@@ -342,9 +351,11 @@ void AlarmText::Update(CkGraph& graph) {
     }
 }
 
-void AlarmText::AlarmsChanged(CkGraph& graph) { CkInvalidate(&graph, rect); }
+void AlarmText::AlarmsChanged(CkGraph& graph) {
+    CkInvalidate(&graph, rect);
+}
 
-int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
+int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -352,8 +363,20 @@ int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
     Bind(set);
     dataSet = set;
     channels = set->channels;
+    if (channel >= channels) {
+        channel = channels - 1;
+    }
     CkInvalidate(&graph, rect);
     return 1;
+}
+
+QString AlarmText::Text() const {
+    QStringList texts;
+    const int n = channel >= 0 ? 1 : channels;
+    for (int i = 0; i < n; ++i) {
+        texts << TextOf(channel >= 0 ? channel : i);
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 // ---- Message ---------------------------------------------------------------------------------
@@ -405,7 +428,8 @@ void Message::Paint(CkGraph& graph, QPainter& painter) {
     const QString text = QString::fromLatin1(entry.text);
     const int x = (rect.left() + rect.right()) / 2 - metrics.horizontalAdvance(text) / 2;
     const int y = (rect.top() + rect.bottom()) / 2 + 5 * h / 13;
-    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background)) : CkQColor(CkColourOfIndex(entry.colourIndex)));
+    painter.setPen(highlight != 0 ? CkQColor(CkColourOfIndex(background))
+                                  : CkQColor(CkColourOfIndex(entry.colourIndex)));
     painter.drawText(QPoint(x, y), text);
 }
 
@@ -420,29 +444,51 @@ void Message::Update(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
+TextDefaults rtGraphTextDefaults(const CkGraph& graph, int points) {
     TextDefaults d;
     d.backgroundIndex = CkNearestIndex(graph.background);
     switch (d.backgroundIndex) {
-    case 0: d.contrast = 15; break;
-    case 1:
-    case 2: d.contrast = 14; break;
-    case 3: d.contrast = 4; break;
-    case 4: d.contrast = 7; break;
-    case 5: d.contrast = 1; break;
-    case 9: d.contrast = 6; break;
-    case 10:
-    case 11: d.contrast = 5; break;
-    default: d.contrast = 0; break;
+        case 0:
+            d.contrast = 15;
+            break;
+        case 1:
+        case 2:
+            d.contrast = 14;
+            break;
+        case 3:
+            d.contrast = 4;
+            break;
+        case 4:
+            d.contrast = 7;
+            break;
+        case 5:
+            d.contrast = 1;
+            break;
+        case 9:
+            d.contrast = 6;
+            break;
+        case 10:
+        case 11:
+            d.contrast = 5;
+            break;
+        default:
+            d.contrast = 0;
+            break;
     }
     switch (d.backgroundIndex) {
-    case 0:
-    case 1:
-    case 9: d.title = 10; break;
-    case 7:
-    case 8:
-    case 18: d.title = 4; break;
-    default: d.title = 1; break;
+        case 0:
+        case 1:
+        case 9:
+            d.title = 10;
+            break;
+        case 7:
+        case 8:
+        case 18:
+            d.title = 4;
+            break;
+        default:
+            d.title = 1;
+            break;
     }
     const CkColour bg = graph.background;
     d.dark = bg == kCkBlack || bg == CkPaletteColour(1) || bg == CkPaletteColour(9) ? 7 : 0;
@@ -460,7 +506,7 @@ TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
     return d;
 }
 
-int AlarmTextWidth(const DataSet& set, const QFont& font) {
+int rtAlarmTextWidth(const DynDataSet& set, const QFont& font) {
     const QFontMetrics metrics(font);
     int widest = metrics.horizontalAdvance(QString::fromLatin1(set.normal[0] != '\0' ? set.normal : "OK"));
     for (const AlarmEntry& entry : set.alarms) {
@@ -475,8 +521,8 @@ using namespace dk;
 
 namespace {
 
-void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth, int background,
-              int style) {
+void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth,
+              int background, int style) {
     const QSize size = CkGraphSize(graph);
     text.frameFlag = frameColour >= 0 ? 1 : 0;
     text.framePen = {0, std::max(0, frameWidth), frameColour};
@@ -490,10 +536,11 @@ void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameC
 
 }  // namespace
 
-extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                   int frameColour, int frameWidth, const int* colours, int background, int layout,
-                                   int valueChars, int decimals, int link, int style) {
-    DataSet* set = FindDataSet(dataSet);
+extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                   float y2, int frameColour, int frameWidth, const int* colours,
+                                   int background, int layout, int valueChars, int decimals, int link,
+                                   int style) {
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetDynText");
         return 0;
@@ -536,10 +583,10 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                                     int frameColour, int frameWidth, int background, const char* normalText,
-                                     const int* colours, int alignment, int layout) {
-    DataSet* set = FindDataSet(dataSet);
+extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
+                                     float y2, int frameColour, int frameWidth, int background,
+                                     const char* normalText, const int* colours, int alignment, int layout) {
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAlarmText");
         return 0;
@@ -559,9 +606,10 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     for (int k = 0; k < kAlarmColours; ++k) {
         text->colours[k] = colours != nullptr ? colours[k] : 0;
     }
-    CopyText(text->normalText, normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
+    // Without a text of its own the object follows the set's normal text ("OK" while that is empty).
+    CopyText(text->normalText, normalText);
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
-    text->textWidth = AlarmTextWidth(*set, text->Font());
+    text->textWidth = rtAlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
     text->layout = layout;
     text->autoWidth = x2 == 0 ? 1 : 0;
@@ -570,9 +618,10 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     return Adopt(graph, std::move(text));
 }
 
-extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y, int frameColour,
-                                   int frameWidth, int background, int count, char* texts, const int* colours) {
-    DataSet* set = FindDataSet(dataSet);
+extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y,
+                                   int frameColour, int frameWidth, int background, int count, char* texts,
+                                   const int* colours) {
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetMessage");
         return 0;

@@ -115,6 +115,7 @@ inline constexpr uint16_t BadValue = 0x8303;
 inline constexpr uint16_t BadControl = 0x8304;  ///< echo or checksum differs from what was sent
 inline constexpr uint16_t LevelTooLow = 0x8601;
 inline constexpr uint16_t NotValidYet = 0x8602;
+inline constexpr uint16_t NotReceived = 0x8600;  ///< the value has not yet come from the machine
 // Machine statuses with a rule of their own.
 inline constexpr uint16_t MachineBusy = 0x040D;
 inline constexpr uint16_t UnknownMirrorWord = 0x0901;

@@ -1,8 +1,18 @@
 // The item kinds by register keyword, and the attributes of a declaration fed to a new item.
 #include "machine/item_factory.h"
 
+#include "dataitems/buffer_item.h"
+#include "dataitems/byte_array_item.h"
 #include "dataitems/command_item.h"
+#include "dataitems/config_buffer_item.h"
+#include "dataitems/list_items.h"
+#include "dataitems/local_items.h"
+#include "dataitems/memory_window_items.h"
+#include "dataitems/multi_value_item.h"
 #include "dataitems/numeric_item.h"
+#include "dataitems/parameter_item.h"
+#include "dataitems/value_list_item.h"
+#include "Platform/Text.h"
 #include "dataitems/variable_item.h"
 #include "dataitems/variable_kinds.h"
 
@@ -26,6 +36,21 @@ constexpr ItemKeyword kKeywords[] = {
     {"VAI", &Make<CCorvDatVai>},
     {"VAL", &Make<CCorvDatVal>},
     {"RST", &Make<CCorvDatRst>},
+    {"BUF", &Make<CCorvDatBuf>},
+    {"CNF", &Make<CCorvDatBuc>},
+    {"LOV", &Make<CCorvDatLov>},
+    {"SPT", &Make<CCorvDatSpt>},
+    {"SPL", &Make<CCorvDatSpl>},
+    {"SPD", &Make<CCorvDatSpd>},
+    {"DPS", &Make<CCorvDatDps>},
+    {"DPF", &Make<CCorvDatDpf>},
+    {"AME", &Make<CCorvDatAme>},
+    {"VME", &Make<CCorvDatVme>},
+    {"ALB", &Make<CCorvDatAlb>},
+    {"PLB", &Make<CCorvDatPlb>},
+    {"STR", &Make<CCorvDatStr>},
+    {"LST", &Make<CCorvDatLst>},
+    {"ARA", &Make<CCorvDatAra>},
 };
 
 std::map<std::string, ItemMaker, std::less<>>& Kinds() {
@@ -68,6 +93,9 @@ bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& 
         if (auto* injection = dynamic_cast<CCorvDatVai*>(&item)) injection->SetLinkedItemName(decl.link);
         numeric->SetFilter(decl.display.filter);
     }
+    // Tables take their INI text as file tag, local lists as their content.
+    if (auto* table = dynamic_cast<CCorvDatMul*>(&item)) table->SetInitialText(FromCp1252(decl.initialText));
+    if (auto* local = dynamic_cast<LocalListItem*>(&item)) local->SetInitialText(FromCp1252(decl.initialText));
     item.SetAttributeEMA(Flag(decl.emits));
     item.SetAttributeRCA(Flag(decl.receives));
     item.SetAttributeEME(Flag(decl.answersReads));

@@ -160,6 +160,10 @@ public:
     void CloseAndRebind();
     /// Saves the tunings into the TuneWare (the machine menu's command); answers 1.
     int SaveTunings();
+    /// Closes the TuneWare as the TuneWare menu's "Close Tuneware" does: unmodified tunings close
+    /// (mode 6), modified ones are stored first when they can be (mode 7), else the user is asked
+    /// whether to lose them (Yes: mode 2). Answers 0 when the user kept the TuneWare open, else 1.
+    int CloseTunewareCommand();
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
     int CanSaveTuneware();

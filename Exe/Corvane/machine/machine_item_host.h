@@ -5,12 +5,15 @@
 /// Owned by the machine; UI thread only.
 
 #include "dataitems/item_host.h"
+#include "dataitems/memory_window.h"
+
+#include <memory>
 
 class CCorvMac;
 
 class MachineItemHost final : public ItemHost, public ItemObserver {
 public:
-    explicit MachineItemHost(CCorvMac& machine) : m_machine(machine) {}
+    explicit MachineItemHost(CCorvMac& machine) : m_machine(machine), m_memoryWindow(std::make_unique<CCorvMem>()) {}
 
     // ItemHost
     [[nodiscard]] int MachineNumber() const override;
@@ -39,7 +42,8 @@ public:
     [[nodiscard]] QString DocumentsFolder() const override;
     [[nodiscard]] CCorvDatDat* FindItem(uint32_t dataId) const override;
     [[nodiscard]] std::optional<uint32_t> FindItemId(std::string_view name) const override;
-    [[nodiscard]] CCorvMem* MemoryWindow() const override { return nullptr; }
+    /// The machine's one memory window, shared by its AME and VME items.
+    [[nodiscard]] CCorvMem* MemoryWindow() const override { return m_memoryWindow.get(); }
     void OnTeethTestList(uint32_t dataId, std::span<const uint16_t> image) override;
     void OnUnlockAccepted() override;
     void RecheckDataState() override;
@@ -53,4 +57,5 @@ public:
 
 private:
     CCorvMac& m_machine;
+    std::unique_ptr<CCorvMem> m_memoryWindow;
 };

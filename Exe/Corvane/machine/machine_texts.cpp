@@ -36,6 +36,7 @@ constexpr StringEntry kTexts[] = {
      "open "
      "it on a Generic machine and clean the not useful parts of your tuning (maps, tables, ...)"},
     {MachineText::HardwareMismatch, "Impossible to use this Tuneware, no match with the machine hardware"},
+    {MachineText::ModificationsLost, "The tuning modifications already done will be lost\n"},
     {MachineText::CannotSaveUnusable,
      "The tunings of this Tuneware cannot be saved because some data are not usable\n%1Consult data error "
      "reports"},

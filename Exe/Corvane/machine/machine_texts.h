@@ -34,6 +34,7 @@ inline constexpr int TooBigForMemory = 21221;
 inline constexpr int HardwareMismatch = 21222;
 
 // Storing tunings.
+inline constexpr int ModificationsLost = 16470;
 inline constexpr int CannotSaveUnusable = 16471;
 inline constexpr int CannotSaveBeforeImport = 16472;
 inline constexpr int DataTooBig = 16473;

@@ -17,6 +17,11 @@ constexpr uint32_t kOwnedConfirmations =
     SystemObject::DomainBit | SystemObject::SystemFirmwareBit | SystemObject::ApplicationFirmwareBit |
     SystemObject::ApplicationSoftwareBit | SystemObject::ApplicationGroupBit;
 constexpr int kFirstSaveFlag = 1;
+// Close modes of the TuneWare menu's "Close Tuneware".
+constexpr int kCloseKeepingTunings = TwrSave::Display | TwrSave::Board;
+constexpr int kCloseStoringTunings = TwrSave::All;
+constexpr int kCloseLosingTunings = TwrSave::Display;
+constexpr int kAskLosingTunings = Box::YesNo | Box::IconWarning;
 
 // A text item's record: the narrow text and its NUL.
 ValueRecord TextRecord(const std::string& text) {
@@ -336,4 +341,16 @@ int CCorvMac::SaveTunings() {
         if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     }
     return 1;
+}
+
+int CCorvMac::CloseTunewareCommand() {
+    if (!HasOpenTuneware()) return 1;
+    if (!HasUnsavedTunings()) return CloseTuneware(kCloseKeepingTunings);
+    if (CanSaveTuneware() != 0) return CloseTuneware(kCloseStoringTunings);
+    const QString question =
+        MachineAndTuneware() + QLatin1Char('\n') +
+        LoadResString(MachineText::CannotSaveUnusable).arg(LoadResString(MachineText::ModificationsLost)) +
+        QLatin1Char('\n') + LoadResString(MachineText::Proceed);
+    if (Box(question, kAskLosingTunings) != Answer::Yes) return 0;
+    return CloseTuneware(kCloseLosingTunings);
 }

@@ -3,6 +3,9 @@
 
 #include "Platform/Profile.h"
 #include "Platform/StringTable.h"
+#include "Platform/Text.h"
+#include "machine/supervision_object.h"
+#include "shell/action_program.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/shell_texts.h"
@@ -16,6 +19,14 @@ constexpr const char* kDefaultTunewares = "DefaultTunewares";
 constexpr const char* kDocumentsSubfolder = "/Corvane";
 constexpr const char* kMachinesSubfolder = "/Machines";
 constexpr const char* kGenericKeyPrefix = "GENERIC_";
+/// The user's possessor text, which the libraries ask for.
+constexpr const char* kPossessorKey = "Possessor";
+constexpr intptr_t kSupervisionNumbers = 0x10000;
+
+// The slot a posted message names; -1 for a value no slot has (so it cannot wrap onto one).
+int SlotOf(uintptr_t wParam) {
+    return wParam < static_cast<uintptr_t>(MachineTable::kSlots) ? static_cast<int>(wParam) : -1;
+}
 
 QString DefaultDocumentsFolder() {
     const QString personal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -30,11 +41,15 @@ CCorvDoc::CCorvDoc(QString startFolder)
       m_statusTable(DataStatusEntries()) {
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
+    m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));
+    m_actionProgram = std::make_unique<DocumentActionProgram>(*this);
     ReadWebSiteFile();
 }
 
 CCorvDoc::~CCorvDoc() {
+    // The machines go first: their libraries' last calls find no machine and answer nothing.
     OnCloseDocument();
+    m_actionProgram.reset();
     m_settings.Write();
 }
 
@@ -42,6 +57,20 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_driver = driver;
     m_frameQueue = frameQueue;
     m_views = views;
+    m_actionProgram->SetQueue(frameQueue);
+}
+
+MachineViews* CCorvDoc::Views() {
+    return m_views != nullptr ? m_views->Machines() : nullptr;
+}
+
+bool CCorvDoc::CloseUnsavedTunewares() {
+    for (int slot = 0; slot < m_machines.NextBusSlot(); ++slot) {
+        CCorvMac* machine = m_machines.GetMachine(slot);
+        if (machine == nullptr || !machine->HasOpenTuneware() || !machine->HasUnsavedTunings()) continue;
+        if (machine->CloseTunewareCommand() == 0) return false;
+    }
+    return true;
 }
 
 void CCorvDoc::OnCloseDocument() {
@@ -105,7 +134,7 @@ void CCorvDoc::Post(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 }
 
 void CCorvDoc::PostMachineState(int slot, StateArgument argument) {
-    Post(FrameMessage::MachineState, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
+    Post(UM_MACHINE_STATE, static_cast<uintptr_t>(slot), static_cast<intptr_t>(argument));
 }
 
 int CCorvDoc::PortCode() const {
@@ -136,19 +165,22 @@ void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
 
 void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
     switch (message.message) {
-        case FrameMessage::Tick:
+        case UM_TICK:
             // Ticks before the start-up files are read find nothing to do.
             if (m_ready) OnTick(static_cast<uint32_t>(message.lParam));
             break;
-        case FrameMessage::NetworkFull:
+        case UM_NETWORK_FULL:
             OnNetworkFull();
             break;
-        case FrameMessage::MachineState:
-            if (CCorvMac* machine = m_machines.GetMachine(static_cast<int>(message.wParam))) {
+        case UM_MACHINE_STATE:
+            if (CCorvMac* machine = m_machines.GetMachine(SlotOf(message.wParam))) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
             break;
-        case FrameMessage::ViewNotify:
+        case UM_SUPERVISION:
+            OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
+            break;
+        case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {
                 m_views->OnListCellClicked(static_cast<int>(message.wParam),
                                            static_cast<int>(message.lParam));
@@ -157,6 +189,12 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
         default:
             break;
     }
+}
+
+void CCorvDoc::OnSupervisionNotify(int slot, intptr_t objectNumber) {
+    CCorvMac* machine = m_machines.GetMachine(slot);
+    if (machine == nullptr || objectNumber < 0 || objectNumber >= kSupervisionNumbers) return;
+    if (CCorvSupSup* object = machine->FindSup(static_cast<int>(objectNumber))) object->Deactivate();
 }
 
 int CCorvDoc::AllocGraphChannels(int owner, int n) {

@@ -24,9 +24,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CommDriverBinding;
+class DocumentActionProgram;
 class ViewsSeam;
 
 class CCorvDoc final : public MachineHost {
@@ -42,12 +44,19 @@ public:
 
     /// Reads the start-up files; false (after the file errors that apply) ends start-up.
     bool OnNewDocument();
+    /// Before the program ends: every TuneWare with unsaved tunings closes as the TuneWare menu's
+    /// "Close Tuneware" does, so that storing them is offered. False when the user kept one open
+    /// (the program then goes on).
+    bool CloseUnsavedTunewares();
     /// Deletes every machine.
     void OnCloseDocument();
     [[nodiscard]] bool IsReady() const { return m_ready; }
 
     /// Handles one message posted to the main frame.
     void HandleFrameMessage(const PostedMessage& message);
+    /// An action library reported the end of an action: the machine's supervision object of that
+    /// number stops. Nothing for an empty slot, a slot above 1023 or a number from 0x10000.
+    void OnSupervisionNotify(int slot, intptr_t objectNumber);
 
     // The document tick and its steps.
     void OnTick(uint32_t now);
@@ -58,6 +67,8 @@ public:
     void TickMachines(uint32_t now);
     /// A port was chosen: listen again from the current tick.
     void RestartJoin();
+    /// The port may be changed only while no bus machine is known and no other PC was heard.
+    [[nodiscard]] bool MayChangePort() const;
     [[nodiscard]] const NetworkJoin& Join() const { return m_join; }
 
     /// The tree's root item shows the port and whether its driver is open.
@@ -106,9 +117,9 @@ public:
                                            const std::string& key) const {
         return m_corTwr.Lookup(name, number, key);
     }
-    [[nodiscard]] const ErrMpu& ErrorTexts() const { return m_errMpu; }
-    [[nodiscard]] StdCopy GetStdCopy() const { return m_stdCopy; }
-    void SetStdCopy(StdCopy copy) { m_stdCopy = std::move(copy); }
+    [[nodiscard]] const ERRMPU& ErrorTexts() const { return m_errMpu; }
+    [[nodiscard]] STDCOPY GetStdCopy() const { return m_stdCopy; }
+    void SetStdCopy(STDCOPY copy) { m_stdCopy = std::move(copy); }
     [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
     [[nodiscard]] int ProgramLanguage() const override { return m_programLanguage; }
     void SetProgramLanguage(int language) { m_programLanguage = language; }
@@ -132,7 +143,9 @@ public:
     void MachineStatusChanged(const CCorvMac& machine) override;
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
+    [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
+    [[nodiscard]] MachineViews* Views() override;
 
 private:
     bool ReadSystemFile();
@@ -154,6 +167,8 @@ private:
     CommDriverBinding* m_driver = nullptr;
     MessageReceiver* m_frameQueue = nullptr;
     ViewsSeam* m_views = nullptr;
+    /// ACTIONDLL's view of this document.
+    std::unique_ptr<DocumentActionProgram> m_actionProgram;
 
     bool m_ready = false;
     bool m_closing = false;
@@ -181,9 +196,9 @@ private:
     } m_busy;
 
     ByteBuffer m_systemFile;
-    CorTwr m_corTwr;
-    ErrMpu m_errMpu;
-    StdCopy m_stdCopy;
+    CORTWR m_corTwr;
+    ERRMPU m_errMpu;
+    STDCOPY m_stdCopy;
     StatusTable m_stateTable;
     StatusTable m_statusTable;
 };

@@ -78,7 +78,7 @@ bool CCorvDoc::JoinNetwork(uint32_t now) {
         // The first generic machine stands for this PC's own work; without it the program
         // cannot run.
         if (m_machines.AddMachine(0, *this) == 0) {
-            Post(FrameMessage::CloseWindow);
+            Post(WM_CLOSE);
             return false;
         }
     }
@@ -90,7 +90,7 @@ bool CCorvDoc::JoinNetwork(uint32_t now) {
         case NetworkJoin::Result::Joined:
             return true;
         case NetworkJoin::Result::NetworkFull:
-            Post(FrameMessage::NetworkFull);
+            Post(UM_NETWORK_FULL);
             return false;
         case NetworkJoin::Result::Listening:
             return false;
@@ -100,6 +100,14 @@ bool CCorvDoc::JoinNetwork(uint32_t now) {
 
 void CCorvDoc::RestartJoin() {
     m_join.Restart(m_now);
+}
+
+bool CCorvDoc::MayChangePort() const {
+    if (m_machines.NextBusSlot() > MachineTable::kFirstBusSlot) return false;
+    for (int station = MachineTable::kFirstPcStation; station <= MachineTable::kLastPcStation; ++station) {
+        if (station != m_join.OwnStation() && m_join.Heard(station)) return false;
+    }
+    return true;
 }
 
 void CCorvDoc::OnNetworkFull() {

@@ -9,7 +9,8 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
-#include "shell/placeholder_views.h"
+#include "shell/pages_binding.h"
+#include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
 
 #include <sys/resource.h>
@@ -31,7 +32,7 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     setWindowTitle(LoadResString(ShellText::ApplicationTitle));
     m_queue = new MessageReceiver(
         [this](const PostedMessage& message) {
-            if (message.message == FrameMessage::CloseWindow) {
+            if (message.message == WM_CLOSE) {
                 close();
                 return;
             }
@@ -57,6 +58,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(LoadResString(ShellText::MenuFile));
     file->addAction(LoadResString(ShellText::MenuExit), this, &QWidget::close);
+    QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
+    preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
+                           &CMainFrame::OnCommunicationPort);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
 }
@@ -77,14 +81,14 @@ void CMainFrame::RaiseProcessPriority() {
 void CMainFrame::StartTickThread() {
     MessageReceiver* queue = m_queue;
     const bool started = m_ticks.Start(
-        [queue](uint32_t tickTime) { queue->Post(FrameMessage::Tick, 0, static_cast<intptr_t>(tickTime)); });
+        [queue](uint32_t tickTime) { queue->Post(UM_TICK, 0, static_cast<intptr_t>(tickTime)); });
     if (!started) ShowBox(LoadResString(ShellText::NoTimer), Box::IconError);
 }
 
 void CMainFrame::CreateClient() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    m_views = std::make_unique<PlaceholderViews>(m_splitter);
+    m_views = std::make_unique<PagesBinding>(m_document, *m_queue, this);
     m_splitter->addWidget(m_views->TreeWidget());
     m_splitter->addWidget(m_views->TabWidget());
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
@@ -100,6 +104,14 @@ void CMainFrame::ChangePort(PortType port) {
     m_document.RestartJoin();
 }
 
+void CMainFrame::OnCommunicationPort() {
+    if (!m_document.MayChangePort()) {
+        ShowBox(LoadResString(ShellText::PortChangeRefused), Box::IconError);
+        return;
+    }
+    if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this)) ChangePort(*port);
+}
+
 void CMainFrame::ShowAbout() {
     AboutDialog about(m_document.GetWebSite(), this);
     about.exec();
@@ -111,6 +123,11 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Unsaved tunings are offered for storing first; keeping one open keeps the program running.
+    if (!m_shutDown && !m_document.CloseUnsavedTunewares()) {
+        event->ignore();
+        return;
+    }
     m_document.OnCloseDocument();
     Shutdown();
     event->accept();

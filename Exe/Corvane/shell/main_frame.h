@@ -46,6 +46,8 @@ private:
     void StartTickThread();
     void CreateClient();
     void ShowAbout();
+    /// Preferences/Communication port: the port dialog, refused while the bus is in use.
+    void OnCommunicationPort();
     void Shutdown();
 
     CCorvDoc& m_document;

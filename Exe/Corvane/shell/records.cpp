@@ -1,30 +1,30 @@
 // The document's records.
 #include "shell/records.h"
 
-void ErrMpu::AddTable(const QString& name) {
+void ERRMPU::AddTable(const QString& name) {
     m_tables.try_emplace(name);
 }
 
-void ErrMpu::SetText(const QString& table, uint32_t number, const QString& text) {
+void ERRMPU::SetText(const QString& table, uint32_t number, const QString& text) {
     m_tables[table][number] = text;
 }
 
-QString ErrMpu::GetText(const QString& table, uint32_t number) const {
+QString ERRMPU::GetText(const QString& table, uint32_t number) const {
     auto t = m_tables.find(table);
     if (t == m_tables.end()) return {};
     auto n = t->second.find(number);
     return n == t->second.end() ? QString() : n->second;
 }
 
-const std::vector<CorMac>* CorTwr::Find(const std::string& machine) const {
+const std::vector<CORMAC>* CORTWR::Find(const std::string& machine) const {
     auto it = m_sections.find(machine);
     return it == m_sections.end() ? nullptr : &it->second;
 }
 
-std::string CorTwr::Lookup(const std::string& machine, uint32_t number, const std::string& key) const {
-    const std::vector<CorMac>* records = Find(machine);
+std::string CORTWR::Lookup(const std::string& machine, uint32_t number, const std::string& key) const {
+    const std::vector<CORMAC>* records = Find(machine);
     if (records == nullptr) return {};
-    for (const CorMac& record : *records) {
+    for (const CORMAC& record : *records) {
         if (record.numbers.count(number) == 0) continue;
         auto text = record.texts.find(key);
         return text == record.texts.end() ? std::string() : text->second;
@@ -32,7 +32,7 @@ std::string CorTwr::Lookup(const std::string& machine, uint32_t number, const st
     return {};
 }
 
-int32_t StdCopy::Length() const {
+int32_t STDCOPY::Length() const {
     if (std::holds_alternative<int32_t>(m_value)) return -1;
     if (const Bytes* bytes = ByteValue()) return static_cast<int32_t>(bytes->size());
     return 0;

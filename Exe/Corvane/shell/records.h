@@ -1,9 +1,9 @@
 #pragma once
 /// The records that the document keeps of its start-up tables, and its copy buffer.
-///   ErrMpu: numbered machine error texts, one table per internal processor name.
-///   CorTwr: per machine name, the records of the TuneWare-to-machine table; each holds a set of
+///   ERRMPU: numbered machine error texts, one table per internal processor name.
+///   CORTWR: per machine name, the records of the TuneWare-to-machine table; each holds a set of
 ///           software numbers and texts by key.
-///   StdCopy: the copy buffer: no value, one 32-bit integer or some bytes, and two text lists.
+///   STDCOPY: the copy buffer: no value, one 32-bit integer or some bytes, and two text lists.
 /// Plain values: copying copies everything.
 
 #include <QString>
@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-class ErrMpu {
+class ERRMPU {
 public:
     /// Adds an empty table; an existing one stays as it is.
     void AddTable(const QString& name);
@@ -30,30 +30,30 @@ private:
     std::map<QString, std::map<uint32_t, QString>> m_tables;
 };
 
-struct CorMac {
+struct CORMAC {
     std::set<uint32_t> numbers;                ///< software numbers
     std::map<std::string, std::string> texts;  ///< key -> text, single-byte
 };
 
-class CorTwr {
+class CORTWR {
 public:
     /// The records of a machine name, created empty when new.
-    std::vector<CorMac>& Section(const std::string& machine) { return m_sections[machine]; }
-    [[nodiscard]] const std::vector<CorMac>* Find(const std::string& machine) const;
+    std::vector<CORMAC>& Section(const std::string& machine) { return m_sections[machine]; }
+    [[nodiscard]] const std::vector<CORMAC>* Find(const std::string& machine) const;
     /// The text of key in the first record of machine that holds number; empty when none.
     [[nodiscard]] std::string Lookup(const std::string& machine, uint32_t number,
                                      const std::string& key) const;
     [[nodiscard]] size_t SectionCount() const { return m_sections.size(); }
 
 private:
-    std::map<std::string, std::vector<CorMac>> m_sections;
+    std::map<std::string, std::vector<CORMAC>> m_sections;
 };
 
-class StdCopy {
+class STDCOPY {
 public:
     using Bytes = std::vector<uint8_t>;
 
-    StdCopy() = default;
+    STDCOPY() = default;
     void SetNone() { m_value = std::monostate{}; }
     void SetInteger(int32_t value) { m_value = value; }
     void SetBytes(Bytes bytes) { m_value = std::move(bytes); }

@@ -12,8 +12,14 @@ inline constexpr int IndicatorCaps = 108;
 inline constexpr int IndicatorNum = 109;
 inline constexpr int IndicatorScroll = 110;
 inline constexpr int Ready = 111;
-inline constexpr int TabsPlaceholder = 112;
 inline constexpr int ApplicationTitle = 113;
+inline constexpr int MenuPreferences = 114;
+inline constexpr int PortDialogTitle = 115;
+inline constexpr int SerialPorts = 116;
+inline constexpr int UsbPorts = 117;
+inline constexpr int UsbCanButton = 118;
+inline constexpr int UsbFtdiButton = 119;
+inline constexpr int MenuCommunicationPort = 32796;
 
 inline constexpr int CorvNet = 16800;
 inline constexpr int Inactive = 19030;
@@ -38,6 +44,7 @@ inline constexpr int IrreparableError = 18009;
 inline constexpr int NoTimer = 18100;
 inline constexpr int NetworkFullUsb = 18101;
 inline constexpr int NetworkFullSerial = 18102;
+inline constexpr int PortChangeRefused = 18032;
 inline constexpr int PriorityError = 18200;
 
 inline constexpr int NoCipherKey = 21300;

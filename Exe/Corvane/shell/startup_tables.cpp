@@ -46,7 +46,7 @@ std::optional<std::set<uint32_t>> ParseNumberList(std::string_view text) {
 
 // One record's KEY = VALUE pairs; answers the token after them, or null at the end of the text
 // (which is the table's only good end). Failure is reported through ok.
-const TextToken* ParsePairs(CTextScanner& scanner, const TextToken* token, CorMac& record, bool& ok) {
+const TextToken* ParsePairs(CTextScanner& scanner, const TextToken* token, CORMAC& record, bool& ok) {
     while (token != nullptr && !Is(token, "SFT") && !Is(token, '[')) {
         std::string key = token->Value();
         if (!Is(scanner.NextToken(), '=')) return ok = false, nullptr;
@@ -74,10 +74,10 @@ std::optional<uint32_t> ParseTableNumber(std::string_view text) {
     return value;
 }
 
-std::optional<CorTwr> ParseCorTwr(std::span<const uint8_t> bytes) {
+std::optional<CORTWR> ParseCorTwr(std::span<const uint8_t> bytes) {
     if (!VersionAccepted(bytes)) return std::nullopt;
     CTextScanner scanner(AsText(bytes));
-    CorTwr table;
+    CORTWR table;
     const TextToken* token = scanner.FirstToken();
     if (token == nullptr) return table;
 
@@ -86,7 +86,7 @@ std::optional<CorTwr> ParseCorTwr(std::span<const uint8_t> bytes) {
         if (!Is(token, '[')) return std::nullopt;
         const TextToken* name = scanner.NextToken();
         if (name == nullptr) return std::nullopt;
-        std::vector<CorMac>& records = table.Section(name->Value());
+        std::vector<CORMAC>& records = table.Section(name->Value());
         if (!Is(scanner.NextToken(), ']')) return std::nullopt;
         token = scanner.NextToken();
         if (token == nullptr) return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<CorTwr> ParseCorTwr(std::span<const uint8_t> bytes) {
             if (numbers == nullptr) return std::nullopt;
             auto parsed = ParseNumberList(numbers->text);
             if (!parsed) return std::nullopt;
-            records.push_back(CorMac{std::move(*parsed), {}});
+            records.push_back(CORMAC{std::move(*parsed), {}});
             token = scanner.NextToken();
             if (token == nullptr) return std::nullopt;
             bool ok = false;
@@ -110,7 +110,7 @@ std::optional<CorTwr> ParseCorTwr(std::span<const uint8_t> bytes) {
     }
 }
 
-bool ParseErrMpu(std::span<const uint8_t> bytes, int programLanguage, ErrMpu& tables) {
+bool ParseErrMpu(std::span<const uint8_t> bytes, int programLanguage, ERRMPU& tables) {
     if (!VersionAccepted(bytes)) return false;
     CTextScanner scanner(AsText(bytes));
     const TextToken* token = scanner.FirstToken();

@@ -20,10 +20,10 @@ inline constexpr int32_t kLargestTableVersion = 1;
 inline constexpr int kEnglishLanguage = 1033;
 
 /// The table, or nothing when the version or the grammar is wrong.
-std::optional<CorTwr> ParseCorTwr(std::span<const uint8_t> bytes);
+std::optional<CORTWR> ParseCorTwr(std::span<const uint8_t> bytes);
 /// Adds the texts of one error-text file in the program's language (English when the file has
 /// none in it); false when the file was ignored for its length or version.
-bool ParseErrMpu(std::span<const uint8_t> bytes, int programLanguage, ErrMpu& tables);
+bool ParseErrMpu(std::span<const uint8_t> bytes, int programLanguage, ERRMPU& tables);
 /// The address text, empty when the file holds none.
 QString ParseWebSite(std::span<const uint8_t> bytes);
 /// Decimal, or hexadecimal after "0x"; nothing for any other text.

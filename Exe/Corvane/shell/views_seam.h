@@ -1,10 +1,11 @@
 #pragma once
 /// What the document and the frame need of the two views: the machine tree (left pane) and the
-/// tab view of pages (right pane). The pages folder implements them; until then the frame shows
-/// plain widgets behind this seam (placeholder_views.h). UI thread only.
+/// tab view of pages (right pane). The pages folder implements them (pages_binding.h joins them
+/// to the program). UI thread only.
 
 #include <QString>
 
+class MachineViews;
 class QWidget;
 
 class ViewsSeam {
@@ -26,4 +27,6 @@ public:
     virtual void SetActive(bool active) = 0;
     /// A click on a list cell of the current page (control index, (line << 16) + column).
     virtual void OnListCellClicked(int control, int cell) = 0;
+    /// What the machines tell the views; null when they have none.
+    [[nodiscard]] virtual MachineViews* Machines() { return nullptr; }
 };

@@ -110,6 +110,8 @@ bool WriteWholeFile(const QString& path, std::span<const uint8_t> bytes, bool re
     struct stat existing {};
     const bool exists = ::stat(local.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return FailWrite(FileError::IsFolder, path, report);
+    // A file that nobody may write stays as it is, for the administrator too.
+    if (exists && (existing.st_mode & kWriteBits) == 0) return FailWrite(FileError::ReadOnly, path, report);
     if (exists && ::access(local.c_str(), W_OK) != 0)
         return FailWrite(FileErrorFromErrno(errno, true), path, report);
 

@@ -92,6 +92,11 @@ TEST_F(OneMachineBus, RefusedRequestsGiveFaultFrames) {
          Bytes({0x10, 0x00, 0x41, 0x02, 0x06})},
         {"wrong length", CanFrame::Data(33, ObjectType::Usr, 0x0100, {1}, true),
          Bytes({0x00, 0x01, 0x41, 0x01, 0x03})},
+        // GRP: the group object, the type, then the item number before the code.
+        {"unknown group read", CanFrame::Data(33, ObjectType::Grp, 0x0C01, {0x99, 0x09, 0x01}, true),
+         Bytes({0x01, 0x0C, 0x03, 0x99, 0x09, 0x01, 0x05})},
+        {"unknown group write", CanFrame::Data(33, ObjectType::Grp, 0x0C01, {0x99, 0x09, 0x05, 0x00}, true),
+         Bytes({0x01, 0x0C, 0x43, 0x99, 0x09, 0x01, 0x05})},
     };
     for (const Case& c : cases) {
         pc.Clear();

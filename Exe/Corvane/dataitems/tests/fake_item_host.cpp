@@ -1,6 +1,7 @@
 #include "fake_item_host.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::vector<ItemEvent> FakeItemHost::EventKinds() const {
     std::vector<ItemEvent> kinds;
@@ -55,8 +56,34 @@ ValueRecord FakeItemHost::ReadApplicationRecord(uint32_t dataId) const {
     return it == applicationData.end() ? ValueRecord{} : it->second;
 }
 
-std::optional<uint32_t> FakeItemHost::ParseFlagList(std::string_view /*text*/) const {
-    return std::nullopt;  // no list items among these tests
+// Numbers (decimal or 0x hexadecimal) and the names of flagNames, joined with '|'.
+std::optional<uint32_t> FakeItemHost::ParseFlagList(std::string_view text) const {
+    uint32_t value = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('|', start), text.size());
+        const std::string element(text.substr(start, end - start));
+        if (auto named = flagNames.find(element); named != flagNames.end()) {
+            value |= named->second;
+        } else {
+            char* stop = nullptr;
+            const unsigned long number = std::strtoul(element.c_str(), &stop, 0);
+            if (element.empty() || *stop != '\0') return std::nullopt;
+            value |= static_cast<uint32_t>(number);
+        }
+        start = end + 1;
+    }
+    return value;
+}
+
+std::string FakeItemHost::ImportedDataName(uint32_t oldDataId) const {
+    auto it = importedData.find(oldDataId);
+    return it == importedData.end() ? std::string() : it->second.first;
+}
+
+int FakeItemHost::ImportedDataKind(uint32_t oldDataId) const {
+    auto it = importedData.find(oldDataId);
+    return it == importedData.end() ? -1 : it->second.second;
 }
 
 QString FakeItemHost::DataStatusText(uint16_t status) const {

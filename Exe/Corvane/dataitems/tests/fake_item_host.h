@@ -37,6 +37,9 @@ public:
     std::vector<DisplayFunctionEntry> displayFunctions;
     std::map<uint32_t, CCorvDatDat*> items;
     int mirrorWordLimit = 16;
+    CCorvMem* memoryWindow = nullptr;
+    std::map<std::string, uint32_t, std::less<>> flagNames;  // names ParseFlagList knows
+    std::map<uint32_t, std::pair<std::string, int>> importedData;  // old id -> name, kind
 
     // What the items did.
     std::vector<MachineRequestFrame> sent;
@@ -49,6 +52,7 @@ public:
     std::vector<uint32_t> reportTitles;
     int unlockAccepted = 0;
     int recheckRequests = 0;
+    std::vector<std::pair<uint32_t, std::vector<uint16_t>>> teethLists;
     std::set<int> refusingSupervisors;  // OnSupervisorEvent answers false for these
 
     void Add(CCorvDatDat& item) { items[item.DataId()] = &item; }
@@ -76,16 +80,18 @@ public:
     ValueRecord ReadApplicationRecord(uint32_t dataId) const override;
     std::span<const DisplayFunctionEntry> DisplayFunctions() const override { return displayFunctions; }
     std::optional<uint32_t> ParseFlagList(std::string_view text) const override;
-    std::string ImportedDataName(uint32_t) const override { return {}; }
-    int ImportedDataKind(uint32_t) const override { return -1; }
+    std::string ImportedDataName(uint32_t oldDataId) const override;
+    int ImportedDataKind(uint32_t oldDataId) const override;
     bool DurationAsAngle() const override { return durationAsAngle; }
     bool RichnessAsLambda() const override { return richnessAsLambda; }
     QString DataStatusText(uint16_t status) const override;
     QString DocumentsFolder() const override { return QStringLiteral("/tmp"); }
     CCorvDatDat* FindItem(uint32_t dataId) const override;
     std::optional<uint32_t> FindItemId(std::string_view name) const override;
-    CCorvMem* MemoryWindow() const override { return nullptr; }
-    void OnTeethTestList(uint32_t, std::span<const uint16_t>) override {}
+    CCorvMem* MemoryWindow() const override { return memoryWindow; }
+    void OnTeethTestList(uint32_t dataId, std::span<const uint16_t> image) override {
+        teethLists.emplace_back(dataId, std::vector<uint16_t>(image.begin(), image.end()));
+    }
     void OnUnlockAccepted() override { ++unlockAccepted; }
     void RecheckDataState() override { ++recheckRequests; }
     ItemObserver& Observer() override { return *this; }

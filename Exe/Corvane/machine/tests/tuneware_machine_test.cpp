@@ -289,6 +289,74 @@ TEST_F(Tuneware, AGenericMachineTakesTheTunewaresIdentityAsItsOwn) {
 }
 
 namespace {
+/// The accepting check of the fixture, with a save test that answers as told.
+struct SaveTestStore final : TuningStore {
+    SaveTestStore(CCorvMac& machine, bool& accept, bool canSave) : inner(machine, accept), canSave(canSave) {}
+    int CheckDataProtection() override { return inner.CheckDataProtection(); }
+    int CanSaveTuneware() override { return canSave ? 1 : 0; }
+    void SelectDataToStore(int noQuestion) override { inner.SelectDataToStore(noQuestion); }
+    int UpgradeTuneware(const QString& path) override { return inner.UpgradeTuneware(path); }
+    FakeTuningStore inner;
+    bool canSave;
+};
+
+/// Marks an item as holding changes not yet saved. When an item records that is its own
+/// business; the close command only asks it.
+struct UnsavedMark : CCorvDatDat {
+    static void Set(CCorvDatDat& item) { item.*kChanged = true; }
+    static constexpr bool CCorvDatDat::*kChanged = &UnsavedMark::m_changed;
+};
+}  // namespace
+
+TEST_F(Tuneware, CloseCommandAsksBeforeLosingTuningsThatCannotBeStored) {
+    host.makeStore = [this](CCorvMac& m) {
+        return std::make_unique<SaveTestStore>(m, host.acceptProtection, false);
+    };
+    ConnectWith(Package{});
+    ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+    UnsavedMark::Set(*machine->FindDat(0x10011));
+    ASSERT_TRUE(machine->HasUnsavedTunings());
+    const int before = static_cast<int>(prompts.shown.size());
+
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(machine->CloseTunewareCommand(), 0);
+    EXPECT_TRUE(machine->HasOpenTuneware()) << "No keeps the TuneWare and its tunings";
+    ASSERT_EQ(prompts.shown.size(), before + 1);
+    EXPECT_EQ(prompts.shown.back(),
+              "V8:042 - Engine\nThe tunings of this Tuneware cannot be saved because some data are "
+              "not usable\nThe tuning modifications already done will be lost\nConsult data error reports\n"
+              "PROCEED ?");
+
+    prompts.answers = {Answer::Yes};
+    EXPECT_EQ(machine->CloseTunewareCommand(), 1);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
+TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {
+    for (bool modified : {false, true}) {
+        SCOPED_TRACE(modified ? "modified" : "unmodified");
+        host.makeStore = [this](CCorvMac& m) {
+            return std::make_unique<SaveTestStore>(m, host.acceptProtection, true);
+        };
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        if (modified) {
+            ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+            UnsavedMark::Set(*machine->FindDat(0x10011));
+        }
+        EXPECT_EQ(machine->HasUnsavedTunings(), modified);
+        const QStringList before = prompts.shown;
+        EXPECT_EQ(machine->CloseTunewareCommand(), 1);
+        EXPECT_FALSE(machine->HasOpenTuneware());
+        for (qsizetype i = before.size(); i < prompts.shown.size(); ++i) {
+            EXPECT_FALSE(prompts.shown[i].contains("will be lost")) << prompts.shown[i].toStdString();
+        }
+        machine.reset();
+    }
+}
+
+namespace {
 std::vector<std::string>& ValueCalls() {
     static std::vector<std::string> calls;
     return calls;

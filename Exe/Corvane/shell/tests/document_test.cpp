@@ -1,6 +1,7 @@
 #include "shell/document.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/fake_bus.h"
+#include "machine/supervision_object.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/views_seam.h"
@@ -104,8 +105,7 @@ protected:
         ASSERT_TRUE(doc.OnNewDocument());
     }
     void TickUntil(uint32_t end) {
-        for (; now <= end; now += 5)
-            doc.HandleFrameMessage({FrameMessage::Tick, 0, static_cast<intptr_t>(now)});
+        for (; now <= end; now += 5) doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
     }
 
     ScriptedPrompts prompts;
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(RunningDocument, TicksBeforeStartAreDropped) {
     CCorvDoc fresh(folder.Path());
-    fresh.HandleFrameMessage({FrameMessage::Tick, 0, 0});
+    fresh.HandleFrameMessage({UM_TICK, 0, 0});
     EXPECT_EQ(fresh.GetMachine(0), nullptr);
     TickUntil(0);
     ASSERT_NE(doc.GetMachine(0), nullptr);
@@ -174,6 +174,32 @@ TEST_F(RunningDocument, FramesReachTheirMachines) {
     EXPECT_EQ(doc.FramesLastSecond(), 7u);
 }
 
+TEST_F(RunningDocument, EndOfAnActionStopsItsSupervisionObject) {
+    TickUntil(2100);
+    bus.Queue(Announcement(20, 0x8000));
+    TickUntil(2105);
+    CCorvMac* machine = doc.GetMachine(8);
+    ASSERT_NE(machine, nullptr);
+    FunctionDecl function;
+    function.head.name = "TOOLS";
+    ASSERT_TRUE(machine->Objects().CreateFunction(10, function, 0));
+    SupervisionDecl runner;
+    runner.head.name = "RUNNER";
+    ASSERT_TRUE(machine->Objects().CreateSupervision(5, 10, runner, 0));
+    CCorvSupSup* object = machine->FindSup(5);
+    object->SetRequestedState(true);
+    object->Activate();
+    ASSERT_TRUE(object->IsRunning());
+
+    // Numbers from 0x10000, other slots and slot values beyond the table reach nothing.
+    const std::pair<uintptr_t, intptr_t> ignored[] = {
+        {8, 0x10005}, {8, -1}, {9, 5}, {0, 5}, {8 + (uintptr_t{1} << 32), 5}, {2000, 5}};
+    for (auto [slot, number] : ignored) doc.HandleFrameMessage({UM_SUPERVISION, slot, number});
+    EXPECT_TRUE(object->IsRunning());
+    doc.HandleFrameMessage({UM_SUPERVISION, 8, 5});
+    EXPECT_FALSE(object->IsRunning());
+}
+
 TEST_F(RunningDocument, DefaultTunewaresByMachine) {
     TickUntil(2100);
     bus.Queue(Announcement(20, 0x8000));
@@ -220,14 +246,11 @@ TEST_F(RunningDocument, FrameMessagesReachTheirTargetsAndOthersAreIgnored) {
     TickUntil(0);
     EXPECT_EQ(views.shown, QStringList{"0 GENERIC MACHINE 1"});
 
-    doc.HandleFrameMessage(
-        {FrameMessage::MachineState, 0, static_cast<intptr_t>(StateArgument::StatusChanged)});
-    doc.HandleFrameMessage(
-        {FrameMessage::MachineState, 2000, static_cast<intptr_t>(StateArgument::StatusChanged)});
-    doc.HandleFrameMessage(
-        {FrameMessage::MachineState, 8, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    doc.HandleFrameMessage({UM_MACHINE_STATE, 0, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    doc.HandleFrameMessage({UM_MACHINE_STATE, 2000, static_cast<intptr_t>(StateArgument::StatusChanged)});
+    doc.HandleFrameMessage({UM_MACHINE_STATE, 8, static_cast<intptr_t>(StateArgument::StatusChanged)});
     EXPECT_EQ(views.statuses, QStringList{"0 Connection not possible on this virtual machine"});
-    doc.HandleFrameMessage({FrameMessage::ViewNotify, 3, (2 << 16) + 5});
+    doc.HandleFrameMessage({UM_VIEW_NOTIFY, 3, (2 << 16) + 5});
     EXPECT_EQ(views.clicks, (std::vector<std::pair<int, int>>{{3, (2 << 16) + 5}}));
 
     doc.SetFrameRateShown(true);

@@ -33,7 +33,9 @@ TEST(GaugeBudget, WindowsGivenBackGoToTheOtherOnlineMachinesBusFirst) {
         // The dashboard takes two windows from inside: a nested call shares nothing out.
         EXPECT_EQ(doc.AllocGraphChannels(machine.Slot(), 2), 2);
     });
+    EXPECT_TRUE(doc.GraphBudgetLeft());
     EXPECT_EQ(doc.AllocGraphChannels(9, 59), 59);
+    EXPECT_FALSE(doc.GraphBudgetLeft()) << "no default dashboard is made without windows";
     EXPECT_TRUE(offered.empty());
     EXPECT_EQ(doc.AllocGraphChannels(9, -5), -5);
     EXPECT_EQ(offered, (std::vector<int>{8, 0})) << "bus machines first, never the owner nor an offline one";

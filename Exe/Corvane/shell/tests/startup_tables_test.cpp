@@ -77,14 +77,14 @@ TEST(ErrMpuTable, TakesTheProgramLanguageElseEnglish) {
         {1036, 1, "un"},  {1036, 2, "deux"}, {1036, 3, "trois"}, {1036, 4, "four"},
     };
     for (const Case& c : cases) {
-        ErrMpu tables;
+        ERRMPU tables;
         ASSERT_TRUE(ParseErrMpu(Table(text), c.language, tables));
         EXPECT_EQ(tables.GetText("MPU", c.number), QString(c.expected)) << c.language << " " << c.number;
     }
 }
 
 TEST(ErrMpuTable, DamageStopsTheFileButKeepsWhatCameBefore) {
-    ErrMpu tables;
+    ERRMPU tables;
     ASSERT_TRUE(
         ParseErrMpu(Table("[A] ERRMPU = 1, 1033, \"kept\" ERRMPU = x, 1033, \"lost\" [B] ERRMPU = 1, 1033, "
                           "\"never\""),
@@ -92,7 +92,7 @@ TEST(ErrMpuTable, DamageStopsTheFileButKeepsWhatCameBefore) {
     EXPECT_EQ(tables.GetText("A", 1), "kept");
     EXPECT_FALSE(tables.HasTable("B"));
 
-    ErrMpu second;
+    ERRMPU second;
     ASSERT_TRUE(
         ParseErrMpu(Table("[A] ERRMPU = 5, 1033, \"more\" [C] ERRMPU = 1, 1033, \"c\""), 1033, second));
     EXPECT_EQ(second.GetText("A", 5), "more");

@@ -126,6 +126,16 @@ TEST_F(WholeFile, AttributesAreKeptOrSet) {
     EXPECT_NE(st.st_mode & 0200, 0u);
 }
 
+TEST_F(WholeFile, ReadOnlyTargetIsNotReplaced) {
+    Put(Path("locked"), "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("locked")).constData(), 0444), 0);
+    const uint8_t bytes[] = {'n', 'e', 'w'};
+    EXPECT_FALSE(WriteWholeFile(Path("locked"), bytes, true));
+    EXPECT_EQ(Get(Path("locked")), QByteArray("kept"));
+    EXPECT_EQ(prompts.shown, QStringList{FileErrorText(FileError::ReadOnly, Path("locked"))});
+    EXPECT_EQ(Entries(), QStringList{"locked"});
+}
+
 TEST_F(WholeFile, WriteThroughLinkReplacesTheLinkedFile) {
     Put(Path("real"), "old");
     ASSERT_TRUE(QFile::link(Path("real"), Path("link")));

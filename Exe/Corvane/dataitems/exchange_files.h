@@ -1,0 +1,31 @@
+#pragma once
+/// The exchange files of the multi-value items: a .Buf file holds a buffer's or a
+/// configuration's word image exactly, a .Lov file a list of values'. Their names carry the
+/// item's file tag ("name.TAG.Buf"). Here: the texts and the names of the file dialogs; the
+/// items read and write the files (word_grid_item.h).
+
+#include <QString>
+
+namespace ExchangeFileText {
+inline constexpr int IncorrectTable = 18014;  ///< a file that is no image the item can take
+inline constexpr int NotInitialized = 18025;  ///< nothing to save: the value is not known yet
+}  // namespace ExchangeFileText
+
+namespace ExchangeFile {
+/// "Buf" and "Lov".
+inline constexpr const char* kBufferExtension = "Buf";
+inline constexpr const char* kListExtension = "Lov";
+
+/// The tag as it may appear in a file name: without path separators, so that a tag from a
+/// register can never lead a default name into another folder.
+QString SafeTag(const QString& tag);
+/// The dialog filter: "Corvane Buffer (*.TAG.Buf)" and all files.
+QString Filter(const QString& tag, const QString& extension);
+/// "Buffer : " and the item's title.
+QString DialogTitle(const QString& itemTitle);
+/// The chosen path with ".TAG.ext" added when its file name has no extension.
+QString WithDefaultExtension(const QString& path, const QString& tag, const QString& extension);
+/// The file title without ".TAG" and what follows (without the extension when the tag is not
+/// in the name): the item's last file name.
+QString LastFileNameOf(const QString& path, const QString& tag);
+}  // namespace ExchangeFile

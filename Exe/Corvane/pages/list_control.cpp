@@ -1,0 +1,119 @@
+// The list controls' shared base: placement, metrics, ids, headers and cell painting.
+#include "pages/list_control.h"
+
+#include "pages/control_id_pool.h"
+#include "pages/list_header.h"
+#include "pages/list_host.h"
+#include "pages/page_style.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int kMeasureBlanks = 4;
+}  // namespace
+
+CDatListCtrl::CDatListCtrl(int controlIndex, ListHost& host, QWidget* parent)
+    : QWidget(parent), m_controlIndex(controlIndex), m_host(host) {
+    const PageStyle& style = host.Style();
+    m_gridLine = style.buttonFace;
+    m_rowHeight = style.lineHeight + kRowExtra;
+    m_columnWidth = style.averageCharWidth * kColumnChars;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::ClickFocus);
+    if (QWidget* target = host.KeyboardTarget()) setFocusProxy(target);
+}
+
+CDatListCtrl::~CDatListCtrl() {
+    ControlIdPool& pool = m_host.ControlIds();
+    for (int id : m_childIds) pool.Release(id);
+}
+
+void CDatListCtrl::StartList(int controlId, int initialCurrent, bool enabled) {
+    m_controlId = controlId;
+    m_enabled = enabled;
+    m_current = enabled ? initialCurrent : -1;
+}
+
+void CDatListCtrl::SetPlacement(int x, int y, int width, int height, bool redraw) {
+    m_placement = QRect(x, y, width, height);
+    ApplyPlacement(redraw);
+}
+
+int CDatListCtrl::MeasureText(const QString& text) const {
+    return QFontMetrics(m_host.Style().namesFont).horizontalAdvance(text + QString(kMeasureBlanks, u' '));
+}
+
+int CDatListCtrl::TakeId() {
+    const int id = m_host.ControlIds().Allocate();
+    if (id != ControlIdPool::kNone) m_childIds.push_back(id);
+    return id;
+}
+
+CListHeaderCtrl* CDatListCtrl::CreateHeader(bool rowList, int& id) {
+    id = TakeId();
+    if (id == ControlIdPool::kNone) return nullptr;
+    auto* header = new CListHeaderCtrl(*this, rowList);
+    header->show();
+    return header;
+}
+
+void CDatListCtrl::DestroyHeader(CListHeaderCtrl*& header, int& id) {
+    delete header;
+    header = nullptr;
+    if (id == ControlIdPool::kNone) return;
+    m_host.ControlIds().Release(id);
+    m_childIds.erase(std::remove(m_childIds.begin(), m_childIds.end(), id), m_childIds.end());
+    id = ControlIdPool::kNone;
+}
+
+QRect CDatListCtrl::ClientRect() const {
+    return {0, 0, std::max(0, width() - 2 * kBorder), std::max(0, height() - 2 * kBorder)};
+}
+
+void CDatListCtrl::PlaceChild(QWidget* child, const QRect& client) {
+    if (child != nullptr) child->setGeometry(client.translated(kBorder, kBorder));
+}
+
+void CDatListCtrl::UpdateClient(const QRect& client) {
+    if (!client.isEmpty()) update(client.translated(kBorder, kBorder));
+}
+
+void CDatListCtrl::DrawCell(QPainter& painter, int xOffset, int topOffset, const QColor* brush,
+                            const QColor& textColour, const QRect& cell, const QString& text,
+                            const QFont& font) {
+    ++m_cellsPainted;
+    const int left = cell.left();
+    const int top = cell.top();
+    const int right = cell.left() + cell.width();
+    const int bottom = cell.top() + cell.height();
+    painter.setPen(m_gridLine);
+    painter.drawLine(left, bottom - 1, left, top);
+    painter.drawLine(left, top, right - 1, top);
+    if (brush != nullptr)
+        painter.fillRect(QRect(left + 1, top + 1, cell.width() - 1, cell.height() - 1), *brush);
+    if (text.isEmpty()) return;
+    painter.setFont(font);
+    painter.setPen(textColour);
+    const QRect textRect(left + 1 + xOffset, top + 2 + topOffset, right - (left + 1 + xOffset),
+                         bottom - (top + 2 + topOffset));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void CDatListCtrl::paintEvent(QPaintEvent* event) {
+    ++m_paints;
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    if (!inner.contains(event->rect())) {
+        painter.setPen(m_host.Style().buttonShadow);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.translate(kBorder, kBorder);
+    for (const QRect& area : event->region()) {
+        const QRect clip = area.translated(-kBorder, -kBorder).intersected(ClientRect());
+        if (!clip.isEmpty()) PaintClient(painter, clip);
+    }
+}

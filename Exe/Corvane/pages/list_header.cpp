@@ -1,0 +1,150 @@
+// The painted header of the list controls.
+#include "pages/list_header.h"
+
+#include "pages/list_control.h"
+#include "pages/list_host.h"
+#include "pages/page_style.h"
+#include "pages/plain_text.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+constexpr int kLeftIndent = 5;
+constexpr int kRightIndent = 2;
+constexpr int kEdgeGrip = 3;
+}  // namespace
+
+CListHeaderCtrl::CListHeaderCtrl(CDatListCtrl& list, bool rowList)
+    : QWidget(&list), m_list(list), m_rowList(rowList) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setFont(list.Host().Style().namesFont);
+}
+
+int CListHeaderCtrl::InsertItem(Item item) {
+    m_items.push_back(std::move(item));
+    update();
+    return ItemCount() - 1;
+}
+
+void CListHeaderCtrl::SetItemText(int index, const QString& text, int data) {
+    if (index < 0 || index >= ItemCount()) return;
+    Item& item = m_items[static_cast<size_t>(index)];
+    if (item.text == text && item.data == data) return;
+    item.text = text;
+    item.data = data;
+    update(ItemLeft(index), 0, item.width, height());
+}
+
+void CListHeaderCtrl::SetItemWidth(int index, int width) {
+    if (index < 0 || index >= ItemCount()) return;
+    Item& item = m_items[static_cast<size_t>(index)];
+    if (item.width == width) return;
+    item.width = std::max(0, width);
+    update();
+}
+
+void CListHeaderCtrl::SetItemRightAligned(int index, bool right) {
+    if (index < 0 || index >= ItemCount()) return;
+    m_items[static_cast<size_t>(index)].rightAligned = right;
+    update();
+}
+
+int CListHeaderCtrl::ItemLeft(int index) const {
+    int left = 0;
+    for (int i = 0; i < index && i < ItemCount(); ++i) left += m_items[static_cast<size_t>(i)].width;
+    return left;
+}
+
+void CListHeaderCtrl::SetTipText(const QString& text) {
+    m_tip = text;
+    if (text.isEmpty()) QToolTip::hideText();
+}
+
+QColor CListHeaderCtrl::TextColourOf(const Item& item) {
+    return QColor::fromRgb(item.data == kStateItemData ? kStateTextColour : kTextColour);
+}
+
+void CListHeaderCtrl::paintEvent(QPaintEvent* /*event*/) {
+    const PageStyle& style = m_list.Host().Style();
+    QPainter painter(this);
+    painter.setFont(style.namesFont);
+    const int bottom = height();
+    int left = 0;
+    for (const Item& item : m_items) {
+        const int right = left + item.width;
+        if (item.width > 0) {
+            painter.fillRect(left, 0, item.width, bottom, style.buttonFace);
+            painter.setPen(style.light);
+            painter.drawLine(left, bottom - 2, left, 0);
+            painter.drawLine(left, 0, right - 1, 0);
+            painter.setPen(QColor::fromRgb(kEdgeColour));
+            painter.drawLine(left, bottom - 1, right - 1, bottom - 1);
+            painter.drawLine(right - 1, bottom - 1, right - 1, 0);
+            painter.setPen(TextColourOf(item));
+            const QRect text = item.rightAligned
+                                   ? QRect(left, 0, item.width - kRightIndent, bottom)
+                                   : QRect(left + kLeftIndent, 0, item.width - kLeftIndent, bottom);
+            const int align = (item.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            painter.drawText(text, align | Qt::TextSingleLine, item.text);
+        }
+        left = right;
+        if (left >= width()) break;
+    }
+    if (left < width()) painter.fillRect(left, 0, width() - left, bottom, style.buttonFace);
+}
+
+int CListHeaderCtrl::EdgeAt(int x) const {
+    int right = 0;
+    for (int i = 0; i < ItemCount(); ++i) {
+        right += m_items[static_cast<size_t>(i)].width;
+        if (m_items[static_cast<size_t>(i)].resizable && std::abs(x - right) <= kEdgeGrip) return i;
+    }
+    return -1;
+}
+
+void CListHeaderCtrl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_tracked = EdgeAt(event->position().toPoint().x());
+    event->accept();
+}
+
+void CListHeaderCtrl::mouseMoveEvent(QMouseEvent* event) {
+    const int x = event->position().toPoint().x();
+    if (m_tracked >= 0) {
+        SetItemWidth(m_tracked, x - ItemLeft(m_tracked));
+    } else {
+        setCursor(EdgeAt(x) >= 0 ? Qt::SplitHCursor : Qt::PointingHandCursor);
+    }
+}
+
+void CListHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        m_list.Host().RightClick(m_list.ControlIndex(), m_rowList ? -1 : 0, -1,
+                                 event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_tracked >= 0) {
+        const int item = m_tracked;
+        m_tracked = -1;
+        if (onTrackEnd) onTrackEnd(item, m_items[static_cast<size_t>(item)].width);
+    }
+    event->accept();
+}
+
+bool CListHeaderCtrl::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (m_tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), PlainTip(m_tip), this, rect());
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+/// CListHeaderCtrl: the painted header band of a list control. Its items are drawn flat on the
+/// button face with a light top-left edge and a blue-grey bottom-right edge; an item whose data
+/// value is 1 shows a state text in red. The whole header shows one tool tip (none while its text
+/// is empty). A right click goes to the view's right-click operation; the items that the list
+/// marks resizable can be dragged wider or narrower at their right edge, and the list hears the
+/// width when the drag ends.
+///
+/// Owned by its list control (Qt parent). UI thread only.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class CDatListCtrl;
+
+class CListHeaderCtrl final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kStateItemData = 1;
+    static constexpr QRgb kStateTextColour = qRgb(0xFF, 0x00, 0x00);
+    static constexpr QRgb kTextColour = qRgb(0x40, 0x40, 0x4A);
+    static constexpr QRgb kEdgeColour = qRgb(0xD8, 0xD8, 0xFC);
+
+    struct Item {
+        QString text;
+        int width = 0;
+        bool rightAligned = false;
+        int data = 0;
+        bool resizable = false;
+    };
+
+    /// rowList: the header of a variable list (its right click gives position -1, else 0).
+    CListHeaderCtrl(CDatListCtrl& list, bool rowList);
+
+    [[nodiscard]] int ItemCount() const { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] const Item& ItemAt(int index) const { return m_items.at(static_cast<size_t>(index)); }
+    /// Appends an item; answers its index.
+    int InsertItem(Item item);
+    /// Items outside the header are ignored.
+    void SetItemText(int index, const QString& text, int data = 0);
+    void SetItemWidth(int index, int width);
+    void SetItemRightAligned(int index, bool right);
+    /// The left edge of an item, in header pixels.
+    [[nodiscard]] int ItemLeft(int index) const;
+
+    /// The tip of the whole header; an empty text shows none.
+    void SetTipText(const QString& text);
+    [[nodiscard]] const QString& TipText() const { return m_tip; }
+
+    /// Called when the drag of a resizable item ends, with the item and its new width.
+    std::function<void(int item, int width)> onTrackEnd;
+
+    /// The colour the item's text is drawn in.
+    [[nodiscard]] static QColor TextColourOf(const Item& item);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    /// The resizable item whose right edge lies under x, or -1.
+    [[nodiscard]] int EdgeAt(int x) const;
+
+    CDatListCtrl& m_list;
+    bool m_rowList;
+    QString m_tip;
+    std::vector<Item> m_items;
+    int m_tracked = -1;
+};

@@ -1,0 +1,176 @@
+// The tab view's base: tabs, their page windows and the four hooks.
+#include "pages/tab_base.h"
+
+#include "pages/page_window.h"
+#include "pages/plain_text.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+#include <functional>
+
+namespace {
+constexpr int kMargin = 4;
+constexpr int kBandGap = 3;
+constexpr int kBottomGap = 7;
+
+class PageTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    std::function<void(int, QPoint)> onContextMenu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        const int index = tabAt(event->pos());
+        if (index >= 0 && onContextMenu) onContextMenu(index, event->globalPos());
+        event->accept();
+    }
+};
+}  // namespace
+
+CCorvTab::CCorvTab(QWidget* parent) : QWidget(parent) {
+    auto* bar = new PageTabBar(this);
+    bar->onContextMenu = [this](int index, QPoint screen) { OnTabContextMenu(index, screen); };
+    m_tabBar = bar;
+    m_tabBar->setObjectName(QStringLiteral("PageTabs"));
+    m_tabBar->setExpanding(false);
+    m_tabBar->setUsesScrollButtons(true);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setFocusPolicy(Qt::NoFocus);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->hide();
+    connect(m_tabBar, &QTabBar::currentChanged, this, &CCorvTab::OnCurrentChanged);
+}
+
+CCorvTab::~CCorvTab() {
+    // The hooks of the derived view have gone with it; only the windows are left to free.
+    m_quiet = true;
+}
+
+int CCorvTab::TabCount() const {
+    return m_tabBar->count();
+}
+
+int CCorvTab::CurrentTab() const {
+    return m_tabBar->currentIndex();
+}
+
+int CCorvTab::AddTab(int templateId, const QString& title) {
+    if (templateId != kNoWindow && templateId != kPageTemplate) return -1;
+    CCorvDialog* window = templateId == kNoWindow ? nullptr : new CCorvDialog(this);
+    if (window != nullptr) window->hide();
+    m_quiet = true;
+    const int index = m_tabBar->addTab(title);
+    m_quiet = false;
+    m_tabBar->setTabToolTip(index, PlainTip(title));
+    m_windows.push_back(window);
+    m_data.push_back(0);
+    m_tabBar->show();
+    if (m_shown < 0) m_shown = m_tabBar->currentIndex();
+    OnTabAdded(index, 0);
+    PlaceCurrentWindow();
+    return index;
+}
+
+void CCorvTab::RemoveTab(int index) {
+    if (index < 0 || index >= TabCount()) return;
+    OnTabRemoving(index, m_data[static_cast<size_t>(index)]);
+    m_quiet = true;
+    if (TabCount() > 1 && index == CurrentTab()) {
+        m_tabBar->setCurrentIndex(index + 1 < TabCount() ? index + 1 : TabCount() - 2);
+    }
+    m_tabBar->removeTab(index);
+    m_quiet = false;
+    delete m_windows[static_cast<size_t>(index)];
+    m_windows.erase(m_windows.begin() + index);
+    m_data.erase(m_data.begin() + index);
+    m_shown = -1;
+    if (TabCount() == 0) m_tabBar->hide();
+    PlaceCurrentWindow();
+    update();
+}
+
+void CCorvTab::RemoveAllTabs() {
+    while (TabCount() > 0) RemoveTab(TabCount() - 1);
+}
+
+void CCorvTab::SelectTab(int index) {
+    if (index < 0 || index >= TabCount()) return;
+    m_quiet = true;
+    m_tabBar->setCurrentIndex(index);
+    m_quiet = false;
+    PlaceCurrentWindow();
+}
+
+int CCorvTab::GetTabData(int index) const {
+    return index >= 0 && index < TabCount() ? m_data[static_cast<size_t>(index)] : -1;
+}
+
+void CCorvTab::SetTabData(int index, int data) {
+    if (index >= 0 && index < TabCount()) m_data[static_cast<size_t>(index)] = data;
+}
+
+CCorvDialog* CCorvTab::GetPageWindow(int index) const {
+    return index >= 0 && index < TabCount() ? m_windows[static_cast<size_t>(index)] : nullptr;
+}
+
+QString CCorvTab::TabTitle(int index) const {
+    return m_tabBar->tabText(index);
+}
+
+void CCorvTab::SetTopOffset(int pixels) {
+    m_topOffset = std::max(0, pixels);
+    PlaceCurrentWindow();
+}
+
+QRect CCorvTab::PageRect() const {
+    const int band = m_tabBar->isHidden() ? 0 : m_tabBar->sizeHint().height();
+    const int x = kMargin;
+    const int y = band + kBandGap;
+    const int w = width() - 2 * kMargin;
+    const int h = height() - band - kBottomGap;
+    return {x, y + m_topOffset, std::max(0, w), std::max(0, h - m_topOffset)};
+}
+
+void CCorvTab::PlaceCurrentWindow() {
+    m_tabBar->setGeometry(0, 0, width(), m_tabBar->sizeHint().height());
+    const int current = CurrentTab();
+    if (m_shown >= 0 && m_shown != current) {
+        if (CCorvDialog* old = GetPageWindow(m_shown)) old->hide();
+    }
+    m_shown = current;
+    CCorvDialog* window = GetPageWindow(current);
+    if (window == nullptr) return;
+    window->setGeometry(PageRect());
+    window->show();
+}
+
+void CCorvTab::OnCurrentChanged(int index) {
+    if (m_quiet) return;
+    if (m_shown >= 0 && m_shown < TabCount() && m_shown != index) {
+        OnTabLeft(m_shown, m_data[static_cast<size_t>(m_shown)]);
+        if (CCorvDialog* old = GetPageWindow(m_shown)) old->hide();
+    }
+    PlaceCurrentWindow();
+    if (index >= 0) OnTabEntered(index, m_data[static_cast<size_t>(index)]);
+}
+
+void CCorvTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceCurrentWindow();
+}
+
+void CCorvTab::paintEvent(QPaintEvent* /*event*/) {
+    if (TabCount() == 0) return;
+    // The pane under the tabs, as the platform's tab widgets draw it.
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int band = m_tabBar->sizeHint().height();
+    frame.rect = QRect(0, band - 1, width(), height() - band + 1);
+    frame.tabBarSize = m_tabBar->sizeHint();
+    frame.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}

@@ -1,0 +1,343 @@
+// The list controls on their own: rows by position, grids and their scroll, selections, the
+// status list's columns, headers, ids and what one change paints.
+#include "pages/control_id_pool.h"
+#include "pages/grid_list.h"
+#include "pages/list_header.h"
+#include "pages/list_host.h"
+#include "pages/page_style.h"
+#include "pages/status_list.h"
+#include "pages/var_list.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+class FakeListHost final : public ListHost {
+public:
+    PageStyle style;
+    ControlIdPool ids;
+    struct Click {
+        int control;
+        int cell;
+    };
+    std::vector<Click> clicks;
+    struct Right {
+        int control;
+        int position;
+        int cell;
+    };
+    std::vector<Right> rights;
+
+    const PageStyle& Style() const override { return style; }
+    ControlIdPool& ControlIds() override { return ids; }
+    void PostCellClick(int control, int cell) override { clicks.push_back({control, cell}); }
+    void RightClick(int control, int position, int cell, QPoint) override {
+        rights.push_back({control, position, cell});
+    }
+    QWidget* KeyboardTarget() override { return nullptr; }
+};
+
+void Paint() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void Release(QWidget* widget, QPoint client, Qt::MouseButton button) {
+    const QPointF at(client + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder));
+    QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class Lists : public ::testing::Test {
+protected:
+    FakeListHost host;
+    QWidget page;
+};
+
+// ---------------------------------------------------------------- the variable list
+
+TEST_F(Lists, RowsFollowPositionsAndCloseUpOverMissingOnes) {
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    ASSERT_EQ(rows.SetRow(5, false, false, "Five", "5", "", ""), 1);
+    EXPECT_EQ(rows.RowCount(), 6);
+    EXPECT_EQ(rows.DisplayRowOf(5), 0);
+    EXPECT_EQ(rows.Measure().height, 2 * rows.RowHeight() + 2);
+    rows.SetRow(2, false, false, "Two", "2", "", "");
+    rows.SetRow(1, false, false, "One", "1", "", "");
+    EXPECT_EQ((std::array{rows.DisplayRowOf(1), rows.DisplayRowOf(2), rows.DisplayRowOf(5)}),
+              (std::array{0, 1, 2}));
+    rows.ClearRow(2);
+    EXPECT_EQ((std::array{rows.DisplayRowOf(1), rows.DisplayRowOf(2), rows.DisplayRowOf(5)}),
+              (std::array{0, -1, 1}));
+    EXPECT_EQ(rows.ClearRow(9), 0);
+    EXPECT_EQ(rows.SetValue(9, false, "x"), 0) << "outside the positions";
+    EXPECT_EQ(rows.SetValue(3, false, "x"), 1) << "a position without a row";
+    EXPECT_EQ(rows.ValueOf(3), "");
+}
+
+TEST_F(Lists, TheStateColumnShowsTheStateInRedElseTheCommentAndTipsFollow) {
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetPlacement(0, 0, 800, 200, false);
+    rows.SetRow(0, false, true, "Speed limit", "7000", "Speed of the rev limiter", "Time out");
+    EXPECT_EQ(rows.StateColumnText(0), "Time out");
+    EXPECT_EQ(rows.StateColumnColour(0), QColor(0xFF, 0x00, 0x00));
+    const QPoint title(10, rows.RowHeight() + 5);
+    EXPECT_EQ(rows.TipTextAt(title), "Speed of the rev limiter")
+        << "with a state, the title tip is the comment";
+    rows.SetStateText(0, "");
+    EXPECT_EQ(rows.StateColumnText(0), "Speed of the rev limiter");
+    EXPECT_EQ(rows.StateColumnColour(0), QColor(0x90, 0x90, 0xA0));
+    EXPECT_EQ(rows.TipTextAt(title), "Speed limit");
+    EXPECT_EQ(rows.TipTextAt(QPoint(10, 2)), "") << "no tip in the header band";
+    EXPECT_NE(rows.FlagsOf(0) & CVarListCtrl::kEmphasised, 0u);
+}
+
+TEST_F(Lists, ADisabledListTakesNoRowsAndSelectsNothing) {
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, 3, false, "Settings", "");
+    EXPECT_EQ(rows.CurrentRow(), -1);
+    EXPECT_EQ(rows.SetRow(0, false, false, "a", "b", "", ""), 0);
+    EXPECT_EQ(rows.SelectRow(-1), 1);
+    EXPECT_EQ(rows.SelectRow(0), 0);
+    CMapListCtrl map(1, host, &page);
+    map.Create(4097, 0, false);
+    EXPECT_EQ(map.SetCell(-1, -1, false, ""), 0);
+    EXPECT_EQ(map.SetSelection({0, 0, 1, 1}), 0);
+    EXPECT_EQ(map.SelectRow(0), 0);
+    EXPECT_EQ(map.Selection(), ShownSelection::kNone);
+}
+
+TEST_F(Lists, DraggingTheHeaderResizesTheTitleAndValueColumnsOnly) {
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetPlacement(0, 0, 900, 100, false);
+    const int value = rows.ValueWidth();
+    rows.OnHeaderTrackEnd(CVarListCtrl::TitleColumn, 200);
+    EXPECT_EQ(rows.TitleWidth(), 200);
+    EXPECT_EQ(rows.StateWidth(), 900 - 200 - value);
+    EXPECT_EQ(rows.Header()->ItemAt(CVarListCtrl::StateColumn).width, 900 - 200 - value);
+    rows.OnHeaderTrackEnd(CVarListCtrl::StateColumn, 10);
+    EXPECT_EQ(rows.StateWidth(), 900 - 200 - value);
+}
+
+TEST_F(Lists, OneChangedValuePaintsOnlyItsCell) {
+    page.resize(800, 400);
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, 0, true, "Settings", "");
+    for (int position = 0; position < 20; ++position)
+        rows.SetRow(position, false, false, QString::number(position), "0", "", "");
+    rows.SetPlacement(0, 0, 800, rows.Measure().height, false);
+    page.show();
+    Paint();
+    const long cells = rows.CellsPainted();
+    rows.SetValue(7, false, "1");
+    Paint();
+    EXPECT_EQ(rows.CellsPainted() - cells, 1);
+    rows.SelectRow(3);
+    Paint();
+    EXPECT_EQ(rows.CellsPainted() - cells, 3) << "the old and the new current value cells";
+}
+
+TEST_F(Lists, ClicksGivePositionAndColumnAndRightClicksTheirOwnCells) {
+    page.resize(800, 400);
+    CVarListCtrl rows(2, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetRow(4, false, false, "Four", "4", "", "");
+    rows.SetRow(6, false, false, "Six", "6", "", "");
+    rows.SetPlacement(0, 0, 800, rows.Measure().height, false);
+    Release(&rows, {rows.TitleWidth() + 3, 2 * rows.RowHeight() + 3}, Qt::LeftButton);
+    ASSERT_EQ(host.clicks.size(), 1u);
+    EXPECT_EQ(host.clicks[0].control, 2);
+    EXPECT_EQ(host.clicks[0].cell, (6 << 16) | 1);
+    Release(&rows, {3, 3}, Qt::LeftButton);
+    EXPECT_EQ(host.clicks.size(), 1u) << "the header band posts nothing";
+    Release(&rows, {rows.TitleWidth() + 3, rows.RowHeight() + 3}, Qt::RightButton);
+    Release(&rows, {rows.TitleWidth() + rows.ValueWidth() + 3, rows.RowHeight() + 3}, Qt::RightButton);
+    ASSERT_EQ(host.rights.size(), 2u);
+    EXPECT_EQ((std::array{host.rights[0].position, host.rights[0].cell}), (std::array{4, 0}));
+    EXPECT_EQ((std::array{host.rights[1].position, host.rights[1].cell}), (std::array{-1, -1}));
+}
+
+// ---------------------------------------------------------------- the grids
+
+/// A map of lines × columns data cells with its scales.
+void Fill(CGridListCtrl& grid, int lines, int columns) {
+    for (int line = -1; line < lines; ++line)
+        for (int column = -1; column < columns; ++column)
+            grid.SetCell(column, line, false, QString::number(line * 100 + column));
+}
+
+TEST_F(Lists, EveryNewGridLineBeginsWithItsScaleCell) {
+    CBufListCtrl grid(0, host, &page);
+    grid.Create(4096, 0, true);
+    EXPECT_EQ(grid.SetCell(0, -1, false, "x"), 0);
+    EXPECT_EQ(grid.SetCell(-1, -1, false, ""), 1);
+    EXPECT_EQ(grid.SetCell(3, -1, false, "c3"), 1);
+    EXPECT_EQ(grid.GridColumns(), 5);
+    EXPECT_EQ(grid.SetCell(0, 0, false, "x"), 0) << "line 0 must begin with its scale";
+    EXPECT_EQ(grid.SetCell(-1, 1, false, "x"), 0) << "no line may be skipped";
+    EXPECT_EQ(grid.SetCell(-1, 0, false, "l0"), 1);
+    EXPECT_EQ(grid.GridLines(), 2);
+    EXPECT_EQ(grid.UpdateCell(false, "x", 4, 0), 0) << "no such cell";
+    EXPECT_EQ(grid.SetTitleHeader("comment", "title"), 0) << "headers only while the grid is empty";
+    EXPECT_EQ(grid.Measure().height, (2 + 4) * grid.RowHeight() + 2);
+}
+
+TEST_F(Lists, ANarrowGridScrollsItsDataColumnsOnly) {
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    Fill(map, 12, 16);
+    map.SetPlacement(0, 0, 6 * map.ColumnWidth() + 2, map.Measure().height, false);
+    ASSERT_TRUE(map.IsScrollBarShown());
+    EXPECT_EQ(map.ScrollPage(), 6);
+    map.Scroll(CGridListCtrl::ScrollRequest::PageRight);
+    EXPECT_EQ(map.FirstVisibleColumn(), 17 - 6);
+    map.Scroll(CGridListCtrl::ScrollRequest::LineRight);
+    EXPECT_EQ(map.FirstVisibleColumn(), 17 - 6);
+    map.Scroll(CGridListCtrl::ScrollRequest::ThumbTrack, 3);
+    EXPECT_EQ(map.FirstVisibleColumn(), 3);
+    EXPECT_EQ(map.ScrollBar()->sliderPosition(), 3);
+    EXPECT_EQ(map.GridCellRect(0, 1).x(), 0);
+    EXPECT_EQ(map.GridCellRect(4, 1).x(), map.ColumnWidth());
+    EXPECT_EQ(map.HitTest({5, 4 * map.RowHeight() + 2}).column, 0) << "the line scale is under the pointer";
+
+    CBufListCtrl wide(1, host, &page);
+    wide.Create(4097, 0, true);
+    Fill(wide, 2, 3);
+    wide.SetPlacement(0, 0, 800, wide.Measure().height, false);
+    EXPECT_FALSE(wide.IsScrollBarShown());
+    EXPECT_EQ(wide.FirstVisibleColumn(), 0);
+}
+
+TEST_F(Lists, ASelectionWaitsUntilTheGridIsCurrentAndHidesWhenItStops) {
+    CBufListCtrl grid(0, host, &page);
+    grid.Create(4096, -1, true);
+    Fill(grid, 4, 4);
+    EXPECT_EQ(grid.Selection(), ShownSelection::kNone);
+    EXPECT_EQ(grid.PendingSelection(), (CellRange{0, 0, 0, 0}));
+    grid.SetSelection({1, 1, 2, 2});
+    EXPECT_EQ(grid.Selection(), ShownSelection::kNone);
+    grid.SelectRow(0);
+    EXPECT_EQ(grid.Selection(), (CellRange{1, 1, 2, 2}));
+    EXPECT_EQ(grid.LookOf(2, 2).brush, QColor(0xFF, 0xF0, 0x00));
+    EXPECT_EQ(grid.LookOf(0, 3).brush, host.style.highlight)
+        << "a line-scale cell of the selection is crossed";
+    EXPECT_EQ(grid.LookOf(3, 0).brush, host.style.highlight) << "so is a column-scale cell";
+    EXPECT_EQ(grid.LookOf(0, 4).brush, host.style.buttonShadow);
+    EXPECT_EQ(grid.LookOf(0, 0).text, host.style.highlightText) << "the corner";
+    grid.SelectRow(-1);
+    EXPECT_EQ(grid.Selection(), ShownSelection::kNone);
+    EXPECT_EQ(grid.PendingSelection(), (CellRange{1, 1, 2, 2}));
+}
+
+TEST_F(Lists, TheMarkedRangeColoursMapTextsFromTheStart) {
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, -1, true);
+    Fill(map, 3, 3);
+    EXPECT_EQ(map.LookOf(1, 1).text, QColor(0xF0, 0x00, 0x20)) << "the range starts as cell (0, 0)";
+    EXPECT_EQ(map.SetMarkedRange({1, 1, 2, 2}), 1);
+    EXPECT_EQ(map.LookOf(1, 1).text, host.style.windowText);
+    EXPECT_EQ(map.LookOf(3, 3).text, QColor(0xF0, 0x00, 0x20));
+    CBufListCtrl buffer(1, host, &page);
+    buffer.Create(4097, -1, true);
+    Fill(buffer, 2, 2);
+    EXPECT_EQ(buffer.LookOf(1, 1).text, host.style.windowText) << "a buffer has no marked range";
+}
+
+TEST_F(Lists, GridClicksGiveDataCoordinatesWithMinusOneForTheScales) {
+    CMapListCtrl map(3, host, &page);
+    map.Create(4096, 0, true);
+    Fill(map, 4, 4);
+    map.SetPlacement(0, 0, 800, map.Measure().height, false);
+    const int rh = map.RowHeight();
+    const int cw = map.ColumnWidth();
+    Release(&map, {2 * cw + 2, 5 * rh + 2}, Qt::LeftButton);   // grid (2, 2): data (1, 1)
+    Release(&map, {2, 5 * rh + 2}, Qt::LeftButton);            // line scale of data line 1
+    Release(&map, {2 * cw + 2, 3 * rh + 2}, Qt::RightButton);  // column scale, grid (2, 0)
+    ASSERT_EQ(host.clicks.size(), 2u);
+    EXPECT_EQ(host.clicks[0].cell, (1 << 16) | 1);
+    EXPECT_EQ(host.clicks[1].cell, static_cast<int>((1u << 16) | 0xFFFFu));
+    ASSERT_EQ(host.rights.size(), 1u);
+    EXPECT_EQ((std::array{host.rights[0].position, host.rights[0].cell}), (std::array{0, 2}));
+}
+
+TEST_F(Lists, OneUpdatedCellPaintsOneCell) {
+    page.resize(900, 600);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    Fill(map, 12, 10);
+    map.SetPlacement(0, 0, 900, map.Measure().height, false);
+    page.show();
+    Paint();
+    const long cells = map.CellsPainted();
+    map.UpdateCell(false, "changed", 4, 6);
+    map.UpdateCell(false, "changed", 4, 6);
+    Paint();
+    EXPECT_EQ(map.CellsPainted() - cells, 1);
+    EXPECT_EQ(map.CellText(4, 6), "changed");
+}
+
+// ---------------------------------------------------------------- the status list
+
+TEST_F(Lists, StatusColumnsGrowToTheirLongestTextAndNeverShrink) {
+    CStaListCtrl status(0, host, &page);
+    status.Create(4096, -1, true);
+    EXPECT_EQ(status.SetCell(2, 0, "x"), 0) << "a new line starts at column 0";
+    EXPECT_EQ(status.SetCell(0, 0, "first"), 1);
+    EXPECT_EQ(status.SetCell(2, 0, "third"), 1);
+    EXPECT_EQ(status.Columns(), 3);
+    EXPECT_EQ(status.CellText(1, 0), "");
+    const int average = host.style.averageCharWidth;
+    EXPECT_EQ(status.ColumnWidthOf(1), 11 * average);
+    const int before = status.Measure().width;
+    status.UpdateCell(QString(30, u'x'), 1, 0);
+    EXPECT_EQ(status.ColumnWidthOf(1), 31 * average);
+    EXPECT_EQ(status.Measure().width - before, 20 * average);
+    status.UpdateCell("short", 1, 0);
+    EXPECT_EQ(status.ColumnWidthOf(1), 31 * average);
+}
+
+// ---------------------------------------------------------------- headers and ids
+
+TEST_F(Lists, AHeaderItemOfStateDataIsRedAndAnEmptyTipShowsNone) {
+    EXPECT_EQ(CListHeaderCtrl::TextColourOf({"x", 10, false, 1}), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(CListHeaderCtrl::TextColourOf({"x", 10, false, 0}), QColor(0x40, 0x40, 0x4A));
+    CBufListCtrl grid(0, host, &page);
+    grid.Create(4096, 0, true);
+    grid.SetTitleHeader("", "Correction table");
+    EXPECT_TRUE(grid.TitleHeader()->TipText().isEmpty());
+    grid.SetStatusText("Time out");
+    EXPECT_EQ(grid.TitleHeader()->ItemAt(1).text, "Time out");
+    EXPECT_EQ(grid.TitleHeader()->ItemAt(1).data, CListHeaderCtrl::kStateItemData);
+    grid.SetStatusText("");
+    EXPECT_EQ(grid.TitleHeader()->ItemAt(1).data, 0);
+}
+
+TEST_F(Lists, WithoutIdsLeftAListHasNoHeadersAndStillPaintsItsCells) {
+    while (host.ids.Allocate() != ControlIdPool::kNone) {
+    }
+    EXPECT_EQ(host.ids.TakenCount(), 28672);
+    page.resize(800, 400);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    EXPECT_EQ(map.TitleHeader(), nullptr);
+    EXPECT_EQ(map.ScrollBar(), nullptr);
+    Fill(map, 2, 2);
+    map.SetPlacement(0, 0, 400, map.Measure().height, false);
+    page.show();
+    Paint();
+    EXPECT_GT(map.CellsPainted(), 0);
+    host.ids.Release(5000);
+    {
+        CBufListCtrl grid(1, host, &page);
+        grid.Create(4097, 0, true);
+        EXPECT_NE(grid.ScrollBar(), nullptr) << "the id given back is taken again";
+        EXPECT_TRUE(host.ids.IsTaken(5000));
+    }
+    EXPECT_FALSE(host.ids.IsTaken(5000)) << "and given back when the list goes";
+}
+}  // namespace

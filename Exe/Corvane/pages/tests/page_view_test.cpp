@@ -1,0 +1,369 @@
+// The tab view with a real machine: pages open and close with the tree, the keys walk the fields
+// and change values that reach the bus, the grids select and edit, and a change paints one cell.
+#include "fake_grid_item.h"
+#include "page_fixture.h"
+#include "pages/grid_list.h"
+#include "pages/machine_tree.h"
+#include "pages/page_window.h"
+#include "pages/status_bars.h"
+#include "pages/tab_view.h"
+#include "pages/var_list.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace pagestest;
+
+namespace {
+/// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+/// Runs fn on the modal dialog that opens next.
+template <typename Fn>
+void WhenDialogOpens(Fn fn) {
+    QTimer::singleShot(0, [fn] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        fn(*dialog);
+    });
+}
+
+/// Types a text into the dialog's edit and presses OK.
+void TypeAndAccept(QDialog& dialog, const QString& text, QString* shown = nullptr) {
+    auto* edit = dialog.findChild<QLineEdit*>();
+    if (shown != nullptr) *shown = edit->text();
+    edit->setText(text);
+    dialog.accept();
+}
+
+constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
+
+class Pages : public PageFixture {
+protected:
+    /// The tree's group index of the ENGINE function.
+    int EngineGroup() const {
+        const std::vector<int>& order = machine->Objects().FunctionOrder();
+        return static_cast<int>(std::find(order.begin(), order.end(), machine->GetFncId("ENGINE")) -
+                                order.begin());
+    }
+    FakeGridItem& Map() const { return dynamic_cast<FakeGridItem&>(*machine->FindDatByName("IGNITION")); }
+    void ShowMaps() {
+        View().ActivatePage(kSlot, SupId("MAPS"));
+        Paint();
+    }
+    void ShowSettings() {
+        View().ActivatePage(kSlot, SupId("SETTINGS"));
+        Paint();
+    }
+};
+}  // namespace
+
+TEST_F(Pages, TheApplicationsPagesOpenAsTabsAndTickingOpensOrClosesThem) {
+    Connect();
+    EXPECT_EQ(TabTitles(), (QStringList{"Engine::Settings", "Engine::Maps"}));
+    const int group = EngineGroup();
+    QTreeWidgetItem* settings = Tree().FindPageItem(kSlot, group, 0);
+    QTreeWidgetItem* maps = Tree().FindPageItem(kSlot, group, 1);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(settings->text(0), "Settings");
+    EXPECT_EQ(Tree().FindPageGroupItem(kSlot, group)->text(0), "Engine");
+    EXPECT_TRUE(CCorvTree::IsChecked(settings));
+
+    Tree().ClickCheckBox(settings);
+    EXPECT_EQ(TabTitles(), QStringList{"Engine::Maps"});
+    EXPECT_FALSE(CCorvTree::IsChecked(Tree().FindPageItem(kSlot, group, 0)));
+    Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 0));
+    EXPECT_EQ(TabTitles(), (QStringList{"Engine::Maps", "Engine::Settings"}));
+    EXPECT_EQ(View().CurrentTab(), 1) << "the page opened is shown";
+    EXPECT_TRUE(View().Bars().isVisible());
+    EXPECT_EQ(View().Bars().TitleBar().Text(), " V8:042");
+    EXPECT_EQ(View().Bars().StateBar().Text(), " Machine state : Nominal working");
+
+    Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 0));
+    Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 1));
+    EXPECT_EQ(View().TabCount(), 0);
+    EXPECT_FALSE(View().Bars().isVisible()) << "without a page the bars go";
+    EXPECT_EQ(Tree().FindPageGroupItem(kSlot, group), nullptr)
+        << "an application function without a page to show leaves the tree";
+}
+
+TEST_F(Pages, AnOpenPageOpensNoSecondTabAndAnUnknownPageChangesNothing) {
+    Connect();
+    EXPECT_EQ(CCorvView::PageKey(3, 7), 0x00030007u);
+    const int current = View().CurrentTab();
+    EXPECT_EQ(View().OpenPage(kSlot, SupId("SETTINGS")), 1);
+    EXPECT_EQ(View().OpenPage(kSlot, 999), 0);
+    EXPECT_EQ(View().OpenPage(kSlot + 1, SupId("SETTINGS")), 0) << "no machine in that slot";
+    EXPECT_EQ(View().TabCount(), 2);
+    EXPECT_EQ(View().CurrentTab(), current);
+    EXPECT_EQ(View().PageKeyOf(0), CCorvView::PageKey(kSlot, SupId("SETTINGS")));
+    EXPECT_EQ(View().PageKeyOf(1), CCorvView::PageKey(kSlot, SupId("MAPS")));
+}
+
+TEST_F(Pages, ClosingTheCurrentTabEntersTheNextOneAndTheMachineTakesAllItsTabs) {
+    Connect();
+    ShowSettings();
+    EXPECT_EQ(View().ClosePage(kSlot, SupId("SETTINGS")), 1);
+    EXPECT_EQ(TabTitles(), QStringList{"Engine::Maps"});
+    EXPECT_EQ(View().CurrentTab(), 0);
+    EXPECT_NE(GridList(0), nullptr) << "the page entered is laid out";
+    EXPECT_EQ(View().ClosePage(kSlot, SupId("SETTINGS")), 0);
+    View().CloseMachinePages(kSlot);
+    EXPECT_EQ(View().TabCount(), 0);
+    EXPECT_EQ(View().ControlIds().TakenCount(), 0) << "every list gave its ids back";
+}
+
+TEST_F(Pages, TabSkipsReadOnlyAndGuardedRowsAndKeypadPlusSendsOneWrite) {
+    Connect();
+    machine->Levels().SetCurrent(12, 4);  // GUARDED asks level 3 of right 12
+    ShowSettings();
+    CVarListCtrl* rows = VarList();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->DefinedRows(), 5);
+    EXPECT_EQ(rows->CurrentRow(), 1) << "the engine speed is read-only";
+    EXPECT_EQ(rows->ValueOf(1).trimmed(), "7000");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(VarList()->CurrentRow(), 2);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(VarList()->CurrentRow(), 3);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(VarList()->CurrentRow(), 1) << "past the guarded row the page wraps to its first field";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(VarList()->CurrentRow(), 3);
+    Press(Qt::Key_Tab);
+
+    const size_t before = host.sent.size();
+    Press(Qt::Key_Plus);  // the main keyboard's plus steps nothing
+    Press(Qt::Key_Plus, kKeypad);
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17), std::vector<uint16_t>{7001});
+    size_t writes = 0;
+    for (size_t i = before; i < host.sent.size(); ++i)
+        if ((host.sent[i].flags & WC_FLAG_REMOTE) == 0 && host.sent[i].length == 2) ++writes;
+    EXPECT_EQ(writes, 1u);
+    Paint();
+    EXPECT_EQ(VarList()->ValueOf(1).trimmed(), "7001");
+    EXPECT_NE(VarList()->FlagsOf(1) & CVarListCtrl::kEditable, 0u) << "a changed value is drawn emphasised";
+}
+
+TEST_F(Pages, TheStepsOfEveryKeyGoTheirWayAndLevelsThatFallShortStopThem) {
+    Connect();
+    ShowSettings();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        uint16_t expected;
+    };
+    // LIMIT starts at 7000: additive 1, 10, 100, multiplicative by the factor table.
+    const Case cases[] = {
+        {Qt::Key_Plus, kKeypad, 7001},
+        {Qt::Key_Plus, kKeypad | Qt::ShiftModifier, 7011},
+        {Qt::Key_Plus, kKeypad | Qt::ControlModifier, 7111},
+        {Qt::Key_Minus, kKeypad | Qt::ControlModifier, 7011},
+        {Qt::Key_Minus, kKeypad | Qt::ShiftModifier, 7001},
+        {Qt::Key_Minus, kKeypad, 7000},
+    };
+    for (const Case& c : cases) {
+        Press(c.key, c.modifiers);
+        RunFor(10);
+        ASSERT_FALSE(WritesTo(17).empty());
+        EXPECT_EQ(WritesTo(17).back(), c.expected) << c.key << " " << c.modifiers;
+    }
+    const size_t writes = WritesTo(17).size();
+    machine->Levels().SetCurrent(5, 7);  // the settings' right now asks more than they have
+    Press(Qt::Key_Plus, kKeypad);
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).size(), writes);
+    EXPECT_EQ(VarList()->ValueOf(1).trimmed(), "7000");
+}
+
+TEST_F(Pages, AnItemThatIsNotExchangedChangesInTheProgramAndSendsNothing) {
+    Connect();
+    ShowSettings();
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(VarList()->CurrentRow(), 3);
+    const size_t sent = host.sent.size();
+    Press(Qt::Key_Plus, kKeypad | Qt::ShiftModifier);
+    RunFor(20);
+    Paint();
+    EXPECT_EQ(VarList()->ValueOf(3).trimmed(), "60");
+    for (size_t i = sent; i < host.sent.size(); ++i)
+        EXPECT_NE(host.sent[i].length, 2u) << "no write went out";
+}
+
+TEST_F(Pages, OneChangedValuePaintsOneCellAndNeverThePage) {
+    Connect();
+    ShowSettings();
+    CVarListCtrl* rows = VarList();
+    CCorvDialog* page = View().GetPageWindow(View().CurrentTab());
+    PaintCounter pagePaints(page);
+    PaintCounter canvasPaints(page->Canvas());
+    Paint();
+    const long cells = rows->CellsPainted();
+    pagePaints.paints = 0;
+    canvasPaints.paints = 0;
+    machine->OnFrame(machinetest::DataFrame(kStation, 16, {0x20, 0x08}, 1), now);  // RPM 2080, unasked
+    Paint();
+    EXPECT_EQ(rows->ValueOf(0).trimmed(), "2080");
+    EXPECT_EQ(rows->CellsPainted() - cells, 1);
+    EXPECT_EQ(pagePaints.paints, 0);
+    EXPECT_EQ(canvasPaints.paints, 0);
+    machine->OnFrame(machinetest::DataFrame(kStation, 16, {0x20, 0x08}, 1), now);
+    Paint();
+    EXPECT_EQ(rows->CellsPainted() - cells, 1) << "the same value again paints nothing";
+}
+
+TEST_F(Pages, TheFactorDialogMultipliesAndShowsItsFactorAgainNextTime) {
+    Connect();
+    ShowSettings();
+    QString shown;
+    WhenDialogOpens([&](QDialog& dialog) { TypeAndAccept(dialog, QStringLiteral("1.1"), &shown); });
+    Press(Qt::Key_Asterisk, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shown, "1.0000");
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).back(), 7700);
+
+    WhenDialogOpens([&](QDialog& dialog) { TypeAndAccept(dialog, QStringLiteral("-25"), &shown); });
+    Press(Qt::Key_Minus, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shown, "+0.00");
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).back(), 7675);
+
+    WhenDialogOpens([&](QDialog& dialog) {
+        shown = dialog.findChild<QLineEdit*>()->text();
+        dialog.reject();
+    });
+    Press(Qt::Key_Slash, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shown, "1.1");
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).back(), 7675) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(Pages, ShiftArrowsSelectFourCellsAndAFactorChangesOnlyThem) {
+    Connect();
+    ShowMaps();
+    CGridListCtrl* map = GridList(0);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GridLines(), FakeGridItem::kLines + 1);
+    EXPECT_EQ(map->GridColumns(), FakeGridItem::kColumns + 1);
+    EXPECT_EQ(map->Selection(), (CellRange{0, 0, 0, 0})) << "the current control shows its selection";
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(map->Selection(), (CellRange{0, 0, 1, 1}));
+    EXPECT_EQ(map->LookOf(1, 1).brush, QColor(0xFF, 0xF0, 0x00));
+    EXPECT_EQ(map->LookOf(3, 1).brush, View().Style().window);
+    EXPECT_EQ(map->LookOf(0, 2).brush, View().Style().highlight) << "the scale of a selected line is crossed";
+    EXPECT_EQ(map->LookOf(0, 5).brush, View().Style().buttonShadow);
+
+    WhenDialogOpens([](QDialog& dialog) { TypeAndAccept(dialog, QStringLiteral("1.1")); });
+    Press(Qt::Key_Asterisk, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    FakeGridItem& item = Map();
+    EXPECT_EQ(item.Cell(0, 0), 110);  // 100 × 1.1
+    EXPECT_EQ(item.Cell(1, 0), 111);
+    EXPECT_EQ(item.Cell(0, 1), 128);  // 116 × 1.1
+    EXPECT_EQ(item.Cell(1, 1), 129);
+    EXPECT_EQ(item.Cell(2, 0), 102) << "outside the selection nothing changes";
+    EXPECT_EQ(item.Cell(0, 2), 132);
+    EXPECT_EQ(map->CellText(1, 1).trimmed(), "129");
+    EXPECT_TRUE(map->IsCellEditable(1, 1));
+    EXPECT_FALSE(map->IsCellEditable(2, 0));
+    EXPECT_EQ(item.lastReadMode, -1) << "the map is written";
+
+    prompts.answers.push_back(Answer::No);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(item.Cell(1, 1), 129);
+    prompts.answers.push_back(Answer::Yes);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(prompts.shown.back(), "Reinitialize the data to its initial value ?");
+    EXPECT_EQ(item.Cell(1, 1), 117);
+    EXPECT_EQ(map->CellText(1, 1).trimmed(), "117");
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(map->Selection(), (CellRange{0, 0, 0, 1})) << "Shift+Left takes the last column off";
+}
+
+TEST_F(Pages, ClicksOnScalesAndTheOperatingPointFollowing) {
+    Connect();
+    ShowMaps();
+    CGridListCtrl* map = GridList(0);
+    CGridListCtrl* table = GridList(1);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Selection(), ShownSelection::kNone) << "a grid that is not current shows no selection";
+    // A click on the address line of the buffer changes nothing, not even the current control.
+    View().OnListCellClicked(1, static_cast<int>((0xFFFFu << 16) | 3u));
+    EXPECT_EQ(map->Selection(), (CellRange{0, 0, 0, 0}));
+    EXPECT_EQ(table->CurrentRow(), -1);
+    View().OnListCellClicked(1, (2 << 16) | 3);
+    EXPECT_EQ(table->Selection(), (CellRange{3, 2, 3, 2}));
+    EXPECT_EQ(map->Selection(), ShownSelection::kNone);
+    EXPECT_EQ(map->PendingSelection(), (CellRange{0, 0, 0, 0})) << "hidden, not forgotten";
+
+    // On a map a scale cell can be chosen; its corner cannot.
+    View().OnListCellClicked(0, static_cast<int>((4u << 16) | 0xFFFFu));
+    EXPECT_EQ(map->Selection(), (CellRange{-1, 4, -1, 4}));
+    View().OnListCellClicked(0, static_cast<int>(0xFFFFFFFFu));
+    EXPECT_EQ(map->Selection(), (CellRange{-1, 4, -1, 4}));
+
+    FakeGridItem& item = Map();
+    item.SetCursor({5, 6, 6, 7});
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(item.GetCursorTracking());
+    EXPECT_EQ(item.GetRange(), (CellRange{5, 6, 6, 7}));
+    View().OnListCellClicked(0, (1 << 16) | 1);
+    EXPECT_FALSE(item.GetCursorTracking()) << "a click stops the following";
+    Press(Qt::Key_Return);
+    EXPECT_EQ(map->Selection(), (CellRange{5, 6, 6, 7})) << "Enter goes to the cursor";
+}
+
+TEST_F(Pages, AClickOnAVariableRowMakesItCurrentUnlessItCannotBe) {
+    Connect();
+    ShowSettings();
+    View().OnListCellClicked(0, (2 << 16) | 1);
+    EXPECT_EQ(VarList()->CurrentRow(), 2);
+    View().OnListCellClicked(0, (0 << 16) | 1);
+    EXPECT_EQ(VarList()->CurrentRow(), 2) << "the read-only engine speed cannot be chosen";
+    Press(Qt::Key_Right);
+    EXPECT_EQ(VarList()->CurrentRow(), 2) << "arrows do nothing in a variable list";
+}
+
+TEST_F(Pages, InANarrowPaneTheMapScrollsWhileItsLineScaleStays) {
+    Connect(kPagesRegister, QSize(220 + 400, 500));
+    ShowMaps();
+    CGridListCtrl* map = GridList(0);
+    ASSERT_TRUE(map->IsScrollBarShown());
+    const int width = map->ColumnWidth();
+    EXPECT_EQ(map->GridCellRect(0, 3).x(), 0);
+    EXPECT_EQ(map->GridCellRect(2, 3).x(), 2 * width);
+    map->Scroll(CGridListCtrl::ScrollRequest::LineRight);
+    map->Scroll(CGridListCtrl::ScrollRequest::LineRight);
+    EXPECT_EQ(map->FirstVisibleColumn(), 2);
+    EXPECT_EQ(map->GridCellRect(0, 3).x(), 0) << "the line scale stays";
+    EXPECT_EQ(map->GridCellRect(3, 3).x(), width);
+    EXPECT_EQ(map->HitTest({width + 1, map->GridCellRect(3, 3).y() + 1}).column, 3);
+    map->Scroll(CGridListCtrl::ScrollRequest::PageRight);
+    EXPECT_EQ(map->FirstVisibleColumn(), map->GridColumns() - map->ScrollPage())
+        << "no further than the last page";
+    map->Scroll(CGridListCtrl::ScrollRequest::ThumbTrack, 0);
+    EXPECT_EQ(map->FirstVisibleColumn(), 0);
+    EXPECT_EQ(map->GridCellRect(1, 3).x(), width);
+
+    Paint();
+    const long cells = map->CellsPainted();
+    Map().SetCell(1, 1, 999);
+    Paint();
+    EXPECT_EQ(map->CellText(1, 1).trimmed(), "999");
+    EXPECT_EQ(map->CellsPainted() - cells, 1) << "one changed cell paints one cell";
+}

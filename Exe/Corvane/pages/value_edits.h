@@ -1,0 +1,23 @@
+#pragma once
+/// The value edits a page makes through its machine: additive and multiplicative steps, a factor,
+/// an offset and the reset to the initial value. Each first checks that the item exists and that
+/// the user's level reaches its modification level; the machine then changes the item and marks
+/// the write when the item is exchanged both ways (EME and RCE). Answers 1 when the value was
+/// accepted, else 0. UI thread only.
+
+#include <cstdint>
+
+class CCorvMac;
+class CCorvDatDat;
+
+namespace PageEdits {
+/// The item exists and its modification level is reached.
+[[nodiscard]] bool MayModify(const CCorvDatDat* item);
+int StepIncrement(CCorvMac& machine, uint32_t dataId, int level);
+int StepFactor(CCorvMac& machine, uint32_t dataId, int level);
+int MultiplyValue(CCorvMac& machine, uint32_t dataId, double factor);
+int AddValue(CCorvMac& machine, uint32_t dataId, double offset);
+/// Buffers, maps, configurations and lists of values take the value their TuneWare holds; other
+/// kinds are left alone (0).
+int ResetValue(CCorvMac& machine, uint32_t dataId);
+}  // namespace PageEdits
