@@ -55,23 +55,23 @@ struct Demo {
 
 ObjectKind KindOnTheBus(const ItemDecl& item) {
     switch (item.kind) {
-        case ItemKind::Variable:
+        case decl::ItemKind::Variable:
             return ObjectKind::Variable;
-        case ItemKind::ListOfValues:
+        case decl::ItemKind::ListOfValues:
             return ObjectKind::ValueList;
-        case ItemKind::Buffer:
-        case ItemKind::Configuration:
-        case ItemKind::Map:
+        case decl::ItemKind::Buffer:
+        case decl::ItemKind::Configuration:
+        case decl::ItemKind::Map:
             return ObjectKind::WordImage;
-        case ItemKind::ListSpt:
-        case ItemKind::ListSpl:
-        case ItemKind::ListSpd:
+        case decl::ItemKind::ListSpt:
+        case decl::ItemKind::ListSpl:
+        case decl::ItemKind::ListSpd:
             return ObjectKind::EntryList;
-        case ItemKind::ParamDps:
+        case decl::ItemKind::ParamDps:
             return ObjectKind::Text;
-        case ItemKind::ParamDpf:
+        case decl::ItemKind::ParamDpf:
             return ObjectKind::ByteArray;
-        case ItemKind::Reset:
+        case decl::ItemKind::Reset:
             return ObjectKind::Command;
         default:
             ADD_FAILURE() << item.name << " has no object kind on the bus";
@@ -128,7 +128,7 @@ TEST(DemoAndSimulator, EveryObjectIsServedWithItsAccessAndTheTunewaresValue) {
             const DataRecord* record = demo.data.Find(item.dataId);
             if (!record) continue;
             // A list of values travels without its length word.
-            const size_t skip = item.kind == ItemKind::ListOfValues ? 2 : 0;
+            const size_t skip = item.kind == decl::ItemKind::ListOfValues ? 2 : 0;
             const std::vector<uint8_t> value(record->bytes.begin() + static_cast<std::ptrdiff_t>(skip),
                                              record->bytes.end());
             EXPECT_EQ(object->Value(), value) << item.name << " at station " << station;
@@ -148,7 +148,7 @@ TEST(DemoAndSimulator, MeasuresStayWithinTheirLimitsWhileTheEngineRuns) {
     for (int step = 0; step < kSteps; ++step) {
         sim.Advance(kStep);
         for (const ItemDecl& item : demo.tuneware.items) {
-            if (item.kind != ItemKind::Variable || item.acceptsWrites) continue;
+            if (item.kind != decl::ItemKind::Variable || item.acceptsWrites) continue;
             const uint16_t value = machine.Objects().Find(item.dataId)->Word();
             EXPECT_GE(value, item.minimum) << item.name << " after " << (step + 1) * kStep << " ms";
             EXPECT_LE(value, item.maximum) << item.name << " after " << (step + 1) * kStep << " ms";
@@ -176,7 +176,7 @@ TEST(DemoAndSimulator, FaultListsNameFunctionAndGroupItemsThatPagesShow) {
     const corvsim::Simulator sim(corvsim::SimulatorConfig::Demo());
     const corvsim::Machine& machine = *sim.FindMachine(33);
     for (auto [list, origin] :
-         {std::pair{"VSYS_DIAG_FNC", Origin::Fnc}, std::pair{"VSYS_DIAG_GRP", Origin::Grp}}) {
+         {std::pair{"VSYS_DIAG_FNC", decl::Origin::Fnc}, std::pair{"VSYS_DIAG_GRP", decl::Origin::Grp}}) {
         const auto entries = corvsim::EntriesOf(machine.Object(list)->Value());
         ASSERT_FALSE(entries.empty()) << list;
         bool memorised = false;

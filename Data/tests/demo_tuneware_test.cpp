@@ -52,8 +52,8 @@ std::string Decipher(const QString& path) {
 
 bool KeptInTheTuneware(const ItemDecl& item) {
     const bool exchanged =
-        item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
-    return exchanged && (IsTableKind(item.kind) || (item.kind == ItemKind::Variable && item.saved));
+        item.origin == decl::Origin::Usr || item.origin == decl::Origin::Fnc || item.origin == decl::Origin::Grp;
+    return exchanged && (IsTableKind(item.kind) || (item.kind == decl::ItemKind::Variable && item.saved));
 }
 
 class DemoOnTheMachine : public testing::Test {
@@ -174,14 +174,14 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     // A kept setting of every value type.
     std::set<int> types;
     for (const ItemDecl& item : demo.items)
-        if (item.kind == ItemKind::Variable && item.saved) types.insert(item.valueType);
+        if (item.kind == decl::ItemKind::Variable && item.saved) types.insert(item.valueType);
     EXPECT_EQ(types.size(), 22u);
     // Every kind of item the demo shows off.
     std::set<std::string> keywords;
     bool group = false;
     for (const ItemDecl& item : demo.items) {
         keywords.insert(item.keyword);
-        group = group || item.origin == Origin::Grp;
+        group = group || item.origin == decl::Origin::Grp;
     }
     for (const char* keyword : {"VAI", "VAL", "BUF", "CNF", "LOV", "MAP", "MAI", "MAL"})
         EXPECT_TRUE(keywords.count(keyword)) << keyword;
@@ -197,7 +197,7 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
         EXPECT_EQ(record->bytes[4] | record->bytes[5] << 8, 16) << name << " columns";
     }
     EXPECT_TRUE(std::any_of(demo.items.begin(), demo.items.end(),
-                            [](const ItemDecl& i) { return i.kind == ItemKind::Map && i.resizable; }));
+                            [](const ItemDecl& i) { return i.kind == decl::ItemKind::Map && i.resizable; }));
     // Pages of all five list kinds.
     std::set<ListKind> kinds;
     size_t pages = 0;
