@@ -56,8 +56,8 @@ TEST(DemoOnARealMachine, TheShippedDemoBecomesTheMachinesItemsListsAndObjects) {
     ASSERT_EQ(twr.ParseInterface(), 1) << prompts.shown.join(" | ").toStdString();
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(" | ").toStdString();
 
-    for (const Declared& declared :
-         {Read(host.machineRegister, RegisterRole::Machine), Read(twr.RegisterText(), RegisterRole::TuneWare)}) {
+    for (const Declared& declared : {Read(host.machineRegister, RegisterRole::Machine),
+                                     Read(twr.RegisterText(), RegisterRole::TuneWare)}) {
         for (const ItemDecl& item : declared.items) {
             const CCorvDatDat* made = machine.FindDatByName(item.name);
             ASSERT_NE(made, nullptr) << item.name;

@@ -1,5 +1,6 @@
 #pragma once
-// The demo's readable sources, as the build takes them, the maps joined or not. Reading and building fail the calling test with the source's file and line.
+// The demo's readable sources, as the build takes them, the maps joined or not. Reading and building fail the
+// calling test with the source's file and line.
 
 #include <QString>
 #include <string>

@@ -51,8 +51,8 @@ std::string Decipher(const QString& path) {
 }
 
 bool KeptInTheTuneware(const ItemDecl& item) {
-    const bool exchanged =
-        item.origin == decl::Origin::Usr || item.origin == decl::Origin::Fnc || item.origin == decl::Origin::Grp;
+    const bool exchanged = item.origin == decl::Origin::Usr || item.origin == decl::Origin::Fnc ||
+                           item.origin == decl::Origin::Grp;
     return exchanged && (IsTableKind(item.kind) || (item.kind == decl::ItemKind::Variable && item.saved));
 }
 

@@ -103,8 +103,8 @@ private:
                 return std::all_of(kinds.begin(), kinds.end(),
                                    [](decl::ItemKind k) { return k == decl::ItemKind::Variable; });
             case ListKind::Buffers:
-                return only({decl::ItemKind::Buffer, decl::ItemKind::Configuration, decl::ItemKind::Map, decl::ItemKind::ListOfValues,
-                             decl::ItemKind::MemoryVme});
+                return only({decl::ItemKind::Buffer, decl::ItemKind::Configuration, decl::ItemKind::Map,
+                             decl::ItemKind::ListOfValues, decl::ItemKind::MemoryVme});
             case ListKind::Maps:
                 return only({decl::ItemKind::Map});
             case ListKind::Status:
