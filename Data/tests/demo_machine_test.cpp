@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeHost.h"
+#include "demo_sources.h"
 #include "machine/tests/machine_fixture.h"
 #include "register/register_reader.h"
 #include "register/register_syntax.h"
@@ -12,38 +13,12 @@
 
 namespace {
 
-std::string Decipher(const QString& path) {
-    auto bytes = ReadWholeFile(path, false);
-    if (!bytes || !DecipherBuffer(*bytes)) return {};
-    return std::string(bytes->begin(), bytes->end());
-}
-
-struct Declared {
-    std::vector<ItemDecl> items;
-    InterfaceDecl interface;
-};
-
-Declared Read(const std::string& text, RegisterRole role) {
-    Declared d;
-    RegisterError error;
-    const auto syntax = ParseRegisterSyntax(text, error);
-    if (!syntax) return d;
-    const auto access = ReadAccess(*syntax, role, error);
-    const auto constants = ReadConstants(*syntax, role, error);
-    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
-                                  static_cast<int>(access->languages.size())};
-    d.items = *ReadData(*syntax, context, error);
-    const auto libraries = ReadExtend(*syntax, context, error);
-    d.interface = *ReadInterface(*syntax, context, ActionNames(*libraries), error);
-    return d;
-}
-
 TEST(DemoOnARealMachine, TheShippedDemoBecomesTheMachinesItemsListsAndObjects) {
     machinetest::TestPrompts prompts;
     SetPrompts(&prompts);
     FakeHost actionHost;
     machinetest::FakeMachineHost host;
-    host.machineRegister = Decipher(CORVANE_BIN_DIR "/Corvane.CrvSys");
+    host.machineRegister = demo::Deciphered(CORVANE_BIN_DIR "/Corvane.CrvSys");
     CCorvMac machine(33, 8, host);
     ASSERT_EQ(machine.Initialize(), 1) << prompts.shown.join(" | ").toStdString();
     CCorvTwr& twr = *machine.Tuneware();
@@ -56,8 +31,8 @@ TEST(DemoOnARealMachine, TheShippedDemoBecomesTheMachinesItemsListsAndObjects) {
     ASSERT_EQ(twr.ParseInterface(), 1) << prompts.shown.join(" | ").toStdString();
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(" | ").toStdString();
 
-    for (const Declared& declared : {Read(host.machineRegister, RegisterRole::Machine),
-                                     Read(twr.RegisterText(), RegisterRole::TuneWare)}) {
+    for (const demo::Declarations& declared : {demo::Declared(host.machineRegister, RegisterRole::Machine),
+                                               demo::Declared(twr.RegisterText(), RegisterRole::TuneWare)}) {
         for (const ItemDecl& item : declared.items) {
             const CCorvDatDat* made = machine.FindDatByName(item.name);
             ASSERT_NE(made, nullptr) << item.name;

@@ -14,28 +14,6 @@ namespace {
 
 using corvsim::ObjectKind;
 
-struct Register {
-    AccessDecl access;
-    std::vector<ItemDecl> items;
-    InterfaceDecl interface;
-};
-
-Register Read(const std::string& text, RegisterRole role) {
-    Register r;
-    RegisterError error;
-    const auto syntax = ParseRegisterSyntax(text, error);
-    EXPECT_TRUE(syntax);
-    if (!syntax) return r;
-    r.access = *ReadAccess(*syntax, role, error);
-    const auto constants = ReadConstants(*syntax, role, error);
-    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
-                                  static_cast<int>(r.access.languages.size())};
-    r.items = *ReadData(*syntax, context, error);
-    const auto libraries = ReadExtend(*syntax, context, error);
-    r.interface = *ReadInterface(*syntax, context, ActionNames(*libraries), error);
-    return r;
-}
-
 /// The whole demo: every part.
 struct Demo {
     Demo() {
@@ -44,12 +22,14 @@ struct Demo {
         EXPECT_TRUE(built) << error.Text();
         if (!built) return;
         file = *built;
-        tuneware = Read(file.registerText, RegisterRole::TuneWare);
-        data = *ApplicationDataImage::Parse(file.dataImage);
-        system = Read(demo::MachineRegister(), RegisterRole::Machine);
+        tuneware = demo::Declared(file.registerText, RegisterRole::TuneWare);
+        const auto image = ApplicationDataImage::Parse(file.dataImage);
+        EXPECT_TRUE(image);
+        if (image) data = *image;
+        system = demo::Declared(demo::MachineRegister(), RegisterRole::Machine);
     }
     TuneWareFile file;
-    Register tuneware, system;
+    demo::Declarations tuneware, system;
     ApplicationDataImage data;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/register_syntax.h"
 #include "support/cipher.h"
 #include "support/whole_file.h"
 
@@ -25,6 +26,12 @@ ByteBuffer Bytes(const std::string& name) {
 std::string ReadText(const std::string& path) {
     const auto bytes = ReadWholeFile(QString::fromStdString(path), false);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+std::string Deciphered(const QString& path) {
+    auto bytes = ReadWholeFile(path, false);
+    if (!bytes || !DecipherBuffer(*bytes)) return {};
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::string MachineRegister() {
@@ -58,6 +65,32 @@ bool WritePackage(const TunewareSources& sources, const QString& path) {
     if (!file) return false;
     const auto enciphered = file->Encipher();
     return enciphered && WriteWholeFile(path, *enciphered, false);
+}
+
+Declarations Declared(const std::string& text, RegisterRole role) {
+    Declarations d;
+    RegisterError error;
+    const auto syntax = ParseRegisterSyntax(text, error);
+    const auto access = syntax ? ReadAccess(*syntax, role, error) : std::nullopt;
+    const auto constants = access ? ReadConstants(*syntax, role, error) : std::nullopt;
+    const RegisterContext context{role, role == RegisterRole::TuneWare && constants ? &*constants : nullptr,
+                                  access ? static_cast<int>(access->languages.size()) : 1};
+    const auto items = constants ? ReadData(*syntax, context, error) : std::nullopt;
+    const auto libraries = items ? ReadExtend(*syntax, context, error) : std::nullopt;
+    const auto interface =
+        libraries ? ReadInterface(*syntax, context, ActionNames(*libraries), error) : std::nullopt;
+    if (!interface) {
+        ADD_FAILURE() << "the register does not read: line " << error.line << " ( " << error.token << " )";
+        return d;
+    }
+    d.access = *access;
+    d.items = *items;
+    d.libraries = *libraries;
+    d.interface = *interface;
+    if (const RegisterParagraph* board = syntax->Find(Paragraph::Board)) {
+        for (const RegisterEntry& entry : board->entries) d.gauges += entry.keyword.text != "GROUPS" ? 1 : 0;
+    }
+    return d;
 }
 
 }  // namespace demo

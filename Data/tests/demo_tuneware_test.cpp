@@ -17,39 +17,6 @@
 
 namespace {
 
-/// What a register declares, read on its own.
-struct Declared {
-    std::vector<ItemDecl> items;
-    std::vector<LibraryDecl> libraries;
-    InterfaceDecl interface;
-    size_t gauges = 0;
-};
-
-Declared Declarations(const std::string& text, RegisterRole role) {
-    Declared d;
-    RegisterError error;
-    const auto syntax = ParseRegisterSyntax(text, error);
-    EXPECT_TRUE(syntax);
-    if (!syntax) return d;
-    const auto access = ReadAccess(*syntax, role, error);
-    const auto constants = ReadConstants(*syntax, role, error);
-    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
-                                  static_cast<int>(access->languages.size())};
-    d.items = *ReadData(*syntax, context, error);
-    d.libraries = *ReadExtend(*syntax, context, error);
-    d.interface = *ReadInterface(*syntax, context, ActionNames(d.libraries), error);
-    if (const RegisterParagraph* board = syntax->Find(Paragraph::Board)) {
-        for (const RegisterEntry& entry : board->entries) d.gauges += entry.keyword.text != "GROUPS" ? 1 : 0;
-    }
-    return d;
-}
-
-std::string Decipher(const QString& path) {
-    auto bytes = ReadWholeFile(path, false);
-    if (!bytes || !DecipherBuffer(*bytes)) return {};
-    return std::string(bytes->begin(), bytes->end());
-}
-
 bool KeptInTheTuneware(const ItemDecl& item) {
     const bool exchanged = item.origin == decl::Origin::Usr || item.origin == decl::Origin::Fnc ||
                            item.origin == decl::Origin::Grp;
@@ -78,7 +45,7 @@ protected:
     }
 
     /// Everything both registers declare reached the machine.
-    void ExpectEverythingLoaded(const Declared& system, const Declared& demo) {
+    void ExpectEverythingLoaded(const demo::Declarations& system, const demo::Declarations& demo) {
         std::set<uint32_t> declared;
         for (const auto* d : {&system, &demo})
             for (const ItemDecl& item : d->items) declared.insert(item.dataId);
@@ -123,11 +90,12 @@ protected:
 };
 
 TEST_F(DemoOnTheMachine, TheShippedFilesLoadTogether) {
-    const std::string system = Decipher(CORVANE_BIN_DIR "/Corvane.CrvSys");
+    const std::string system = demo::Deciphered(CORVANE_BIN_DIR "/Corvane.CrvSys");
     ASSERT_FALSE(system.empty());
     Load(system, CORVANE_BIN_DIR "/Demo.CrvTwr");
-    ExpectEverythingLoaded(Declarations(system, RegisterRole::Machine),
-                           Declarations(twr.RegisterText(), RegisterRole::TuneWare));
+    if (HasFatalFailure()) return;
+    ExpectEverythingLoaded(demo::Declared(system, RegisterRole::Machine),
+                           demo::Declared(twr.RegisterText(), RegisterRole::TuneWare));
 }
 
 TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
@@ -135,8 +103,9 @@ TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
     const QString path = dir.filePath("Demo.CrvTwr");
     ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
     Load(text, path);
-    const Declared system = Declarations(text, RegisterRole::Machine);
-    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    if (HasFatalFailure()) return;
+    const demo::Declarations system = demo::Declared(text, RegisterRole::Machine);
+    const demo::Declarations demo = demo::Declared(twr.RegisterText(), RegisterRole::TuneWare);
     ExpectEverythingLoaded(system, demo);
 
     for (const char* file : {"CorvRda.dll", "CorvDia.dll", "CorvPos.dll", "CorvMaj.dll", "CorvCal.dll",
@@ -155,7 +124,8 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     const QString path = dir.filePath("Demo.CrvTwr");
     ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
     Load(demo::MachineRegister(), path);
-    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    if (HasFatalFailure()) return;
+    const demo::Declarations demo = demo::Declared(twr.RegisterText(), RegisterRole::TuneWare);
     std::map<std::string, const ItemDecl*> byName;
     for (const ItemDecl& item : demo.items) byName[item.name] = &item;
 
