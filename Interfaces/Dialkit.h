@@ -3,9 +3,12 @@
 /* Dialkit: the gauge library. Its 186 exports are plain C functions, bound by name.
  *
  * Dialkit keeps live data sets (ids 1..199, 1..32 channels, history rings, alarm limits) and
- * draws their gauges as objects inside Chartkit graphs: meters, bar graphs, annunciators,
- * dynamic texts and messages, child controls (buttons, scroll bars, LEDs), scrolling, stacked
- * and logic graphs with history browsing, time axes with their labels, and grids.
+ * draws their gauges as objects inside Chartkit graphs: meters, bar graphs and bar panels,
+ * annunciators, dynamic texts, legends and messages, child controls (buttons, scroll bars,
+ * LEDs), scrolling, stacked, logic, sweep, XY, scatter, combination and variable-time graphs
+ * with history browsing, time axes with their labels, and grids. It also runs PID loops over
+ * data sets, feeds data sets from DDE servers, edits every object in its parameter dialogs, and
+ * saves and restores its objects in Chartkit's graph files.
  *
  * Conventions: every export works on the current context (InitRTDll). A graph is Chartkit's
  * graph record; an object id is 1-based within its graph. Exports return an id or 1 on success
@@ -302,10 +305,7 @@ DK_API int WRShowHist(DkGraph graph, int id, float position, float ignored, floa
 DK_API int WRResumeScroll(DkGraph graph, int id);
 DK_API int WRMoveHistScroll(DkGraph graph, int id, float distance, float* moved);
 
-/* ==== Built with the graph variants ===========================================================
- * The exports below belong to the library's interface and are built on this core together
- * with the XY, sweep and combination graphs, the legends, the PID loops, the DDE client, the
- * parameter dialogs and the saving of objects in graph files. */
+/* ---- Graph variants, legends, PID loops, DDE, dialogs, graph files -------------------------- */
 
 /* XY, sweep and combination graphs, the automatic scroll chart */
 DK_API int WRSetXYGraph(DkGraph graph, int dataSet, int points, const int* styles, const int* widths,
@@ -387,7 +387,19 @@ DK_API int WRSetPIDBargraph(DkGraph graph, int id, float first, int firstFlags, 
 DK_API int WREditPIDDlg(int id);
 DK_API intptr_t PIDDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* DDE client */
+/* DDE client: one local socket per conversation, named after the service in the user's own
+ * runtime folder (corvane-dde); at most 5 conversations of 16 items. Transactions wait up to
+ * 3000 ms; advises and disconnections reach DdeCallback from the event loop. A command line is
+ * split into its arguments and started without a shell. */
+enum {
+    DK_XTYP_ADVSTART = 0x1030,
+    DK_XTYP_ADVDATA = 0x4010,
+    DK_XTYP_REQUEST = 0x20B0,
+    DK_XTYP_DISCONNECT = 0x00C2,
+    DK_XTYP_UNREGISTER = 0x04B2,
+    DK_CF_TEXT = 1,
+    DK_DDE_FACK = 0x8000
+};
 DK_API uintptr_t WRInitDde(void);
 DK_API void* WRConnectDDE(int dataSet, const char* commandLine, const char* service, const char* topic,
                           const char* item, int update);
@@ -395,7 +407,19 @@ DK_API uintptr_t DdeCallback(unsigned type, unsigned format, void* conversation,
                              void* data, uintptr_t data1, uintptr_t data2);
 DK_API DkDdeProc WRSetDdeProc(DkDdeProc proc);
 
-/* Object parameter dialogs */
+/* Object parameter dialogs. A procedure gets DK_DLG_INITDIALOG (lParam = the parameter) once its
+ * controls exist, DK_DLG_COMMAND with wParam = (notification << 16) | control id for buttons,
+ * check boxes, edits (DK_DLG_CHANGED) and lists (DK_DLG_SELECTED), and DK_DLG_HSCROLL for the
+ * colour bars (lParam = the bar's id). Templates are found by name without regard to case;
+ * the result is 1 for OK, 2 for Cancel or a dialog already open. */
+enum {
+    DK_DLG_INITDIALOG = 0x0110,
+    DK_DLG_COMMAND = 0x0111,
+    DK_DLG_HSCROLL = 0x0114,
+    DK_DLG_CLICKED = 0,
+    DK_DLG_SELECTED = 1,
+    DK_DLG_CHANGED = 0x0300
+};
 DK_API intptr_t rtDisplayDialogBoxParam(DkDialogProc proc, const char* templateName, DkWindow parent,
                                         intptr_t parameter);
 DK_API intptr_t TimeAxisDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
@@ -412,7 +436,10 @@ DK_API intptr_t MeterDlgProc(DkWindow window, int message, intptr_t wParam, intp
 DK_API intptr_t MeterBackgndDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 DK_API intptr_t AlarmLimitDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* Saving and restoring objects in graph files */
+/* Saving and restoring objects in graph files: Chartkit calls these, registered by InitRTDll.
+ * Records keep their fixed offsets, little-endian; a data set's record precedes each object
+ * bound to it and is restored once per file. A record that is short or out of range restores
+ * nothing, gives 0 and ends the reading of the file. */
 DK_API int SaveDynObject(void* file, DkGraph graph, DkObject object);
 DK_API int RestoreDynObject(void* file, DkGraph graph, void* page, int type, int length);
 

@@ -35,7 +35,7 @@ std::string Deciphered(const QString& path) {
 }
 
 std::string MachineRegister() {
-    const std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt")};
+    const std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt"), Part("Corvane.CrvSys.actions.txt")};
     PackError error;
     const auto text = BuildMachineRegister(parts, error);
     EXPECT_TRUE(text) << error.Text();

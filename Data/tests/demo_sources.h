@@ -11,7 +11,7 @@
 
 namespace demo {
 
-/// The machine register's text, checked as the build checks it.
+/// The machine register's text from all its parts, checked as the build checks it.
 std::string MachineRegister();
 /// The demo TuneWare's sources: its base and its actions, and its maps when asked.
 TunewareSources Tuneware(bool withMaps);

@@ -30,14 +30,14 @@ const char kFailText[] = "FAIL";
 
 // Transaction and callback codes of the DDE procedure's interface.
 enum Transaction : unsigned {
-    kAdviseStart = 0x1030,
-    kAdviseData = 0x4010,
-    kRequest = 0x20B0,
-    kDisconnect = 0x00C2,
-    kUnregister = 0x04B2
+    kAdviseStart = DK_XTYP_ADVSTART,
+    kAdviseData = DK_XTYP_ADVDATA,
+    kRequest = DK_XTYP_REQUEST,
+    kDisconnect = DK_XTYP_DISCONNECT,
+    kUnregister = DK_XTYP_UNREGISTER
 };
-constexpr unsigned kText = 1;  // the text clipboard format
-constexpr uintptr_t kAcknowledged = 0x8000;
+constexpr unsigned kText = DK_CF_TEXT;  // the text clipboard format
+constexpr uintptr_t kAcknowledged = DK_DDE_FACK;
 
 /// A string handle: a service, topic or item name, compared without regard to case.
 struct StringHandle {

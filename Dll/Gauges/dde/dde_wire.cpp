@@ -51,21 +51,23 @@ std::optional<Received> FrameReader::Next() {
     if (m_broken || m_buffer.size() < kHeader) {
         return std::nullopt;
     }
-    ByteReader reader(m_buffer.constData(), static_cast<std::size_t>(m_buffer.size()));
-    const std::uint32_t length = reader.U32();
-    const std::uint8_t kind = reader.U8();
+    // The header is read byte by byte: the buffer holds at least kHeader bytes here.
+    std::uint32_t length = 0;
+    for (int i = 3; i >= 0; --i) {
+        length = (length << 8) | static_cast<std::uint8_t>(m_buffer.at(i));
+    }
+    const auto kind = static_cast<std::uint8_t>(m_buffer.at(4));
     if (length < 1 || length - 1 > kMaxPayload || kind < static_cast<std::uint8_t>(Frame::Connect) ||
         kind > static_cast<std::uint8_t>(Frame::AdviseData)) {
         m_broken = true;
         return std::nullopt;
     }
-    if (reader.Remaining() < length - 1) {
+    const auto payloadSize = static_cast<qsizetype>(length - 1);
+    if (m_buffer.size() - kHeader < payloadSize) {
         return std::nullopt;  // the rest has not arrived yet
     }
-    const auto payload = reader.Bytes(length - 1);
-    Received frame{static_cast<Frame>(kind), QByteArray(reinterpret_cast<const char*>(payload.data()),
-                                                        static_cast<qsizetype>(payload.size()))};
-    m_buffer.remove(0, static_cast<qsizetype>(reader.Position()));
+    Received frame{static_cast<Frame>(kind), m_buffer.mid(kHeader, payloadSize)};
+    m_buffer.remove(0, kHeader + payloadSize);
     return frame;
 }
 

@@ -32,13 +32,13 @@ constexpr int kSampleSize = 28;
 
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(const Template& spec, DkDialogProc proc, QWidget* parent) : QDialog(parent), m_proc(proc) {
-        setWindowTitle(QString::fromLatin1(spec.caption));
-        setObjectName(QString::fromLatin1(spec.name));
+    DialogWindow(const Template& form, DkDialogProc proc, QWidget* parent) : QDialog(parent), m_proc(proc) {
+        setWindowTitle(QString::fromLatin1(form.caption));
+        setObjectName(QString::fromLatin1(form.name));
         auto* grid = new QGridLayout(this);
         grid->setSizeConstraint(QLayout::SetFixedSize);
         int lastRow = 0;
-        for (const Group& group : spec.groups) {
+        for (const Group& group : form.groups) {
             QWidget* box = nullptr;
             if (group.title != nullptr) {
                 box = new QGroupBox(QString::fromLatin1(group.title), this);
@@ -55,7 +55,7 @@ public:
             grid->addWidget(box, group.row, group.column, 1, group.columnSpan);
             lastRow = std::max(lastRow, group.row);
         }
-        if (spec.okCancel) {
+        if (form.okCancel) {
             auto* buttons = new QDialogButtonBox(this);
             QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
             QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -384,11 +384,11 @@ using namespace dk::dlg;
 
 extern "C" DK_API intptr_t rtDisplayDialogBoxParam(DkDialogProc proc, const char* templateName,
                                                    DkWindow parent, intptr_t parameter) {
-    const Template* spec = FindTemplate(templateName);
-    if (spec == nullptr || proc == nullptr) {
+    const Template* form = FindTemplate(templateName);
+    if (form == nullptr || proc == nullptr) {
         return kCancel;
     }
-    DialogWindow window(*spec, proc, static_cast<QWidget*>(parent));
+    DialogWindow window(*form, proc, static_cast<QWidget*>(parent));
     window.Send(kInitDialog, 0, parameter);
     if (window.Ended()) {
         return window.Result();
@@ -397,7 +397,7 @@ extern "C" DK_API intptr_t rtDisplayDialogBoxParam(DkDialogProc proc, const char
     const CkDialogHook hook = CkSetDialogHook(nullptr);
     CkSetDialogHook(hook);
     if (hook != nullptr) {
-        hook(spec->name, &window);
+        hook(form->name, &window);
         if (!window.Ended()) {
             window.Send(kCommand, kCancel, 0);
         }

@@ -23,8 +23,8 @@ class QWidget;
 
 namespace dk::dlg {
 
-enum Message : int { kInitDialog = 0x0110, kCommand = 0x0111, kHScroll = 0x0114 };
-enum Notification : int { kClicked = 0, kSelected = 1, kChanged = 0x0300 };
+enum Message : int { kInitDialog = DK_DLG_INITDIALOG, kCommand = DK_DLG_COMMAND, kHScroll = DK_DLG_HSCROLL };
+enum Notification : int { kClicked = DK_DLG_CLICKED, kSelected = DK_DLG_SELECTED, kChanged = DK_DLG_CHANGED };
 enum Result : int { kOk = 1, kCancel = 2 };
 
 enum class Kind {

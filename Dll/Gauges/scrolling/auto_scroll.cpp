@@ -165,7 +165,11 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
     if (alarmLines != 0) {
         const int shown[5] = {1, 1, 1, 0, 0};
         const int styles[5] = {2, 1, 1, 0, 0};
-        record[kAlarmLinesId] = WRSetAlarmLines(graph, dataSet, 0, 1, shown, styles, nullptr, nullptr);
+        // On a dark face the limits take light colours.
+        const bool dark = d.backgroundIndex == 0 || d.backgroundIndex == 1 || d.backgroundIndex == 9;
+        const int light[5] = {10, 12, 11, 13, 14};
+        record[kAlarmLinesId] =
+            WRSetAlarmLines(graph, dataSet, 0, 1, shown, styles, nullptr, dark ? light : nullptr);
     }
     // The legend of names and, under it, the present values in the traces' colours.
     std::vector<char> rows(texts.size() * 42, '\0');

@@ -210,7 +210,7 @@ QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPos
         r = r.isNull() ? part : (part.isNull() ? r : r.united(part));
     }
     if (subtype == kScrollBars) {
-        const int t = points[static_cast<std::size_t>(toPosition)];
+        const int t = points[static_cast<std::size_t>(toPosition)] + BarOffset(graph);
         const QRect bar = direction == 1
                               ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
                                       QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
@@ -321,7 +321,7 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
         if (v == kPenUp) {
             continue;
         }
-        const int t = points[static_cast<std::size_t>(p)];
+        const int t = points[static_cast<std::size_t>(p)] + BarOffset(graph);
         const QRect bar =
             direction == 1
                 ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
@@ -333,7 +333,13 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
             painter.setPen(Qt::NoPen);
         }
     }
-    (void)graph;
+}
+
+int ScrollGraph::BarOffset(const CkGraph& graph) const {
+    const double span = TimeSpan();
+    const double extent = direction == 1 ? graph.plot.width() : graph.plot.height();
+    const int offset = span > 0 ? static_cast<int>(barValue * extent / span) : 0;
+    return direction == 1 ? offset : -offset;
 }
 
 void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
@@ -409,7 +415,7 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
     if (subtype == kScrollBars) {
         for (int p = 0; p < drawn; ++p) {
             const int v = DeviceValue((firstShown + p) % n, 0);
-            const int t = points[static_cast<std::size_t>(p)];
+            const int t = points[static_cast<std::size_t>(p)] + BarOffset(graph);
             const QRect bar =
                 QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline)))
                     .normalized();

@@ -88,6 +88,8 @@ public:
     [[nodiscard]] bool HasPlotKinds() const;
     /// The device position the bars and areas start from.
     [[nodiscard]] int BarBaseline(const CkGraph& graph) const;
+    /// How far the bars of a scrolling bar graph stand off their samples, in device units.
+    [[nodiscard]] int BarOffset(const CkGraph& graph) const;
     /// The device point of screen position p at a value coordinate.
     [[nodiscard]] QPoint PointAt(int position, int value) const;
     [[nodiscard]] int ValueDirection() const { return direction == 1 ? 1 : 0; }

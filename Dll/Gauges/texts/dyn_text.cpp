@@ -649,6 +649,7 @@ extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, fl
         message->entries[i].colourIndex = colours != nullptr ? colours[i] : 0;
     }
     message->Measure(*graph);
+    message->shownIndex = message->Choice();  // the bits the set shows already
     return Adopt(graph, std::move(message));
 }
 

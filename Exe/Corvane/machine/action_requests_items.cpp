@@ -115,8 +115,7 @@ int32_t RawRange(ActionCall& call) {
 
 int32_t InitialValue(ActionCall& call) {
     const auto* variable = dynamic_cast<const CCorvDatVar*>(FindItem(call));
-    if (FindItem(call) == nullptr || variable == nullptr || variable->GetKind() != ItemKind::Variable)
-        return ACT_NO_OBJECT;
+    if (variable == nullptr || variable->GetKind() != ItemKind::Variable) return ACT_NO_OBJECT;
     if (!IsEmptyOrInt(call.buffer)) return ACT_WRONG_SHAPE;
     return ActionReply::Integer(call.buffer, variable->InitialValue());
 }

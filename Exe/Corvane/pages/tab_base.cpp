@@ -6,8 +6,6 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
 #include <QTabBar>
 #include <functional>
 
@@ -71,6 +69,7 @@ int CCorvTab::AddTab(int templateId, const QString& title) {
     if (m_shown < 0) m_shown = m_tabBar->currentIndex();
     OnTabAdded(index, 0);
     PlaceCurrentWindow();
+    update();
     return index;
 }
 
@@ -164,13 +163,9 @@ void CCorvTab::resizeEvent(QResizeEvent* event) {
 
 void CCorvTab::paintEvent(QPaintEvent* /*event*/) {
     if (TabCount() == 0) return;
-    // The pane under the tabs, as the platform's tab widgets draw it.
-    QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
+    // The pane under the tabs: one line around it, joining the tab bar.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
     const int band = m_tabBar->sizeHint().height();
-    frame.rect = QRect(0, band - 1, width(), height() - band + 1);
-    frame.tabBarSize = m_tabBar->sizeHint();
-    frame.shape = QTabBar::RoundedNorth;
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    painter.drawRect(QRect(0, band - 1, width() - 1, height() - band));
 }

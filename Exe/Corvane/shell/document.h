@@ -93,6 +93,8 @@ public:
     /// machines whose data are online: bus machines, then generic ones.
     int AllocGraphChannels(int owner, int n);
     /// How a machine's dashboard opens its waiting gauge windows (the dashboards set it).
+    /// How the parts of a new machine (windows, boards, tuning store) are made; none without it.
+    void SetPartsMaker(std::function<MachineParts(CCorvMac&)> maker) { m_makeParts = std::move(maker); }
     void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
         m_openWaitingGraphs = std::move(opener);
     }
@@ -146,6 +148,9 @@ public:
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
+    [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
+        return m_makeParts ? m_makeParts(machine) : MachineParts{};
+    }
 
 private:
     bool ReadSystemFile();
@@ -179,6 +184,7 @@ private:
     GaugeBudget m_gaugeBudget;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
+    std::function<MachineParts(CCorvMac&)> m_makeParts;
 
     // Frames of the current and of the last second.
     uint32_t m_frameCount = 0;

@@ -14,6 +14,7 @@ class MessageReceiver;
 class PagesBinding final : public ViewsSeam, public PagesHost {
 public:
     PagesBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* mainWindow);
+    [[nodiscard]] PageViews& Pages() { return m_views; }
 
     // ViewsSeam
     [[nodiscard]] QWidget* TreeWidget() override;

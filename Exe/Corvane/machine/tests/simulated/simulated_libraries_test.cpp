@@ -1,6 +1,7 @@
 // The shipped action libraries, bound by the machine register as the program binds them, run on a
 // real machine object against a machine of the simulator, through the program's exported
 // ACTIONDLL. Program and bus step together, 5 ms at a time.
+#include "CorvRda/RecordingFile.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
 #include "Platform/Prompts.h"
@@ -18,10 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <deque>
 #include <functional>
 
@@ -62,6 +67,26 @@ FNCSYS(SYSTEM,RIGHT=29,
     ONDECONNECT(DOMAIN,DECDOM()),ONSENDED(VSYS_DOMAINE,FEMDOM()),ONERROR(VSYS_DOMAINE,ERRDOM())))
 )";
 
+/// A data-protection check that takes every TuneWare, as the tuning store does for one whose data
+/// are all usable.
+struct AcceptingStore final : TuningStore {
+    explicit AcceptingStore(CCorvMac& machine) : machine(machine) {}
+    int CheckDataProtection() override {
+        if (machine.Tuneware()->ParseInterface() == 0) {
+            machine.CloseAndRebind();
+            return 0;
+        }
+        for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
+        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetDefaultTunewarePending(false);
+        return 1;
+    }
+    int CanSaveTuneware() override { return 1; }
+    void SelectDataToStore(int) override {}
+    int UpgradeTuneware(const QString&) override { return 1; }
+    CCorvMac& machine;
+};
+
 /// The machines' host on the simulated bus.
 class SimulatedHost final : public MachineHost {
 public:
@@ -95,7 +120,13 @@ public:
     const QString& GetDocumentsDir() const override { return folder; }
     const QString& GetTunewareDir() const override { return folder; }
     int ProgramLanguage() const override { return 1033; }
-    QString GetDefaultTwr(int) const override { return {}; }
+    QString defaultTuneware;
+    QString GetDefaultTwr(int) const override { return defaultTuneware; }
+    MachineParts CreateParts(CCorvMac& machine) override {
+        MachineParts parts;
+        parts.tuningStore = std::make_unique<AcceptingStore>(machine);
+        return parts;
+    }
     void SetDefaultTwr(int, const QString&) override {}
 };
 
@@ -120,10 +151,16 @@ public:
     std::deque<std::function<void(QDialog&)>> dialogs;
     std::deque<QString> files;
     QStringList progress;
-    /// Questions are answered No (a save is declined), everything else Ok.
+    std::deque<Answer> answers;
+    /// Answers from the queue; then questions are answered No (a save is declined), the rest Ok.
     Answer Box(const QString& text, int style, const QString&) override { return Box(text, style); }
     Answer Box(const QString& text, int style) override {
         shown.append(text);
+        if (!answers.empty()) {
+            const Answer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
         const int buttons = style & Box::ButtonMask;
         return buttons == Box::YesNo || buttons == Box::YesNoCancel ? Answer::No : Answer::Ok;
     }
@@ -134,8 +171,10 @@ public:
         return file;
     }
     QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, const QString&, bool) override {
-        return {};
+    /// A save chooser takes the next file as well.
+    QString SaveFile(const QString& title, const QString& initial, const QString& filter, const QString&,
+                     bool) override {
+        return OpenFile(title, initial, filter);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
@@ -198,6 +237,10 @@ protected:
         for (uint32_t t = 0; t < ms; t += 5) Tick();
     }
     CCorvSupSup& Domain() { return *machine->FindSup(machine->GetSupId("DOMAIN")); }
+    bool DomainRunning() {
+        const CCorvSupSup* object = machine->FindSup(machine->GetSupId("DOMAIN"));
+        return object != nullptr && object->IsRunning();
+    }
 
     corvsim::Simulator sim{OneMachine()};
     SimulatedHost host{sim};
@@ -230,7 +273,7 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
     EXPECT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000002") << "read again after the restart";
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
-    EXPECT_FALSE(Domain().IsRunning());
+    EXPECT_FALSE(DomainRunning());
 }
 
 TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
@@ -250,7 +293,7 @@ TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
     const std::vector<uint8_t>& stored = sim.FindMachine(kStation)->Object("VSYS_DOMAINE")->Value();
     EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000001"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
-    EXPECT_FALSE(Domain().IsRunning()) << "the refused edit ended the action";
+    EXPECT_FALSE(DomainRunning()) << "the refused edit ended the action";
 }
 
 TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMessage) {
@@ -265,7 +308,7 @@ TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMess
     EXPECT_TRUE(prompts.shown.value(0).endsWith(
         QStringLiteral("Machine connection switched off\nDomain update aborted")))
         << prompts.shown.join("|").toStdString();
-    EXPECT_FALSE(Domain().IsRunning());
+    EXPECT_FALSE(DomainRunning());
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
 }
 
@@ -299,7 +342,7 @@ DLL("CorvDus.dll"=0x10004,ACT=DEBDUS,ACT=RSTDUS)
         << prompts.shown.join("|").toStdString();
 }
 
-/// The register the program ships, read from its source.
+/// The register the program ships, as the build joined it.
 std::string ShippedSystemRegister() {
     QFile file(QStringLiteral(SHIPPED_SYSTEM_REGISTER));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -317,8 +360,8 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     RunFor(4000);
     ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     for (const char* name :
-         {"UPDATE", "UPDATE_DATA", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
-          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_DIAGNOSTIC", "SHOW_DIAGNOSTIC"}) {
+         {"UPDATE", "UPDATE_SELECTIVE", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
+          "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_SYSTEM_DIAG"}) {
         const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(object->IsLevelCOk()) << name << ": its end must always pass";
@@ -349,6 +392,11 @@ protected:
         ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     }
     CCorvSupSup& Object(const char* name) { return *machine->FindSup(machine->GetSupId(name)); }
+    /// Looked up again at each use: a release rebinds the register and makes its objects anew.
+    bool IsRunning(const char* name) {
+        const CCorvSupSup* object = machine->FindSup(machine->GetSupId(name));
+        return object != nullptr && object->IsRunning();
+    }
     std::vector<uint8_t> Stored(const char* name) { return sim.FindMachine(kStation)->Object(name)->Value(); }
 };
 
@@ -357,13 +405,12 @@ TEST_F(ShippedRegister, ResettingTheSystemDiagnosticClearsTheMemorisedFaults) {
     const std::vector<uint8_t> faults{0x10, 0x00, 0x05, 0x00, 0x11, 0x00, 0x00, 0x01};
     ASSERT_TRUE(sim.FindMachine(kStation)->SetValue("VSYS_DIAG_SYS", faults));
     RunFor(500);
-    CCorvSupSup& reset = Object("RESET_DIAGNOSTIC");
-    reset.Activate();
+    Object("RESET_SYSTEM_DIAG").Activate();
     RunFor(3000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(Stored("VSYS_DIAG_SYS"),
               (std::vector<uint8_t>{0x10, 0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x01}));
-    EXPECT_FALSE(reset.IsRunning()) << "the received list ended the action";
+    EXPECT_FALSE(IsRunning("RESET_SYSTEM_DIAG")) << "the received list ended the action";
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
 }
 
@@ -382,7 +429,7 @@ protected:
         header.WriteInto(image);
         return image;
     }
-    QString WritePackage() {
+    QString WritePackage(const std::string& body = "{DATA}\n{INTERFACE}\n") {
         EXPECT_TRUE(folder.isValid());
         QFile ini(folder.filePath("Corvane.ini"));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -395,8 +442,7 @@ protected:
         file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(id.firmwareId) +
                             ",SFT=" + std::to_string(id.softwareId) + ",GRP=" + std::to_string(id.groupId) +
                             ",LOC=1033)\nVARIANT(HRD=" + std::to_string(id.hardwareId) +
-                            ",SYS=" + std::to_string(id.systemSoftwareId) +
-                            ",LMD=4096)\n{DATA}\n{INTERFACE}\n";
+                            ",SYS=" + std::to_string(id.systemSoftwareId) + ",LMD=4096)\n" + body;
         system = Image(ImageKind::System, 96, {id.hardwareId, id.systemSoftwareId, 0, 0, 0}, 0x11);
         application = Image(ImageKind::Application, 160,
                             {0, id.systemSoftwareId, id.firmwareId, id.softwareId, id.groupId}, 0x22);
@@ -424,8 +470,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     simulated.SetBlank(true);
     RunFor(3000);
     prompts.files.push_back(WritePackage());
-    CCorvSupSup& update = Object("UPDATE");
-    update.Activate();
+    Object("UPDATE").Activate();
     EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
     RunFor(30000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
@@ -434,7 +479,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), application);
     EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
     EXPECT_EQ(simulated.StateCode(), 0x8000) << "software and data in place";
-    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(IsRunning("UPDATE"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
 }
 
@@ -444,8 +489,7 @@ TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) 
     RunFor(3000);
     simulated.Faults().onRequest[0x1300] = corvsim::FaultOnRequest{0x0203, 6};
     prompts.files.push_back(WritePackage());
-    CCorvSupSup& update = Object("UPDATE");
-    update.Activate();
+    Object("UPDATE").Activate();
     RunFor(30000);
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_TRUE(prompts.shown[0].endsWith(
@@ -453,6 +497,185 @@ TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) 
         << prompts.shown.join("|").toStdString();
     EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system) << "the system software went before";
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing of the application";
-    EXPECT_FALSE(update.IsRunning());
+    EXPECT_FALSE(IsRunning("UPDATE"));
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the machine is free again";
+}
+
+TEST_F(Update, ASelectiveUpdateOfAMachineWithTheSameSoftwareWritesOnlyTheData) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const std::vector<uint8_t> systemBefore = simulated.Object("VSYS_PRGBOOT")->Value();
+    const std::vector<uint8_t> applicationBefore = simulated.Object("VSYS_PRGUSER")->Value();
+    prompts.files.push_back(WritePackage());
+    Object("UPDATE_SELECTIVE").Activate();
+    RunFor(20000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Restarts(), 1u);
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), systemBefore);
+    EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), applicationBefore);
+    EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    simulated.SetBlank(true);
+    RunFor(3000);
+    prompts.files.push_back(WritePackage());
+    Object("UPDATE").Activate();
+    // The first restart brings another machine back.
+    for (int i = 0; i < 6000 && simulated.Restarts() == 0; ++i) Tick();
+    ASSERT_EQ(simulated.Restarts(), 1u);
+    const std::string other = "DEMO:SIM9:0000000007";
+    ASSERT_TRUE(simulated.SetValue("VSYS_DOMAINE", std::vector<uint8_t>(other.begin(), other.end() + 1)));
+    RunFor(20000);
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_TRUE(
+        prompts.shown[0].endsWith(QStringLiteral("\nMachine exchanged during update\nAction aborted")))
+        << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system);
+    EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing more written";
+    EXPECT_EQ(simulated.Restarts(), 1u);
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+/// A shown window of the libraries, by its class.
+QWidget* TopLevel(const char* className) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && std::string_view(widget->metaObject()->className()) == className)
+            return widget;
+    return nullptr;
+}
+
+TEST_F(ShippedRegister, TheCalendarIsSetThenShownRunningWithTheMachinesClock) {
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        dialog.findChild<QCalendarWidget*>(QStringLiteral("calendar"))->setSelectedDate(QDate(2013, 7, 4));
+        dialog.findChild<QTimeEdit*>(QStringLiteral("time"))->setTime(QTime(9, 5, 30));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+    });
+    Object("SET_CALENDAR").Activate();
+    RunFor(1000);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+    EXPECT_FALSE(IsRunning("SET_CALENDAR"));
+    const std::vector<uint8_t> stored = Stored("VSYS_CALENDAR");
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.begin() + 7),
+              (std::vector<uint8_t>{0x0A, 0x00, 0xDD, 0x07, 0x07, 0x04, 0x09}))
+        << "10 bytes, 2013, July 4, 9 h";
+    EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u) << "the calendar takes no restart";
+
+    Object("SHOW_CALENDAR").Activate();
+    RunFor(1000);
+    QWidget* display = TopLevel("CalendarDisplay");
+    ASSERT_NE(display, nullptr) << prompts.shown.join("|").toStdString();
+    const QTime first = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
+    EXPECT_EQ(display->findChild<QDateEdit*>(QStringLiteral("date"))->date(), QDate(2013, 7, 4));
+    RunFor(3000);
+    const QTime later = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
+    EXPECT_GE(first.secsTo(later), 2)
+        << first.toString().toStdString() << " then " << later.toString().toStdString();
+    EXPECT_LE(first.secsTo(later), 4);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
+}
+
+/// Reads a whole file.
+std::vector<uint8_t> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+/// CorvRda bound by a TuneWare of the demo machine, its two measures chosen for recording.
+class Recording : public Update {
+protected:
+    void SetUp() override {
+        Update::SetUp();
+        const std::string body = R"({EXTEND}
+DLL("CorvRda.dll"=0x10005,ACT=ENRRDA,ACT=RSTRDA,ACT=TIMRDA,ACT=CONRDA,ACT=DECRDA)
+{DATA}
+VAR(ENGINE_RPM,USR=0x10,MAX=20000,EME=TRUE)
+VAR(COOLANT_TEMP,USR=0x15,MAX=2000,EME=TRUE)
+{DISPLAY}
+ITEM(ENGINE_RPM,REC=TRUE)
+ITEM(COOLANT_TEMP,REC=TRUE)
+{INTERFACE}
+FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
+  SUPEXE(RECORD,TITLE="Record",RIGHT=29,
+    ONRUN(RECORD,ENRRDA()),ONCLOSE(RECORD,RSTRDA()),ONTIMER(RECORD,TIMRDA()),
+    ONUSRCONNECT(RECORD,CONRDA()),ONDECONNECT(RECORD,DECRDA())))
+)";
+        // The user opens the TuneWare for the connected machine.
+        ASSERT_EQ(machine->OpenTuneware(WritePackage(body)), 1) << prompts.shown.join("|").toStdString();
+        RunFor(6000);
+        ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
+    }
+
+    /// Records at 10 Hz for ms, with during() called before each tick; answers the records.
+    std::vector<std::array<int, 3>> RecordFor(uint32_t ms, const std::function<void(uint32_t)>& during = {}) {
+        prompts.dialogs.push_back([](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>(QStringLiteral("period100"))->click();
+            dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
+        });
+        const QString recording = folder.filePath("run.CrvRda");
+        prompts.files.push_back(recording);
+        Object("RECORD").Activate();
+        QWidget* dialog = TopLevel("RecordingDialog");
+        EXPECT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
+        if (dialog == nullptr) return {};
+        for (uint32_t t = 0; t < ms; t += 5) {
+            if (during) during(t);
+            Tick();
+        }
+        prompts.answers.push_back(Answer::Yes);  // stop the recording
+        dialog->findChild<QAbstractButton*>(QStringLiteral("stop"))->click();
+        RunFor(200);
+        EXPECT_TRUE(
+            !prompts.shown.isEmpty() &&
+            prompts.shown.back().endsWith(QStringLiteral("\nData recording memorized in file\n") + recording))
+            << prompts.shown.join("|").toStdString();
+        EXPECT_FALSE(IsRunning("RECORD"));
+        const std::vector<uint8_t> file = FileBytes(recording);
+        const ParsedRecording parsed = ParseRecording(file, true);
+        EXPECT_EQ(parsed.check, RecordingCheck::Ok);
+        EXPECT_EQ(parsed.header.names, (std::vector<std::string>{"ENGINE_RPM", "COOLANT_TEMP"}));
+        EXPECT_EQ(parsed.header.periodMs, 100);
+        EXPECT_EQ(parsed.header.domain, "DEMO:SIM4:0000000001");
+        EXPECT_EQ((file.size() - parsed.dataOffset) % 6, 0u) << "six-byte records: flag and two values";
+        std::vector<std::array<int, 3>> records;
+        for (size_t at = parsed.dataOffset; at + 6 <= file.size(); at += 6) {
+            const uint8_t* r = file.data() + at;
+            records.push_back({r[0] | r[1] << 8, r[2] | r[3] << 8, r[4] | r[5] << 8});
+        }
+        return records;
+    }
+};
+
+TEST_F(Recording, TwoMeasuresAtTenHertzForTenSeconds) {
+    const auto records = RecordFor(10000);
+    EXPECT_GE(records.size(), 100u);
+    EXPECT_LE(records.size(), 102u);
+    for (const auto& record : records) {
+        EXPECT_EQ(record[0], 1) << "taken connected";
+        EXPECT_GT(record[1], 0) << "the engine turns";
+    }
+}
+
+TEST_F(Recording, WhileTheMachineIsOffTheRecordsCarryFlagZero) {
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const auto records = RecordFor(10000, [&](uint32_t t) {
+        if (t == 3000) simulated.PowerOff();
+        if (t == 8000) simulated.PowerOn();
+    });
+    EXPECT_GE(records.size(), 100u);
+    EXPECT_LE(records.size(), 102u);
+    const auto off = std::count_if(records.begin(), records.end(), [](const auto& r) { return r[0] == 0; });
+    EXPECT_GE(off, 20) << "the watchdog needs two seconds to tell, then three seconds off and a reconnection";
+    EXPECT_LE(off, 60);
+    for (const auto& record : records) {
+        if (record[0] == 0) {
+            EXPECT_EQ(record, (std::array<int, 3>{0, 0, 0}));
+        }
+    }
+    EXPECT_EQ(records.front()[0], 1);
+    EXPECT_EQ(records.back()[0], 1) << "recording again after the reconnection";
 }
