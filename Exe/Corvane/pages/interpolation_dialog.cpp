@@ -2,12 +2,14 @@
 
 #include "Platform/StringTable.h"
 #include "dataitems/map_image.h"
+#include "pages/map_help.h"
 #include "pages/map_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -111,6 +113,10 @@ void CCorvInterpolMacDialog::TakeHysteresis(bool on) {
 void CCorvInterpolMacDialog::TakeMode(bool lineAxis, int index) {
     const ModeBits bits = (lineAxis ? kLineModes : kColumnModes)[index];
     Flags() = static_cast<uint16_t>((Flags() & ~bits.clear) | bits.set);
+}
+
+void CCorvInterpolMacDialog::keyPressEvent(QKeyEvent* event) {
+    if (!MapHelp::ShowForKey(*event, *this)) QDialog::keyPressEvent(event);
 }
 
 void CCorvInterpolMacDialog::reject() {

@@ -7,6 +7,7 @@
 #include "dataitems/variable_item.h"
 #include "pages/interpolation_dialog.h"
 #include "pages/map_editor_grid.h"
+#include "pages/map_help.h"
 #include "pages/map_texts.h"
 #include "pages/pages_texts.h"
 
@@ -381,6 +382,7 @@ bool CCorvEditMapDialog::RunCommand(int command) {
 bool CCorvEditMapDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && m_model) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (MapHelp::ShowForKey(*key, *this)) return true;
         if (const int command = CommandOfKey(key->key(), key->modifiers())) return RunCommand(command);
     }
     return QDialog::eventFilter(watched, event);
