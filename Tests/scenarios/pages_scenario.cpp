@@ -217,6 +217,12 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
                                        grid(1)->GridLines() > 1; }));
     EXPECT_EQ(grid(0)->TitleHeader()->ItemAt(0).text, "Injector trims");
     EXPECT_EQ(grid(1)->TitleHeader()->ItemAt(0).text, "Gear ratios");
+
+    // Back on the settings, the page shows the value the machine took, and the measures go on.
+    View().ActivatePage(slot, settings);
+    const QString speed = Rows(0)->ValueOf(0);
+    EXPECT_TRUE(TickUntil([&] { return Rows(0)->ValueOf(0) != speed; }));
+    EXPECT_EQ(Rows(1)->ValueOf(0).trimmed(), "7001");
 }
 
 // The same program on the in-process bus: the driver module over a simulator of the test's own,

@@ -509,13 +509,13 @@ void CGridListCtrl::DrawGridCell(QPainter& painter, int gridColumn, int gridLine
     const CellLook look = LookOf(gridColumn, gridLine);
     const PageStyle& style = Host().Style();
     DrawCell(painter, kTextOffset, kTopOffset, &look.brush, look.text, GridCellRect(gridColumn, gridLine),
-             text != nullptr ? *text : QString(), look.emphasised ? style.emphasisedFont : style.valueFont);
+             text != nullptr ? *text : QString(), look.emphasised ? style.emphasisedCell : style.valueCell);
 }
 
 void CGridListCtrl::DrawFiller(QPainter& painter, const QRect& cell, const QRect& clip) {
     if (!cell.intersects(clip)) return;
     const PageStyle& style = Host().Style();
-    DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, cell, QString(), style.valueFont);
+    DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, cell, QString(), style.valueCell);
 }
 
 void CGridListCtrl::PaintClient(QPainter& painter, const QRect& clip) {

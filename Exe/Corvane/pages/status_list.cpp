@@ -196,12 +196,12 @@ void CStaListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
             const QString* text = m_cells.Text(line, column);
             DrawCell(painter, kTextOffset, kTopOffset, inside ? &style.modificationCursor : &style.window,
                      style.windowText, CellRect(column, line), text != nullptr ? *text : QString(),
-                     style.valueFont);
+                     style.valueCell);
         }
         const QRect filler = CellRect(m_columns, line);
         if (filler.intersects(clip)) {
             DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, filler, QString(),
-                     style.valueFont);
+                     style.valueCell);
         }
     }
     const int below = (m_lines + 1) * m_rowHeight;

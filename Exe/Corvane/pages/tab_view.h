@@ -101,6 +101,8 @@ public:
 
     /// Runs a page command (page_keys.h); false when it is no page command.
     bool RunCommand(int command);
+    /// The help of the current field: its item's help text, else its list's.
+    [[nodiscard]] QString CurrentHelpText() const;
     /// The list of a control of the current page; null for none.
     [[nodiscard]] CDatListCtrl* CurrentList(int controlIndex) const;
 
@@ -168,6 +170,7 @@ private:
     void SwitchTracking();
     void GoToCursor();
     void Reinitialize();
+    void ShowHelp();
     /// The item a value command acts on: the current item of a variable list, item 0 of a grid.
     [[nodiscard]] std::optional<uint32_t> EditedItem(const Page& page, int controlIndex, bool gridsToo) const;
     [[nodiscard]] int CurrentControl(const Page& page) const;

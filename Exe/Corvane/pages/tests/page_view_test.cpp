@@ -4,6 +4,8 @@
 #include "page_fixture.h"
 #include "pages/grid_list.h"
 #include "pages/machine_tree.h"
+#include "pages/number_dialog.h"
+#include "pages/pages_texts.h"
 #include "pages/page_window.h"
 #include "pages/status_bars.h"
 #include "pages/tab_view.h"
@@ -366,4 +368,33 @@ TEST_F(Pages, InANarrowPaneTheMapScrollsWhileItsLineScaleStays) {
     Paint();
     EXPECT_EQ(map->CellText(1, 1).trimmed(), "999");
     EXPECT_EQ(map->CellsPainted() - cells, 1) << "one changed cell paints one cell";
+}
+
+TEST_F(Pages, F1ShowsTheHelpOfTheCurrentField) {
+    Connect();
+    ShowSettings();
+    View().OnListCellClicked(0, (2 << 16) | 1);
+    EXPECT_EQ(View().CurrentHelpText(), "Target speed at idle");
+    ShowMaps();
+    EXPECT_EQ(View().CurrentHelpText(), "Advance by speed and load");
+}
+
+TEST_F(Pages, TheNumberDialogAsksANewIdentifierWithinItsBounds) {
+    Connect();
+    CCorvSisNumDialog dialog(*machine, PagesText::NewTransmissionId, CCorvSisNumDialog::kFirstStation,
+                             CCorvSisNumDialog::kLastStation, false, kStation);
+    EXPECT_EQ(dialog.windowTitle(), "V8:042");
+    EXPECT_EQ(dialog.Edit()->text(), "40");
+    for (const char* refused : {"32", "1023", "abc", "-40"}) {
+        dialog.Edit()->setText(QString::fromLatin1(refused));
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << refused;
+        EXPECT_FALSE(machine->PendingIdentifierChange().InProgress()) << refused;
+    }
+    EXPECT_EQ(prompts.shown.back(), "Please enter an integer between 33 and 1022.");
+    dialog.Edit()->setText(QStringLiteral("300"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(machine->PendingIdentifierChange().InProgress());
+    EXPECT_EQ(machine->PendingIdentifierChange().RequestedStation(), 300);
 }
