@@ -398,3 +398,19 @@ TEST_F(Pages, TheNumberDialogAsksANewIdentifierWithinItsBounds) {
     EXPECT_TRUE(machine->PendingIdentifierChange().InProgress());
     EXPECT_EQ(machine->PendingIdentifierChange().RequestedStation(), 300);
 }
+
+TEST_F(Pages, AGridThatMayNotBeEditedTakesNoStepNoFactorAndNoReset) {
+    Connect();
+    ShowMaps();
+    FakeGridItem& item = Map();
+    item.SetAttributeEDI(0);
+    Press(Qt::Key_Plus, kKeypad);
+    Press(Qt::Key_Asterisk, kKeypad);
+    prompts.answers.push_back(Answer::Yes);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(item.stepsApplied, 0);
+    EXPECT_EQ(item.Cell(0, 0), 100);
+    item.SetAttributeEDI(1);
+    Press(Qt::Key_Plus, kKeypad);
+    EXPECT_EQ(item.Cell(0, 0), 101) << "editable again, the step is taken";
+}
