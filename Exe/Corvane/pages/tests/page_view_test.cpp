@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -98,6 +99,9 @@ TEST_F(Pages, TheApplicationsPagesOpenAsTabsAndTickingOpensOrClosesThem) {
     Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 1));
     EXPECT_EQ(View().TabCount(), 0);
     EXPECT_FALSE(View().Bars().isVisible()) << "without a page the bars go";
+    const auto* hint = View().findChild<QLabel*>(QStringLiteral("NoPageHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible()) << "and the empty pane says what to do";
     EXPECT_EQ(Tree().FindPageGroupItem(kSlot, group), nullptr)
         << "an application function without a page to show leaves the tree";
 }
@@ -413,4 +417,17 @@ TEST_F(Pages, AGridThatMayNotBeEditedTakesNoStepNoFactorAndNoReset) {
     item.SetAttributeEDI(1);
     Press(Qt::Key_Plus, kKeypad);
     EXPECT_EQ(item.Cell(0, 0), 101) << "editable again, the step is taken";
+}
+
+TEST_F(Pages, TheStateBarTurnsRedWhenTheConnectionIsLost) {
+    Connect();
+    ShowSettings();
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0x00, 0x80, 0xFF));
+    alive = false;
+    RunFor(2500);
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(View().Bars().StateBar().Text(), " Machine state : No connection");
+    alive = true;
+    RunFor(1000);
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0x00, 0x80, 0xFF));
 }
