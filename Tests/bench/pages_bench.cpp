@@ -65,7 +65,8 @@ std::string HundredValues() {
         data += "VAR(" + name + ",USR=" + std::to_string(kFirstValue + i) + ",MAX=65535,EMA=TRUE)\n";
         items += (i == 0 ? "" : ",") + name;
     }
-    return data + "{INTERFACE}\nFNCAPP(ENGINE,TITLE=\"Engine\",SUPPAG(VALUES,TITLE=\"Values\",LISTVAR(ALL,ITEMS=(" +
+    return data +
+           "{INTERFACE}\nFNCAPP(ENGINE,TITLE=\"Engine\",SUPPAG(VALUES,TITLE=\"Values\",LISTVAR(ALL,ITEMS=(" +
            items + "))))\n";
 }
 
@@ -140,10 +141,12 @@ public:
     bool BringOnline() {
         const bool heard = TickUntil([&] {
             const CCorvMac* engine = Engine();
-            const CCorvDatDat* hardware = engine != nullptr ? engine->FindDat(demotwr::kHardwareIdItem) : nullptr;
+            const CCorvDatDat* hardware =
+                engine != nullptr ? engine->FindDat(demotwr::kHardwareIdItem) : nullptr;
             return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
         });
-        return heard && Engine()->OpenTuneware(m_tuneware) == 1 && TickUntil([&] { return View().TabCount() > 0; });
+        return heard && Engine()->OpenTuneware(m_tuneware) == 1 &&
+               TickUntil([&] { return View().TabCount() > 0; });
     }
     CCorvMac* Engine() const { return m_doc.GetMachine(m_doc.GetSlotOfStation(kStation)); }
     CCorvView& View() { return *m_binding->Pages().View(); }

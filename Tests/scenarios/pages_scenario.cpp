@@ -11,6 +11,9 @@
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
+#include "Tools/simulator/inprocess_bus.h"
+#include "Tools/simulator/machine.h"
+#include "Tools/simulator/machine_object.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
 #include "pages/machine_tree.h"
@@ -21,9 +24,6 @@
 #include "shell/frame_messages.h"
 #include "shell/pages_binding.h"
 #include "support/cipher_key.h"
-#include "Tools/simulator/inprocess_bus.h"
-#include "Tools/simulator/machine.h"
-#include "Tools/simulator/machine_object.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -77,8 +77,8 @@ protected:
         UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         statePath = folder.filePath("sim-state");
         simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments({QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"),
-                                statePath});
+        simulator.setArguments(
+            {QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"), statePath});
         simulator.start();
         ASSERT_TRUE(simulator.waitForStarted());
         ASSERT_TRUE(simulator.waitForReadyRead(5000));
@@ -121,7 +121,7 @@ protected:
     }
 
     QString WriteTuneware() {
-        const QString path = folder.filePath("Demo.CrvTwr");
+        QString path = folder.filePath("Demo.CrvTwr");
         EXPECT_TRUE(demotwr::Write(path, kRegister));
         return path;
     }
@@ -146,7 +146,8 @@ protected:
     QByteArray StoredValue(uint32_t dataId) const {
         QFile file(statePath);
         if (!file.open(QIODevice::ReadOnly)) return {};
-        const QByteArray key = QByteArray::number(kStation) + ' ' + QByteArray::number(dataId, 16).rightJustified(6, '0');
+        const QByteArray key =
+            QByteArray::number(kStation) + ' ' + QByteArray::number(dataId, 16).rightJustified(6, '0');
         for (const QByteArray& line : file.readAll().split('\n')) {
             if (line.startsWith(key + ' ')) return line.mid(key.size() + 1).trimmed();
         }
@@ -200,7 +201,8 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
     // The measures are live: the engine speed changes by itself.
     ASSERT_TRUE(TickUntil([&] { return Rows(0) != nullptr && !Rows(0)->ValueOf(0).trimmed().isEmpty(); }));
     const QString firstSpeed = Rows(0)->ValueOf(0);
-    EXPECT_TRUE(TickUntil([&] { return Rows(0)->ValueOf(0) != firstSpeed; })) << "the speed stays " << firstSpeed.toStdString();
+    EXPECT_TRUE(TickUntil([&] { return Rows(0)->ValueOf(0) != firstSpeed; }))
+        << "the speed stays " << firstSpeed.toStdString();
 
     // The speed limit is the first field that can be changed; keypad + sends it to the machine.
     ASSERT_TRUE(TickUntil([&] { return Rows(1) != nullptr && Rows(1)->ValueOf(0).trimmed() == "7000"; }));
@@ -213,8 +215,10 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
     // The tables page shows the buffer and the list of values as read from the engine.
     View().ActivatePage(slot, machine->GetSupId("TABLES"));
     auto grid = [&](int control) { return dynamic_cast<CGridListCtrl*>(View().CurrentList(control)); };
-    ASSERT_TRUE(TickUntil([&] { return grid(0) != nullptr && grid(0)->GridLines() > 1 && grid(1) != nullptr &&
-                                       grid(1)->GridLines() > 1; }));
+    ASSERT_TRUE(TickUntil([&] {
+        return grid(0) != nullptr && grid(0)->GridLines() > 1 && grid(1) != nullptr &&
+               grid(1)->GridLines() > 1;
+    }));
     EXPECT_EQ(grid(0)->TitleHeader()->ItemAt(0).text, "Injector trims");
     EXPECT_EQ(grid(1)->TitleHeader()->ItemAt(0).text, "Gear ratios");
 
@@ -233,7 +237,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         // The program binds "CorvLwcl" for USBCAN: here that is the in-process driver.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
         corvsim::InProcessBus::Attach(&sim);
         tunewarePath = folder.filePath("Demo.CrvTwr");
         ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));

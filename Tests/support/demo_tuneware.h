@@ -47,11 +47,13 @@ inline bool Write(const QString& path, const std::string& body) {
     data.group = kGroup;
     TuneWareFile file;
     file.domain = kDomain;
-    file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +
-                        ",GRP=" + std::to_string(kGroup) + ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
+    file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) +
+                        ",SFT=" + std::to_string(kSoftware) + ",GRP=" + std::to_string(kGroup) +
+                        ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
                         ",SYS=" + std::to_string(kSystemSoftware) + ",LMD=4096)\n" + body;
     file.systemImages = {Image(ImageKind::System, 64, {kHardware, kSystemSoftware, 0, 0, 0})};
-    file.applicationImage = Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
+    file.applicationImage =
+        Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
     file.dataImage = data.Build();
     const std::optional<ByteBuffer> bytes = file.Encipher();
     if (!bytes) return false;

@@ -112,13 +112,15 @@ void CDatListCtrl::DrawCell(QPainter& painter, int xOffset, int topOffset, const
     painter.restore();
 }
 
-bool CDatListCtrl::DrawFixedPitch(QPainter& painter, QPoint baseline, const QString& text, const CellFont& font) {
+bool CDatListCtrl::DrawFixedPitch(QPainter& painter, QPoint baseline, const QString& text,
+                                  const CellFont& font) {
     if (!font.raw.isValid()) return false;
     const QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
     if (glyphs.size() != text.size() || glyphs.contains(0u)) return false;
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    for (qsizetype i = 0; i < glyphs.size(); ++i) positions.append(QPointF(static_cast<double>(i * font.fixedAdvance), 0));
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        positions.append(QPointF(static_cast<double>(i * font.fixedAdvance), 0));
     QGlyphRun run;
     run.setRawFont(font.raw);
     run.setGlyphIndexes(glyphs);

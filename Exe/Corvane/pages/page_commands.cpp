@@ -10,8 +10,8 @@
 #include "pages/page_window.h"
 #include "pages/pages_host.h"
 #include "pages/pages_texts.h"
-#include "pages/tab_view.h"
 #include "pages/plain_text.h"
+#include "pages/tab_view.h"
 #include "pages/value_edits.h"
 
 #include <QApplication>
@@ -319,7 +319,7 @@ QString CCorvView::CurrentHelpText() const {
     const int index = dialog->TypeCode() == DialogKind::Variables ? dialog->CurrentIndex() : 0;
     if (index >= 0 && index < static_cast<int>(ids.size())) {
         if (const CCorvDatDat* item = page->machine->FindDat(ids[static_cast<size_t>(index)])) {
-            const QString help = item->GetHelpText(-1, TextPart::Full);
+            QString help = item->GetHelpText(-1, TextPart::Full);
             if (!help.isEmpty()) return help;
         }
     }

@@ -37,7 +37,8 @@ CellFont::CellFont(const QFont& cellFont) : font(cellFont) {
     // Some monospaced families do not say so: their characters' advances tell.
     const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
     bool fixed = advance > 0;
-    for (const char c : {' ', 'i', 'W', '.', '-'}) fixed = fixed && metrics.horizontalAdvance(QLatin1Char(c)) == advance;
+    for (const char c : {' ', 'i', 'W', '.', '-'})
+        fixed = fixed && metrics.horizontalAdvance(QLatin1Char(c)) == advance;
     fixedAdvance = fixed ? advance : 0;
     if (fixedAdvance > 0) raw = QRawFont::fromFont(font);
 }
