@@ -565,9 +565,9 @@ void CGridListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         const QPoint screen = event->globalPosition().toPoint();
         if (hit.line < 0 || hit.column < 0) {
-            Host().RightClick(ControlIndex(), -1, -1, screen);
+            Host().RightClick(ControlIndex(), -1, -1, screen, event->modifiers());
         } else {
-            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen);
+            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, event->modifiers());
         }
     }
     event->accept();

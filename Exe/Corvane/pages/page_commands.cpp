@@ -242,11 +242,11 @@ void CCorvView::TripleDialog(const Page& page, int controlIndex) {
     }
 }
 
-void CCorvView::RightClick(int controlIndex, int position, int cell, QPoint screen) {
+void CCorvView::RightClick(int controlIndex, int position, int cell, QPoint screen,
+                           Qt::KeyboardModifiers held) {
     const std::optional<Page> page = CurrentPage();
     if (!page) return;
     const CCorvDlgDlg* dialog = Descriptor(*page, controlIndex);
-    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
     const bool ctrlAlt = (held & Qt::ControlModifier) != 0 && (held & Qt::AltModifier) != 0;
     if (!ctrlAlt) {
         MenuTarget target;

@@ -49,7 +49,8 @@ public:
     [[nodiscard]] const PageStyle& Style() const override { return m_style; }
     [[nodiscard]] ControlIdPool& ControlIds() override { return m_ids; }
     void PostCellClick(int controlIndex, int cell) override;
-    void RightClick(int controlIndex, int position, int cell, QPoint screen) override;
+    void RightClick(int controlIndex, int position, int cell, QPoint screen,
+                    Qt::KeyboardModifiers held) override;
     [[nodiscard]] QWidget* KeyboardTarget() override { return this; }
 
     // Pages.

@@ -304,7 +304,7 @@ void CVarListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         const int clicked = hit.line == -1 || hit.column == StateColumn ? -1 : position;
         Host().RightClick(ControlIndex(), clicked, hit.column == ValueColumn ? 0 : -1,
-                          event->globalPosition().toPoint());
+                          event->globalPosition().toPoint(), event->modifiers());
     }
     event->accept();
 }

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
 
 using namespace pagestest;
@@ -430,4 +432,48 @@ TEST_F(Pages, TheStateBarTurnsRedWhenTheConnectionIsLost) {
     alive = true;
     RunFor(1000);
     EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0x00, 0x80, 0xFF));
+}
+
+TEST_F(Pages, CtrlAltRightClickOnTheCurrentFieldAsksAFactorOrAnOffset) {
+    Connect();
+    ShowSettings();
+    CVarListCtrl* rows = VarList();
+    const int current = rows->CurrentRow();
+    ASSERT_EQ(current, 1);
+    const QRect cell = rows->CellRect(rows->DisplayRowOf(current), CVarListCtrl::ValueColumn);
+    auto rightClick = [&](QRect at, Qt::KeyboardModifiers held) {
+        const QPointF point(at.center() + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder));
+        QMouseEvent release(QEvent::MouseButtonRelease, point, rows->mapToGlobal(point), Qt::RightButton,
+                            Qt::NoButton, held);
+        QApplication::sendEvent(rows, &release);
+    };
+    bool opened = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        opened = true;
+        for (auto* radio : dialog.findChildren<QRadioButton*>())
+            if (radio->text() == " Addition") radio->click();
+        TypeAndAccept(dialog, QStringLiteral("+5"));
+    });
+    rightClick(cell, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(opened);
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).back(), 7005);
+    EXPECT_EQ(View().ModifierState().mode, 1) << "the dialog's choice is kept";
+    EXPECT_EQ(View().ModifierState().offsetText, "+5");
+
+    opened = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        opened = true;
+        dialog.reject();
+    });
+    rightClick(rows->CellRect(rows->DisplayRowOf(2), CVarListCtrl::ValueColumn),
+               Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened) << "only on the current field";
+    rightClick(cell, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(pagesHost.menus.empty()) << "a plain right click asks the document's menu";
+    EXPECT_EQ(pagesHost.menus.back().itemId, static_cast<int>(machine->GetDatId("LIMIT")));
+    EXPECT_EQ(pagesHost.menus.back().cell, 0);
 }
