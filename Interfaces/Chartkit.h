@@ -17,10 +17,10 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPointer>
-#include <QWidget>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,22 +88,23 @@ constexpr int kCkMsgLeftUp = 0x202;
 constexpr int kCkMsgLeftDouble = 0x203;
 constexpr int kCkMsgRightDown = 0x204;
 constexpr int kCkMsgRightUp = 0x205;
-using CkGraphProc = std::intptr_t (*)(QWidget* window, int message, std::intptr_t wParam, std::intptr_t lParam);
+using CkGraphProc = std::intptr_t (*)(QWidget* window, int message, std::intptr_t wParam,
+                                      std::intptr_t lParam);
 
 constexpr int kCkPageCount = 60;
 constexpr int kCkGraphsPerPage = 16;
 
 /// The chart context: one block per host, passed by address. The fields after `window` are what
 /// the gauge library reads and writes; the rest is private to Chartkit.
-struct CkContext {
-    QWidget* window = nullptr;  ///< owner of dialogs and boxes
+struct RTContext {
+    QWidget* window = nullptr;             ///< owner of dialogs and boxes
     CkPage* pages[kCkPageCount + 1] = {};  ///< pages 1..60 (entry 0 unused)
     int pageCount = 0;
-    CkFont font;  ///< current font of new texts
-    CkLine line;  ///< current line attributes
+    CkFont font;                 ///< current font of new texts
+    CkLine line;                 ///< current line attributes
     std::uint32_t timerKey = 0;  ///< non-zero, unique per context
-    int warnings = 0;  ///< 1: the gauge library shows its warning boxes
-    int abort = 0;  ///< set when the user asked to stop; no object is created then
+    int warnings = 0;            ///< 1: the gauge library shows its warning boxes
+    int abort = 0;               ///< set when the user asked to stop; no object is created then
     CkRescaleHook rescaleHook = nullptr;
     int colourPrint = 1;
     int badData = 0;
@@ -111,18 +112,18 @@ struct CkContext {
     float validHigh = 3e38f;
     float substitute = 1e20f;
     int numberingOff = 0;  ///< 1: new objects take no sequence number
-    int objectTag = 0;  ///< copied into every new object (1 for members of a composite)
+    int objectTag = 0;     ///< copied into every new object (1 for members of a composite)
     int largeText = 0;
     void* extension = nullptr;  ///< the gauge library's block
-    std::uint32_t magic = 0;  ///< set by CkInitContext
+    std::uint32_t magic = 0;    ///< set by CkInitContext
 };
 
 CK_API int CkVersion(int* minor);
 /// Prepares a context block (timer key, defaults); a context must pass here before use.
-CK_API void CkInitContext(CkContext* context);
-CK_API int CkValidContext(const CkContext* context);
-CK_API void CkMakeCurrent(CkContext* context);
-CK_API CkContext* CkCurrent();
+CK_API void CkInitContext(RTContext* context);
+CK_API int CkValidContext(const RTContext* context);
+CK_API void CkMakeCurrent(RTContext* context);
+CK_API RTContext* CkCurrent();
 /// Start-up failure: ends the program through the failure hook.
 CK_API void CkStartupFailure();
 
@@ -212,6 +213,9 @@ public:
     virtual void Paint(CkGraph& graph, QPainter& painter);
     virtual void Release(CkGraph& graph);
     virtual bool Hit(const CkGraph& graph, QPoint point) const;
+    /// The graph's plot rectangle changed (the graph was resized): device geometry that the
+    /// object keeps is recomputed from its state before the next paint.
+    virtual void PlotChanged(CkGraph& graph) { (void)graph; }
     /// Text services of the kinds that carry one.
     virtual QString Text() const { return {}; }
     virtual void SetText(const QString&) {}
@@ -228,7 +232,7 @@ public:
     QRect rect;  ///< device units; what is invalidated when the object changes
     bool visible = true;
     int highlight = 0;  ///< set while the object is flashed or selected
-    int tag = 0;  ///< the context's object tag at creation: 1 marks a member of a composite
+    int tag = 0;        ///< the context's object tag at creation: 1 marks a member of a composite
     CkFont font;
 
 protected:
@@ -243,9 +247,9 @@ struct CkGraph {
     int id = 0;  ///< page number x 16 + slot + 60
     CkPage* page = nullptr;
     QPointer<QWidget> window;
-    QRectF placement;  ///< fractions of the page
-    QRectF plotFraction{0, 0, 1, 1};  ///< fractions of the graph
-    QRect plot;  ///< device units, recomputed from the size
+    QRectF placement;                       ///< fractions of the page
+    QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
+    QRect plot;                             ///< device units, recomputed from the size
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  ///< world ranges
     CkColour background = kCkWhite;
     int marginH = 1;
@@ -253,7 +257,7 @@ struct CkGraph {
     int frameWidth = 1;
     int border = 0;
     std::vector<std::unique_ptr<CkObject>> objects;  ///< index id - 1; null = deleted
-    int objectCount = 0;  ///< highest id given
+    int objectCount = 0;                             ///< highest id given
     int capacity = 20;
     int dataObjectCount = 0;
     CkObject* current = nullptr;
@@ -265,10 +269,10 @@ struct CkGraph {
     bool printing = false;
     bool copying = false;
     int noDraw = 0;
-    int surface = 1;  ///< 0: not open for drawing
-    QSize size{400, 300};  ///< device units of a graph without window
-    QRegion dirty;  ///< what has been invalidated since the last paint
-    QRect flash;  ///< the inverted overlay of a hit-test flash, empty when none
+    int surface = 1;                ///< 0: not open for drawing
+    QSize size{400, 300};           ///< device units of a graph without window
+    QRegion dirty;                  ///< what has been invalidated since the last paint
+    QRect flash;                    ///< the inverted overlay of a hit-test flash, empty when none
     double cursorPosition = -1e30;  ///< world position of the cursor line, -1e30 none
     int cursorVertical = 1;
     CkColour cursorColour = kCkBlack;
@@ -279,7 +283,7 @@ struct CkGraph {
 struct CkPage {
     int number = 0;
     QPointer<QWidget> window;
-    CkContext* context = nullptr;
+    RTContext* context = nullptr;
     QString name;
     CkColour background = kCkWhite;
     std::unique_ptr<CkGraph> graphs[kCkGraphsPerPage];
@@ -288,12 +292,12 @@ struct CkPage {
     int selectionShown = 0;
     int redraw = 0;  ///< set by every creator of a data-driven object; the updates visit such pages
     int built = 0;
-    void* user = nullptr;  ///< host's page object
+    void* user = nullptr;                   ///< host's page object
     void (*build)(CkPage* page) = nullptr;  ///< builds the graphs on the first paint
     QPoint lastMouse;
 };
 
-CK_API CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name,
+CK_API CkPage* CkCreatePage(RTContext* context, int number, QWidget* parent, const QString& name,
                             CkColour background);
 CK_API CkPage* CkPageByNumber(int number);  ///< current context
 CK_API CkGraph* CkGraphOfPage(const CkPage* page, int slot);
@@ -338,7 +342,8 @@ CK_API QImage CkRenderGraph(CkGraph* graph, qreal pixelRatio = 1.0);
 /// hook) and takes it away again.
 CK_API void CkFlashRect(CkGraph* graph, QRect rect, int milliseconds);
 /// Sends a message to the graph's window procedure (the host's, when registered).
-CK_API std::intptr_t CkSendGraphMessage(CkGraph* graph, int message, std::intptr_t wParam, std::intptr_t lParam);
+CK_API std::intptr_t CkSendGraphMessage(CkGraph* graph, int message, std::intptr_t wParam,
+                                        std::intptr_t lParam);
 CK_API void CkSetGraphProc(CkGraph* graph, CkGraphProc proc);
 CK_API QPoint CkLastMouse(const CkGraph* graph);
 CK_API void CkSetLastMouse(CkGraph* graph, QPoint point);
@@ -361,7 +366,7 @@ public:
     int horizontal = 1;
     double minimum = 0, maximum = 1;
     double intercept = 0;  ///< where it crosses the other axis, in the other axis' units
-    double step = 0.1;  ///< major step
+    double step = 0.1;     ///< major step
     double firstTick = 0;
     int tickCount = 11;
     int minorTicks = 0;
@@ -370,12 +375,12 @@ public:
     int scaleMode = 1;
     int kind = 0;
     int linkedAxis = 0;  ///< next axis of the chain
-    int timeUnits = 0;  ///< 0 s, 1 min, 2 h
+    int timeUnits = 0;   ///< 0 s, 1 min, 2 h
     int timeLabels = 0;  ///< id of the time-labels object that labels it
     int labelsShown = 1;
     int labelPrecision = 1;
     std::vector<QString> labels;  ///< caller's texts in place of numbers, when given
-    int gridPresent = 0;  ///< a dynamic grid draws over it
+    int gridPresent = 0;          ///< a dynamic grid draws over it
     int majorGrid = 0, minorGrid = 0;
     CkLine majorPen{0, 1, 8}, minorPen{2, 1, 7};
     CkLine pen;
@@ -446,7 +451,8 @@ CK_API int CkRegisterPersistence(CkSaveProc save, CkRestoreProc restore);
 /// Saved number of an object while saving (its id), 0 when it has none.
 CK_API int CkSavedNumber(const CkGraph* graph, const CkObject* object);
 /// While saving: the rectangle of the object of a saved number, as fractions of the graph.
-CK_API bool CkSavedPosition(const CkGraph* graph, int savedNumber, float* x1, float* y1, float* x2, float* y2);
+CK_API bool CkSavedPosition(const CkGraph* graph, int savedNumber, float* x1, float* y1, float* x2,
+                            float* y2);
 /// While restoring: the new id of an object saved under a number.
 CK_API void CkSetRestoredId(CkGraph* graph, int savedNumber, int id);
 CK_API int CkRestoredId(const CkGraph* graph, int savedNumber);

@@ -3,9 +3,12 @@
 /* Dialkit: the gauge library. Its 186 exports are plain C functions, bound by name.
  *
  * Dialkit keeps live data sets (ids 1..199, 1..32 channels, history rings, alarm limits) and
- * draws their gauges as objects inside Chartkit graphs: meters, bar graphs, annunciators,
- * dynamic texts and messages, child controls (buttons, scroll bars, LEDs), scrolling, stacked
- * and logic graphs with history browsing, time axes with their labels, and grids.
+ * draws their gauges as objects inside Chartkit graphs: meters, bar graphs and bar panels,
+ * annunciators, dynamic texts, legends and messages, child controls (buttons, scroll bars,
+ * LEDs), scrolling, stacked, logic, sweep, XY, scatter, combination and variable-time graphs
+ * with history browsing, time axes with their labels, and grids. It also runs PID loops over
+ * data sets, feeds data sets from DDE servers, edits every object in its parameter dialogs, and
+ * saves and restores its objects in Chartkit's graph files.
  *
  * Conventions: every export works on the current context (InitRTDll). A graph is Chartkit's
  * graph record; an object id is 1-based within its graph. Exports return an id or 1 on success
@@ -22,7 +25,7 @@
 extern "C" {
 #endif
 
-struct CkContext;
+struct RTContext;
 struct CkGraph;
 
 #if defined(DIALKIT_LIBRARY)
@@ -32,21 +35,21 @@ struct CkGraph;
 #endif
 
 typedef struct CkGraph* DkGraph;
-typedef void* DkWindow;     /* a QWidget of a graph or of a child control */
-typedef void* DkObject;     /* a CkObject of a graph's table */
-typedef uint32_t DkColour;  /* 0x00BBGGRR */
+typedef void* DkWindow;    /* a QWidget of a graph or of a child control */
+typedef void* DkObject;    /* a CkObject of a graph's table */
+typedef uint32_t DkColour; /* 0x00BBGGRR */
 
 /* Host procedures. */
 typedef void (*AlarmProc)(int dataSet, int channel, int kind, float value, int state);
 typedef const char* (*DkDisplayValueProc)(uint32_t identifier, float value, int channel);
 typedef int (*DkButtonProc)(DkGraph graph, int id, int newState, int oldState);
 typedef int (*DkScrollProc)(DkGraph graph, int id, float* newValue, float* oldValue);
-typedef intptr_t (*DkDdeProc)(unsigned type, unsigned format, void* conversation, void* string1, void* string2,
-                              void* data, uintptr_t data1, uintptr_t data2);
+typedef intptr_t (*DkDdeProc)(unsigned type, unsigned format, void* conversation, void* string1,
+                              void* string2, void* data, uintptr_t data1, uintptr_t data2);
 typedef intptr_t (*DkDialogProc)(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* Object types. */
-enum {
+/* Object types (DynObjectType); other types are Chartkit's own. */
+enum DynObjectType {
     DK_ALARM_LINES = 100,
     DK_ALARM_MARKS = 101,
     DK_DYN_GRID = 102,
@@ -89,15 +92,15 @@ enum {
 enum { DK_DRAW_PAINT = 0, DK_DRAW_PRESSED = 1, DK_DRAW_RELEASED = 2 };
 typedef struct DkDrawItem {
     int controlId;
-    int action;     /* DK_DRAW_ */
+    int action; /* DK_DRAW_ */
     DkWindow window;
-    void* painter;  /* QPainter* while painting, else null */
+    void* painter; /* QPainter* while painting, else null */
 } DkDrawItem;
 
 /* ---- Library life cycle and time-driven updates -------------------------------------------- */
-DK_API int InitRTDll(struct CkContext* context);
-DK_API int InitRTTop(struct CkContext* context);
-DK_API void RTCleanup(struct CkContext* context);
+DK_API int InitRTDll(struct RTContext* context);
+DK_API int InitRTTop(struct RTContext* context);
+DK_API void RTCleanup(struct RTContext* context);
 DK_API int StartUpdateTimer(void);
 DK_API int StopUpdateTimer(void);
 DK_API void UpdateTimerProc(DkWindow window, unsigned message, uintptr_t eventId, uint32_t time);
@@ -155,24 +158,27 @@ DK_API int WRGetAlarmState(int id, int channel, int kind, int* state);
 DK_API int WRCopyChAlarmsToDataSetAlarms(int id, int channel);
 DK_API int WRSetAlarmLines(DkGraph graph, int dataSet, int period, int orientation, const int* enabled,
                            const int* styles, const int* widths, const int* colours);
-DK_API int WRSetAlarmMarks(DkGraph graph, int dataSet, int axisId, int side, int textPoints, const int* enabled,
-                           int lineWidth, const int* colours, const char* labels);
+DK_API int WRSetAlarmMarks(DkGraph graph, int dataSet, int axisId, int side, int textPoints,
+                           const int* enabled, int lineWidth, const int* colours, const char* labels);
 DK_API int WRSetAlarmText(DkGraph graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
-                          int frameColour, int frameWidth, int background, const char* normalText, const int* colours,
-                          int alignment, int layout);
+                          int frameColour, int frameWidth, int background, const char* normalText,
+                          const int* colours, int alignment, int layout);
 
 /* ---- Child controls ------------------------------------------------------------------------ */
-DK_API int WRSetScrBarControl(DkGraph graph, DkScrollProc proc, float left, float top, float right, float bottom,
-                              DkColour colour, float minimum, float maximum, float step, float page, float value);
+DK_API int WRSetScrBarControl(DkGraph graph, DkScrollProc proc, float left, float top, float right,
+                              float bottom, DkColour colour, float minimum, float maximum, float step,
+                              float page, float value);
 DK_API int WRSetScrollPos(DkGraph graph, int id, float value);
 DK_API int WRGetScrollPos(DkGraph graph, int id, float* value);
 DK_API int WRGetScrBar(DkGraph graph, int id, float* minimum, float* maximum, float* step, float* page);
 DK_API int WRChangeScrBar(DkGraph graph, int id, float minimum, float maximum, float step, float page);
 DK_API int WRSetButtonControl(DkGraph graph, DkButtonProc proc, int kind, int style, float left, float top,
                               float right, float bottom, DkColour colour, const char* caption, int user);
-DK_API int WRSetLEDControl(DkGraph graph, float x, float y, float size, DkColour colour, int litColour, int layout);
+DK_API int WRSetLEDControl(DkGraph graph, float x, float y, float size, DkColour colour, int litColour,
+                           int layout);
 DK_API int WRSetButtonGroup(DkGraph graph, DkButtonProc proc, int style, float left, float top, float right,
-                            float bottom, DkColour colour, int count, int layout, const char* captions, int user);
+                            float bottom, DkColour colour, int count, int layout, const char* captions,
+                            int user);
 DK_API int WRGetButtonState(DkGraph graph, int id);
 DK_API int WRChangeButtonState(DkGraph graph, int id, int state);
 DK_API int WRChangeButtonColor(DkGraph graph, int id, DkColour colour, int button);
@@ -185,19 +191,21 @@ DK_API void ButtonDelayEnd(DkWindow window, unsigned message, uintptr_t eventId,
 DK_API int WRSetMeter(DkGraph graph, int dataSet, int channel, float low, float high, float x, float y,
                       float diameter, int fromAngle, int toAngle, int needleStyle, const int* colours,
                       float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPosition,
-                      int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX, float valueOffsetY,
-                      int dialOutlineOn, int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
-                      float bandWidth, const int* zoneColours);
-DK_API int WRSetArcMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue, float x,
-                         float y, float diameter, int fromAngle, int toAngle, int valueColour, int backgroundColour,
-                         float arcWidth, float tickLength, float tickStep, int minorTicks, int tickPosition,
-                         int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
-                         float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
-                         float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours);
-DK_API int WRSetPieMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue, float x,
-                         float y, float diameter, int fromAngle, int toAngle, int valueColour, int backgroundColour,
-                         float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPrecision,
-                         int dialOutlineOn, int alarmBandsOn, float bandWidth, const int* zoneColours);
+                      int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
+                      float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
+                      float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours);
+DK_API int WRSetArcMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue,
+                         float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                         int backgroundColour, float arcWidth, float tickLength, float tickStep,
+                         int minorTicks, int tickPosition, int labelPrecision, int valueTextOn,
+                         int valuePrecision, float valueOffsetX, float valueOffsetY, int dialOutlineOn,
+                         int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
+                         float bandWidth, const int* zoneColours);
+DK_API int WRSetPieMeter(DkGraph graph, int dataSet, int channel, float low, float high, float centreValue,
+                         float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
+                         int backgroundColour, float tickLength, float tickStep, int minorTicks,
+                         int tickPosition, int labelPrecision, int dialOutlineOn, int alarmBandsOn,
+                         float bandWidth, const int* zoneColours);
 DK_API void WRSetMeterBorder(DkGraph graph, int id, float x, float y, float width, float height,
                              DkColour background, int style, DkColour penColour, int penWidth);
 DK_API int WRSetMeterAlarmStartStop(DkGraph graph, int id, float start, float stop);
@@ -217,7 +225,8 @@ DK_API void MapMeter(DkGraph graph, void* painter, int width, int height);
 DK_API int WRDrawTimeAxis(DkGraph graph, float tickStep, int minorTicks, int tickPosition, int horizontal,
                           int timeUnits);
 DK_API int WRLabelTimeAxis(DkGraph graph, int axisId, int labelPosition, int clock, int precision, int hours,
-                           int minutes, int seconds, float startSeconds, int lastLabelMode, const char* fixedText);
+                           int minutes, int seconds, float startSeconds, int lastLabelMode,
+                           const char* fixedText);
 DK_API int WRResetTimeLabels(DkGraph graph, int id, float time);
 DK_API int WRUpdateTimeLabels(DkGraph graph, int id, float delta);
 DK_API int WRChangeTimeLabelsFormat(DkGraph graph, int id, int format);
@@ -229,25 +238,28 @@ DK_API int WRAutoRescale(DkGraph graph, int axisId, int dataSet, int channel, fl
 
 /* ---- Bar graphs ---------------------------------------------------------------------------- */
 DK_API int WRSetBargraph(DkGraph graph, int dataSet, float base, int orientation, float first, float last,
-                         float width, const DkColour* fillColours, const int* hatches, const int* outlineColours);
-DK_API int WRSetScrollBargraph(DkGraph graph, int dataSet, int channel, float step, float scroll, int orientation,
-                               float width, DkColour colour, int unused);
+                         float width, const DkColour* fillColours, const int* hatches,
+                         const int* outlineColours);
+DK_API int WRSetScrollBargraph(DkGraph graph, int dataSet, int channel, float step, float scroll,
+                               int orientation, float width, DkColour colour, int unused);
 
 /* ---- Dynamic texts, messages, annunciator panels and auto-text tables ---------------------- */
 DK_API int WRSetDynText(DkGraph graph, int dataSet, int channel, float x1, float y1, float x2, float y2,
                         int frameColour, int frameWidth, const int* colours, int background, int layout,
                         int valueChars, int decimals, int link, int style);
-DK_API int WRSetMessage(DkGraph graph, int dataSet, int firstBit, float x, float y, int frameColour, int frameWidth,
-                        int background, int count, char* texts, const int* colours);
-DK_API int WRSetAnnun3(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* textColours,
-                       const int* boxColours, DkColour alarmA, DkColour alarmB, int rows, int columns,
+DK_API int WRSetMessage(DkGraph graph, int dataSet, int firstBit, float x, float y, int frameColour,
+                        int frameWidth, int background, int count, char* texts, const int* colours);
+DK_API int WRSetAnnun3(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                       const int* textColours, const int* boxColours, DkColour alarmA, DkColour alarmB,
+                       int rows, int columns, const int* show, int style);
+DK_API int WRSetAnnun2(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                       const int* textColours, const int* boxColours, DkColour alarm, int rows, int columns,
                        const int* show, int style);
-DK_API int WRSetAnnun2(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* textColours,
-                       const int* boxColours, DkColour alarm, int rows, int columns, const int* show, int style);
 DK_API int WRSetAnnun(DkGraph graph, int dataSet, int valueChars, int decimals, const int* textColours,
-                      const int* boxColours, DkColour alarm, int rows, int columns, const int* show, int style);
-DK_API int WRSetAutoText2(DkGraph graph, int dataSet, int valueChars, int decimals, int points, const int* colours,
-                          const char* descriptors, const int* show, int* ids);
+                      const int* boxColours, DkColour alarm, int rows, int columns, const int* show,
+                      int style);
+DK_API int WRSetAutoText2(DkGraph graph, int dataSet, int valueChars, int decimals, int points,
+                          const int* colours, const char* descriptors, const int* show, int* ids);
 DK_API int WRSetAutoText(DkGraph graph, int dataSet, int valueChars, int decimals, const int* colours,
                          const char* descriptors, const int* show, int* ids);
 
@@ -271,13 +283,14 @@ DK_API int WRGetSelectedChannel(DkGraph graph);
 DK_API int WRGetDynDataSet(DkGraph graph, int id);
 
 /* ---- Scrolling, stacked and logic graphs, history browsing --------------------------------- */
-DK_API int WRSetScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction, int lineMode,
-                            const int* styles, const int* widths, const int* colours);
+DK_API int WRSetScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction,
+                            int lineMode, const int* styles, const int* widths, const int* colours);
 DK_API int WRSetStackedGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation,
                              int lineMode, float laneFraction, const int* styles, const int* widths,
                              const int* colours);
-DK_API int WRSetLogicGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation, int bits,
-                           float laneFraction, const int* styles, const int* widths, const int* colours);
+DK_API int WRSetLogicGraph(DkGraph graph, int dataSet, float step, float keptFraction, int orientation,
+                           int bits, float laneFraction, const int* styles, const int* widths,
+                           const int* colours);
 DK_API int WRLogicTags(DkGraph graph, int textColour, int background, int frameColour, int alignment,
                        const char* const* tagHandle, int id);
 DK_API int WRLogicTagsPtr(DkGraph graph, int textColour, int background, int frameColour, int alignment,
@@ -292,18 +305,15 @@ DK_API int WRShowHist(DkGraph graph, int id, float position, float ignored, floa
 DK_API int WRResumeScroll(DkGraph graph, int id);
 DK_API int WRMoveHistScroll(DkGraph graph, int id, float distance, float* moved);
 
-/* ==== Built with the graph variants ===========================================================
- * The exports below belong to the library's interface and are built on this core together
- * with the XY, sweep and combination graphs, the legends, the PID loops, the DDE client, the
- * parameter dialogs and the saving of objects in graph files. */
+/* ---- Graph variants, legends, PID loops, DDE, dialogs, graph files -------------------------- */
 
 /* XY, sweep and combination graphs, the automatic scroll chart */
 DK_API int WRSetXYGraph(DkGraph graph, int dataSet, int points, const int* styles, const int* widths,
                         const int* colours);
 DK_API int WRSetXYScatterGraph(DkGraph graph, int dataSet, int points, const int* kinds, const int* colours,
                                const int* sizes, const int* widths, const int* parameters);
-DK_API int WRSetSweepGraph(DkGraph graph, int dataSet, float step, int direction, int lineMode, int cursorColour,
-                           const int* styles, const int* widths, const int* colours);
+DK_API int WRSetSweepGraph(DkGraph graph, int dataSet, float step, int direction, int lineMode,
+                           int cursorColour, const int* styles, const int* widths, const int* colours);
 DK_API int WRSetScrollScatterGraph(DkGraph graph, int dataSet, float step, float keptFraction, int direction,
                                    const int* kinds, const int* colours, const int* sizes, const int* widths,
                                    const int* parameters);
@@ -314,8 +324,9 @@ DK_API int WRSetScrollMultiBarGraph(DkGraph graph, int dataSet, float step, floa
                                     const int* colours, float barValue, float barBase, float barWidth);
 DK_API int WRSetVarScroll(DkGraph graph, int dataSet, float keptFraction, int direction, int lineMode,
                           const int* styles, const int* widths, const int* colours);
-DK_API int WRSetVarScatterScroll(DkGraph graph, int dataSet, float keptFraction, int direction, const int* kinds,
-                                 const int* colours, const int* sizes, const int* widths, const int* parameters);
+DK_API int WRSetVarScatterScroll(DkGraph graph, int dataSet, float keptFraction, int direction,
+                                 const int* kinds, const int* colours, const int* sizes, const int* widths,
+                                 const int* parameters);
 DK_API int WRSetVarComboScroll(DkGraph graph, int dataSet, float keptFraction, int direction, int ignored,
                                const int* kinds, const int* colours, const int* sizes, const int* widths,
                                const int* parameters, float barValue, float barBase, float barWidth);
@@ -327,34 +338,36 @@ DK_API int WRSetSweepComboGraph(DkGraph graph, int dataSet, float step, int dire
                                 const int* parameters, float barValue, float barBase, float barWidth);
 DK_API int WRSetAutoScrollGraph2(DkGraph graph, int dataSet, float step, float keptFraction, float value1,
                                  float value2, float value3, int kind, int colour1, int colour2, float value4,
-                                 float value5, float value6, int word1, int word2, int word3, int word4, int word5,
-                                 int* ids);
+                                 float value5, float value6, int word1, int word2, int word3, int word4,
+                                 int word5, int* ids);
 DK_API int WRSetAutoScrollGraph(DkGraph graph, int dataSet, float step, float keptFraction, float value1,
                                 float value2, float value3, int kind, int colour1, float value4, float value5,
-                                float value6, int word1, int word2, int word3, int word4, int word5, int* ids);
+                                float value6, int word1, int word2, int word3, int word4, int word5,
+                                int* ids);
 
 /* Bar-graph panels and the dynamic line graph */
 DK_API int WRSetAutoBargraph2(DkGraph graph, int dataSet, float low, float high, float base, int orientation,
-                              int* ids, int points, float setpoint, float highAlarm, float lowAlarm, int value1,
-                              int value2, int value3, int value4);
-DK_API int WRSetAutoBargraph(DkGraph graph, int dataSet, float low, float high, float base, int orientation, int* ids,
-                             float setpoint, float highAlarm, float lowAlarm, int value1, int value2, int value3,
-                             int value4);
-DK_API int WRSetDynLineGraph(DkGraph graph, int dataSet, int orientation, int lineMode, float first, float last,
-                             float width, int style, int lineColour, DkColour colour);
+                              int* ids, int points, float setpoint, float highAlarm, float lowAlarm,
+                              int value1, int value2, int value3, int value4);
+DK_API int WRSetAutoBargraph(DkGraph graph, int dataSet, float low, float high, float base, int orientation,
+                             int* ids, float setpoint, float highAlarm, float lowAlarm, int value1,
+                             int value2, int value3, int value4);
+DK_API int WRSetDynLineGraph(DkGraph graph, int dataSet, int orientation, int lineMode, float first,
+                             float last, float width, int style, int lineColour, DkColour colour);
 
 /* Dynamic legends and text-item layout */
-DK_API int WRDynLegend(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2, int style3,
-                       int style4, int style5, const char* const* textHandle, int linked, int last);
-DK_API int WRDynLegendPtr(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2, int style3,
-                          int style4, int style5, const char* texts, int linked, int last);
+DK_API int WRDynLegend(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2,
+                       int style3, int style4, int style5, const char* const* textHandle, int linked,
+                       int last);
+DK_API int WRDynLegendPtr(DkGraph graph, float x1, float y1, float x2, float y2, int style1, int style2,
+                          int style3, int style4, int style5, const char* texts, int linked, int last);
 DK_API void TextItemCoords(DkGraph graph, DkObject object, int item, int alignment, int* x, int* y);
 
 /* PID controllers, their faceplate and dialog */
-DK_API int WRDefinePID(int processSet, int outputSet, const char* name, float setpoint, float gain, float integral,
-                       float derivative, float bias, float processHigh, float processLow, float outputRangeA,
-                       float outputRangeB, float outputLimitHigh, float outputLimitLow, float rateLimit,
-                       float sampleTime, float filter, int reverse);
+DK_API int WRDefinePID(int processSet, int outputSet, const char* name, float setpoint, float gain,
+                       float integral, float derivative, float bias, float processHigh, float processLow,
+                       float outputRangeA, float outputRangeB, float outputLimitHigh, float outputLimitLow,
+                       float rateLimit, float sampleTime, float filter, int reverse);
 DK_API int WRCalcPID(int id, float processValue, float* output);
 DK_API int WRChangePIDSetp(int id, float setpoint);
 DK_API int WRGetPIDSetp(int id, float* setpoint);
@@ -365,15 +378,28 @@ DK_API int WRGetPIDAutoState(int id);
 DK_API int WRChangePIDAutoState(int id, int state);
 DK_API int WRChangePIDOut(int id, float output);
 DK_API int WRDeletePID(int id, int freeSets);
-DK_API int WRSetPIDBargraph2(DkGraph graph, int id, float first, int firstFlags, float second, int secondFlags,
-                             int option, int layout, const char* autoText, const char* manualText, int layout2,
-                             int layout3);
+DK_API int WRSetPIDBargraph2(DkGraph graph, int id, float first, int firstFlags, float second,
+                             int secondFlags, int option, int layout, const char* autoText,
+                             const char* manualText, int layout2, int layout3);
 DK_API int WRSetPIDBargraph(DkGraph graph, int id, float first, int firstFlags, float second, int secondFlags,
-                            int layout, const char* autoText, const char* manualText, int layout2, int layout3);
+                            int layout, const char* autoText, const char* manualText, int layout2,
+                            int layout3);
 DK_API int WREditPIDDlg(int id);
 DK_API intptr_t PIDDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* DDE client */
+/* DDE client: one local socket per conversation, named after the service in the user's own
+ * runtime folder (corvane-dde); at most 5 conversations of 16 items. Transactions wait up to
+ * 3000 ms; advises and disconnections reach DdeCallback from the event loop. A command line is
+ * split into its arguments and started without a shell. */
+enum {
+    DK_XTYP_ADVSTART = 0x1030,
+    DK_XTYP_ADVDATA = 0x4010,
+    DK_XTYP_REQUEST = 0x20B0,
+    DK_XTYP_DISCONNECT = 0x00C2,
+    DK_XTYP_UNREGISTER = 0x04B2,
+    DK_CF_TEXT = 1,
+    DK_DDE_FACK = 0x8000
+};
 DK_API uintptr_t WRInitDde(void);
 DK_API void* WRConnectDDE(int dataSet, const char* commandLine, const char* service, const char* topic,
                           const char* item, int update);
@@ -381,7 +407,19 @@ DK_API uintptr_t DdeCallback(unsigned type, unsigned format, void* conversation,
                              void* data, uintptr_t data1, uintptr_t data2);
 DK_API DkDdeProc WRSetDdeProc(DkDdeProc proc);
 
-/* Object parameter dialogs */
+/* Object parameter dialogs. A procedure gets DK_DLG_INITDIALOG (lParam = the parameter) once its
+ * controls exist, DK_DLG_COMMAND with wParam = (notification << 16) | control id for buttons,
+ * check boxes, edits (DK_DLG_CHANGED) and lists (DK_DLG_SELECTED), and DK_DLG_HSCROLL for the
+ * colour bars (lParam = the bar's id). Templates are found by name without regard to case;
+ * the result is 1 for OK, 2 for Cancel or a dialog already open. */
+enum {
+    DK_DLG_INITDIALOG = 0x0110,
+    DK_DLG_COMMAND = 0x0111,
+    DK_DLG_HSCROLL = 0x0114,
+    DK_DLG_CLICKED = 0,
+    DK_DLG_SELECTED = 1,
+    DK_DLG_CHANGED = 0x0300
+};
 DK_API intptr_t rtDisplayDialogBoxParam(DkDialogProc proc, const char* templateName, DkWindow parent,
                                         intptr_t parameter);
 DK_API intptr_t TimeAxisDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
@@ -398,7 +436,10 @@ DK_API intptr_t MeterDlgProc(DkWindow window, int message, intptr_t wParam, intp
 DK_API intptr_t MeterBackgndDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 DK_API intptr_t AlarmLimitDlgProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam);
 
-/* Saving and restoring objects in graph files */
+/* Saving and restoring objects in graph files: Chartkit calls these, registered by InitRTDll.
+ * Records keep their fixed offsets, little-endian; a data set's record precedes each object
+ * bound to it and is restored once per file. A record that is short or out of range restores
+ * nothing, gives 0 and ends the reading of the file. */
 DK_API int SaveDynObject(void* file, DkGraph graph, DkObject object);
 DK_API int RestoreDynObject(void* file, DkGraph graph, void* page, int type, int length);
 

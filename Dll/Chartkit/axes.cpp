@@ -11,7 +11,9 @@ constexpr int kMajorTick = 6;
 constexpr int kMinorTick = 3;
 constexpr int kMaxTicks = 2000;
 
-bool Reversed(double a, double b) { return b < a; }
+bool Reversed(double a, double b) {
+    return b < a;
+}
 
 int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
     const double lo = axis.minimum;
@@ -62,7 +64,8 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
     if (logarithmic != 0 && minimum > 0 && maximum > 0) {
         const double lo = std::min(minimum, maximum);
         const double hi = std::max(minimum, maximum);
-        for (double decade = std::pow(10.0, std::floor(std::log10(lo))); decade <= hi * 1.0000001; decade *= 10) {
+        for (double decade = std::pow(10.0, std::floor(std::log10(lo))); decade <= hi * 1.0000001;
+             decade *= 10) {
             for (int k = 1; k <= (withMinor ? 9 : 1); ++k) {
                 const double v = decade * k;
                 if (v >= lo * 0.9999999 && v <= hi * 1.0000001) {
@@ -79,7 +82,8 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
         return positions;
     }
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
-    const double start = sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
+    const double start =
+        sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
     const int count = (tickCount - 1) * parts + 1;
     for (int i = 0; i < count && i < kMaxTicks; ++i) {
         const double v = start + sign * i * step / parts;
@@ -146,7 +150,8 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
         if (!labels.empty()) {
             text = i < labels.size() ? labels[i] : QString();
         } else if (logarithmic != 0) {
-            text = CkNumberText(std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
+            text = CkNumberText(
+                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
         } else {
             const double start =
                 sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
@@ -154,7 +159,8 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
         }
         const int w = metrics.horizontalAdvance(text);
         if (isHorizontal) {
-            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent() : at - kMajorTick - 2 - metrics.descent();
+            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent()
+                                      : at - kMajorTick - 2 - metrics.descent();
             painter.drawText(majors[i] - w / 2, y, text);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
@@ -163,7 +169,8 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     }
 }
 
-int CkCreateAxis(CkGraph* graph, bool horizontal, double minimum, double maximum, double step, double intercept) {
+int CkCreateAxis(CkGraph* graph, bool horizontal, double minimum, double maximum, double step,
+                 double intercept) {
     if (graph == nullptr) {
         return 0;
     }
@@ -173,7 +180,7 @@ int CkCreateAxis(CkGraph* graph, bool horizontal, double minimum, double maximum
     axis->maximum = maximum;
     axis->step = step;
     axis->intercept = intercept;
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         axis->pen = context->line;
     }
     axis->Recount();
@@ -207,7 +214,7 @@ int CkSetAxisRange(CkGraph* graph, int axisId, double minimum, double maximum, i
         graph->y1 = minimum;
         graph->y2 = maximum;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context != nullptr && context->rescaleHook != nullptr) {
         for (int id = 1; id <= graph->objectCount; ++id) {
             CkObject* object = CkObjectById(graph, id);

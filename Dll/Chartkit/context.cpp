@@ -11,7 +11,7 @@
 
 namespace {
 
-CkContext* g_current = nullptr;
+RTContext* g_current = nullptr;
 std::uint32_t g_sequence = 0;
 std::uint32_t g_nextTimerKey = 0x4B430001;
 std::vector<CkErrorRecord> g_errors;
@@ -23,16 +23,17 @@ CkAnswer DefaultBox(const QString& caption, const QString& text, CkBoxStyle styl
     }
     QWidget* owner = g_current != nullptr ? g_current->window : nullptr;
     switch (style) {
-    case CkBoxStyle::YesNoQuestion:
-        return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No
-                   ? CkAnswer::No
-                   : CkAnswer::Yes;
-    case CkBoxStyle::OkExclamation:
-        QMessageBox::warning(owner, caption, text);
-        return CkAnswer::Ok;
-    case CkBoxStyle::OkInformation:
-        QMessageBox::information(owner, caption, text);
-        return CkAnswer::Ok;
+        case CkBoxStyle::YesNoQuestion:
+            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+                           QMessageBox::No
+                       ? CkAnswer::No
+                       : CkAnswer::Yes;
+        case CkBoxStyle::OkExclamation:
+            QMessageBox::warning(owner, caption, text);
+            return CkAnswer::Ok;
+        case CkBoxStyle::OkInformation:
+            QMessageBox::information(owner, caption, text);
+            return CkAnswer::Ok;
     }
     return CkAnswer::Ok;
 }
@@ -58,7 +59,9 @@ std::uint32_t DefaultClock() {
     return static_cast<std::uint32_t>(clock.elapsed());
 }
 
-void DefaultFailure() { std::exit(EXIT_FAILURE); }
+void DefaultFailure() {
+    std::exit(EXIT_FAILURE);
+}
 
 CkBoxHook g_box = DefaultBox;
 CkWaitHook g_wait = DefaultWait;
@@ -91,7 +94,7 @@ int CkVersion(int* minor) {
     return kCkVersionMajor;
 }
 
-void CkInitContext(CkContext* context) {
+void CkInitContext(RTContext* context) {
     if (context == nullptr) {
         return;
     }
@@ -101,18 +104,22 @@ void CkInitContext(CkContext* context) {
     }
 }
 
-int CkValidContext(const CkContext* context) {
+int CkValidContext(const RTContext* context) {
     return context != nullptr && context->magic == ck::kContextMagic ? 1 : 0;
 }
 
-void CkMakeCurrent(CkContext* context) {
+void CkMakeCurrent(RTContext* context) {
     CkInitContext(context);
     g_current = context;
 }
 
-CkContext* CkCurrent() { return g_current; }
+RTContext* CkCurrent() {
+    return g_current;
+}
 
-void CkStartupFailure() { g_failure(); }
+void CkStartupFailure() {
+    g_failure();
+}
 
 std::uint32_t CkNextSequence() {
     if (g_current != nullptr && g_current->numberingOff != 0) {
@@ -144,8 +151,12 @@ CkFailureHook CkSetFailureHook(CkFailureHook hook) {
 CkAnswer CkShowBox(const QString& caption, const QString& text, CkBoxStyle style) {
     return g_box(caption, text, style);
 }
-void CkWait(int milliseconds) { g_wait(milliseconds); }
-std::uint32_t CkTickCount() { return g_clock(); }
+void CkWait(int milliseconds) {
+    g_wait(milliseconds);
+}
+std::uint32_t CkTickCount() {
+    return g_clock();
+}
 
 int CkReportError(int code, int mode, const char* text) {
     if (g_errors.size() >= kErrorsKept) {
@@ -160,8 +171,12 @@ int CkWrongType(const CkObject* object) {
     return CkReportError(30, 0, nullptr);
 }
 
-const std::vector<CkErrorRecord>& CkErrors() { return g_errors; }
-void CkClearErrors() { g_errors.clear(); }
+const std::vector<CkErrorRecord>& CkErrors() {
+    return g_errors;
+}
+void CkClearErrors() {
+    g_errors.clear();
+}
 
 QString CkErrorText(const CkErrorRecord& record) {
     QString message;

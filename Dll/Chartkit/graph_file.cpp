@@ -13,6 +13,8 @@ namespace {
 constexpr quint32 kFileMagic = 0x46474B43;  // "CKGF"
 constexpr quint32 kFileVersion = 1;
 constexpr quint32 kAxisRecordLength = 8 + 4 + 8 * 5 + 4 * 8;
+/// The axis record with its pens, labels and font after the fields above.
+constexpr quint32 kAxisLookLength = kAxisRecordLength + 4 * 9 + 4 * 3 + 4 * 6;
 constexpr quint32 kMaxRecordLength = 1u << 20;
 
 CkSaveProc g_save = nullptr;
@@ -103,7 +105,7 @@ bool CkSaveGraph(CkGraph* graph, QIODevice* file) {
             }
         } else if (object->type == kCkKindAxis) {
             const auto* axis = static_cast<const CkAxis*>(object);
-            WriteWord(file, kAxisRecordLength);
+            WriteWord(file, kAxisLookLength);
             WriteWord(file, kCkKindAxis);
             QDataStream out(file);
             out.setByteOrder(QDataStream::LittleEndian);
@@ -111,6 +113,12 @@ bool CkSaveGraph(CkGraph* graph, QIODevice* file) {
                 << axis->firstTick << qint32(axis->horizontal) << qint32(axis->minorTicks)
                 << qint32(axis->tickPosition) << qint32(axis->logarithmic) << qint32(axis->timeUnits)
                 << qint32(axis->majorGrid) << qint32(axis->minorGrid) << qint32(id);
+            for (const CkLine& line : {axis->pen, axis->majorPen, axis->minorPen}) {
+                out << qint32(line.style) << qint32(line.width) << qint32(line.colourIndex);
+            }
+            out << qint32(axis->labelsShown) << qint32(axis->labelPrecision) << qint32(axis->scaleMode);
+            out << qint32(axis->font.points) << qint32(axis->font.weight) << qint32(axis->font.italic)
+                << qint32(axis->font.underline) << qint32(axis->font.colourIndex) << qint32(axis->tickCount);
             ok = out.status() == QDataStream::Ok;
         } else {
             QByteArray payload;
@@ -159,7 +167,7 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
         if (length < 8 || length > kMaxRecordLength || !ReadWord(file, &type)) {
             return false;
         }
-        if (type == kCkKindAxis && length == kAxisRecordLength) {
+        if (type == kCkKindAxis && (length == kAxisRecordLength || length == kAxisLookLength)) {
             qint32 subtype = 0, horizontal = 0, minor = 0, position = 0, log = 0, units = 0, major = 0,
                    minorGrid = 0, saved = 0;
             double minimum = 0, maximum = 1, intercept = 0, step = 0.1, first = 0;
@@ -176,6 +184,26 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
                 axis->majorGrid = major;
                 axis->minorGrid = minorGrid;
                 CkSetRestoredId(graph, saved, id);
+            }
+            if (length == kAxisLookLength) {
+                qint32 v[9 + 3 + 6] = {};
+                for (qint32& word : v) {
+                    in >> word;
+                }
+                if (CkAxis* axis = CkAxisById(graph, id)) {
+                    axis->pen = {v[0], v[1], v[2]};
+                    axis->majorPen = {v[3], v[4], v[5]};
+                    axis->minorPen = {v[6], v[7], v[8]};
+                    axis->labelsShown = v[9];
+                    axis->labelPrecision = std::clamp<int>(v[10], 0, 12);
+                    axis->scaleMode = v[11];
+                    axis->font.points = std::clamp<int>(v[12], 1, 200);
+                    axis->font.weight = v[13];
+                    axis->font.italic = v[14] != 0 ? 1 : 0;
+                    axis->font.underline = v[15] != 0 ? 1 : 0;
+                    axis->font.colourIndex = v[16];
+                    axis->tickCount = std::clamp<int>(v[17], 0, 2000);
+                }
             }
         } else if (type >= 100 && g_restore != nullptr) {
             g_restore(file, graph, graph->page, static_cast<int>(type), static_cast<int>(length));

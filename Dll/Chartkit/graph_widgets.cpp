@@ -17,7 +17,7 @@ PageWidget::~PageWidget() {
         CkPage* page = m_page;
         m_page = nullptr;
         page->window = nullptr;
-        CkContext* saved = CkCurrent();
+        RTContext* saved = CkCurrent();
         if (page->context != nullptr) {
             CkMakeCurrent(page->context);
         }
@@ -33,9 +33,9 @@ void PageWidget::LayoutGraphs() {
     for (auto& graph : m_page->graphs) {
         if (graph && graph->window) {
             const QRectF& f = graph->placement;
-            const QRect geometry(static_cast<int>(f.left() * width() + 0.5), static_cast<int>(f.top() * height() + 0.5),
-                                 static_cast<int>(f.width() * width() + 0.5),
-                                 static_cast<int>(f.height() * height() + 0.5));
+            const QRect geometry(
+                static_cast<int>(f.left() * width() + 0.5), static_cast<int>(f.top() * height() + 0.5),
+                static_cast<int>(f.width() * width() + 0.5), static_cast<int>(f.height() * height() + 0.5));
             graph->window->setGeometry(geometry);
             graph->size = geometry.size();
             UpdatePlot(graph.get());
@@ -77,7 +77,8 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     m_graph->dirty = QRegion();
     CkPaintGraph(m_graph, painter, event->region());
 }
@@ -105,7 +106,11 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event) {
     Send(event->button() == Qt::RightButton ? kCkMsgRightUp : kCkMsgLeftUp, event->position().toPoint());
 }
-void GraphWidget::mouseDoubleClickEvent(QMouseEvent* event) { Send(kCkMsgLeftDouble, event->position().toPoint()); }
-void GraphWidget::mouseMoveEvent(QMouseEvent* event) { Send(kCkMsgMouseMove, event->position().toPoint()); }
+void GraphWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    Send(kCkMsgLeftDouble, event->position().toPoint());
+}
+void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
+    Send(kCkMsgMouseMove, event->position().toPoint());
+}
 
 }  // namespace ck

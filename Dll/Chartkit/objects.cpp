@@ -24,7 +24,7 @@ int ClampDevice(double v) {
 }  // namespace
 
 CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         font = context->font;
         tag = context->objectTag;
     }
@@ -32,7 +32,9 @@ CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
 CkObject::~CkObject() = default;
 void CkObject::Paint(CkGraph&, QPainter&) {}
 void CkObject::Release(CkGraph&) {}
-bool CkObject::Hit(const CkGraph&, QPoint point) const { return visible && rect.contains(point); }
+bool CkObject::Hit(const CkGraph&, QPoint point) const {
+    return visible && rect.contains(point);
+}
 
 CkObject* CkObjectById(const CkGraph* graph, int id) {
     if (graph == nullptr || id < 1 || id > static_cast<int>(graph->objects.size())) {
@@ -107,7 +109,7 @@ std::uint32_t CkObjectIdentifier(const CkGraph* graph, int id) {
 }
 
 CkObject* CkObjectOfIdentifier(std::uint32_t identifier, CkGraph** graphOut) {
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context == nullptr || identifier == 0) {
         return nullptr;
     }
@@ -138,7 +140,8 @@ int CkHitTest(const CkGraph* graph, QPoint point) {
     }
     for (int id = graph->objectCount; id >= 1; --id) {
         const CkObject* object = CkObjectById(graph, id);
-        if (object != nullptr && object->type < 100 && object->type != kCkKindAxis && object->Hit(*graph, point)) {
+        if (object != nullptr && object->type < 100 && object->type != kCkKindAxis &&
+            object->Hit(*graph, point)) {
             return id;
         }
     }
@@ -262,7 +265,9 @@ void CkSetGraphProc(CkGraph* graph, CkGraphProc proc) {
     }
 }
 
-QPoint CkLastMouse(const CkGraph* graph) { return graph != nullptr ? graph->lastMouse : QPoint(); }
+QPoint CkLastMouse(const CkGraph* graph) {
+    return graph != nullptr ? graph->lastMouse : QPoint();
+}
 
 void CkSetLastMouse(CkGraph* graph, QPoint point) {
     if (graph != nullptr) {
@@ -290,8 +295,10 @@ int CkWorldToDeviceY(const CkGraph* graph, double y) {
 }
 
 QPointF CkDeviceToWorld(const CkGraph* graph, QPoint point) {
-    const double fx = graph->plot.width() > 0 ? double(point.x() - graph->plot.left()) / graph->plot.width() : 0.0;
-    const double fy = graph->plot.height() > 0 ? double(graph->plot.bottom() - point.y()) / graph->plot.height() : 0.0;
+    const double fx =
+        graph->plot.width() > 0 ? double(point.x() - graph->plot.left()) / graph->plot.width() : 0.0;
+    const double fy =
+        graph->plot.height() > 0 ? double(graph->plot.bottom() - point.y()) / graph->plot.height() : 0.0;
     return {graph->x1 + fx * (graph->x2 - graph->x1), graph->y1 + fy * (graph->y2 - graph->y1)};
 }
 

@@ -7,7 +7,9 @@ namespace {
 constexpr int kGraphIdBase = 60;
 constexpr QSize kDefaultPageSize{640, 480};
 
-ck::PageWidget* PageWindow(const CkPage* page) { return dynamic_cast<ck::PageWidget*>(page->window.data()); }
+ck::PageWidget* PageWindow(const CkPage* page) {
+    return dynamic_cast<ck::PageWidget*>(page->window.data());
+}
 
 }  // namespace
 
@@ -22,12 +24,22 @@ void UpdatePlot(CkGraph* graph) {
     const int right = static_cast<int>(f.right() * size.width());
     const int bottom = static_cast<int>(f.bottom() * size.height());
     // The plot's right and bottom edges are the last pixel inside it.
-    graph->plot = QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+    const QRect plot(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+    if (plot == graph->plot) {
+        return;
+    }
+    graph->plot = plot;
+    for (auto& object : graph->objects) {
+        if (object) {
+            object->PlotChanged(*graph);
+        }
+    }
 }
 
 }  // namespace ck
 
-CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QString& name, CkColour background) {
+CkPage* CkCreatePage(RTContext* context, int number, QWidget* parent, const QString& name,
+                     CkColour background) {
     if (context == nullptr) {
         return nullptr;
     }
@@ -55,7 +67,7 @@ CkPage* CkCreatePage(CkContext* context, int number, QWidget* parent, const QStr
 }
 
 CkPage* CkPageByNumber(int number) {
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context == nullptr || number < 1 || number > kCkPageCount) {
         return nullptr;
     }
@@ -79,7 +91,7 @@ void CkDeletePage(int number) {
             CkDeleteGraph(graph.get());
         }
     }
-    CkContext* context = page->context;
+    RTContext* context = page->context;
     context->pages[number] = nullptr;
     --context->pageCount;
     if (ck::PageWidget* window = PageWindow(page)) {

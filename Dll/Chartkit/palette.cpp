@@ -11,18 +11,24 @@ struct PaletteEntry {
     const char* name;
 };
 constexpr PaletteEntry kPalette[kCkPaletteSize] = {
-    {0x000000, "Black"},      {0x800000, "Navy"},       {0x008000, "Green"},     {0x808000, "Teal"},
-    {0x000080, "Maroon"},     {0x800080, "Purple"},     {0x008080, "Olive"},     {0xC0C0C0, "Silver"},
-    {0x808080, "Grey"},       {0xFF0000, "Blue"},       {0x00FF00, "Lime"},      {0xFFFF00, "Cyan"},
-    {0x0000FF, "Red"},        {0xFF00FF, "Magenta"},    {0x00FFFF, "Yellow"},    {0xFFFFFF, "White"},
-    {0xF0CAA6, "Sky Blue"},   {0xC0DCC0, "Money Green"}, {0xA4A0A0, "Medium Grey"}, {0xF0FBFF, "Cream"},
+    {0x000000, "Black"},    {0x800000, "Navy"},        {0x008000, "Green"},       {0x808000, "Teal"},
+    {0x000080, "Maroon"},   {0x800080, "Purple"},      {0x008080, "Olive"},       {0xC0C0C0, "Silver"},
+    {0x808080, "Grey"},     {0xFF0000, "Blue"},        {0x00FF00, "Lime"},        {0xFFFF00, "Cyan"},
+    {0x0000FF, "Red"},      {0xFF00FF, "Magenta"},     {0x00FFFF, "Yellow"},      {0xFFFFFF, "White"},
+    {0xF0CAA6, "Sky Blue"}, {0xC0DCC0, "Money Green"}, {0xA4A0A0, "Medium Grey"}, {0xF0FBFF, "Cream"},
 };
 
 constexpr int kScreenDpi = 96;
 
-int Red(CkColour c) { return static_cast<int>(c & 0xFF); }
-int Green(CkColour c) { return static_cast<int>((c >> 8) & 0xFF); }
-int Blue(CkColour c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Red(CkColour c) {
+    return static_cast<int>(c & 0xFF);
+}
+int Green(CkColour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int Blue(CkColour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 }  // namespace
 
@@ -68,7 +74,9 @@ CkColour CkColourOfIndex(int value) {
     return colour;
 }
 
-QColor CkQColor(CkColour colour) { return QColor(Red(colour), Green(colour), Blue(colour)); }
+QColor CkQColor(CkColour colour) {
+    return QColor(Red(colour), Green(colour), Blue(colour));
+}
 
 CkColour CkFromQColor(const QColor& colour) {
     return static_cast<CkColour>(colour.red()) | (static_cast<CkColour>(colour.green()) << 8) |
@@ -81,12 +89,24 @@ QPen CkPenOf(CkColour colour, int width, int style) {
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     switch (style) {
-    case 1: pen.setStyle(Qt::DashLine); break;
-    case 2: pen.setStyle(Qt::DotLine); break;
-    case 3: pen.setStyle(Qt::DashDotLine); break;
-    case 4: pen.setStyle(Qt::DashDotDotLine); break;
-    case 5: pen.setStyle(Qt::NoPen); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+        case 1:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case 2:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case 3:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case 4:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        case 5:
+            pen.setStyle(Qt::NoPen);
+            break;
+        default:
+            pen.setStyle(Qt::SolidLine);
+            break;
     }
     return pen;
 }
@@ -102,17 +122,26 @@ QPen CkPen(const CkLine& line) {
 QBrush CkHatchBrush(int hatch, CkColour colour) {
     const QColor c = CkQColor(colour);
     switch (hatch) {
-    case 0: return QBrush(c, Qt::HorPattern);
-    case 1: return QBrush(c, Qt::VerPattern);
-    case 2: return QBrush(c, Qt::FDiagPattern);
-    case 3: return QBrush(c, Qt::BDiagPattern);
-    case 4: return QBrush(c, Qt::CrossPattern);
-    case 5: return QBrush(c, Qt::DiagCrossPattern);
-    default: return QBrush(c);
+        case 0:
+            return QBrush(c, Qt::HorPattern);
+        case 1:
+            return QBrush(c, Qt::VerPattern);
+        case 2:
+            return QBrush(c, Qt::FDiagPattern);
+        case 3:
+            return QBrush(c, Qt::BDiagPattern);
+        case 4:
+            return QBrush(c, Qt::CrossPattern);
+        case 5:
+            return QBrush(c, Qt::DiagCrossPattern);
+        default:
+            return QBrush(c);
     }
 }
 
-int CkScreenDpi() { return kScreenDpi; }
+int CkScreenDpi() {
+    return kScreenDpi;
+}
 
 int CkPointsToHeight(int points) {
     return std::max(1, static_cast<int>(std::lround(points * kScreenDpi / 72.0)));

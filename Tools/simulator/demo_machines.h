@@ -1,7 +1,9 @@
 #pragma once
-/// The demo application of a simulated machine: the engine measures, settings, lists of values,
-/// buffers, maps, a function variable, a group variable and the teeth test, all on the USR, FNC
-/// and GRP objects that docs/simulator.md lists. The measures follow the machine's engine.
+/// The demo application of a simulated machine: the engine a two-litre four-cylinder petrol
+/// engine with direct injection, as the demo TuneWare (Data/Demo/) declares it. Its measures
+/// follow the machine's engine and the machine's own settings and maps (editing the ignition map
+/// moves the spark advance); its settings, lists of values, buffer, configuration and maps start
+/// with the values the TuneWare holds. docs/simulator.md lists the objects.
 
 namespace corvsim {
 

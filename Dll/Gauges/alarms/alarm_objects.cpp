@@ -19,7 +19,7 @@ constexpr int kLabelRow = 16;
 constexpr double kGlyphPerText = 1.8;
 constexpr double kTriangleHeight = 0.866;
 
-float EntryValue(const DataSet& set, int entry) {
+float EntryValue(const DynDataSet& set, int entry) {
     return entry == 0 ? set.setpoint : set.alarms[kEntryKinds[entry] - 1].limit;
 }
 
@@ -41,13 +41,14 @@ void AlarmDisplay::Geometry(CkGraph& graph) {
     const int dir = orientation == 1 ? 1 : 0;
     QRect r;
     for (int e = 0; e < kAlarmEntries; ++e) {
-        entries[e].position = WorldToDevice(graph, *this, dir, EntryValue(*dataSet, e));
+        entries[e].position = rtWorldToDevice(graph, *this, dir, EntryValue(*dataSet, e));
         if (!EntryUsable(e) || entries[e].position == kPenUp) {
             continue;
         }
         const int w = entries[e].pen.width + 2;
-        const QRect line = dir == 1 ? QRect(graph.plot.left(), entries[e].position - w, graph.plot.width(), 2 * w + 1)
-                                    : QRect(entries[e].position - w, graph.plot.top(), 2 * w + 1, graph.plot.height());
+        const QRect line =
+            dir == 1 ? QRect(graph.plot.left(), entries[e].position - w, graph.plot.width(), 2 * w + 1)
+                     : QRect(entries[e].position - w, graph.plot.top(), 2 * w + 1, graph.plot.height());
         r = r.isNull() ? line : r.united(line);
     }
     rect = r;
@@ -59,7 +60,7 @@ void AlarmDisplay::Rescale(CkGraph& graph, const CkAxis& axis) {
     Geometry(graph);
 }
 
-int AlarmDisplay::Rebind(CkGraph& graph, DataSet* set) {
+int AlarmDisplay::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -86,7 +87,9 @@ void AlarmLines::Paint(CkGraph& graph, QPainter& painter) {
     }
 }
 
-void AlarmLines::Update(CkGraph& graph) { Geometry(graph); }
+void AlarmLines::Update(CkGraph& graph) {
+    Geometry(graph);
+}
 
 bool AlarmLines::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
     constexpr int kTolerance = 2;
@@ -96,8 +99,9 @@ bool AlarmLines::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
         }
         const int cursor = orientation == 1 ? point.y() : point.x();
         if (std::abs(entries[e].position - cursor) <= kTolerance) {
-            *flash = orientation == 1 ? QRect(graph.plot.left(), entries[e].position - 2, graph.plot.width(), 5)
-                                      : QRect(entries[e].position - 2, graph.plot.top(), 5, graph.plot.height());
+            *flash = orientation == 1
+                         ? QRect(graph.plot.left(), entries[e].position - 2, graph.plot.width(), 5)
+                         : QRect(entries[e].position - 2, graph.plot.top(), 5, graph.plot.height());
             return true;
         }
     }
@@ -113,10 +117,11 @@ void AlarmMarks::Geometry(CkGraph& graph) {
     }
     // Marks stand beside the axis: along x on a horizontal axis, along y on a vertical one.
     const bool alongX = axis->horizontal != 0;
-    const int at = alongX ? CkWorldToDeviceY(&graph, axis->intercept) : CkWorldToDeviceX(&graph, axis->intercept);
+    const int at =
+        alongX ? CkWorldToDeviceY(&graph, axis->intercept) : CkWorldToDeviceX(&graph, axis->intercept);
     QRect r;
     for (int e = 0; e < kAlarmEntries; ++e) {
-        entries[e].position = WorldToDevice(graph, *this, alongX ? 0 : 1, EntryValue(*dataSet, e));
+        entries[e].position = rtWorldToDevice(graph, *this, alongX ? 0 : 1, EntryValue(*dataSet, e));
         if (!EntryUsable(e) || entries[e].position == kPenUp) {
             continue;
         }
@@ -135,7 +140,8 @@ void AlarmMarks::Paint(CkGraph& graph, QPainter& painter) {
         return;
     }
     const bool alongX = axis->horizontal != 0;
-    const double at = alongX ? CkWorldToDeviceY(&graph, axis->intercept) : CkWorldToDeviceX(&graph, axis->intercept);
+    const double at =
+        alongX ? CkWorldToDeviceY(&graph, axis->intercept) : CkWorldToDeviceX(&graph, axis->intercept);
     const double s = glyph;
     const double h = s * kTriangleHeight;
     // Side: the marks point at the axis from below (0), the left (1), the right (2) or above (4).
@@ -152,9 +158,11 @@ void AlarmMarks::Paint(CkGraph& graph, QPainter& painter) {
         const double p = entries[e].position + 0.5;
         QPolygonF triangle;
         if (alongX) {
-            triangle << QPointF(p, at) << QPointF(p - s / 2, at + sign * h) << QPointF(p + s / 2, at + sign * h);
+            triangle << QPointF(p, at) << QPointF(p - s / 2, at + sign * h)
+                     << QPointF(p + s / 2, at + sign * h);
         } else {
-            triangle << QPointF(at, p) << QPointF(at + sign * h, p - s / 2) << QPointF(at + sign * h, p + s / 2);
+            triangle << QPointF(at, p) << QPointF(at + sign * h, p - s / 2)
+                     << QPointF(at + sign * h, p + s / 2);
         }
         painter.setPen(QPen(colour.darker(140), 1));
         painter.setBrush(colour);
@@ -176,9 +184,10 @@ void AlarmMarks::Paint(CkGraph& graph, QPainter& painter) {
 
 using namespace dk;
 
-extern "C" DK_API int WRSetAlarmLines(CkGraph* graph, int dataSet, int period, int orientation, const int* enabled,
-                                      const int* styles, const int* widths, const int* colours) {
-    DataSet* set = FindDataSet(dataSet);
+extern "C" DK_API int WRSetAlarmLines(CkGraph* graph, int dataSet, int period, int orientation,
+                                      const int* enabled, const int* styles, const int* widths,
+                                      const int* colours) {
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         return 0;
     }
@@ -199,8 +208,9 @@ extern "C" DK_API int WRSetAlarmLines(CkGraph* graph, int dataSet, int period, i
 }
 
 extern "C" DK_API int WRSetAlarmMarks(CkGraph* graph, int dataSet, int axisId, int side, int textPoints,
-                                      const int* enabled, int lineWidth, const int* colours, const char* labels) {
-    DataSet* set = FindDataSet(dataSet);
+                                      const int* enabled, int lineWidth, const int* colours,
+                                      const char* labels) {
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || CkAxisById(graph, axisId) == nullptr) {
         return 0;
     }
@@ -217,7 +227,8 @@ extern "C" DK_API int WRSetAlarmMarks(CkGraph* graph, int dataSet, int axisId, i
     for (int e = 0; e < kAlarmEntries; ++e) {
         marks->entries[e].enabled = enabled != nullptr ? enabled[e] : (e < 3 ? 1 : 0);
         marks->entries[e].pen = {0, lineWidth, colours != nullptr ? colours[e] : kDefaultColours[e]};
-        CopyText(marks->entries[e].label, rows.empty() ? kDefaultLabels[e] : rows[static_cast<std::size_t>(e)].toLatin1().constData());
+        CopyText(marks->entries[e].label,
+                 rows.empty() ? kDefaultLabels[e] : rows[static_cast<std::size_t>(e)].toLatin1().constData());
     }
     marks->Geometry(*graph);
     return Adopt(graph, std::move(marks));
@@ -225,7 +236,8 @@ extern "C" DK_API int WRSetAlarmMarks(CkGraph* graph, int dataSet, int axisId, i
 
 namespace {
 
-AlarmDisplay* AlarmObject(CkGraph* graph, int id, bool marksOnly, const char* text, int index, bool* wrongType) {
+AlarmDisplay* AlarmObject(CkGraph* graph, int id, bool marksOnly, const char* text, int index,
+                          bool* wrongType) {
     CkObject* object = CkObjectById(graph, id);
     *wrongType = false;
     if (object == nullptr) {

@@ -21,7 +21,8 @@ public:
     AlarmDisplay(int type_, int subtype_) : DynObject(type_, subtype_) {}
     void AlarmsChanged(CkGraph& graph) override { Geometry(graph); }
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    void PlotChanged(CkGraph& graph) override { Geometry(graph); }
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     /// Device positions of the setpoint and the limits; the rectangle over the enabled ones.
     virtual void Geometry(CkGraph& graph);
     [[nodiscard]] bool EntryUsable(int entry) const;

@@ -8,16 +8,20 @@
 namespace dk {
 namespace {
 
-bool ValidKind(int kind) { return kind >= kNormal && kind <= kFeedFailure; }
-bool ValidChannel(const DataSet& set, int channel) { return channel >= 0 && channel < set.channels; }
+bool ValidKind(int kind) {
+    return kind >= kNormal && kind <= kFeedFailure;
+}
+bool ValidChannel(const DynDataSet& set, int channel) {
+    return channel >= 0 && channel < set.channels;
+}
 
-void SetKind(DataSet& set, int kind, float limit, const char* text) {
+void SetKind(DynDataSet& set, int kind, float limit, const char* text) {
     set.kinds |= AlarmBit(kind);
     set.alarms[kind - 1].limit = limit;
     CopyText(set.alarms[kind - 1].text, text);
 }
 
-void SetChannelKind(DataSet& set, int channel, int kind, float limit, const char* text) {
+void SetChannelKind(DynDataSet& set, int channel, int kind, float limit, const char* text) {
     set.kinds |= AlarmBit(kind);
     set.channelAlarms[kind - 1][channel].limit = limit;
     CopyText(set.channelAlarms[kind - 1][channel].text, text);
@@ -29,7 +33,7 @@ void SetChannelKind(DataSet& set, int channel, int kind, float limit, const char
 
 }  // namespace
 
-void RefreshAlarmObjects(DataSet& set) {
+void RefreshAlarmObjects(DynDataSet& set) {
     ForEachUpdatedGraph(nullptr, [&](CkGraph& graph) {
         for (auto& object : graph.objects) {
             if (object && object->type >= kFirstDynType && object->type <= kLastDynType) {
@@ -48,7 +52,7 @@ void RefreshAlarmObjects(DataSet& set) {
 using namespace dk;
 
 extern "C" DK_API int WRSetAlarm(int id, int kind, float limit, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -63,7 +67,7 @@ extern "C" DK_API int WRSetAlarm(int id, int kind, float limit, const char* text
 }
 
 extern "C" DK_API int WRChangeAlarm(int id, int kind, float limit, int setFlag, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -85,7 +89,7 @@ extern "C" DK_API int WRChangeAlarm(int id, int kind, float limit, int setFlag, 
 }
 
 extern "C" DK_API int WRGetAlarm(int id, int kind, float* limit, int* enabled, const char** text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind)) {
         return 0;
     }
@@ -108,7 +112,7 @@ extern "C" DK_API int WRGetAlarm(int id, int kind, float* limit, int* enabled, c
 }
 
 extern "C" DK_API int WRSetSetpoint(int id, float value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -118,7 +122,7 @@ extern "C" DK_API int WRSetSetpoint(int id, float value) {
 }
 
 extern "C" DK_API int WRGetSetpoint(int id, float* value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -129,7 +133,7 @@ extern "C" DK_API int WRGetSetpoint(int id, float* value) {
 }
 
 extern "C" DK_API int WRSetAlarmHyst(int id, float hysteresis1, float hysteresis2) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -139,7 +143,7 @@ extern "C" DK_API int WRSetAlarmHyst(int id, float hysteresis1, float hysteresis
 }
 
 extern "C" DK_API int WREnableAlarmCheck(int id, int on) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -160,7 +164,7 @@ extern "C" DK_API int WREnableAlarmCheck(int id, int on) {
 }
 
 extern "C" DK_API int WRSetAlarmProc(AlarmProc proc) {
-    Extension* extension = Ext();
+    RTExtension* extension = Ext();
     if (extension == nullptr) {
         return 0;
     }
@@ -169,7 +173,7 @@ extern "C" DK_API int WRSetAlarmProc(AlarmProc proc) {
 }
 
 extern "C" DK_API int WRSetAlarmCh(int id, int channel, int kind, float limit, const char* text) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -182,8 +186,9 @@ extern "C" DK_API int WRSetAlarmCh(int id, int channel, int kind, float limit, c
     return 1;
 }
 
-extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit, int setFlag, const char* text) {
-    DataSet* set = FindDataSet(id);
+extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit, int setFlag,
+                                      const char* text) {
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -209,7 +214,7 @@ extern "C" DK_API int WRChangeAlarmCh(int id, int channel, int kind, float limit
 }
 
 extern "C" DK_API int WRSetSetpointCh(int id, int channel, float value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -219,7 +224,7 @@ extern "C" DK_API int WRSetSetpointCh(int id, int channel, float value) {
 }
 
 extern "C" DK_API int WRGetSetpointCh(int id, int channel, float* value) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -230,7 +235,7 @@ extern "C" DK_API int WRGetSetpointCh(int id, int channel, float* value) {
 }
 
 extern "C" DK_API int WREnableAlarmCheckCh(int id, int channel, int on) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -250,7 +255,7 @@ extern "C" DK_API int WREnableAlarmCheckCh(int id, int channel, int on) {
 }
 
 extern "C" DK_API int WRSetAlarmHystCh(int id, int channel, float hysteresis1, float hysteresis2) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -259,8 +264,9 @@ extern "C" DK_API int WRSetAlarmHystCh(int id, int channel, float hysteresis1, f
     return 1;
 }
 
-extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, int* state, const char** text) {
-    DataSet* set = FindDataSet(id);
+extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, int* state,
+                                   const char** text) {
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidKind(kind) || !ValidChannel(*set, channel)) {
         return 0;
     }
@@ -279,7 +285,8 @@ extern "C" DK_API int WRGetAlarmCh(int id, int channel, int kind, float* limit, 
         *limit = entry.limit;
     }
     if (state != nullptr) {
-        *state = own ? static_cast<signed char>(set->state[channel]) : ((set->kinds & AlarmBit(kind)) != 0 ? 1 : 0);
+        *state = own ? static_cast<signed char>(set->state[channel])
+                     : ((set->kinds & AlarmBit(kind)) != 0 ? 1 : 0);
     }
     if (text != nullptr) {
         *text = entry.text;
@@ -300,7 +307,7 @@ extern "C" DK_API int WRGetAlarmState(int id, int channel, int kind, int* state)
 }
 
 extern "C" DK_API int WRCopyChAlarmsToDataSetAlarms(int id, int channel) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || !ValidChannel(*set, channel)) {
         return 0;
     }

@@ -18,29 +18,32 @@ bool Active(int kind, bool active, float v, float previous, float setpoint, floa
         return active;
     }
     switch (kind) {
-    case kHigh:
-    case kHighHigh: return active ? !(v < limit - hysteresis) : v >= limit;
-    case kLow:
-    case kLowLow: return active ? !(v > limit + hysteresis) : v <= limit;
-    case kRate: {
-        const float rate = std::fabs(v - previous);
-        if (std::isnan(rate)) {
-            return active;
+        case kHigh:
+        case kHighHigh:
+            return active ? !(v < limit - hysteresis) : v >= limit;
+        case kLow:
+        case kLowLow:
+            return active ? !(v > limit + hysteresis) : v <= limit;
+        case kRate: {
+            const float rate = std::fabs(v - previous);
+            if (std::isnan(rate)) {
+                return active;
+            }
+            return active ? !(rate < limit) : rate >= limit;
         }
-        return active ? !(rate < limit) : rate >= limit;
-    }
-    case kDeviation: {
-        const float deviation = std::fabs(v - setpoint);
-        return active ? !(deviation < limit - hysteresis) : deviation >= limit;
-    }
-    default: return active;
+        case kDeviation: {
+            const float deviation = std::fabs(v - setpoint);
+            return active ? !(deviation < limit - hysteresis) : deviation >= limit;
+        }
+        default:
+            return active;
     }
 }
 
 }  // namespace
 
-void EvaluateAlarms(DataSet& set) {
-    Extension* extension = Ext();
+void EvaluateAlarms(DynDataSet& set) {
+    RTExtension* extension = Ext();
     const AlarmProc proc = extension != nullptr ? extension->alarm : nullptr;
     const std::uint8_t feed = AlarmBit(kFeedFailure);
     for (int c = 0; c < set.channels; ++c) {

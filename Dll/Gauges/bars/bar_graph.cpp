@@ -66,7 +66,7 @@ void BarGraph::Baseline(const CkGraph& graph) {
         const int distance = std::abs(positions[1] - positions[0]);
         thickness = thickness >= 0 ? std::min(thickness, distance) : std::max(thickness, -distance);
     }
-    baseline = WorldToDevice(graph, *this, vertical != 0 ? 1 : 0, clamped);
+    baseline = rtWorldToDevice(graph, *this, vertical != 0 ? 1 : 0, clamped);
 }
 
 void BarGraph::MapEnds(const CkGraph& graph, int* out) const {
@@ -77,7 +77,7 @@ void BarGraph::MapEnds(const CkGraph& graph, int* out) const {
             continue;
         }
         // Far over range ends at the plot's edge instead of vanishing.
-        const int d = WorldToDevice(graph, *this, vertical != 0 ? 1 : 0, v);
+        const int d = rtWorldToDevice(graph, *this, vertical != 0 ? 1 : 0, v);
         out[i] = vertical != 0 ? std::clamp(d, graph.plot.top(), graph.plot.bottom())
                                : std::clamp(d, graph.plot.left(), graph.plot.right());
     }
@@ -123,7 +123,7 @@ void BarGraph::Paint(CkGraph& graph, QPainter& painter) {
         if (lineMode == 1) {
             StepLine(painter, points, 1);
         } else {
-            PolylineGaps(painter, points);
+            rtPolylineGaps(painter, points);
         }
         return;
     }
@@ -207,7 +207,7 @@ void BarGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     CkInvalidate(&graph, rect);
 }
 
-int BarGraph::Rebind(CkGraph& graph, DataSet* set) {
+int BarGraph::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -269,7 +269,7 @@ std::vector<QPoint> BarGraph::LinePoints(const int* through) const {
 std::unique_ptr<BarGraph> MakeBarGraph(CkGraph* graph, int dataSet, int subtype, float base, int orientation,
                                        float first, float last, float width, const DkColour* fillColours,
                                        const int* hatches, const int* outlineColours, const char* name) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, name);
@@ -341,7 +341,7 @@ extern "C" DK_API int WRSetDynLineGraph(CkGraph* graph, int dataSet, int orienta
                                         float first, float last, float width, int style, int lineColour,
                                         DkColour colour) {
     (void)width;  // replaced: the cell width for stepped lines, 0 for plain ones
-    const DataSet* set = FindDataSet(dataSet);
+    const DynDataSet* set = FindDataSet(dataSet);
     const int n = set != nullptr ? set->channels : 1;
     const float givenFirst = first, givenLast = last;
     float cellWidth = 0;
@@ -369,7 +369,7 @@ extern "C" DK_API int WRSetDynLineGraph(CkGraph* graph, int dataSet, int orienta
 
 extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int channel, float step, float scroll,
                                           int orientation, float width, DkColour colour, int) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, " - WRSetScrollBargraph");
@@ -394,7 +394,7 @@ extern "C" DK_API int WRSetScrollBargraph(CkGraph* graph, int dataSet, int chann
                 direction == 1 ? std::min(graph->y1, graph->y2) : std::min(graph->x1, graph->x2);
             const double hi =
                 direction == 1 ? std::max(graph->y1, graph->y2) : std::max(graph->x1, graph->x2);
-            s.baseline =
-                WorldToDevice(*graph, s, direction == 1 ? 1 : 0, static_cast<float>(std::clamp(0.0, lo, hi)));
+            s.baseline = rtWorldToDevice(*graph, s, direction == 1 ? 1 : 0,
+                                         static_cast<float>(std::clamp(0.0, lo, hi)));
         });
 }

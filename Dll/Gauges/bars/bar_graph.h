@@ -27,9 +27,17 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) override;
     void Forget(int id) override;
+    void PlotChanged(CkGraph& graph) override { Relayout(graph); }
+    bool ChannelColour(int channel, CkColour* colour) const override {
+        if (channel < 0 || channel >= count) {
+            return false;
+        }
+        *colour = fills[channel];
+        return true;
+    }
     /// Layout, baseline and ends again from the graph's present scaling.
     void Relayout(CkGraph& graph);
     [[nodiscard]] bool IsLine() const { return subtype == kLineGraphSubtype; }

@@ -41,6 +41,7 @@ constexpr double kHysteresisShare = 0.01;
 constexpr int kSideRight = 2, kSideAbove = 4;
 constexpr int kAlarmEntryCount = 5;
 constexpr int kSideBySide = 1;
+constexpr double kBarShare = 0.78;  // of its cell: the bars stand clear of each other
 
 struct PanelColours {
     int first = 0, second = 1, third = 0;
@@ -100,7 +101,7 @@ Metrics MetricsOf(const CkGraph& graph, int points, float low, float high, int d
 }
 
 void SetFont(int colour, int points, int weight) {
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         context->font.colourIndex = colour;
         context->font.points = points;
         context->font.weight = weight;
@@ -108,7 +109,7 @@ void SetFont(int colour, int points, int weight) {
 }
 
 // Defaults for a set that has no alarms of its own, each refreshing its alarm displays.
-void DefaultAlarms(int set, DataSet& data, float high, float low, float setpoint) {
+void DefaultAlarms(int set, DynDataSet& data, float high, float low, float setpoint) {
     if (data.alarms[kHigh - 1].text[0] == '\0') {
         WRSetAlarm(set, kHigh, high, "HIGH");
     }
@@ -134,7 +135,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
                                          int orientation, int* ids, int points, float setpoint,
                                          float highAlarm, float lowAlarm, int value1, int value2, int value3,
                                          int value4) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || graph == nullptr) {
         return 0;
     }
@@ -148,7 +149,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
     const int bg = CkNearestIndex(graph->background);
     const PanelColours colours = ColoursFor(bg, graph->background);
     const bool alarms = highAlarm != lowAlarm;
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const CkLine savedLine = context != nullptr ? context->line : CkLine{};
     SetFont(colours.first, m.points, 400);
@@ -177,9 +178,16 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
         }
     } else {
         left = d * m.w * 0.75 + 0.02 + border;
-        right = names ? 1 - (longestName + 8) / W - 0.02 : 0.96 - d * m.w * 0.75 * 0.5;
+        // The names, and the alarm texts after them, stand right of the bars.
+        const double alarmColumn =
+            alarms ? (rtAlarmTextWidth(*set, CkQFont(context != nullptr ? context->font : CkFont{})) +
+                      2.0 * m.height) /
+                         W
+                   : 0;
+        right = names ? 1 - (longestName + 8) / W - 0.02 - alarmColumn
+                      : 0.96 - d * m.w * 0.75 * 0.5 - alarmColumn;
         top = m.h + m.h * 1.2 + 0.02 + border;
-        bottom = 0.96 - m.h * 2.1 - (alarms ? line + 0.01 : 0);
+        bottom = 0.96 - m.h * 2.1;
         if (right - left < kMinExtent || bottom - top < kMinExtent) {
             return 0;  // no room: nothing is made
         }
@@ -224,7 +232,7 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
     }
     const float first = n == 1 ? 0.5f : static_cast<float>(cell / 2 + g);
     const float last = n == 1 ? 0.5f : static_cast<float>(1 - cell / 2 - g);
-    const float width = n == 1 ? 0.6f : static_cast<float>(cell);
+    const float width = static_cast<float>(n == 1 ? 0.6 : kBarShare * cell);
     CkColour fill = 0;
     if (!CkResolveColour(value4 >= 0 ? value4 : colours.second, &fill)) {
         fill = CkPaletteColour(colours.second);
@@ -254,19 +262,24 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
         record[kNameLabel] = record[kNameLabel] == 0 ? id : record[kNameLabel];
     }
     // The values: under the bars, or before them.
+    // Values right-aligned in cells as wide as the widest value of the scale, so that each
+    // stands centred on its bar.
     const int chars = m.digits;
-    const int textWidth = metrics.horizontalAdvance(QString(chars, QLatin1Char('0')));
+    const QString widest = CkNumberText(std::max(std::fabs(low), std::fabs(high)), decimals);
+    const int valueWidth = metrics.horizontalAdvance(widest);
     if (vertical) {
         const double pitch = spacing * W;
-        const double x1 = centre(0) + (textWidth / 2.0 - pitch) / W;
+        const double x1 = centre(0) + (valueWidth / 2.0 - pitch) / W;
         const double x2 = x1 + (m.height + n * pitch) / W;
         record[kValues] =
             WRSetDynText(graph, dataSet, -1, static_cast<float>(x1), static_cast<float>(bottom + 0.01),
                          static_cast<float>(x2), 0, -1, 0, nullptr, -1, 1, chars, decimals, 0, 0);
     } else {
+        // One row per bar, over the stretch the bars take (the marks have the rest).
+        const double y1 = centre(0) - spacing / 2, y2 = centre(n - 1) + spacing / 2;
         record[kValues] =
-            WRSetDynText(graph, dataSet, -1, 0.01f, static_cast<float>(top), static_cast<float>(left - 0.01),
-                         static_cast<float>(bottom), -1, 0, nullptr, -1, 0, chars, decimals, 0, 0);
+            WRSetDynText(graph, dataSet, -1, 0.01f, static_cast<float>(y1), static_cast<float>(left - 0.01),
+                         static_cast<float>(y2), -1, 0, nullptr, -1, 0, chars, decimals, 0, 0);
     }
     if (alarms) {
         const int shown[kAlarmEntryCount] = {1, 1, 1, 0, 0};
@@ -276,13 +289,20 @@ extern "C" DK_API int WRSetAutoBargraph2(CkGraph* graph, int dataSet, float low,
                         std::max(kMinPoints, m.points - 1), shown, 1, markColours, nullptr);
         const int alarmColours[kAlarmColours] = {
             colours.first, colours.high, colours.low, colours.high, colours.low, 5, 5, 12};
-        const double y2 = 0.99;
-        const double y1 = y2 - line;
-        const double x1 = vertical ? centre(0) - spacing / 2 : 0.03;
-        const double x2 = vertical ? centre(n - 1) + spacing / 2 : 0.97;
-        record[kAlarmText] = WRSetAlarmText(
-            graph, dataSet, -1, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-            static_cast<float>(y2), -1, 1, -1, "OK", alarmColours, 6, kSideBySide);
+        if (vertical) {
+            // A row under the values, one text under each bar.
+            const double y2 = 0.99, y1 = y2 - line;
+            record[kAlarmText] =
+                WRSetAlarmText(graph, dataSet, -1, static_cast<float>(centre(0) - spacing / 2),
+                               static_cast<float>(y1), static_cast<float>(centre(n - 1) + spacing / 2),
+                               static_cast<float>(y2), -1, 1, -1, "OK", alarmColours, 6, kSideBySide);
+        } else {
+            // A column after the names, one text beside each bar.
+            const double x1 = right + (longestName + 16) / W;
+            record[kAlarmText] = WRSetAlarmText(
+                graph, dataSet, -1, static_cast<float>(x1), static_cast<float>(centre(0) - spacing / 2),
+                0.97f, static_cast<float>(centre(n - 1) + spacing / 2), -1, 1, -1, "OK", alarmColours, 0, 0);
+        }
         record[kAlarmsMade] = record[kAlarmText] != 0 ? 1 : 0;
     }
     if (set->name[0] != '\0') {

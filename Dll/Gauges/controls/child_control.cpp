@@ -40,11 +40,19 @@ struct GroupButton {
 
 class ChildControl;
 
+// The momentary button drawn pressed until ButtonDelayEnd, if any.
+struct Pressed {
+    CkGraph* graph = nullptr;
+    int id = 0;
+};
+Pressed g_pressed;
+
 /// The window of a button, a group member or a LED: it paints and reports presses through the
 /// graph's messages.
 class ButtonWidget : public QWidget {
 public:
-    ButtonWidget(CkGraph* graph, int controlId, QWidget* parent) : QWidget(parent), m_graph(graph), m_id(controlId) {
+    ButtonWidget(CkGraph* graph, int controlId, QWidget* parent)
+        : QWidget(parent), m_graph(graph), m_id(controlId) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
     void paintEvent(QPaintEvent*) override {
@@ -80,7 +88,10 @@ public:
 
     void Paint(CkGraph& graph, QPainter& painter) override;
     void ReleaseOwn(CkGraph& graph) override {
-        (void)graph;
+        // A button that goes while it is drawn pressed leaves nothing for the delay's end.
+        if (g_pressed.graph == &graph && g_pressed.id == id) {
+            g_pressed = {};
+        }
         delete control.data();
         for (GroupButton& button : buttons) {
             delete button.window.data();
@@ -88,6 +99,7 @@ public:
         buttons.clear();
     }
     void Place(const CkGraph& graph);
+    void PlotChanged(CkGraph& graph) override { Place(graph); }
     void DrawButton(QPainter& painter, const QRect& r, CkColour colour, bool pressed, const char* text) const;
     // Scroll-bar arithmetic
     void SetRange(float minimum, float maximum, float step, float page);
@@ -161,60 +173,63 @@ void ChildControl::Place(const CkGraph& graph) {
             continue;
         }
         const int n = static_cast<int>(buttons.size());
-        const QRect part = layout != 0 ? QRect(rect.left() + rect.width() * int(i) / n, rect.top(), rect.width() / n, rect.height())
-                                       : QRect(rect.left(), rect.top() + rect.height() * int(i) / n, rect.width(), rect.height() / n);
+        const QRect part = layout != 0 ? QRect(rect.left() + rect.width() * int(i) / n, rect.top(),
+                                               rect.width() / n, rect.height())
+                                       : QRect(rect.left(), rect.top() + rect.height() * int(i) / n,
+                                               rect.width(), rect.height() / n);
         buttons[i].window->setGeometry(part);
     }
 }
 
-void ChildControl::DrawButton(QPainter& painter, const QRect& r, CkColour fill, bool pressed, const char* text) const {
+void ChildControl::DrawButton(QPainter& painter, const QRect& r, CkColour fill, bool pressed,
+                              const char* text) const {
     const QRectF f = QRectF(r).adjusted(1, 1, -1, -1);
     QColor base = CkQColor(fill != 0 ? fill : kStockLight);
     switch (kind == kLed ? 4 : style) {
-    case 2: {  // a round button
-        QRadialGradient g(f.center() - QPointF(f.width() / 6, f.height() / 6), f.width() / 1.6);
-        g.setColorAt(0, pressed ? base.darker(120) : base.lighter(140));
-        g.setColorAt(1, pressed ? base.lighter(110) : base.darker(130));
-        painter.setPen(QPen(base.darker(200), 1));
-        painter.setBrush(g);
-        const double d = std::min(f.width(), f.height());
-        painter.drawEllipse(QRectF(f.center().x() - d / 2, f.center().y() - d / 2, d, d));
-        break;
-    }
-    case 3: {  // a square lamp
-        painter.setPen(QPen(base.darker(220), 1));
-        painter.setBrush(pressed ? base : base.darker(160));
-        painter.drawRect(f);
-        painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
-        painter.drawLine(f.topLeft() + QPointF(2, 2), f.topRight() + QPointF(-2, 2));
-        break;
-    }
-    case 4: {  // a round LED with its highlight
-        const double d = std::min(f.width(), f.height());
-        const QRectF c(f.center().x() - d / 2, f.center().y() - d / 2, d, d);
-        QRadialGradient g(c.center() - QPointF(d / 5, d / 5), d * 0.7);
-        g.setColorAt(0, base.lighter(170));
-        g.setColorAt(0.45, base);
-        g.setColorAt(1, base.darker(170));
-        painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 18)));
-        painter.setBrush(g);
-        painter.drawEllipse(c);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 150));
-        painter.drawEllipse(QRectF(c.left() + d * 0.22, c.top() + d * 0.16, d * 0.26, d * 0.18));
-        break;
-    }
-    default: {  // a 3-D button, raised or pressed
-        const QColor light = base.lighter(150), dark = base.darker(180);
-        painter.fillRect(f, pressed ? base.darker(108) : base);
-        painter.setPen(QPen(pressed ? dark : light, 1.5));
-        painter.drawLine(f.bottomLeft(), f.topLeft());
-        painter.drawLine(f.topLeft(), f.topRight());
-        painter.setPen(QPen(pressed ? light : dark, 1.5));
-        painter.drawLine(f.topRight(), f.bottomRight());
-        painter.drawLine(f.bottomRight(), f.bottomLeft());
-        break;
-    }
+        case 2: {  // a round button
+            QRadialGradient g(f.center() - QPointF(f.width() / 6, f.height() / 6), f.width() / 1.6);
+            g.setColorAt(0, pressed ? base.darker(120) : base.lighter(140));
+            g.setColorAt(1, pressed ? base.lighter(110) : base.darker(130));
+            painter.setPen(QPen(base.darker(200), 1));
+            painter.setBrush(g);
+            const double d = std::min(f.width(), f.height());
+            painter.drawEllipse(QRectF(f.center().x() - d / 2, f.center().y() - d / 2, d, d));
+            break;
+        }
+        case 3: {  // a square lamp
+            painter.setPen(QPen(base.darker(220), 1));
+            painter.setBrush(pressed ? base : base.darker(160));
+            painter.drawRect(f);
+            painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
+            painter.drawLine(f.topLeft() + QPointF(2, 2), f.topRight() + QPointF(-2, 2));
+            break;
+        }
+        case 4: {  // a round LED with its highlight
+            const double d = std::min(f.width(), f.height());
+            const QRectF c(f.center().x() - d / 2, f.center().y() - d / 2, d, d);
+            QRadialGradient g(c.center() - QPointF(d / 5, d / 5), d * 0.7);
+            g.setColorAt(0, base.lighter(170));
+            g.setColorAt(0.45, base);
+            g.setColorAt(1, base.darker(170));
+            painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 18)));
+            painter.setBrush(g);
+            painter.drawEllipse(c);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 150));
+            painter.drawEllipse(QRectF(c.left() + d * 0.22, c.top() + d * 0.16, d * 0.26, d * 0.18));
+            break;
+        }
+        default: {  // a 3-D button, raised or pressed
+            const QColor light = base.lighter(150), dark = base.darker(180);
+            painter.fillRect(f, pressed ? base.darker(108) : base);
+            painter.setPen(QPen(pressed ? dark : light, 1.5));
+            painter.drawLine(f.bottomLeft(), f.topLeft());
+            painter.drawLine(f.topLeft(), f.topRight());
+            painter.setPen(QPen(pressed ? light : dark, 1.5));
+            painter.drawLine(f.topRight(), f.bottomRight());
+            painter.drawLine(f.bottomRight(), f.bottomLeft());
+            break;
+        }
     }
     if (text != nullptr && text[0] != '\0') {
         QFont qf = CkQFont(font);
@@ -222,7 +237,8 @@ void ChildControl::DrawButton(QPainter& painter, const QRect& r, CkColour fill, 
         qf.setPixelSize(std::min(qf.pixelSize(), fit));
         painter.setFont(qf);
         painter.setPen(base.lightness() < 110 ? Qt::white : Qt::black);
-        painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, QString::fromLatin1(text));
+        painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter,
+                         QString::fromLatin1(text));
     }
 }
 
@@ -245,18 +261,22 @@ void ChildControl::Paint(CkGraph& graph, QPainter& painter) {
         painter.setBrush(QColor(150, 150, 150));
         if (vertical) {
             const double thumb = std::max(12.0, f.height() / 6);
-            painter.drawRoundedRect(QRectF(f.left() + 2, f.top() + t * (f.height() - thumb), f.width() - 4, thumb), 3, 3);
+            painter.drawRoundedRect(
+                QRectF(f.left() + 2, f.top() + t * (f.height() - thumb), f.width() - 4, thumb), 3, 3);
         } else {
             const double thumb = std::max(12.0, f.width() / 6);
-            painter.drawRoundedRect(QRectF(f.left() + t * (f.width() - thumb), f.top() + 2, thumb, f.height() - 4), 3, 3);
+            painter.drawRoundedRect(
+                QRectF(f.left() + t * (f.width() - thumb), f.top() + 2, thumb, f.height() - 4), 3, 3);
         }
         return;
     }
     if (kind == kGroup) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const int n = static_cast<int>(buttons.size());
-            const QRect part = layout != 0 ? QRect(rect.left() + rect.width() * int(i) / n, rect.top(), rect.width() / n, rect.height())
-                                           : QRect(rect.left(), rect.top() + rect.height() * int(i) / n, rect.width(), rect.height() / n);
+            const QRect part = layout != 0 ? QRect(rect.left() + rect.width() * int(i) / n, rect.top(),
+                                                   rect.width() / n, rect.height())
+                                           : QRect(rect.left(), rect.top() + rect.height() * int(i) / n,
+                                                   rect.width(), rect.height() / n);
             DrawButton(painter, part, buttons[i].colour, static_cast<int>(i) == state, buttons[i].caption);
         }
         return;
@@ -288,12 +308,6 @@ ChildControl* ControlOfId(CkGraph* graph, int controlId, int* button) {
     }
     return FindAs<ChildControl>(graph, controlId, DK_CHILD_CONTROL);
 }
-
-struct Pressed {
-    CkGraph* graph = nullptr;
-    int id = 0;
-};
-Pressed g_pressed;
 
 void Redraw(ChildControl& control) {
     if (control.control) {
@@ -333,9 +347,9 @@ void FitFont(ChildControl& control) {
 
 using namespace dk;
 
-extern "C" DK_API int WRSetScrBarControl(CkGraph* graph, DkScrollProc proc, float left, float top, float right,
-                                         float bottom, DkColour colour, float minimum, float maximum, float step,
-                                         float page, float value) {
+extern "C" DK_API int WRSetScrBarControl(CkGraph* graph, DkScrollProc proc, float left, float top,
+                                         float right, float bottom, DkColour colour, float minimum,
+                                         float maximum, float step, float page, float value) {
     if (proc == nullptr) {
         return 0;
     }
@@ -353,34 +367,51 @@ extern "C" DK_API int WRSetScrBarControl(CkGraph* graph, DkScrollProc proc, floa
     if (graph->window) {
         const QSize size = CkGraphSize(graph);
         const bool vertical = (right - left) * size.width() <= (bottom - top) * size.height();
-        bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, graph->window);  // parented to the graph
+        bar =
+            new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, graph->window);  // parented to the graph
     }
     ChildControl* raw = control.get();
     const int id = Create(graph, std::move(control), bar);
     raw->Sync();
     if (bar != nullptr) {
         const QPointer<QScrollBar> guard(bar);
-        QObject::connect(bar, &QScrollBar::actionTriggered, bar, [graph, guard, vertical = bar->orientation() == Qt::Vertical](int action) {
-            int code = DK_SB_ENDSCROLL;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: code = DK_SB_LINEUP; break;
-            case QAbstractSlider::SliderSingleStepAdd: code = DK_SB_LINEDOWN; break;
-            case QAbstractSlider::SliderPageStepSub: code = DK_SB_PAGEUP; break;
-            case QAbstractSlider::SliderPageStepAdd: code = DK_SB_PAGEDOWN; break;
-            case QAbstractSlider::SliderToMinimum: code = DK_SB_TOP; break;
-            case QAbstractSlider::SliderToMaximum: code = DK_SB_BOTTOM; break;
-            case QAbstractSlider::SliderMove: code = DK_SB_THUMBPOSITION; break;
-            default: break;
-            }
-            const intptr_t w = (static_cast<intptr_t>(guard->sliderPosition()) << 16) | code;
-            const int message = vertical ? DK_MSG_VSCROLL : DK_MSG_HSCROLL;
-            const intptr_t l = reinterpret_cast<intptr_t>(guard.data());
-            if (graph->proc != nullptr) {
-                CkSendGraphMessage(graph, message, w, l);
-            } else {
-                KpChildControlProc(graph->window, message, w, l);
-            }
-        });
+        QObject::connect(bar, &QScrollBar::actionTriggered, bar,
+                         [graph, guard, vertical = bar->orientation() == Qt::Vertical](int action) {
+                             int code = DK_SB_ENDSCROLL;
+                             switch (action) {
+                                 case QAbstractSlider::SliderSingleStepSub:
+                                     code = DK_SB_LINEUP;
+                                     break;
+                                 case QAbstractSlider::SliderSingleStepAdd:
+                                     code = DK_SB_LINEDOWN;
+                                     break;
+                                 case QAbstractSlider::SliderPageStepSub:
+                                     code = DK_SB_PAGEUP;
+                                     break;
+                                 case QAbstractSlider::SliderPageStepAdd:
+                                     code = DK_SB_PAGEDOWN;
+                                     break;
+                                 case QAbstractSlider::SliderToMinimum:
+                                     code = DK_SB_TOP;
+                                     break;
+                                 case QAbstractSlider::SliderToMaximum:
+                                     code = DK_SB_BOTTOM;
+                                     break;
+                                 case QAbstractSlider::SliderMove:
+                                     code = DK_SB_THUMBPOSITION;
+                                     break;
+                                 default:
+                                     break;
+                             }
+                             const intptr_t w = (static_cast<intptr_t>(guard->sliderPosition()) << 16) | code;
+                             const int message = vertical ? DK_MSG_VSCROLL : DK_MSG_HSCROLL;
+                             const intptr_t l = reinterpret_cast<intptr_t>(guard.data());
+                             if (graph->proc != nullptr) {
+                                 CkSendGraphMessage(graph, message, w, l);
+                             } else {
+                                 KpChildControlProc(graph->window, message, w, l);
+                             }
+                         });
     }
     return id;
 }
@@ -407,7 +438,8 @@ extern "C" DK_API int WRGetScrollPos(CkGraph* graph, int id, float* value) {
     return 1;
 }
 
-extern "C" DK_API int WRGetScrBar(CkGraph* graph, int id, float* minimum, float* maximum, float* step, float* page) {
+extern "C" DK_API int WRGetScrBar(CkGraph* graph, int id, float* minimum, float* maximum, float* step,
+                                  float* page) {
     ChildControl* control = ControlOf(graph, id, " - WRGetScrBar");
     if (control == nullptr) {
         return 0;
@@ -415,11 +447,13 @@ extern "C" DK_API int WRGetScrBar(CkGraph* graph, int id, float* minimum, float*
     if (minimum != nullptr) *minimum = control->minimum;
     if (maximum != nullptr) *maximum = control->minimum + control->range;
     if (step != nullptr) *step = control->steps > 0 ? std::fabs(control->range / control->steps) : 0;
-    if (page != nullptr) *page = control->steps > 0 ? std::fabs(control->pageSteps * control->range / control->steps) : 0;
+    if (page != nullptr)
+        *page = control->steps > 0 ? std::fabs(control->pageSteps * control->range / control->steps) : 0;
     return 1;
 }
 
-extern "C" DK_API int WRChangeScrBar(CkGraph* graph, int id, float minimum, float maximum, float step, float page) {
+extern "C" DK_API int WRChangeScrBar(CkGraph* graph, int id, float minimum, float maximum, float step,
+                                     float page) {
     ChildControl* control = ControlOf(graph, id, " - WRChangeScrBar");
     if (control == nullptr) {
         return 0;
@@ -432,8 +466,9 @@ extern "C" DK_API int WRChangeScrBar(CkGraph* graph, int id, float minimum, floa
     return 1;
 }
 
-extern "C" DK_API int WRSetButtonControl(CkGraph* graph, DkButtonProc proc, int kind, int style, float left, float top,
-                                         float right, float bottom, DkColour colour, const char* caption, int user) {
+extern "C" DK_API int WRSetButtonControl(CkGraph* graph, DkButtonProc proc, int kind, int style, float left,
+                                         float top, float right, float bottom, DkColour colour,
+                                         const char* caption, int user) {
     if (proc == nullptr) {
         return 0;
     }
@@ -456,8 +491,8 @@ extern "C" DK_API int WRSetButtonControl(CkGraph* graph, DkButtonProc proc, int 
     return Create(graph, std::move(control), window);
 }
 
-extern "C" DK_API int WRSetLEDControl(CkGraph* graph, float x, float y, float size, DkColour colour, int litColour,
-                                      int layout) {
+extern "C" DK_API int WRSetLEDControl(CkGraph* graph, float x, float y, float size, DkColour colour,
+                                      int litColour, int layout) {
     auto control = MakeObject<ChildControl>(graph, kButtonSubtype);
     if (!control) {
         return 0;
@@ -479,9 +514,9 @@ extern "C" DK_API int WRSetLEDControl(CkGraph* graph, float x, float y, float si
     return Create(graph, std::move(control), window);
 }
 
-extern "C" DK_API int WRSetButtonGroup(CkGraph* graph, DkButtonProc proc, int style, float left, float top, float right,
-                                       float bottom, DkColour colour, int count, int layout, const char* captions,
-                                       int user) {
+extern "C" DK_API int WRSetButtonGroup(CkGraph* graph, DkButtonProc proc, int style, float left, float top,
+                                       float right, float bottom, DkColour colour, int count, int layout,
+                                       const char* captions, int user) {
     if (proc == nullptr) {
         return 0;
     }
@@ -508,7 +543,8 @@ extern "C" DK_API int WRSetButtonGroup(CkGraph* graph, DkButtonProc proc, int st
     for (int i = 0; i < count; ++i) {
         GroupButton& button = control->buttons[static_cast<std::size_t>(i)];
         button.colour = colour;
-        CopyText(button.caption, rows.empty() ? "" : rows[static_cast<std::size_t>(i)].toLatin1().constData());
+        CopyText(button.caption,
+                 rows.empty() ? "" : rows[static_cast<std::size_t>(i)].toLatin1().constData());
         if (graph->window) {
             button.window = new ButtonWidget(graph, kGroupIdBase + kGroupIdStride * next + i, graph->window);
         }
@@ -527,38 +563,41 @@ extern "C" DK_API int WRChangeButtonState(CkGraph* graph, int id, int state) {
         return 0;
     }
     switch (control->kind) {
-    case kMomentary: {
-        if (control->style <= 1) {
-            control->pressedLook = true;
+        case kMomentary: {
+            if (control->style <= 1) {
+                control->pressedLook = true;
+                Redraw(*control);
+                CkInvalidate(graph, control->rect);
+                g_pressed = {graph, id};
+                QTimer::singleShot(kPressedMs, [window = graph->window, id] {
+                    ButtonDelayEnd(window, 0, static_cast<uintptr_t>(id), 0);
+                });
+            }
+            control->buttonProc(graph, id, state, 1);
+            return 1;
+        }
+        case kToggle:
+        case kLed: {
+            // Toggle buttons and LEDs flip whatever is passed, without calling the procedure.
+            const int old = control->state;
+            control->state = old != 0 ? 0 : 1;
             Redraw(*control);
             CkInvalidate(graph, control->rect);
-            g_pressed = {graph, id};
-            QTimer::singleShot(kPressedMs, [window = graph->window, id] { ButtonDelayEnd(window, 0, static_cast<uintptr_t>(id), 0); });
+            return old;
         }
-        control->buttonProc(graph, id, state, 1);
-        return 1;
-    }
-    case kToggle:
-    case kLed: {
-        // Toggle buttons and LEDs flip whatever is passed, without calling the procedure.
-        const int old = control->state;
-        control->state = old != 0 ? 0 : 1;
-        Redraw(*control);
-        CkInvalidate(graph, control->rect);
-        return old;
-    }
-    case kGroup: {
-        if (state < 0 || state >= control->count || state == control->state) {
+        case kGroup: {
+            if (state < 0 || state >= control->count || state == control->state) {
+                return 0;
+            }
+            const int old = control->state;
+            control->state = state;
+            Redraw(*control);
+            CkInvalidate(graph, control->rect);
+            control->buttonProc(graph, id, state, old);
+            return old;
+        }
+        default:
             return 0;
-        }
-        const int old = control->state;
-        control->state = state;
-        Redraw(*control);
-        CkInvalidate(graph, control->rect);
-        control->buttonProc(graph, id, state, old);
-        return old;
-    }
-    default: return 0;
     }
 }
 
@@ -589,7 +628,9 @@ extern "C" DK_API DkColour WRGetButtonColor(CkGraph* graph, int id, int button) 
         return 0;
     }
     if (control->kind == kGroup && control->style != 2 && control->style != 4) {
-        return button >= 0 && button < control->count ? control->buttons[static_cast<std::size_t>(button)].colour : 0;
+        return button >= 0 && button < control->count
+                   ? control->buttons[static_cast<std::size_t>(button)].colour
+                   : 0;
     }
     return control->colour;
 }
@@ -607,7 +648,9 @@ extern "C" DK_API DkWindow WRGetButtonWindow(CkGraph* graph, int id, int button)
     }
     auto* control = static_cast<ChildControl*>(object);
     if (control->kind == kGroup) {
-        return button >= 0 && button < control->count ? control->buttons[static_cast<std::size_t>(button)].window.data() : nullptr;
+        return button >= 0 && button < control->count
+                   ? control->buttons[static_cast<std::size_t>(button)].window.data()
+                   : nullptr;
     }
     return control->control.data();
 }
@@ -624,111 +667,133 @@ extern "C" DK_API void ButtonDelayEnd(DkWindow, unsigned, uintptr_t, uint32_t) {
     g_pressed = {};
 }
 
-extern "C" DK_API intptr_t KpChildControlProc(DkWindow window, int message, intptr_t wParam, intptr_t lParam) {
+extern "C" DK_API intptr_t KpChildControlProc(DkWindow window, int message, intptr_t wParam,
+                                              intptr_t lParam) {
     CkGraph* graph = CkGraphOfWindow(static_cast<QWidget*>(window));
     if (graph == nullptr) {
         return 0;
     }
     switch (message) {
-    case DK_MSG_HSCROLL:
-    case DK_MSG_VSCROLL: {
-        ChildControl* control = nullptr;
-        for (auto& object : graph->objects) {
-            if (object && object->type == DK_CHILD_CONTROL &&
-                static_cast<ChildControl*>(object.get())->control.data() == reinterpret_cast<QWidget*>(lParam)) {
-                control = static_cast<ChildControl*>(object.get());
+        case DK_MSG_HSCROLL:
+        case DK_MSG_VSCROLL: {
+            ChildControl* control = nullptr;
+            for (auto& object : graph->objects) {
+                if (object && object->type == DK_CHILD_CONTROL &&
+                    static_cast<ChildControl*>(object.get())->control.data() ==
+                        reinterpret_cast<QWidget*>(lParam)) {
+                    control = static_cast<ChildControl*>(object.get());
+                }
             }
-        }
-        if (control == nullptr || control->controlClass != kClassScrollBar) {
-            return 0;
-        }
-        const int code = static_cast<int>(wParam & 0xFFFF);
-        int next = control->position;
-        switch (code) {
-        case DK_SB_LINEUP: next -= 1; break;
-        case DK_SB_LINEDOWN: next += 1; break;
-        case DK_SB_PAGEUP: next -= control->pageSteps; break;
-        case DK_SB_PAGEDOWN: next += control->pageSteps; break;
-        case DK_SB_TOP: next = 0; break;
-        case DK_SB_BOTTOM: next = control->steps; break;
-        case DK_SB_THUMBPOSITION: next = static_cast<int>((wParam >> 16) & 0xFFFF); break;
-        default: return 0;
-        }
-        next = std::clamp(next, 0, control->steps);
-        if (next != control->position) {
-            float newValue = control->ValueOf(next);
-            float oldValue = control->ValueOf(control->position);
-            if (control->scrollProc(graph, control->id, &newValue, &oldValue) != 0) {
-                control->position = next;
+            if (control == nullptr || control->controlClass != kClassScrollBar) {
+                return 0;
             }
-        }
-        control->Sync();
-        return 0;
-    }
-    case DK_MSG_DRAWITEM: {
-        const auto* item = reinterpret_cast<const DkDrawItem*>(lParam);
-        if (item == nullptr) {
+            const int code = static_cast<int>(wParam & 0xFFFF);
+            int next = control->position;
+            switch (code) {
+                case DK_SB_LINEUP:
+                    next -= 1;
+                    break;
+                case DK_SB_LINEDOWN:
+                    next += 1;
+                    break;
+                case DK_SB_PAGEUP:
+                    next -= control->pageSteps;
+                    break;
+                case DK_SB_PAGEDOWN:
+                    next += control->pageSteps;
+                    break;
+                case DK_SB_TOP:
+                    next = 0;
+                    break;
+                case DK_SB_BOTTOM:
+                    next = control->steps;
+                    break;
+                case DK_SB_THUMBPOSITION:
+                    next = static_cast<int>((wParam >> 16) & 0xFFFF);
+                    break;
+                default:
+                    return 0;
+            }
+            next = std::clamp(next, 0, control->steps);
+            if (next != control->position) {
+                float newValue = control->ValueOf(next);
+                float oldValue = control->ValueOf(control->position);
+                if (control->scrollProc(graph, control->id, &newValue, &oldValue) != 0) {
+                    control->position = next;
+                }
+            }
+            control->Sync();
             return 0;
         }
-        int button = -1;
-        ChildControl* control = ControlOfId(graph, item->controlId, &button);
-        if (control == nullptr) {
-            Report(kErrNoObject, kTextAfter, "DrawItem");
-            return 0;
-        }
-        if (item->action == DK_DRAW_PAINT) {
-            auto* painter = static_cast<QPainter*>(item->painter);
-            const QRect local(QPoint(0, 0), static_cast<QWidget*>(item->window)->size());
-            if (control->kind == kGroup && button >= 0 && button < control->count) {
-                const GroupButton& b = control->buttons[static_cast<std::size_t>(button)];
-                control->DrawButton(*painter, local, b.colour, button == control->state, b.caption);
-            } else {
-                const CkColour shown = control->kind == kLed && control->state != 0 ? CkColourOfIndex(control->litColour) : control->colour;
-                control->DrawButton(*painter, local, shown, control->state != 0 || control->pressedLook, control->caption);
+        case DK_MSG_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DkDrawItem*>(lParam);
+            if (item == nullptr) {
+                return 0;
+            }
+            int button = -1;
+            ChildControl* control = ControlOfId(graph, item->controlId, &button);
+            if (control == nullptr) {
+                Report(kErrNoObject, kTextAfter, "DrawItem");
+                return 0;
+            }
+            if (item->action == DK_DRAW_PAINT) {
+                auto* painter = static_cast<QPainter*>(item->painter);
+                const QRect local(QPoint(0, 0), static_cast<QWidget*>(item->window)->size());
+                if (control->kind == kGroup && button >= 0 && button < control->count) {
+                    const GroupButton& b = control->buttons[static_cast<std::size_t>(button)];
+                    control->DrawButton(*painter, local, b.colour, button == control->state, b.caption);
+                } else {
+                    const CkColour shown = control->kind == kLed && control->state != 0
+                                               ? CkColourOfIndex(control->litColour)
+                                               : control->colour;
+                    control->DrawButton(*painter, local, shown, control->state != 0 || control->pressedLook,
+                                        control->caption);
+                }
+                return 1;
+            }
+            const bool pressed = item->action == DK_DRAW_PRESSED;
+            switch (control->kind) {
+                case kMomentary: {
+                    const int old = control->state;
+                    control->state = pressed ? 1 : 0;
+                    Redraw(*control);
+                    control->buttonProc(graph, control->id, control->state, old);
+                    break;
+                }
+                case kToggle:
+                    if (pressed) {
+                        const int old = control->state;
+                        control->state = old != 0 ? 0 : 1;
+                        Redraw(*control);
+                        control->buttonProc(graph, control->id, control->state, old);
+                    }
+                    break;
+                case kGroup:
+                    if (pressed && button >= 0 && button < control->count && button != control->state) {
+                        const int old = control->state;
+                        control->state = button;
+                        Redraw(*control);
+                        control->buttonProc(graph, control->id, button, old);
+                    }
+                    break;
+                default:
+                    break;
             }
             return 1;
         }
-        const bool pressed = item->action == DK_DRAW_PRESSED;
-        switch (control->kind) {
-        case kMomentary: {
-            const int old = control->state;
-            control->state = pressed ? 1 : 0;
-            Redraw(*control);
-            control->buttonProc(graph, control->id, control->state, old);
-            break;
-        }
-        case kToggle:
-            if (pressed) {
-                const int old = control->state;
-                control->state = old != 0 ? 0 : 1;
-                Redraw(*control);
-                control->buttonProc(graph, control->id, control->state, old);
+        case DK_MSG_CTLCOLORBTN:
+        case DK_MSG_CTLCOLORSCROLLBAR: {
+            int button = -1;
+            ChildControl* control = ControlOfId(graph, static_cast<int>(wParam), &button);
+            if (control == nullptr || control->colour == 0) {
+                return 0;
             }
-            break;
-        case kGroup:
-            if (pressed && button >= 0 && button < control->count && button != control->state) {
-                const int old = control->state;
-                control->state = button;
-                Redraw(*control);
-                control->buttonProc(graph, control->id, button, old);
+            if (control->style == 2 || control->style == 4) {
+                return static_cast<intptr_t>(graph->background) + 1;
             }
-            break;
-        default: break;
+            return static_cast<intptr_t>(control->colour) + 1;
         }
-        return 1;
-    }
-    case DK_MSG_CTLCOLORBTN:
-    case DK_MSG_CTLCOLORSCROLLBAR: {
-        int button = -1;
-        ChildControl* control = ControlOfId(graph, static_cast<int>(wParam), &button);
-        if (control == nullptr || control->colour == 0) {
+        default:
             return 0;
-        }
-        if (control->style == 2 || control->style == 4) {
-            return static_cast<intptr_t>(graph->background) + 1;
-        }
-        return static_cast<intptr_t>(control->colour) + 1;
-    }
-    default: return 0;
     }
 }

@@ -15,12 +15,18 @@
 namespace dk {
 
 const KindInfo kKinds[12] = {
-    {DK_ALARM_LINES, 392, "alarm lines"},   {DK_ALARM_MARKS, 528, "alarm marks"},
-    {DK_DYN_GRID, 100, "dynamic grid"},     {DK_SCROLL_GRAPH, 1880, "scrolling graph"},
-    {DK_XY_GRAPH, 1880, "XY graph"},        {DK_TIME_LABELS, 332, "time labels"},
-    {DK_BAR_GRAPH, 1688, "bar graph"},      {DK_DYN_TEXT, 328, "dynamic text"},
-    {DK_MESSAGE, 700, "message"},           {DK_ANNUNCIATOR, 1068, "annunciator"},
-    {DK_METER, 748, "meter"},               {DK_CHILD_CONTROL, 368, "child control"},
+    {DK_ALARM_LINES, 392, "alarm lines"},
+    {DK_ALARM_MARKS, 528, "alarm marks"},
+    {DK_DYN_GRID, 100, "dynamic grid"},
+    {DK_SCROLL_GRAPH, 1880, "scrolling graph"},
+    {DK_XY_GRAPH, 1880, "XY graph"},
+    {DK_TIME_LABELS, 332, "time labels"},
+    {DK_BAR_GRAPH, 1688, "bar graph"},
+    {DK_DYN_TEXT, 328, "dynamic text"},
+    {DK_MESSAGE, 700, "message"},
+    {DK_ANNUNCIATOR, 1068, "annunciator"},
+    {DK_METER, 748, "meter"},
+    {DK_CHILD_CONTROL, 368, "child control"},
 };
 
 namespace {
@@ -37,26 +43,40 @@ std::map<std::string, DialogRunner>& Dialogs() {
 // The template of an object's parameter dialog, by type and subtype.
 const char* TemplateOf(const CkObject& object) {
     switch (object.type) {
-    case kCkKindAxis: return object.subtype == 10 ? "TimeAxis" : nullptr;
-    case DK_ALARM_LINES: return "AlarmLines";
-    case DK_ALARM_MARKS: return "AlarmMarks";
-    case DK_SCROLL_GRAPH:
-        switch (object.subtype) {
-        case 2: return "ScrollB";
-        case 4:
-        case 7: return "LOGICG";
-        case 13:
-        case 14:
-        case 16: return "MULTISCROLLG";
-        default: return "SCROLLG";
-        }
-    case DK_XY_GRAPH: return object.subtype == 15 ? "MULTIXYG" : "XYG";
-    case DK_TIME_LABELS: return "TimeLabels";
-    case DK_BAR_GRAPH: return "DynBars";
-    case DK_DYN_TEXT: return object.subtype == 1 ? "DynText" : "AlarmText";
-    case DK_MESSAGE: return "Message";
-    case DK_METER: return "Meter";
-    default: return nullptr;
+        case kCkKindAxis:
+            return object.subtype == 10 ? "TimeAxis" : nullptr;
+        case DK_ALARM_LINES:
+            return "AlarmLines";
+        case DK_ALARM_MARKS:
+            return "AlarmMarks";
+        case DK_SCROLL_GRAPH:
+            switch (object.subtype) {
+                case 2:
+                    return "ScrollB";
+                case 4:
+                case 7:
+                    return "LOGICG";
+                case 13:
+                case 14:
+                case 16:
+                    return "MULTISCROLLG";
+                default:
+                    return "SCROLLG";
+            }
+        case DK_XY_GRAPH:
+            return object.subtype == 15 ? "MULTIXYG" : "XYG";
+        case DK_TIME_LABELS:
+            return "TimeLabels";
+        case DK_BAR_GRAPH:
+            return "DynBars";
+        case DK_DYN_TEXT:
+            return object.subtype == 1 ? "DynText" : "AlarmText";
+        case DK_MESSAGE:
+            return "Message";
+        case DK_METER:
+            return "Meter";
+        default:
+            return nullptr;
     }
 }
 
@@ -74,7 +94,7 @@ int SizeOfType(int type) {
 DynObject::DynObject(int type_, int subtype_) : CkObject(type_, subtype_) {}
 
 void DynObject::Release(CkGraph& graph) {
-    RemoveTimedObject(&graph, this);
+    rtRemoveTimedObject(&graph, this);
     ReleaseOwn(graph);
     if (dataSet != nullptr) {
         Unbind(dataSet);
@@ -90,7 +110,7 @@ void DynObject::Release(CkGraph& graph) {
     }
 }
 
-int DynObject::Rebind(CkGraph& graph, DataSet* set) {
+int DynObject::Rebind(CkGraph& graph, DynDataSet* set) {
     (void)graph, (void)set;
     return -1;
 }
@@ -106,14 +126,16 @@ bool DynObject::HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) {
 
 bool DynObject::IsDataObject() const {
     switch (type) {
-    case DK_SCROLL_GRAPH:
-    case DK_XY_GRAPH:
-    case DK_BAR_GRAPH:
-    case DK_DYN_TEXT:
-    case DK_MESSAGE:
-    case DK_ANNUNCIATOR:
-    case DK_METER: return true;
-    default: return false;
+        case DK_SCROLL_GRAPH:
+        case DK_XY_GRAPH:
+        case DK_BAR_GRAPH:
+        case DK_DYN_TEXT:
+        case DK_MESSAGE:
+        case DK_ANNUNCIATOR:
+        case DK_METER:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -122,7 +144,7 @@ bool MayCreate(CkGraph* graph, int type) {
         Report(kErrNotOpen);
         return false;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     if (context != nullptr && context->abort != 0) {
         return false;
     }
@@ -146,7 +168,7 @@ int Adopt(CkGraph* graph, std::unique_ptr<DynObject> object) {
     }
     if (raw->period > 0) {
         raw->lastUpdate = CkTickCount() / 1000u - raw->period;
-        AddTimedObject(graph, raw);
+        rtAddTimedObject(graph, raw);
     }
     return id;
 }
@@ -164,9 +186,13 @@ void MarkActive(CkGraph* graph) {
     }
 }
 
-QRect GraphRect(const CkGraph* graph) { return QRect(QPoint(0, 0), CkGraphSize(graph)); }
+QRect GraphRect(const CkGraph* graph) {
+    return QRect(QPoint(0, 0), CkGraphSize(graph));
+}
 
-void RegisterDialog(const char* templateName, DialogRunner runner) { Dialogs()[templateName] = runner; }
+void RegisterDialog(const char* templateName, DialogRunner runner) {
+    Dialogs()[templateName] = runner;
+}
 
 }  // namespace dk
 
@@ -181,7 +207,9 @@ extern "C" DK_API int WRGetDynTypeSize(int type) {
     return 0;
 }
 
-extern "C" DK_API void WRDeleteRTObject(CkGraph* graph, int id) { CkDeleteObject(graph, id); }
+extern "C" DK_API void WRDeleteRTObject(CkGraph* graph, int id) {
+    CkDeleteObject(graph, id);
+}
 
 extern "C" DK_API void WRDeleteRTGraph(CkGraph* graph) {
     if (graph == nullptr || graph->page == nullptr) {
@@ -254,12 +282,14 @@ extern "C" DK_API int rtDefEditObject(CkGraph* graph) {
         }
         return kDialogCancelled;
     }
-    QWidget* owner = graph->page != nullptr && graph->page->window ? graph->page->window.data() : graph->window.data();
+    QWidget* owner =
+        graph->page != nullptr && graph->page->window ? graph->page->window.data() : graph->window.data();
     int result = kDialogCancelled;
     const char* name = TemplateOf(*object);
     const auto runner = name != nullptr ? Dialogs().find(name) : Dialogs().end();
     if (runner != Dialogs().end()) {
-        result = runner->second(graph, object->type >= kFirstDynType ? static_cast<DynObject*>(object) : nullptr, owner);
+        result = runner->second(
+            graph, object->type >= kFirstDynType ? static_cast<DynObject*>(object) : nullptr, owner);
     } else if (object->type == kCkKindAxis) {
         result = CkAxisDialog(owner, graph, object->id);
     } else if (object->type < kFirstDynType) {

@@ -14,7 +14,7 @@
 
 namespace dk {
 
-struct DataSet;
+struct DynDataSet;
 
 constexpr int kFirstDynType = 100;
 constexpr int kLastDynType = 111;
@@ -46,7 +46,7 @@ public:
     /// An axis of the object changed its range.
     virtual void Rescale(CkGraph& graph, const CkAxis& axis) { (void)graph, (void)axis; }
     /// Rebinding to another data set: 1 rebound, 0 refused (type not bindable: -1).
-    virtual int Rebind(CkGraph& graph, DataSet* set);
+    virtual int Rebind(CkGraph& graph, DynDataSet* set);
     /// Hit tests of the two passes of rtObjFind; the rectangle to flash is written on a hit.
     virtual bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
         (void)graph, (void)point, (void)flash;
@@ -54,6 +54,12 @@ public:
     }
     virtual bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash);
     [[nodiscard]] bool IsDataObject() const;
+    /// The colour in which the object shows a channel (its trace, bar or needle); texts linked
+    /// to the object take it. False when the object shows no such channel.
+    virtual bool ChannelColour(int channel, CkColour* colour) const {
+        (void)channel, (void)colour;
+        return false;
+    }
 
     int xAxisId = 0;
     int yAxisId = 0;
@@ -62,7 +68,7 @@ public:
     std::uint32_t lastUpdate = 0;
     std::uint16_t period = 0;
     int enabled = 1;
-    DataSet* dataSet = nullptr;  ///< the bound set, for the types that bind one
+    DynDataSet* dataSet = nullptr;  ///< the bound set, for the types that bind one
 
 protected:
     /// Frees what the type allocated (buffers, windows) at deletion.

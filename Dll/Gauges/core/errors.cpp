@@ -67,7 +67,7 @@ bool g_boxShowing = false;
 
 }  // namespace
 
-int ReportError(int code, int mode, const char* text) {
+int rtReportError(int code, int mode, const char* text) {
     const int c = code & kCodeMask;
     CkReportError(c, mode, text);
     if (c < kFirstOwnCode || g_boxShowing) {
@@ -75,7 +75,7 @@ int ReportError(int code, int mode, const char* text) {
     }
     g_boxShowing = true;
     const bool critical = c >= kFirstCriticalCode;
-    CkContext* context = Context();
+    RTContext* context = Context();
     if (!(context != nullptr && context->warnings != 0) && !critical) {
         g_boxShowing = false;
         return 0;

@@ -27,8 +27,10 @@ enum Error : int {
 enum Mode : int { kPlain = 0, kTextFirst = 1, kTextAfter = 2 };
 
 /// rtReportError: 1 when the user chose to stop (the context's abort flag is then set), else 0.
-int ReportError(int code, int mode, const char* text);
+int rtReportError(int code, int mode, const char* text);
 /// Chartkit's report only (codes below 100).
-inline int Report(int code, int mode = kPlain, const char* text = nullptr) { return CkReportError(code, mode, text); }
+inline int Report(int code, int mode = kPlain, const char* text = nullptr) {
+    return CkReportError(code, mode, text);
+}
 
 }  // namespace dk

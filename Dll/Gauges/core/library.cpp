@@ -16,9 +16,11 @@ namespace {
 constexpr int kOldestMajor = 2;
 constexpr int kOldestMinorTenths = 5;  // 2.50
 
-CkContext* g_context = nullptr;
+RTContext* g_context = nullptr;
 
-int SaveProc(QIODevice* file, CkGraph* graph, CkObject* object) { return SaveDynObject(file, graph, object); }
+int SaveProc(QIODevice* file, CkGraph* graph, CkObject* object) {
+    return SaveDynObject(file, graph, object);
+}
 int RestoreProc(QIODevice* file, CkGraph* graph, CkPage* page, int type, int length) {
     return RestoreDynObject(file, graph, page, type, length);
 }
@@ -29,7 +31,9 @@ std::vector<CleanupStep>& CleanupSteps() {
 }
 
 void NoAlarm(int, int, int, float, int) {}
-intptr_t NoDde(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) { return 0; }
+intptr_t NoDde(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) {
+    return 0;
+}
 
 struct DegreeTables {
     float sine[91];
@@ -59,7 +63,7 @@ int Reduce(int d) {
 }
 
 // Every object of the context loses its data set, so that nothing reads a freed set.
-void DetachObjects(CkContext* context) {
+void DetachObjects(RTContext* context) {
     for (CkPage* page : context->pages) {
         if (page == nullptr) {
             continue;
@@ -79,16 +83,22 @@ void DetachObjects(CkContext* context) {
 
 }  // namespace
 
-Extension::Extension() : alarm(NoAlarm), dde(NoDde) {}
-Extension::~Extension() = default;
+RTExtension::RTExtension() : alarm(NoAlarm), dde(NoDde) {}
+RTExtension::~RTExtension() = default;
 
-CkContext* Context() { return g_context; }
+RTContext* Context() {
+    return g_context;
+}
 
-Extension* Ext() { return g_context != nullptr ? static_cast<Extension*>(g_context->extension) : nullptr; }
+RTExtension* Ext() {
+    return g_context != nullptr ? static_cast<RTExtension*>(g_context->extension) : nullptr;
+}
 
-void RegisterCleanupStep(CleanupStep step) { CleanupSteps().push_back(step); }
+void RegisterCleanupStep(CleanupStep step) {
+    CleanupSteps().push_back(step);
+}
 
-float SinDeg(int degrees) {
+float rtSinDeg(int degrees) {
     const int d = Reduce(degrees);
     if (d <= 90) return kTables.sine[d];
     if (d <= 180) return kTables.cosine[d - 90];
@@ -96,7 +106,7 @@ float SinDeg(int degrees) {
     return -kTables.cosine[d - 270];
 }
 
-float CosDeg(int degrees) {
+float rtCosDeg(int degrees) {
     const int d = Reduce(degrees);
     if (d <= 90) return kTables.cosine[d];
     if (d <= 180) return -kTables.sine[d - 90];
@@ -108,24 +118,24 @@ float CosDeg(int degrees) {
 
 using namespace dk;
 
-extern "C" DK_API int InitRTTop(CkContext* context) {
+extern "C" DK_API int InitRTTop(RTContext* context) {
     if (context == nullptr) {
         return 0;
     }
     int minor = 0;
     const int major = CkVersion(&minor);
     if (!(major > kOldestMajor || (major == kOldestMajor && minor / 10 >= kOldestMinorTenths))) {
-        ReportError(kErrOldChartkit, kPlain, nullptr);
+        rtReportError(kErrOldChartkit, kPlain, nullptr);
         return 0;
     }
-    context->extension = new Extension;  // released by RTCleanup
+    context->extension = new RTExtension;  // released by RTCleanup
     context->rescaleHook = [](CkGraph* graph, CkObject* object, int axisIndex) {
         RescaleDynObj(graph, object, axisIndex);
     };
     return 1;
 }
 
-extern "C" DK_API int InitRTDll(CkContext* context) {
+extern "C" DK_API int InitRTDll(RTContext* context) {
     if (context == nullptr) {
         return 0;
     }
@@ -137,17 +147,17 @@ extern "C" DK_API int InitRTDll(CkContext* context) {
     return CkRegisterPersistence(SaveProc, RestoreProc);
 }
 
-extern "C" DK_API void RTCleanup(CkContext* context) {
+extern "C" DK_API void RTCleanup(RTContext* context) {
     if (CkValidContext(context) == 0) {
         Report(kErrRange, kTextAfter, "WRCleanup");
         return;
     }
     g_context = context;
-    auto* extension = static_cast<Extension*>(context->extension);
+    auto* extension = static_cast<RTExtension*>(context->extension);
     if (extension == nullptr) {
         return;
     }
-    RemoveTimedObjectsOf(context->timerKey);
+    rtRemoveTimedObjectsOf(context->timerKey);
     DetachObjects(context);
     for (CleanupStep step : CleanupSteps()) {
         step(*extension);

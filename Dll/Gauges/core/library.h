@@ -10,32 +10,32 @@
 
 namespace dk {
 
-struct DataSet;
+struct DynDataSet;
 
 constexpr int kMaxDataSets = 199;
 
 /// Hung on a context by InitRTTop, freed by RTCleanup.
-struct Extension {
-    Extension();
-    ~Extension();
-    std::array<std::unique_ptr<DataSet>, kMaxDataSets + 1> sets;  ///< ids 1..199; 0 unused
+struct RTExtension {
+    RTExtension();
+    ~RTExtension();
+    std::array<std::unique_ptr<DynDataSet>, kMaxDataSets + 1> sets;  ///< ids 1..199; 0 unused
     AlarmProc alarm;
     DkDdeProc dde;
 };
 
 /// The context last made current by InitRTDll or RTCleanup (null before).
-CkContext* Context();
+RTContext* Context();
 /// Its extension, null when it has none.
-Extension* Ext();
+RTExtension* Ext();
 
 /// Steps that RTCleanup runs on an extension before its data sets are freed (the DDE client and
 /// the PID loops register theirs). Registration happens from static initialisers.
-using CleanupStep = void (*)(Extension& extension);
+using CleanupStep = void (*)(RTExtension& extension);
 void RegisterCleanupStep(CleanupStep step);
 
 /// Whole-degree sine and cosine from the library's tables.
-float SinDeg(int degrees);
-float CosDeg(int degrees);
+float rtSinDeg(int degrees);
+float rtCosDeg(int degrees);
 
 /// Copies text into a fixed field, cut to (size - 1) characters.
 template <std::size_t N>

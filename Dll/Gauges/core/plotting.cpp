@@ -29,12 +29,8 @@ QColor ZoneColour(const TracePlot& plot, int value) {
     if (!plot.alarm) {
         return plot.pen.color();
     }
-    const int v = value;
-    // y grows downwards along a vertical value axis, x to the right along a horizontal one.
-    if (plot.direction == 1) {
-        return v < plot.highLevel ? plot.high : (v > plot.lowLevel ? plot.low : plot.pen.color());
-    }
-    return v > plot.highLevel ? plot.high : (v < plot.lowLevel ? plot.low : plot.pen.color());
+    const AlarmZone zone = ZoneOf(value, plot.highLevel, plot.lowLevel);
+    return zone == kAboveHigh ? plot.high : (zone == kBelowLow ? plot.low : plot.pen.color());
 }
 
 int ValueOf(const TracePlot& plot, QPoint p) {
@@ -55,12 +51,13 @@ QRect BarRect(const TracePlot& plot, QPoint p) {
 
 void Lines(QPainter& painter, const std::vector<QPoint>& points, const TracePlot& plot) {
     painter.setPen(plot.pen);
-    if (plot.alarm && plot.lineMode == 0 && plot.direction == 1) {
-        AlarmTrace(painter, points, plot.pen, plot.highLevel, plot.lowLevel, plot.high, plot.low);
+    if (plot.alarm && plot.lineMode == 0) {
+        AlarmTrace(painter, points, plot.pen, plot.highLevel, plot.lowLevel, plot.high, plot.low,
+                   plot.direction != 1);
     } else if (plot.lineMode >= 1 && plot.lineMode <= 3) {
         StepLine(painter, points, plot.lineMode == 2 ? 2 : 1);
     } else {
-        PolylineGaps(painter, points);
+        rtPolylineGaps(painter, points);
     }
 }
 

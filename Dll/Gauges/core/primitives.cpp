@@ -4,6 +4,7 @@
 #include "core/primitives.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace dk {
@@ -27,7 +28,7 @@ int ClampDevice(double v) {
     return static_cast<int>(v);
 }
 
-int WorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value) {
+int rtWorldToDevice(const CkGraph& graph, const DynObject& object, int direction, float value) {
     if (value >= kMissing) {
         return kPenUp;
     }
@@ -65,7 +66,7 @@ void Segments(QPainter& painter, const std::vector<QPointF>& points) {
     }
 }
 
-void PolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
+void rtPolylineGaps(QPainter& painter, const std::vector<QPoint>& points) {
     if (Wide(painter)) {
         std::vector<QPointF> run;
         for (const QPoint& p : points) {
@@ -129,10 +130,21 @@ void StepLine(QPainter& painter, const std::vector<QPoint>& points, int mode) {
     painter.drawPath(path);
 }
 
-void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highY, int lowY,
-                const QColor& high, const QColor& low) {
-    // y grows downwards: above the high limit means a smaller y.
-    auto zoneColour = [&](double y) { return y < highY ? high : (y > lowY ? low : pen.color()); };
+AlarmZone ZoneOf(double value, int highLevel, int lowLevel) {
+    const double towardsHigh = highLevel >= lowLevel ? 1.0 : -1.0;
+    if ((value - highLevel) * towardsHigh > 0) {
+        return kAboveHigh;
+    }
+    return (lowLevel - value) * towardsHigh > 0 ? kBelowLow : kNormalZone;
+}
+
+void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen& pen, int highLevel,
+                int lowLevel, const QColor& high, const QColor& low, bool valueAlongX) {
+    auto zoneColour = [&](double v) {
+        const AlarmZone zone = ZoneOf(v, highLevel, lowLevel);
+        return zone == kAboveHigh ? high : (zone == kBelowLow ? low : pen.color());
+    };
+    auto value = [&](const QPointF& p) { return valueAlongX ? p.x() : p.y(); };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QPoint a = points[i - 1];
         const QPoint b = points[i];
@@ -140,11 +152,11 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
             continue;
         }
         std::vector<QPointF> cuts{QPointF(a) + QPointF(0.5, 0.5)};
-        const double ya = a.y(), yb = b.y();
+        const double va = value(QPointF(a)), vb = value(QPointF(b));
         std::vector<double> ts;
-        for (int limit : {highY, lowY}) {
-            if ((ya - limit) * (yb - limit) < 0) {
-                ts.push_back((limit - ya) / (yb - ya));
+        for (int limit : {highLevel, lowLevel}) {
+            if ((va - limit) * (vb - limit) < 0) {
+                ts.push_back((limit - va) / (vb - va));
             }
         }
         std::sort(ts.begin(), ts.end());
@@ -155,7 +167,7 @@ void AlarmTrace(QPainter& painter, const std::vector<QPoint>& points, const QPen
         cuts.push_back(QPointF(b) + QPointF(0.5, 0.5));
         for (std::size_t k = 1; k < cuts.size(); ++k) {
             QPen part = pen;
-            part.setColor(zoneColour((cuts[k - 1].y() + cuts[k].y()) / 2));
+            part.setColor(zoneColour((value(cuts[k - 1]) + value(cuts[k])) / 2 - 0.5));
             painter.setPen(part);
             painter.drawLine(cuts[k - 1], cuts[k]);
         }

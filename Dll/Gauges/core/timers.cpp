@@ -20,7 +20,8 @@ struct TimedEntry {
     CkGraph* graph = nullptr;
     DynObject* object = nullptr;
 };
-std::array<TimedEntry, kTimedEntries> g_entries;
+using TimedObjectTable = std::array<TimedEntry, kTimedEntries>;
+TimedObjectTable g_entries;
 
 QTimer*& Timer() {
     static QTimer* timer = nullptr;
@@ -43,8 +44,7 @@ bool StartTimer() {
         return false;
     }
     Timer() = new QTimer(QCoreApplication::instance());  // parented: it goes with the application
-    QObject::connect(Timer(), &QTimer::timeout,
-                     [] { UpdateTimerProc(nullptr, 0, 0, CkTickCount()); });
+    QObject::connect(Timer(), &QTimer::timeout, [] { UpdateTimerProc(nullptr, 0, 0, CkTickCount()); });
     Timer()->start(kTimerPeriodMs);
     return true;
 }
@@ -59,7 +59,7 @@ void StopTimer() {
 
 }  // namespace
 
-bool AddTimedObject(CkGraph* graph, DynObject* object) {
+bool rtAddTimedObject(CkGraph* graph, DynObject* object) {
     const std::uint32_t key = Context() != nullptr ? Context()->timerKey : 1;
     for (int i = 0; i < kTimedEntries; ++i) {
         TimedEntry& entry = g_entries[static_cast<std::size_t>(i)];
@@ -69,7 +69,7 @@ bool AddTimedObject(CkGraph* graph, DynObject* object) {
         if (entry.owner == 0) {
             entry = {key, graph, object};
             if (i == 0 && !StartTimer()) {
-                ReportError(kErrNoTimers, kPlain, nullptr);
+                rtReportError(kErrNoTimers, kPlain, nullptr);
             }
             return true;
         }
@@ -77,10 +77,11 @@ bool AddTimedObject(CkGraph* graph, DynObject* object) {
     return false;
 }
 
-void RemoveTimedObject(const CkGraph* graph, const DynObject* object) {
+void rtRemoveTimedObject(const CkGraph* graph, const DynObject* object) {
     const int used = Used();
     for (int i = 0; i < used; ++i) {
-        if (g_entries[static_cast<std::size_t>(i)].graph == graph && g_entries[static_cast<std::size_t>(i)].object == object) {
+        if (g_entries[static_cast<std::size_t>(i)].graph == graph &&
+            g_entries[static_cast<std::size_t>(i)].object == object) {
             for (int j = i; j + 1 < used; ++j) {
                 g_entries[static_cast<std::size_t>(j)] = g_entries[static_cast<std::size_t>(j + 1)];
             }
@@ -93,7 +94,7 @@ void RemoveTimedObject(const CkGraph* graph, const DynObject* object) {
     }
 }
 
-void RemoveTimedObjectsOf(std::uint32_t ownerKey) {
+void rtRemoveTimedObjectsOf(std::uint32_t ownerKey) {
     int kept = 0;
     const int used = Used();
     for (int i = 0; i < used; ++i) {
@@ -109,8 +110,12 @@ void RemoveTimedObjectsOf(std::uint32_t ownerKey) {
     }
 }
 
-int TimedObjectCount() { return Used(); }
-bool TimerRunning() { return Timer() != nullptr; }
+int TimedObjectCount() {
+    return Used();
+}
+bool TimerRunning() {
+    return Timer() != nullptr;
+}
 
 }  // namespace dk
 
@@ -131,7 +136,7 @@ extern "C" DK_API int SetObjTimeUpdate(CkGraph* graph, int id, int period) {
     }
     object->period = static_cast<std::uint16_t>(period);
     object->lastUpdate = CkTickCount() / 1000u - object->period;
-    AddTimedObject(graph, object);
+    rtAddTimedObject(graph, object);
     return 0;
 }
 
@@ -148,7 +153,7 @@ extern "C" DK_API int WRStopObjTimeUpdate(CkGraph* graph, int id) {
         CkWrongType(object);
         return 0;
     }
-    RemoveTimedObject(graph, object);
+    rtRemoveTimedObject(graph, object);
     return 0;
 }
 
@@ -157,7 +162,7 @@ extern "C" DK_API int StartUpdateTimer(void) {
         return 1;
     }
     if (!StartTimer()) {
-        ReportError(kErrNoTimers, kPlain, nullptr);
+        rtReportError(kErrNoTimers, kPlain, nullptr);
         return 0;
     }
     return 1;

@@ -12,9 +12,9 @@ namespace dk {
 class DynObject;
 
 /// Adds (graph, object) for the current context; false when the table is full.
-bool AddTimedObject(CkGraph* graph, DynObject* object);
-void RemoveTimedObject(const CkGraph* graph, const DynObject* object);
-void RemoveTimedObjectsOf(std::uint32_t ownerKey);
+bool rtAddTimedObject(CkGraph* graph, DynObject* object);
+void rtRemoveTimedObject(const CkGraph* graph, const DynObject* object);
+void rtRemoveTimedObjectsOf(std::uint32_t ownerKey);
 int TimedObjectCount();
 bool TimerRunning();
 

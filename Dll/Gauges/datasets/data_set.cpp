@@ -19,7 +19,7 @@ std::uint64_t g_serial = 0;
 
 }  // namespace
 
-void DataSet::Append(const float* sample) {
+void DynDataSet::Append(const float* sample) {
     if (!HasHistory()) {
         return;
     }
@@ -31,17 +31,18 @@ void DataSet::Append(const float* sample) {
     }
 }
 
-float DataSet::Back(std::uint32_t back, int channel) const {
+float DynDataSet::Back(std::uint32_t back, int channel) const {
     const std::uint32_t slot = back < write ? write - 1 - back : write + length - 1 - back;
     return At(slot, channel);
 }
 
-const char* DataSet::NormalText(int channel) const {
-    const char* text = channel >= 0 && channel < kMaxChannels && ownLimits[channel] != 0 ? channelNormal[channel] : normal;
+const char* DynDataSet::NormalText(int channel) const {
+    const char* text =
+        channel >= 0 && channel < kMaxChannels && ownLimits[channel] != 0 ? channelNormal[channel] : normal;
     return text[0] != '\0' ? text : kOk;
 }
 
-const char* DataSet::StateText(int channel) const {
+const char* DynDataSet::StateText(int channel) const {
     if (channel < 0 || channel >= channels) {
         return NormalText(channel);
     }
@@ -54,21 +55,21 @@ const char* DataSet::StateText(int channel) const {
     return text != nullptr ? text : NormalText(channel);
 }
 
-DataSet* FindDataSet(int id) {
-    Extension* extension = Ext();
+DynDataSet* FindDataSet(int id) {
+    RTExtension* extension = Ext();
     if (extension == nullptr || id < 1 || id > kMaxDataSets) {
         return nullptr;
     }
     return extension->sets[static_cast<std::size_t>(id)].get();
 }
 
-DataSet* FindDataSet(int id, std::uint64_t serial) {
-    DataSet* set = FindDataSet(id);
+DynDataSet* FindDataSet(int id, std::uint64_t serial) {
+    DynDataSet* set = FindDataSet(id);
     return set != nullptr && set->serial == serial ? set : nullptr;
 }
 
-int DataSetId(const DataSet* set) {
-    Extension* extension = Ext();
+int DataSetId(const DynDataSet* set) {
+    RTExtension* extension = Ext();
     if (extension == nullptr || set == nullptr) {
         return 0;
     }
@@ -81,7 +82,7 @@ int DataSetId(const DataSet* set) {
 }
 
 bool FilterValues(float* values, int count) {
-    CkContext* context = Context();
+    RTContext* context = Context();
     const float low = context != nullptr ? context->validLow : -3e38f;
     const float high = context != nullptr ? context->validHigh : 3e38f;
     const float substitute = context != nullptr ? context->substitute : kNoValue;
@@ -96,26 +97,26 @@ bool FilterValues(float* values, int count) {
     return replaced;
 }
 
-void Bind(DataSet* set) {
+void Bind(DynDataSet* set) {
     if (set != nullptr && DataSetId(set) != 0) {
         ++set->bound;
     }
 }
 
-void Unbind(DataSet* set) {
+void Unbind(DynDataSet* set) {
     if (set != nullptr && set->bound > 0 && DataSetId(set) != 0) {
         --set->bound;
     }
 }
 
-void FreeAllDataSets(Extension& extension) {
+void FreeAllDataSets(RTExtension& extension) {
     for (auto& set : extension.sets) {
         set.reset();
     }
 }
 
-std::unique_ptr<DataSet> CopyDataSet(const DataSet& set) {
-    auto copy = std::make_unique<DataSet>(set);
+std::unique_ptr<DynDataSet> CopyDataSet(const DynDataSet& set) {
+    auto copy = std::make_unique<DynDataSet>(set);
     copy->bound = 0;
     copy->dde = nullptr;
     copy->freeDde = nullptr;
@@ -126,9 +127,10 @@ std::unique_ptr<DataSet> CopyDataSet(const DataSet& set) {
 
 using namespace dk;
 
-extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const char* units, const char* channelNames,
-                                         int historyLength, DkDisplayValueProc displayValue) {
-    Extension* extension = Ext();
+extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const char* units,
+                                         const char* channelNames, int historyLength,
+                                         DkDisplayValueProc displayValue) {
+    RTExtension* extension = Ext();
     if (extension == nullptr) {
         return 0;
     }
@@ -146,7 +148,7 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
         Report(kErrNoFreeSet);
         return 0;
     }
-    auto set = std::make_unique<DataSet>();
+    auto set = std::make_unique<DynDataSet>();
     set->channels = count;
     set->display = displayValue;
     for (int k = 0; k < kAlarmKinds; ++k) {
@@ -174,7 +176,8 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
     if (historyLength > 0) {
         set->length = static_cast<std::uint32_t>(historyLength);
         try {
-            set->history.assign((static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count), 0.0f);
+            set->history.assign(
+                (static_cast<std::size_t>(historyLength) + 1) * static_cast<std::size_t>(count), 0.0f);
         } catch (const std::bad_alloc&) {
             Report(kErrNoMemory);
             return 0;
@@ -188,7 +191,7 @@ extern "C" DK_API int WRDefineDynDataSet(const char* name, int channels, const c
 }
 
 extern "C" DK_API int WRFreeDynDataSet(int id) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || set->bound > 0) {
         return 0;
     }
@@ -197,7 +200,7 @@ extern "C" DK_API int WRFreeDynDataSet(int id) {
 }
 
 extern "C" DK_API int WRDynDataDispValFnc(int id, DkDisplayValueProc displayValue) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -206,7 +209,7 @@ extern "C" DK_API int WRDynDataDispValFnc(int id, DkDisplayValueProc displayValu
 }
 
 extern "C" DK_API int WRSetDynDataValidRange(float low, float high, float substitute) {
-    if (CkContext* context = Context()) {
+    if (RTContext* context = Context()) {
         context->validLow = low;
         context->validHigh = high;
         context->substitute = substitute;

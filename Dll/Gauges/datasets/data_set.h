@@ -24,18 +24,20 @@ enum AlarmKind : int {
     kDeviation = 6,
     kFeedFailure = 7,
 };
-constexpr std::uint8_t AlarmBit(int kind) { return static_cast<std::uint8_t>(1u << (kind - 1)); }
+constexpr std::uint8_t AlarmBit(int kind) {
+    return static_cast<std::uint8_t>(1u << (kind - 1));
+}
 
 struct AlarmEntry {
     float limit = 0;
     char text[32] = {};
 };
 
-struct DataSet {
-    DataSet() = default;
-    DataSet(const DataSet&) = default;
-    DataSet& operator=(const DataSet&) = delete;
-    ~DataSet() {
+struct DynDataSet {
+    DynDataSet() = default;
+    DynDataSet(const DynDataSet&) = default;
+    DynDataSet& operator=(const DynDataSet&) = delete;
+    ~DynDataSet() {
         if (dde != nullptr && freeDde != nullptr) {
             freeDde(dde);
         }
@@ -99,19 +101,19 @@ struct DataSet {
 };
 
 /// The set of an id, null for ids outside 1..199 and free slots.
-DataSet* FindDataSet(int id);
+DynDataSet* FindDataSet(int id);
 /// The set of an id when it is still the one of that serial number, else null.
-DataSet* FindDataSet(int id, std::uint64_t serial);
+DynDataSet* FindDataSet(int id, std::uint64_t serial);
 /// Id of a set in the current table, 0 when it is not there (e.g. a private copy).
-int DataSetId(const DataSet* set);
+int DataSetId(const DynDataSet* set);
 /// The valid-range filter over values, in place: true when any value was replaced.
 bool FilterValues(float* values, int count);
 /// Raises and lowers bound-object counts (only while the set is still registered).
-void Bind(DataSet* set);
-void Unbind(DataSet* set);
+void Bind(DynDataSet* set);
+void Unbind(DynDataSet* set);
 /// Frees every set of an extension (counts forced to 0).
-void FreeAllDataSets(Extension& extension);
+void FreeAllDataSets(RTExtension& extension);
 /// Copies a set for a history view: the record with its ring.
-std::unique_ptr<DataSet> CopyDataSet(const DataSet& set);
+std::unique_ptr<DynDataSet> CopyDataSet(const DynDataSet& set);
 
 }  // namespace dk

@@ -17,13 +17,13 @@ constexpr float kMinStart = 1e31f;
 using namespace dk;
 
 extern "C" DK_API int WRGetHistData(int id, int channel, float* out, int back, int wanted) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         Report(kErrNoDataSet);
         return 0;
     }
     if (!set->HasHistory()) {
-        ReportError(kErrNoHistory, kTextAfter, set->name);
+        rtReportError(kErrNoHistory, kTextAfter, set->name);
         return 0;
     }
     if (channel < 0 || channel >= set->channels || back < 0 || wanted <= 0 || out == nullptr) {
@@ -71,13 +71,13 @@ extern "C" DK_API int WRGetHistData(int id, int channel, float* out, int back, i
 }
 
 extern "C" DK_API int WRGetMinMaxValues(int id, int channel, float* minimum, float* maximum) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         Report(kErrNoDataSet);
         return 0;
     }
     if (!set->HasHistory() || set->Stored() == 0) {
-        ReportError(kErrNoHistory, kTextAfter, set->name);
+        rtReportError(kErrNoHistory, kTextAfter, set->name);
         return 0;
     }
     if (channel >= set->channels) {
@@ -104,7 +104,7 @@ extern "C" DK_API int WRGetMinMaxValues(int id, int channel, float* minimum, flo
 }
 
 extern "C" DK_API int WRResetHistBuffer(int id) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }

@@ -13,23 +13,27 @@ namespace {
 constexpr int kBinaryMask = 0xFFFF;
 constexpr int kBitCount = 32;
 
-bool IsBinaryObject(int type) { return type == DK_SCROLL_GRAPH || type == DK_MESSAGE; }
+bool IsBinaryObject(int type) {
+    return type == DK_SCROLL_GRAPH || type == DK_MESSAGE;
+}
 
-bool IsLogicGraph(const DynObject& object) { return object.type == DK_SCROLL_GRAPH && object.subtype == 4; }
+bool IsLogicGraph(const DynObject& object) {
+    return object.type == DK_SCROLL_GRAPH && object.subtype == 4;
+}
 
-void Store(DataSet& set, const float* values) {
+void Store(DynDataSet& set, const float* values) {
     const auto bytes = sizeof(float) * static_cast<std::size_t>(set.channels);
     std::memcpy(set.previous, set.last, bytes);
     std::memcpy(set.last, values, bytes);
 }
 
-void FanOutValues(DataSet& set, CkGraph* graph) {
+void FanOutValues(DynDataSet& set, CkGraph* graph) {
     ForEachUpdatedGraph(graph, [&](CkGraph& g) {
         ForEachBoundObject(g, &set, IsValueObject, [&](DynObject& object) { object.Update(g); });
     });
 }
 
-void FanOutBits(DataSet& set, CkGraph* graph) {
+void FanOutBits(DynDataSet& set, CkGraph* graph) {
     ForEachUpdatedGraph(graph, [&](CkGraph& g) {
         ForEachBoundObject(g, &set, IsBinaryObject, [&](DynObject& object) {
             if (object.type == DK_MESSAGE || IsLogicGraph(object)) {
@@ -39,7 +43,7 @@ void FanOutBits(DataSet& set, CkGraph* graph) {
     });
 }
 
-void MarkBad(DataSet& set, bool contextToo) {
+void MarkBad(DynDataSet& set, bool contextToo) {
     set.bad = 1;
     if (contextToo && Context() != nullptr) {
         Context()->badData = 1;
@@ -52,7 +56,7 @@ void MarkBad(DataSet& set, bool contextToo) {
 using namespace dk;
 
 extern "C" DK_API void WRUpdateData(int id, float* values, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || values == nullptr) {
         return;
     }
@@ -71,7 +75,7 @@ extern "C" DK_API void WRUpdateData(int id, float* values, CkGraph* graph) {
 }
 
 extern "C" DK_API void WRUpdateBlockData(int id, float* values, int samples, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || values == nullptr || samples <= 0) {
         return;
     }
@@ -114,7 +118,7 @@ extern "C" DK_API void WRUpdateBlockData(int id, float* values, int samples, CkG
 }
 
 extern "C" DK_API int WRGetLastData(int id, float* last, float* previous) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return 0;
     }
@@ -129,12 +133,12 @@ extern "C" DK_API int WRGetLastData(int id, float* last, float* previous) {
 }
 
 extern "C" DK_API uint32_t WRGetBinData(int id) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     return set != nullptr ? set->bits : 0;
 }
 
 extern "C" DK_API void WRUpdateBinaryData(int id, int word, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr) {
         return;
     }
@@ -144,7 +148,7 @@ extern "C" DK_API void WRUpdateBinaryData(int id, int word, CkGraph* graph) {
 }
 
 extern "C" DK_API void WRUpdateBinaryBlockData(int id, const int* words, int count, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || words == nullptr || count <= 0) {
         return;
     }
@@ -177,7 +181,7 @@ extern "C" DK_API void WRUpdateBinaryBlockData(int id, const int* words, int cou
 }
 
 extern "C" DK_API void WRSetBit(int id, int bit, int on, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || bit < 0 || bit >= kBitCount) {
         return;
     }
@@ -189,7 +193,7 @@ extern "C" DK_API void WRSetBit(int id, int bit, int on, CkGraph* graph) {
 }
 
 extern "C" DK_API void WRSetBitExclusive(int id, int bit, CkGraph* graph) {
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     if (set == nullptr || bit < 0 || bit >= kBitCount) {
         return;
     }

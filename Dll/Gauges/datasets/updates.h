@@ -14,7 +14,7 @@ void ForEachUpdatedGraph(CkGraph* given, VisitGraph&& visit) {
         visit(*given);
         return;
     }
-    CkContext* context = Context();
+    RTContext* context = Context();
     if (context == nullptr) {
         return;
     }
@@ -42,7 +42,7 @@ void ForEachUpdatedGraph(CkGraph* given, VisitGraph&& visit) {
 /// Calls visit(object) for each enabled dynamic object bound to the set among the graph's data
 /// objects (the types that count as data objects for this kind of update).
 template <class IsCounted, class Visit>
-void ForEachBoundObject(CkGraph& graph, const DataSet* set, IsCounted&& counted, Visit&& visit) {
+void ForEachBoundObject(CkGraph& graph, const DynDataSet* set, IsCounted&& counted, Visit&& visit) {
     int seen = 0;
     const int limit = graph.dataObjectCount;
     const int count = graph.objectCount;
@@ -65,8 +65,8 @@ inline bool IsValueObject(int type) {
 }
 
 /// Alarm evaluation over every channel (alarms/evaluation.cpp).
-void EvaluateAlarms(DataSet& set);
+void EvaluateAlarms(DynDataSet& set);
 /// Brings the alarm display objects of the set up to date in every graph of the marked pages.
-void RefreshAlarmObjects(DataSet& set);
+void RefreshAlarmObjects(DynDataSet& set);
 
 }  // namespace dk

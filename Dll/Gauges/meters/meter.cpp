@@ -26,12 +26,12 @@ const QColor kHubDark(32, 32, 32);
 double Sin(double a) {
     const int whole = static_cast<int>(std::floor(a));
     const double f = a - whole;
-    return SinDeg(whole) * (1 - f) + SinDeg(whole + 1) * f;
+    return rtSinDeg(whole) * (1 - f) + rtSinDeg(whole + 1) * f;
 }
 double Cos(double a) {
     const int whole = static_cast<int>(std::floor(a));
     const double f = a - whole;
-    return CosDeg(whole) * (1 - f) + CosDeg(whole + 1) * f;
+    return rtCosDeg(whole) * (1 - f) + rtCosDeg(whole + 1) * f;
 }
 
 CkColour Resolve(int value, CkColour fallback) {
@@ -109,7 +109,8 @@ void Meter::Position(const CkGraph& graph) {
     }
     rect = rect.intersected(GraphRect(&graph));
     if (subtype == kArc) {
-        arcWidth = relativeArcWidth > 0 ? static_cast<int>(2 * relativeArcWidth * radius) : 3 * tickLength / 5;
+        arcWidth =
+            relativeArcWidth > 0 ? static_cast<int>(2 * relativeArcWidth * radius) : 3 * tickLength / 5;
     }
     NeedleRadii();
     geometryStale = 0;
@@ -118,7 +119,8 @@ void Meter::Position(const CkGraph& graph) {
 
 void Meter::NeedleRadii() {
     needleLine = needleStyle == 1 ? 2 * kUnit + 1 : kUnit;
-    needleBase = needleStyle == 0 ? 3 * kUnit : (needleStyle == 1 ? 5 * kUnit : static_cast<int>(0.1 * radius));
+    needleBase =
+        needleStyle == 0 ? 3 * kUnit : (needleStyle == 1 ? 5 * kUnit : static_cast<int>(0.1 * radius));
     for (int k = 0; k < kMaxNeedles; ++k) {
         needles[k].radius = radius - (k + 1) * tickLength / 2 - kUnit;
         needles[k].tail = needleStyle >= 4 ? needles[k].radius / 5 : 0;
@@ -179,7 +181,7 @@ void Meter::AlarmsChanged(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-int Meter::Rebind(CkGraph& graph, DataSet* set) {
+int Meter::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -203,7 +205,8 @@ QString Meter::ValueText(double value, int precision, int chan) const {
     return CkNumberText(value, precision);
 }
 
-void Meter::PaintBand(QPainter& painter, double a1, double a2, double outer, double width, CkColour colour) const {
+void Meter::PaintBand(QPainter& painter, double a1, double a2, double outer, double width,
+                      CkColour colour) const {
     if (a2 < a1) {
         std::swap(a1, a2);
     }
@@ -234,29 +237,44 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
     painter.setPen(outline ? CkPen(borderPen) : QPen(Qt::NoPen));
     painter.setBrush(faceColour);
     switch (borderStyle) {
-    case kRectBorder: painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)); break;
-    case kCircleBorder: painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5)); break;
-    case kRoundBorder: {
-        const double corner = rect.width() / 10.0;
-        painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
-        break;
-    }
-    default: painter.drawEllipse(dialF); break;
+        case kRectBorder:
+            painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case kCircleBorder:
+            painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case kRoundBorder: {
+            const double corner = rect.width() / 10.0;
+            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+            break;
+        }
+        default:
+            painter.drawEllipse(dialF);
+            break;
     }
     // Alarm bands along the rim
     if (alarmBandsOn != 0 && dataSet != nullptr) {
         double outer = radius;
         bool draw = true;
         switch (tickPosition) {
-        case kInside: outer = radius - bandWidth; break;
-        case kAcross: outer = radius - bandWidth / 2.0 + 1; break;
-        case kOutside: outer = radius; break;
-        default: draw = false; break;
+            case kInside:
+                outer = radius - bandWidth;
+                break;
+            case kAcross:
+                outer = radius - bandWidth / 2.0 + 1;
+                break;
+            case kOutside:
+                outer = radius;
+                break;
+            default:
+                draw = false;
+                break;
         }
         if (draw) {
             auto zone = [&](int z, double a1, double a2, int kind) {
                 CkColour colour = 0;
-                if ((kind == 0 || (dataSet->kinds & AlarmBit(kind)) != 0) && CkResolveColour(zoneColours[z], &colour)) {
+                if ((kind == 0 || (dataSet->kinds & AlarmBit(kind)) != 0) &&
+                    CkResolveColour(zoneColours[z], &colour)) {
                     PaintBand(painter, a1, a2, outer, bandWidth, colour);
                 }
             };
@@ -307,7 +325,8 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             const auto [r1, r2] = tick(angle, tickLength);
             const QString text = ValueText(value, labelPrecision, -1);
             const int w = metrics.horizontalAdvance(text);
-            const double labelRadius = labelPosition == kInside ? r1 - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
+            const double labelRadius =
+                labelPosition == kInside ? r1 - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
             const QPointF c = At(angle, labelRadius);
             CkColour textColour = kCkBlack;
             CkResolveColour(font.colourIndex, &textColour);
@@ -332,7 +351,8 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
         CkResolveColour(font.colourIndex, &textColour);
         painter.setPen(CkQColor(textColour));
         const QPointF at(centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius);
-        painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(units) / 2.0, at.y() + textHeight / 2.0), units);
+        painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(units) / 2.0, at.y() + textHeight / 2.0),
+                         units);
     }
     // Dial outline
     if (dialOutlineOn != 0) {
@@ -347,7 +367,8 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
     } else if (subtype == kPie && CkResolveColour(backgroundIndex, &scaleBg) && backgroundIndex != 1) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(CkQColor(scaleBg));
-        const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius, 2.0 * valueRadius);
+        const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius,
+                         2.0 * valueRadius);
         painter.drawPie(pie, fromAngle * 16, (toAngle - fromAngle) * 16);
     }
 }
@@ -367,7 +388,8 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         const QFontMetrics metrics(f);
         const QPointF at(centre.x() + valueOffsetX * radius, centre.y() + valueOffsetY * radius);
         const int w = metrics.horizontalAdvance(text);
-        painter.fillRect(QRectF(at.x() - w / 2.0 - 2, at.y() - textHeight / 2.0 - 1, w + 4, textHeight + 4), CkQColor(bg));
+        painter.fillRect(QRectF(at.x() - w / 2.0 - 2, at.y() - textHeight / 2.0 - 1, w + 4, textHeight + 4),
+                         CkQColor(bg));
         CkColour textColour = kCkBlack;
         CkResolveColour(font.colourIndex, &textColour);
         painter.setPen(CkQColor(textColour));
@@ -378,15 +400,18 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         const double to = needles[0].exact;
         const CkColour colour = needles[0].colour;
         if (subtype == kArc) {
-            PaintBand(painter, std::min(from, to), std::max(from, to), valueRadius + arcWidth / 2.0, arcWidth, colour);
+            PaintBand(painter, std::min(from, to), std::max(from, to), valueRadius + arcWidth / 2.0, arcWidth,
+                      colour);
         } else {
             painter.setPen(CkPenOf(colour, 1));
             painter.setBrush(CkQColor(colour));
-            const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius, 2.0 * valueRadius);
+            const QRectF pie(centre.x() - valueRadius, centre.y() - valueRadius, 2.0 * valueRadius,
+                             2.0 * valueRadius);
             if (from == to) {
                 painter.drawLine(centre, At(from, valueRadius));
             } else {
-                painter.drawPie(pie, static_cast<int>(std::min(from, to) * 16), static_cast<int>(std::fabs(to - from) * 16));
+                painter.drawPie(pie, static_cast<int>(std::min(from, to) * 16),
+                                static_cast<int>(std::fabs(to - from) * 16));
             }
         }
         return;
@@ -399,45 +424,45 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         const QPointF tip = At(a, needle.radius);
         const double across = a + 90;
         switch (needleStyle) {
-        case 0:
-            painter.setPen(CkPenOf(needle.colour, needleLine));
-            painter.drawLine(centre, tip);
-            break;
-        case 1:
-            painter.setPen(CkPenOf(needle.colour, needleLine));
-            painter.drawLine(At(a, hub), tip);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(centre, hub, hub);
-            break;
-        case 2:
-        case 3: {
-            const double b = needleBase / 2.0;
-            const QPointF side1(centre.x() + b * Cos(across), centre.y() - b * Sin(across));
-            const QPointF side2(centre.x() - b * Cos(across), centre.y() + b * Sin(across));
-            const QPointF polygon[] = {tip, side1, side2};
-            painter.setPen(QPen(colour, 1));
-            if (needleStyle == 2) {
-                painter.setBrush(colour);
-                painter.drawPolygon(polygon, 3);
-            } else {
-                painter.drawLine(tip, side1);
-                painter.drawLine(tip, side2);
+            case 0:
+                painter.setPen(CkPenOf(needle.colour, needleLine));
+                painter.drawLine(centre, tip);
+                break;
+            case 1:
+                painter.setPen(CkPenOf(needle.colour, needleLine));
+                painter.drawLine(At(a, hub), tip);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(centre, hub, hub);
+                break;
+            case 2:
+            case 3: {
+                const double b = needleBase / 2.0;
+                const QPointF side1(centre.x() + b * Cos(across), centre.y() - b * Sin(across));
+                const QPointF side2(centre.x() - b * Cos(across), centre.y() + b * Sin(across));
+                const QPointF polygon[] = {tip, side1, side2};
+                painter.setPen(QPen(colour, 1));
+                if (needleStyle == 2) {
+                    painter.setBrush(colour);
+                    painter.drawPolygon(polygon, 3);
+                } else {
+                    painter.drawLine(tip, side1);
+                    painter.drawLine(tip, side2);
+                }
+                break;
             }
-            break;
-        }
-        default: {
-            const double t = needle.tail;
-            const double half = (kUnit + needleBase) / 1.8;
-            const QPointF tail = At(a + 180, t);
-            const QPointF back = At(a + 180, t / 5);
-            const QPointF side1(back.x() + half * Cos(across), back.y() - half * Sin(across));
-            const QPointF side2(back.x() - half * Cos(across), back.y() + half * Sin(across));
-            const QPointF polygon[] = {tail, side1, tip, side2};
-            painter.setPen(QPen(colour.darker(130), 1));
-            painter.setBrush(needleStyle == 4 ? QBrush(colour) : QBrush(Qt::NoBrush));
-            painter.drawPolygon(polygon, 4);
-            break;
-        }
+            default: {
+                const double t = needle.tail;
+                const double half = (kUnit + needleBase) / 1.8;
+                const QPointF tail = At(a + 180, t);
+                const QPointF back = At(a + 180, t / 5);
+                const QPointF side1(back.x() + half * Cos(across), back.y() - half * Sin(across));
+                const QPointF side2(back.x() - half * Cos(across), back.y() + half * Sin(across));
+                const QPointF polygon[] = {tail, side1, tip, side2};
+                painter.setPen(QPen(colour.darker(130), 1));
+                painter.setBrush(needleStyle == 4 ? QBrush(colour) : QBrush(Qt::NoBrush));
+                painter.drawPolygon(polygon, 4);
+                break;
+            }
         }
     }
     if (needleStyle >= 2) {
@@ -502,14 +527,16 @@ Meter* FindMeter(CkGraph* graph, int id, const char* text, bool reportMissing) {
 
 using namespace dk;
 
-extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float x, float y,
-                                 float diameter, int fromAngle, int toAngle, int needleStyle, const int* colours,
-                                 float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPosition,
-                                 int labelPrecision, int valueTextOn, int valuePrecision, float valueOffsetX,
-                                 float valueOffsetY, int dialOutlineOn, int unitsTextOn, float unitsOffsetX,
-                                 float unitsOffsetY, int alarmBandsOn, float bandWidth, const int* zoneColours) {
-    DataSet* set = FindDataSet(dataSet);
-    if (set == nullptr) {
+extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float x,
+                                 float y, float diameter, int fromAngle, int toAngle, int needleStyle,
+                                 const int* colours, float tickLength, float tickStep, int minorTicks,
+                                 int tickPosition, int labelPosition, int labelPrecision, int valueTextOn,
+                                 int valuePrecision, float valueOffsetX, float valueOffsetY,
+                                 int dialOutlineOn, int unitsTextOn, float unitsOffsetX, float unitsOffsetY,
+                                 int alarmBandsOn, float bandWidth, const int* zoneColours) {
+    DynDataSet* set = FindDataSet(dataSet);
+    // Any one channel of the set, or all of them (negative); a channel beyond the set shows nothing.
+    if (set == nullptr || static_cast<signed char>(channel) >= set->channels) {
         return 0;
     }
     auto meter = MakeObject<Meter>(graph);
@@ -553,7 +580,8 @@ extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float
         m.zoneColours[z] = zoneColours != nullptr ? zoneColours[z] : kDefaultZones[z];
     }
     for (int k = 0; k < kMaxNeedles; ++k) {
-        const int index = colours != nullptr ? colours[m.channel >= 0 ? 0 : std::min(k, m.needleCount - 1)] : 0;
+        const int index =
+            colours != nullptr ? colours[m.channel >= 0 ? 0 : std::min(k, m.needleCount - 1)] : 0;
         m.needles[k].colourIndex = index;
         m.needles[k].colour = Resolve(index, kCkBlack);
         m.needles[k].angle = m.fromAngle;
@@ -566,15 +594,16 @@ extern "C" DK_API int WRSetMeter(CkGraph* graph, int dataSet, int channel, float
 
 namespace {
 
-int ArcOrPie(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue, float x, float y,
-             float diameter, int from, int to, int valueColour, int backgroundColour, float arcWidth, float tickLength,
-             float tickStep, int minorTicks, int tickPosition, int labelPrecision, int valueTextOn, int valuePrecision,
-             float vox, float voy, int dial, int units, float uox, float uoy, int bands, float bandWidth,
-             const int* zones, int subtype) {
+int ArcOrPie(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue, float x,
+             float y, float diameter, int from, int to, int valueColour, int backgroundColour, float arcWidth,
+             float tickLength, float tickStep, int minorTicks, int tickPosition, int labelPrecision,
+             int valueTextOn, int valuePrecision, float vox, float voy, int dial, int units, float uox,
+             float uoy, int bands, float bandWidth, const int* zones, int subtype) {
     const int colours[1] = {valueColour};
-    const int id = WRSetMeter(graph, dataSet, std::max(0, channel), low, high, x, y, diameter, from, to, 0, colours,
-                              tickLength, tickStep, minorTicks, tickPosition, 4, labelPrecision, valueTextOn,
-                              valuePrecision, vox, voy, dial, units, uox, uoy, bands, bandWidth, zones);
+    const int id =
+        WRSetMeter(graph, dataSet, std::max(0, channel), low, high, x, y, diameter, from, to, 0, colours,
+                   tickLength, tickStep, minorTicks, tickPosition, 4, labelPrecision, valueTextOn,
+                   valuePrecision, vox, voy, dial, units, uox, uoy, bands, bandWidth, zones);
     Meter* m = FindAs<Meter>(graph, id, DK_METER);
     if (m == nullptr) {
         return 0;
@@ -592,27 +621,30 @@ int ArcOrPie(CkGraph* graph, int dataSet, int channel, float low, float high, fl
 
 }  // namespace
 
-extern "C" DK_API int WRSetArcMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue,
-                                    float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
-                                    int backgroundColour, float arcWidth, float tickLength, float tickStep,
-                                    int minorTicks, int tickPosition, int labelPrecision, int valueTextOn,
-                                    int valuePrecision, float valueOffsetX, float valueOffsetY, int dialOutlineOn,
+extern "C" DK_API int WRSetArcMeter(CkGraph* graph, int dataSet, int channel, float low, float high,
+                                    float centreValue, float x, float y, float diameter, int fromAngle,
+                                    int toAngle, int valueColour, int backgroundColour, float arcWidth,
+                                    float tickLength, float tickStep, int minorTicks, int tickPosition,
+                                    int labelPrecision, int valueTextOn, int valuePrecision,
+                                    float valueOffsetX, float valueOffsetY, int dialOutlineOn,
                                     int unitsTextOn, float unitsOffsetX, float unitsOffsetY, int alarmBandsOn,
                                     float bandWidth, const int* zoneColours) {
-    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle, valueColour,
-                    backgroundColour, arcWidth, tickLength, tickStep, minorTicks, tickPosition, labelPrecision,
-                    valueTextOn, valuePrecision, valueOffsetX, valueOffsetY, dialOutlineOn, unitsTextOn, unitsOffsetX,
-                    unitsOffsetY, alarmBandsOn, bandWidth, zoneColours, kArc);
+    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle,
+                    valueColour, backgroundColour, arcWidth, tickLength, tickStep, minorTicks, tickPosition,
+                    labelPrecision, valueTextOn, valuePrecision, valueOffsetX, valueOffsetY, dialOutlineOn,
+                    unitsTextOn, unitsOffsetX, unitsOffsetY, alarmBandsOn, bandWidth, zoneColours, kArc);
 }
 
-extern "C" DK_API int WRSetPieMeter(CkGraph* graph, int dataSet, int channel, float low, float high, float centreValue,
-                                    float x, float y, float diameter, int fromAngle, int toAngle, int valueColour,
-                                    int backgroundColour, float tickLength, float tickStep, int minorTicks,
-                                    int tickPosition, int labelPrecision, int dialOutlineOn, int alarmBandsOn,
-                                    float bandWidth, const int* zoneColours) {
-    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle, valueColour,
-                    backgroundColour, 0, tickLength, tickStep, minorTicks, tickPosition, labelPrecision, 0, 0, 0, 0,
-                    dialOutlineOn, 0, 0, 0, alarmBandsOn, bandWidth, zoneColours, kPie);
+extern "C" DK_API int WRSetPieMeter(CkGraph* graph, int dataSet, int channel, float low, float high,
+                                    float centreValue, float x, float y, float diameter, int fromAngle,
+                                    int toAngle, int valueColour, int backgroundColour, float tickLength,
+                                    float tickStep, int minorTicks, int tickPosition, int labelPrecision,
+                                    int dialOutlineOn, int alarmBandsOn, float bandWidth,
+                                    const int* zoneColours) {
+    return ArcOrPie(graph, dataSet, channel, low, high, centreValue, x, y, diameter, fromAngle, toAngle,
+                    valueColour, backgroundColour, 0, tickLength, tickStep, minorTicks, tickPosition,
+                    labelPrecision, 0, 0, 0, 0, dialOutlineOn, 0, 0, 0, alarmBandsOn, bandWidth, zoneColours,
+                    kPie);
 }
 
 extern "C" DK_API void WRSetMeterBorder(CkGraph* graph, int id, float x, float y, float width, float height,
@@ -650,7 +682,8 @@ extern "C" DK_API int WRSetMeterAlarmStartStop(CkGraph* graph, int id, float sta
     return 1;
 }
 
-extern "C" DK_API void WRChangeMeterRange(CkGraph* graph, int id, float low, float high, float centreValue, int redraw) {
+extern "C" DK_API void WRChangeMeterRange(CkGraph* graph, int id, float low, float high, float centreValue,
+                                          int redraw) {
     Meter* m = FindMeter(graph, id, "", false);
     if (m == nullptr) {
         return;
@@ -676,8 +709,8 @@ extern "C" DK_API void WRGetMeterRange(CkGraph* graph, int id, float* low, float
     if (centreValue != nullptr) *centreValue = m->centreValue;
 }
 
-extern "C" DK_API void WRChangeMeterTicks(CkGraph* graph, int id, float tickLength, float step, int minorTicks,
-                                          int tickPosition, int redraw) {
+extern "C" DK_API void WRChangeMeterTicks(CkGraph* graph, int id, float tickLength, float step,
+                                          int minorTicks, int tickPosition, int redraw) {
     Meter* m = FindMeter(graph, id, "", false);
     if (m == nullptr) {
         return;
@@ -696,8 +729,8 @@ extern "C" DK_API void WRChangeMeterTicks(CkGraph* graph, int id, float tickLeng
     }
 }
 
-extern "C" DK_API void WRGetMeterTicks(CkGraph* graph, int id, float* tickLength, float* step, int* minorTicks,
-                                       int* tickPosition) {
+extern "C" DK_API void WRGetMeterTicks(CkGraph* graph, int id, float* tickLength, float* step,
+                                       int* minorTicks, int* tickPosition) {
     Meter* m = FindMeter(graph, id, "", true);
     if (m == nullptr) {
         return;
@@ -708,7 +741,8 @@ extern "C" DK_API void WRGetMeterTicks(CkGraph* graph, int id, float* tickLength
     if (tickPosition != nullptr) *tickPosition = m->tickPosition;
 }
 
-extern "C" DK_API void WRChangeMeterCenter(CkGraph* graph, int id, float x, float y, float diameter, int redraw) {
+extern "C" DK_API void WRChangeMeterCenter(CkGraph* graph, int id, float x, float y, float diameter,
+                                           int redraw) {
     Meter* m = FindMeter(graph, id, "", true);
     if (m == nullptr) {
         return;

@@ -18,7 +18,7 @@ constexpr int kMaxNeedles = 5;
 constexpr int kZones = 5;
 
 struct Needle {
-    int angle = 0;  ///< whole degrees
+    int angle = 0;     ///< whole degrees
     double exact = 0;  ///< the unrounded angle the needle is drawn at
     int radius = 0;
     int tail = 0;
@@ -32,7 +32,20 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
+    bool ChannelColour(int channelShown, CkColour* colour) const override {
+        for (int k = 0; k < needleCount; ++k) {
+            if ((channel >= 0 ? channel : k) == channelShown) {
+                *colour = needles[k].colour;
+                return true;
+            }
+        }
+        return false;
+    }
+    void PlotChanged(CkGraph& graph) override {
+        Position(graph);
+        faceSize = graph.size;
+    }
 
     void Position(const CkGraph& graph);
     void Angles(int from, int to);
@@ -104,7 +117,8 @@ public:
 private:
     void PaintFace(CkGraph& graph, QPainter& painter);
     void PaintNeedles(CkGraph& graph, QPainter& painter);
-    void PaintBand(QPainter& painter, double a1, double a2, double outer, double width, CkColour colour) const;
+    void PaintBand(QPainter& painter, double a1, double a2, double outer, double width,
+                   CkColour colour) const;
     QString ValueText(double value, int precision, int chan) const;
 };
 

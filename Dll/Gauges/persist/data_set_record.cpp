@@ -58,7 +58,7 @@ std::vector<std::int32_t> WordsOf(const int* values, int n) {
 
 }  // namespace
 
-bool SaveDataSetRecord(QIODevice* file, const DataSet& set) {
+bool SaveDataSetRecord(QIODevice* file, const DynDataSet& set) {
     RecordOut out(kDataSetRecord, 0, kFixed);
     const int n = set.channels;
     out.Int(kChannels, n);
@@ -148,7 +148,7 @@ int RestoreDataSetRecord(QIODevice* file, int length) {
         }
         state.sets[static_cast<std::size_t>(savedId)] = id;
     }
-    DataSet* set = FindDataSet(id);
+    DynDataSet* set = FindDataSet(id);
     set->kinds = in->Word(kMask) & ((1u << kAlarmKinds) - 1);
     for (int k = 0; k < kAlarmKinds; ++k) {
         set->alarms[k].limit = in->Float(kAlarms + k * kAlarmEntry);

@@ -164,6 +164,28 @@ int RestoreScrollGraph(QIODevice* file, CkGraph& graph, int length) {
                 id =
                     WRSetStackedGraph(g, set, f20, f24, w28, w32, f72, a.a2.data(), a.a3.data(), a.a1.data());
                 break;
+            case kSweep:
+                id = WRSetSweepGraph(g, set, f20, w28, w32, in->Int(kCursor), a.a2.data(), a.a3.data(),
+                                     a.a1.data());
+                break;
+            case kVariableTime:
+                id = WRSetVarScroll(g, set, f24, w28, w32, a.a2.data(), a.a3.data(), a.a1.data());
+                break;
+            case kScatter:
+                id = WRSetScrollComboGraph(g, set, f20, f24, w28, a.b1.data(), a.a1.data(), a.b2.data(),
+                                           a.a3.data(), a.b4.data(), in->Float(kComboBarValue),
+                                           in->Float(kComboBarBase), in->Float(kComboBarWidth));
+                break;
+            case kSweepScatter:
+                id = WRSetSweepComboGraph(g, set, f20, w28, in->Int(kCursor), a.b1.data(), a.a1.data(),
+                                          a.b2.data(), a.a3.data(), a.b4.data(), in->Float(kComboBarValue),
+                                          in->Float(kComboBarBase), in->Float(kComboBarWidth));
+                break;
+            case kVarCombo:
+                id = WRSetVarComboScroll(g, set, f24, w28, w32, a.b1.data(), a.a1.data(), a.b2.data(),
+                                         a.a3.data(), a.b4.data(), in->Float(kComboBarValue),
+                                         in->Float(kComboBarBase), in->Float(kComboBarWidth));
+                break;
             default:
                 return 0;  // read, not re-created
         }

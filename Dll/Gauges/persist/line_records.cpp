@@ -160,7 +160,7 @@ int RestoreDynGrid(QIODevice* file, CkGraph& graph, int length) {
     }
     const CkLine majorPen{in->Int(kGridMajorStyle), in->Int(kGridMajorWidth), in->Int(kGridMajorColour)};
     const CkLine minorPen{in->Int(kGridMinorStyle), in->Int(kGridMinorWidth), in->Int(kGridMinorColour)};
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkLine current = context != nullptr ? context->line : CkLine{};
     if (context != nullptr) {
         context->line = major ? majorPen : minorPen;

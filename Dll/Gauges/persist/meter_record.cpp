@@ -130,7 +130,7 @@ int RestoreMeter(QIODevice* file, CkGraph& graph, int length) {
         return Unreadable(file);
     }
     colours.resize(kMaxColourWords, 0);
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkLine line = context != nullptr ? context->line : CkLine{};
     if (context != nullptr) {
         context->font = in->Font(kFont);

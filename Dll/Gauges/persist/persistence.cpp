@@ -41,7 +41,7 @@ const Kind* KindOf(int type) {
 }
 
 // The set whose record goes with an object: the live one while a history view shows a copy.
-const DataSet* SetOf(const DynObject& object) {
+const DynDataSet* SetOf(const DynObject& object) {
     if (object.type == DK_SCROLL_GRAPH) {
         const auto& scroll = static_cast<const ScrollGraph&>(object);
         if (scroll.historyView != 0 && scroll.live != nullptr) {
@@ -88,7 +88,7 @@ extern "C" DK_API int SaveDynObject(void* fileHandle, CkGraph* graph, DkObject o
     }
     auto& dyn = static_cast<DynObject&>(*object);
     if (kind->boundToSet) {
-        const DataSet* set = SetOf(dyn);
+        const DynDataSet* set = SetOf(dyn);
         if (set == nullptr) {
             return 0;
         }

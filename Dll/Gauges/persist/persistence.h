@@ -17,7 +17,7 @@ class QIODevice;
 
 namespace dk {
 
-struct DataSet;
+struct DynDataSet;
 
 /// The state of one restore: saved data-set ids to new ones, the set that objects bind to,
 /// and time labels waiting for the scrolling graph they follow.
@@ -35,7 +35,7 @@ RestoreState& Restoring();
 /// The new id of an object saved under a number, 0 when there is none.
 int RestoredObject(const CkGraph& graph, int savedNumber);
 
-bool SaveDataSetRecord(QIODevice* file, const DataSet& set);
+bool SaveDataSetRecord(QIODevice* file, const DynDataSet& set);
 int RestoreDataSetRecord(QIODevice* file, int length);
 
 /// Writers of the objects' own records (after the data-set record where there is one) and

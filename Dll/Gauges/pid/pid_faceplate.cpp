@@ -15,6 +15,7 @@
 #include "texts/dyn_text.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace dk {
 namespace {
@@ -80,15 +81,15 @@ extern "C" DK_API int WRSetPIDBargraph2(CkGraph* graph, int id, float first, int
                                         const char* manualText, int layout2, int layout3) {
     (void)layout3;
     PidLoop* loop = FindPid(id);
-    DataSet* process = loop != nullptr ? FindDataSet(loop->processId, loop->processSerial) : nullptr;
-    DataSet* output = loop != nullptr ? FindDataSet(loop->outputId, loop->outputSerial) : nullptr;
+    DynDataSet* process = loop != nullptr ? FindDataSet(loop->processId, loop->processSerial) : nullptr;
+    DynDataSet* output = loop != nullptr ? FindDataSet(loop->outputId, loop->outputSerial) : nullptr;
     if (graph == nullptr || process == nullptr || output == nullptr) {
         return 0;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const int savedTag = context != nullptr ? context->objectTag : 0;
-    const TextDefaults d = GraphTextDefaults(*graph, option);
+    const TextDefaults d = rtGraphTextDefaults(*graph, option);
     if (context != nullptr) {
         context->objectTag = 1;
         context->font.points = d.points;
@@ -100,15 +101,18 @@ extern "C" DK_API int WRSetPIDBargraph2(CkGraph* graph, int id, float first, int
     const double line = 1.45 * d.pixelHeight / H;
     const double top = 2.4 * line;
     const double bottom = 1 - 3.4 * line;
-    const double label = (QFontMetrics(CkQFont(context != nullptr ? context->font : CkFont{}))
-                              .horizontalAdvance(QStringLiteral("-0000.0")) +
-                          8) /
-                         W;
+    // Room for each scale's labels left of its panel.
+    const QFontMetrics metrics(CkQFont(context != nullptr ? context->font : CkFont{}));
+    auto labelRoom = [&](float low, float high, int decimals) {
+        const int widest = std::max(metrics.horizontalAdvance(CkNumberText(low, std::max(0, decimals))),
+                                    metrics.horizontalAdvance(CkNumberText(high, std::max(0, decimals))));
+        return (widest + 12) / W;
+    };
     // One plot over the graph: the two panels are bands of it with their own scales.
     CkSetPlotArea(graph, QRectF(QPointF(0.02, top), QPointF(0.98, bottom)));
     CkSetWorld(graph, 0, 1, 0, 1);
-    const Panel processPanel{0.02 + label, 0.62};
-    const Panel outputPanel{0.66 + label, 0.98};
+    const Panel processPanel{0.02 + labelRoom(loop->processLow, loop->processHigh, firstFlags), 0.58};
+    const Panel outputPanel{0.64 + labelRoom(loop->rangeLow, loop->rangeHigh, secondFlags), 0.97};
     const int processColours[2] = {9, 2};
     const int outputColours[1] = {12};
     int processBars = 0, outputBars = 0;

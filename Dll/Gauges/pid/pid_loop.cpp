@@ -20,31 +20,31 @@ constexpr int kNameLength = 41;
 
 using PidTable = std::array<std::unique_ptr<PidLoop>, kMaxPidLoops + 1>;
 
-std::map<const Extension*, PidTable>& Tables() {
-    static std::map<const Extension*, PidTable> tables;
+std::map<const RTExtension*, PidTable>& Tables() {
+    static std::map<const RTExtension*, PidTable> tables;
     return tables;
 }
 
 PidTable* Table() {
-    Extension* extension = Ext();
+    RTExtension* extension = Ext();
     return extension != nullptr ? &Tables()[extension] : nullptr;
 }
 
 // The library's clean-up frees every controller of the context (its sets go with the rest).
 const bool kRegistered = [] {
-    RegisterCleanupStep([](Extension& extension) { Tables().erase(&extension); });
+    RegisterCleanupStep([](RTExtension& extension) { Tables().erase(&extension); });
     return true;
 }();
 
-DataSet* ProcessSet(const PidLoop& loop) {
+DynDataSet* ProcessSet(const PidLoop& loop) {
     return FindDataSet(loop.processId, loop.processSerial);
 }
-DataSet* OutputSet(const PidLoop& loop) {
+DynDataSet* OutputSet(const PidLoop& loop) {
     return FindDataSet(loop.outputId, loop.outputSerial);
 }
 
 // Lowers a set's channel count; its history ring is laid out for the new count from empty.
-void LimitChannels(DataSet& set, int channels) {
+void LimitChannels(DynDataSet& set, int channels) {
     if (set.channels <= channels) {
         return;
     }
@@ -138,12 +138,12 @@ extern "C" DK_API int WRDefinePID(int processSet, int outputSet, const char* nam
         return 0;
     }
     auto loop = std::make_unique<PidLoop>();
-    if (DataSet* set = processSet != 0 ? FindDataSet(processSet) : nullptr) {
+    if (DynDataSet* set = processSet != 0 ? FindDataSet(processSet) : nullptr) {
         loop->processId = processSet;
         loop->processSerial = set->serial;
         LimitChannels(*set, 2);
     }
-    if (DataSet* set = outputSet != 0 ? FindDataSet(outputSet) : nullptr) {
+    if (DynDataSet* set = outputSet != 0 ? FindDataSet(outputSet) : nullptr) {
         loop->outputId = outputSet;
         loop->outputSerial = set->serial;
         LimitChannels(*set, 1);
@@ -231,7 +231,7 @@ extern "C" DK_API int WRCalcPID(int id, float processValue, float* output) {
         float sample[2] = {processValue, p.setpoint};
         WRUpdateData(p.processId, sample, nullptr);
     }
-    if (DataSet* set = OutputSet(p)) {
+    if (DynDataSet* set = OutputSet(p)) {
         float sample[1] = {u};
         WRUpdateData(p.outputId, sample, nullptr);
         const bool autoShown = (set->bits & (1u << kAutoBit)) != 0;

@@ -61,20 +61,20 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
                                             int colour2, float span, float timeStep, float barWidth,
                                             int units, int format, int decimals, int grid, int alarmLines,
                                             int* ids) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr || graph == nullptr) {
         return 0;
     }
     if (ids != nullptr) {
         std::fill(ids, ids + kIdCount, 0);
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const CkLine savedLine = context != nullptr ? context->line : CkLine{};
     if (colour2 >= 0) {
         CkSetBackground(graph, CkColourOfIndex(colour2));
     }
-    const TextDefaults d = GraphTextDefaults(*graph, -1);
+    const TextDefaults d = rtGraphTextDefaults(*graph, -1);
     const int axisColour = colour1 >= 0 ? colour1 : d.contrast;
     if (context != nullptr) {
         context->font.points = d.points;
@@ -104,7 +104,7 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
     const double right = 1.0 - (names + 4.5 * h + 14) / W;
     const double bottom = 1.0 - (1.8 * h + 6) / H;
     if ((right - left) * (bottom - top) <= kMinPlotShare || right <= left || bottom <= top) {
-        ReportError(kErrWindowTooSmall, kTextAfter, " - WRSetAutoScroll");
+        rtReportError(kErrWindowTooSmall, kTextAfter, " - WRSetAutoScroll");
         if (context != nullptr) {
             context->font = savedFont;
         }
@@ -165,7 +165,11 @@ extern "C" DK_API int WRSetAutoScrollGraph2(CkGraph* graph, int dataSet, float s
     if (alarmLines != 0) {
         const int shown[5] = {1, 1, 1, 0, 0};
         const int styles[5] = {2, 1, 1, 0, 0};
-        record[kAlarmLinesId] = WRSetAlarmLines(graph, dataSet, 0, 1, shown, styles, nullptr, nullptr);
+        // On a dark face the limits take light colours.
+        const bool dark = d.backgroundIndex == 0 || d.backgroundIndex == 1 || d.backgroundIndex == 9;
+        const int light[5] = {10, 12, 11, 13, 14};
+        record[kAlarmLinesId] =
+            WRSetAlarmLines(graph, dataSet, 0, 1, shown, styles, nullptr, dark ? light : nullptr);
     }
     // The legend of names and, under it, the present values in the traces' colours.
     std::vector<char> rows(texts.size() * 42, '\0');

@@ -73,9 +73,9 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     if (scroll == nullptr || scroll->ringFull == 0 || scroll->dataSet == nullptr) {
         return 0;
     }
-    DataSet* live = scroll->historyView != 0 ? scroll->live : scroll->dataSet;
+    DynDataSet* live = scroll->historyView != 0 ? scroll->live : scroll->dataSet;
     if (scroll->IsLogic() || !live->HasHistory()) {
-        ReportError(kErrNoHistory, kTextAfter, live->name);
+        rtReportError(kErrNoHistory, kTextAfter, live->name);
         return 0;
     }
     // A view that is already open is taken again from the live set.
@@ -85,7 +85,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     scroll->copy = CopyDataSet(*live);
     scroll->live = live;
     scroll->dataSet = scroll->copy.get();
-    const DataSet& copy = *scroll->copy;
+    const DynDataSet& copy = *scroll->copy;
     const int n = scroll->n;
     const double p = std::max(0.0f, position);
     int first = static_cast<int>(p / scroll->step + 0.5);
@@ -144,7 +144,7 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
     if (scroll == nullptr || scroll->historyView == 0 || !scroll->copy) {
         return 0;
     }
-    const DataSet& copy = *scroll->copy;
+    const DynDataSet& copy = *scroll->copy;
     const int n = scroll->n;
     const int s = Round(distance / scroll->step);
     int newLast = scroll->historyPosition - s;
@@ -180,14 +180,18 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
 }
 
 extern "C" DK_API int WRReconnectDynDataSet(CkGraph* graph, int id, int dataSet) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRReconnectDynDataSet");
         return 0;
     }
-    DynObject* object = FindDyn(graph, id);
-    if (object == nullptr) {
+    if (CkObjectById(graph, id) == nullptr) {
         Report(kErrNoObject, kTextAfter, " - WRReconnectDynDataSet");
+        return 0;
+    }
+    DynObject* object = FindDyn(graph, id);
+    if (object == nullptr) {  // Chartkit's own objects bind no data set
+        Report(kErrNotBindable, kTextAfter, " - WRReconnectDynDataSet");
         return 0;
     }
     if (object->type == DK_SCROLL_GRAPH) {
@@ -214,10 +218,7 @@ extern "C" DK_API void WRSetScrollChannelAlarmColors(CkGraph* graph, int id, int
     if (scroll->dataSet != nullptr && scroll->dataSet == lines->dataSet) {
         scroll->alarmObject = alarmId;
         scroll->alarmColouring = 1;
-        scroll->alarmLevel1 = WorldToDevice(*graph, *scroll, scroll->ValueDirection(),
-                                            scroll->dataSet->alarms[kHigh - 1].limit);
-        scroll->alarmLevel2 =
-            WorldToDevice(*graph, *scroll, scroll->ValueDirection(), scroll->dataSet->alarms[kLow - 1].limit);
+        scroll->AlarmLevels(*graph);
         scroll->alarmHigh = CkQColor(CkColourOfIndex(lines->entries[1].pen.colourIndex));
         scroll->alarmLow = CkQColor(CkColourOfIndex(lines->entries[2].pen.colourIndex));
     } else {

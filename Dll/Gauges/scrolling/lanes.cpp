@@ -28,8 +28,10 @@ extern "C" DK_API int WRSetStackedGraph(CkGraph* graph, int dataSet, float step,
         return 0;
     }
     return CreateScrollGraph(graph, dataSet, kStacked, step, keptFraction, orientation, lineMode, styles,
-                             widths, colours, "WRSetStackedGraph",
-                             [&](ScrollGraph& s) { s.laneFraction = LaneFraction(laneFraction); });
+                             widths, colours, "WRSetStackedGraph", [&](ScrollGraph& s) {
+                                 s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
+                             });
 }
 
 extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, float keptFraction,
@@ -42,6 +44,7 @@ extern "C" DK_API int WRSetLogicGraph(CkGraph* graph, int dataSet, float step, f
                              colours, "WRSetLogicGraph", [&](ScrollGraph& s) {
                                  s.bitCount = std::clamp(bits, 1, kMaxBits);
                                  s.laneFraction = LaneFraction(laneFraction);
+                                 s.blitMode = 1;
                              });
 }
 
@@ -52,7 +55,7 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
         Report(kErrNoObject, kTextAfter, " - WRLogicTags");
         return 0;
     }
-    const DataSet* set = scroll->dataSet;
+    const DynDataSet* set = scroll->dataSet;
     if (set == nullptr) {
         return 0;
     }
@@ -66,7 +69,7 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
     } else {
         texts = CkTextRows(tags, lanes, kTagRow);
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont font = context != nullptr ? context->font : CkFont{};
     const QFontMetrics metrics(CkQFont(font));
     const QSize size = CkGraphSize(graph);

@@ -10,7 +10,7 @@
 namespace dk {
 
 int ScrollGraph::LoadHistoryWindow(int from, int to) {
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (set == nullptr || !set->HasHistory() || IsLogic() || from < 0 || to < from) {
         return 0;
     }
@@ -192,7 +192,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     const double oldHi = horizontal ? x2 : y2;
     if (timeAxis && std::fabs(axis.maximum - axis.minimum) / step >= kMaxRingLength) {
         CkSetAxisRange(&graph, axis.id, oldLo, oldHi, 0);
-        ReportError(kErrRangeTooLarge, kPlain, nullptr);
+        rtReportError(kErrRangeTooLarge, kPlain, nullptr);
         return;
     }
     if (horizontal) {
@@ -210,7 +210,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     CkInvalidate(&graph, rect);
 }
 
-int ScrollGraph::Rebind(CkGraph& graph, DataSet* set) {
+int ScrollGraph::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -251,7 +251,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
         return 0;
     }
     if (span / newStep + 1.5 > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, " - WRChangeScrollGraph");
+        rtReportError(kErrRangeTooLarge, kTextAfter, " - WRChangeScrollGraph");
         return 0;
     }
     scroll->kept = std::clamp(fraction, 0.0f, 1.0f);

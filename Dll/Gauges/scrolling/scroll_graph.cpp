@@ -28,7 +28,7 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir,
+bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
                         const int* styles, const int* widths, const int* colours, const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
@@ -43,7 +43,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     const double count = span / sampleStep + 1.5;
     if (count > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
+        rtReportError(kErrRangeTooLarge, kTextAfter, text.c_str());
         return false;
     }
     step = sampleStep;
@@ -67,6 +67,9 @@ bool ScrollGraph::Setup(CkGraph& graph, DataSet* set, float sampleStep, float ke
     }
     jump = static_cast<float>((1.0 - kept) * span);
     channels = subtype == kScrollBars ? 1 : (subtype == kLogic ? std::clamp(bitCount, 1, 16) : set->channels);
+    if (IsVariable()) {
+        channels = std::max(0, channels - 1);  // the last channel is the time increment
+    }
     points.assign(static_cast<std::size_t>(n), 0);
     device.assign(static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(channels), 0);
     if (IsLogic()) {
@@ -141,13 +144,37 @@ void ScrollGraph::ConvertSlot(const CkGraph& graph, int slot) {
         } else if (subtype == kStacked) {
             v = LaneValue(graph, c, samples[base + static_cast<std::size_t>(c)]);
         } else {
-            v = WorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
+            v = rtWorldToDevice(graph, *this, ValueDirection(), samples[base + static_cast<std::size_t>(c)]);
         }
         device[base + static_cast<std::size_t>(c)] = v;
     }
 }
 
+void ScrollGraph::AlarmLevels(const CkGraph& graph) {
+    if (alarmColouring == 0 || dataSet == nullptr) {
+        return;
+    }
+    alarmLevel1 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kHigh - 1].limit);
+    alarmLevel2 = rtWorldToDevice(graph, *this, ValueDirection(), dataSet->alarms[kLow - 1].limit);
+}
+
+bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
+    const int c = subtype == kScrollBars ? 0 : channel;
+    if (c < 0 || c >= channels) {
+        return false;
+    }
+    *colour = subtype == kScrollBars ? barColour : CkColourOfIndex(pens[c].colourIndex);
+    return true;
+}
+
+void ScrollGraph::PlotChanged(CkGraph& graph) {
+    rect = graph.plot.adjusted(-2, -2, 3, 3);
+    ComputePoints(graph);
+    ConvertAll(graph);
+}
+
 void ScrollGraph::ConvertAll(const CkGraph& graph) {
+    AlarmLevels(graph);
     if (subtype == kStacked || IsLogic()) {
         const int extent = direction == 1 ? graph.plot.height() : graph.plot.width();
         laneHeight = static_cast<int>(extent * laneFraction / std::max(1, LaneCount()));
@@ -158,7 +185,7 @@ void ScrollGraph::ConvertAll(const CkGraph& graph) {
 }
 
 void ScrollGraph::Store(int slot) {
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (IsLogic()) {
         words[static_cast<std::size_t>(slot)] = set->bits;
         return;
@@ -173,15 +200,17 @@ void ScrollGraph::Store(int slot) {
 QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                int toSlot) const {
     QRect r;
+    constexpr int kLineMargin = 3;
     for (int c = 0; c < channels; ++c) {
-        const TracePlot plot = PlotOf(graph, c);
-        const QRect part = PlotExtent(
-            {PointAt(fromPosition, DeviceValue(fromSlot, c)), PointAt(toPosition, DeviceValue(toSlot, c))},
-            plot);
+        const QPoint from = PointAt(fromPosition, DeviceValue(fromSlot, c));
+        const QPoint to = PointAt(toPosition, DeviceValue(toSlot, c));
+        // A plain line touches no more than its pen around the segment; the plot kinds say more.
+        const QRect part = HasPlotKinds() ? PlotExtent({from, to}, PlotOf(graph, c))
+                                          : PointsRect({from, to}, std::max(1, pens[c].width) + kLineMargin);
         r = r.isNull() ? part : (part.isNull() ? r : r.united(part));
     }
     if (subtype == kScrollBars) {
-        const int t = points[static_cast<std::size_t>(toPosition)];
+        const int t = points[static_cast<std::size_t>(toPosition)] + BarOffset(graph);
         const QRect bar = direction == 1
                               ? QRect(QPoint(t, std::min(baseline, DeviceValue(toSlot, 0))),
                                       QPoint(t + thickness, std::max(baseline, DeviceValue(toSlot, 0))))
@@ -233,8 +262,8 @@ int ScrollGraph::BarBaseline(const CkGraph& graph) const {
     const bool alongY = direction == 1;
     const double lo = alongY ? std::min(y1, y2) : std::min(x1, x2);
     const double hi = alongY ? std::max(y1, y2) : std::max(x1, x2);
-    return WorldToDevice(graph, *this, ValueDirection(),
-                         static_cast<float>(std::clamp(double(barBase), lo, hi)));
+    return rtWorldToDevice(graph, *this, ValueDirection(),
+                           static_cast<float>(std::clamp(double(barBase), lo, hi)));
 }
 
 QPoint ScrollGraph::PointAt(int position, int value) const {
@@ -292,7 +321,7 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
         if (v == kPenUp) {
             continue;
         }
-        const int t = points[static_cast<std::size_t>(p)];
+        const int t = points[static_cast<std::size_t>(p)] + BarOffset(graph);
         const QRect bar =
             direction == 1
                 ? QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness - 1, std::max(v, baseline)))
@@ -304,7 +333,13 @@ void ScrollGraph::PaintBars(CkGraph& graph, QPainter& painter) {
             painter.setPen(Qt::NoPen);
         }
     }
-    (void)graph;
+}
+
+int ScrollGraph::BarOffset(const CkGraph& graph) const {
+    const double span = TimeSpan();
+    const double extent = direction == 1 ? graph.plot.width() : graph.plot.height();
+    const int offset = span > 0 ? static_cast<int>(barValue * extent / span) : 0;
+    return direction == 1 ? offset : -offset;
 }
 
 void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
@@ -353,6 +388,16 @@ void ScrollGraph::DetachDataSet() {
     copy.reset();
 }
 
+void ScrollGraph::ReleaseOwn(CkGraph& graph) {
+    (void)graph;
+    if (live != nullptr) {
+        dataSet = live;
+        live = nullptr;
+    }
+    copy.reset();
+    historyView = 0;
+}
+
 void ScrollGraph::Reset(CkGraph& graph) {
     drawn = 0;
     jumped = 0;
@@ -370,7 +415,7 @@ bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
     if (subtype == kScrollBars) {
         for (int p = 0; p < drawn; ++p) {
             const int v = DeviceValue((firstShown + p) % n, 0);
-            const int t = points[static_cast<std::size_t>(p)];
+            const int t = points[static_cast<std::size_t>(p)] + BarOffset(graph);
             const QRect bar =
                 QRect(QPoint(t, std::min(v, baseline)), QPoint(t + thickness, std::max(v, baseline)))
                     .normalized();
@@ -412,17 +457,17 @@ using namespace dk;
 
 namespace dk {
 
-DataSet* ScrollGraphSet(int setId, const char* name) {
-    DataSet* set = FindDataSet(setId);
+DynDataSet* ScrollGraphSet(int setId, const char* name) {
+    DynDataSet* set = FindDataSet(setId);
     if (set == nullptr && (CkCurrent() == nullptr || CkCurrent()->abort == 0)) {
         Report(kErrNoDataSet, kTextAfter, (std::string(" - ") + name).c_str());
     }
     return set;
 }
 
-int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DataSet* set, float step, float kept,
-                  int direction, int lineMode, const int* styles, const int* widths, const int* colours,
-                  const char* name, const std::function<void(ScrollGraph&)>& tune) {
+int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSet* set, float step,
+                  float kept, int direction, int lineMode, const int* styles, const int* widths,
+                  const int* colours, const char* name, const std::function<void(ScrollGraph&)>& tune) {
     object->lineMode = lineMode;
     if (tune) {
         tune(*object);
@@ -436,7 +481,7 @@ int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DataSet* 
 int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,
                       int lineMode, const int* styles, const int* widths, const int* colours,
                       const char* name, const std::function<void(ScrollGraph&)>& tune) {
-    DataSet* set = ScrollGraphSet(setId, name);
+    DynDataSet* set = ScrollGraphSet(setId, name);
     if (set == nullptr) {
         return 0;
     }

@@ -56,12 +56,14 @@ public:
     void Forget(int id) override;
     void DetachDataSet() override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    void PlotChanged(CkGraph& graph) override;
+    bool ChannelColour(int channel, CkColour* colour) const override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// The creation steps shared by the scrolling kinds; false after reporting a failure.
-    bool Setup(CkGraph& graph, DataSet* set, float sampleStep, float keptFraction, int dir, const int* styles,
-               const int* widths, const int* colours, const char* name);
+    bool Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
+               const int* styles, const int* widths, const int* colours, const char* name);
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.
@@ -69,6 +71,8 @@ public:
     /// Device value of ring slot `slot` (all channels) from the sample ring.
     void ConvertSlot(const CkGraph& graph, int slot);
     void ConvertAll(const CkGraph& graph);
+    /// Device positions of the alarm limits that colour the traces.
+    void AlarmLevels(const CkGraph& graph);
     /// Fills the ring from the bound set's history window [from..to] (indexes back from the
     /// newest); only recorded samples are loaded. Returns the count loaded.
     int LoadHistoryWindow(int from, int to);
@@ -84,6 +88,8 @@ public:
     [[nodiscard]] bool HasPlotKinds() const;
     /// The device position the bars and areas start from.
     [[nodiscard]] int BarBaseline(const CkGraph& graph) const;
+    /// How far the bars of a scrolling bar graph stand off their samples, in device units.
+    [[nodiscard]] int BarOffset(const CkGraph& graph) const;
     /// The device point of screen position p at a value coordinate.
     [[nodiscard]] QPoint PointAt(int position, int value) const;
     [[nodiscard]] int ValueDirection() const { return direction == 1 ? 1 : 0; }
@@ -127,8 +133,8 @@ public:
     std::vector<std::uint32_t> words;  ///< n bit words (logic graph)
     std::vector<int> device;           ///< (n + 2) x channels device values
     // History view
-    std::unique_ptr<DataSet> copy;
-    DataSet* live = nullptr;
+    std::unique_ptr<DynDataSet> copy;
+    DynDataSet* live = nullptr;
     int historyView = 0;
     int historyPosition = 0;
     int drawnAtHistoryStart = 0;
@@ -153,6 +159,10 @@ public:
     int cursorColour = -1;  ///< sweep graphs: colour service, below 0 no cursor line
 
 protected:
+    /// A graph deleted while its history view is open drops the private copy and gives back
+    /// the live set, which it still holds.
+    void ReleaseOwn(CkGraph& graph) override;
+
     void Jump(CkGraph& graph);
     void Store(int slot);
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
@@ -164,11 +174,12 @@ protected:
 
 ScrollGraph* FindScroll(const CkGraph* graph, int id);
 /// The data set of a new scrolling graph; reports error 55 with " - name" when there is none.
-DataSet* ScrollGraphSet(int setId, const char* name);
+DynDataSet* ScrollGraphSet(int setId, const char* name);
 /// The set-up and adoption of a made scrolling graph of any kind; the new id or 0.
-int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DataSet* set, float step, float kept,
-                  int direction, int lineMode, const int* styles, const int* widths, const int* colours,
-                  const char* name, const std::function<void(ScrollGraph&)>& tune = nullptr);
+int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSet* set, float step,
+                  float kept, int direction, int lineMode, const int* styles, const int* widths,
+                  const int* colours, const char* name,
+                  const std::function<void(ScrollGraph&)>& tune = nullptr);
 /// The creation of every scrolling kind: data-set check, the object, its set-up, adoption.
 /// `tune` sets the kind's own fields before the set-up. Returns the id or 0.
 int CreateScrollGraph(CkGraph* graph, int setId, int subtype, float step, float kept, int direction,

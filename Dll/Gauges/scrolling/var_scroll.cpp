@@ -34,10 +34,11 @@ void VarScroll::Bounds(double* low, double* high) const {
 
 void VarScroll::Convert(const CkGraph& graph, int slot) {
     timeDevice[static_cast<std::size_t>(slot)] =
-        WorldToDevice(graph, *this, 1 - ValueDirection(), TimeOf(slot));
+        rtWorldToDevice(graph, *this, 1 - ValueDirection(), TimeOf(slot));
     for (int c = 0; c < channels; ++c) {
         device[static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) +
-               static_cast<std::size_t>(c)] = WorldToDevice(graph, *this, ValueDirection(), ValueOf(slot, c));
+               static_cast<std::size_t>(c)] =
+            rtWorldToDevice(graph, *this, ValueDirection(), ValueOf(slot, c));
     }
 }
 
@@ -157,6 +158,14 @@ void VarScroll::Paint(CkGraph& graph, QPainter& painter) {
     }
 }
 
+void VarScroll::PlotChanged(CkGraph& graph) {
+    rect = graph.plot.adjusted(-2, -2, 3, 3);
+    AlarmLevels(graph);
+    for (int p = 0; p < drawn; ++p) {
+        Convert(graph, (firstShown + p) % n);
+    }
+}
+
 void VarScroll::Rescale(CkGraph& graph, const CkAxis& axis) {
     if (axis.horizontal != 0) {
         x1 = axis.minimum;
@@ -177,7 +186,7 @@ void VarScroll::Rescale(CkGraph& graph, const CkAxis& axis) {
     CkInvalidate(&graph, rect);
 }
 
-int VarScroll::Rebind(CkGraph& graph, DataSet* set) {
+int VarScroll::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -200,7 +209,7 @@ constexpr int kRingGaps = kVariableRing - 1;
 int CreateVariable(CkGraph* graph, int dataSet, int subtype, float kept, int direction, int lineMode,
                    const int* styles, const int* widths, const int* colours, const int* kinds,
                    const int* sizes, const int* parameters, const float* bars) {
-    DataSet* set = ScrollGraphSet(dataSet, "WRSetVarScroll");
+    DynDataSet* set = ScrollGraphSet(dataSet, "WRSetVarScroll");
     if (set == nullptr) {
         return 0;
     }
@@ -211,7 +220,8 @@ int CreateVariable(CkGraph* graph, int dataSet, int subtype, float kept, int dir
     VarScroll* raw = object.get();
     const double span = std::fabs(direction == 1 ? graph->x2 - graph->x1 : graph->y2 - graph->y1);
     const float step = static_cast<float>(span / kRingGaps);
-    const int n = set->channels;
+    // The last channel is the time increment: the arrays hold one entry per channel drawn.
+    const int n = set->channels - 1;
     const int id = SetUpAndAdopt(graph, std::move(object), set, step, kept, direction, lineMode, styles,
                                  widths, colours, "WRSetVarScroll", [&](ScrollGraph& s) {
                                      s.blitMode = 1;

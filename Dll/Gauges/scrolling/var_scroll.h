@@ -20,7 +20,8 @@ public:
     void Update(CkGraph& graph) override;
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    void PlotChanged(CkGraph& graph) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
 
     [[nodiscard]] float TimeOf(int slot) const { return samples[Index(slot, channels)]; }
     [[nodiscard]] float ValueOf(int slot, int c) const { return samples[Index(slot, c)]; }

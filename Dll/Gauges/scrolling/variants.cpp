@@ -17,7 +17,7 @@ struct Plots {
 };
 
 // Per-channel plot kinds, sizes and parameters, and the bar fields, before the set-up.
-std::function<void(ScrollGraph&)> Tune(const DataSet& set, const Plots& plots, int blitMode) {
+std::function<void(ScrollGraph&)> Tune(const DynDataSet& set, const Plots& plots, int blitMode) {
     const int n = set.channels;
     return [n, plots, blitMode](ScrollGraph& s) {
         s.blitMode = blitMode;
@@ -37,7 +37,7 @@ std::function<void(ScrollGraph&)> Tune(const DataSet& set, const Plots& plots, i
 
 int Scrolling(CkGraph* graph, int dataSet, float step, float kept, int direction, const int* colours,
               const int* widths, const Plots& plots) {
-    DataSet* set = ScrollGraphSet(dataSet, "WRSetScrollGraph");
+    DynDataSet* set = ScrollGraphSet(dataSet, "WRSetScrollGraph");
     if (set == nullptr) {
         return 0;
     }
@@ -51,7 +51,7 @@ int Scrolling(CkGraph* graph, int dataSet, float step, float kept, int direction
 
 int Sweep(CkGraph* graph, int dataSet, int subtype, float step, int direction, int lineMode, int cursorColour,
           const int* styles, const int* widths, const int* colours, const Plots& plots, int blitMode) {
-    DataSet* set = ScrollGraphSet(dataSet, "WRSetSweepGraph");
+    DynDataSet* set = ScrollGraphSet(dataSet, "WRSetSweepGraph");
     if (set == nullptr) {
         return 0;
     }

@@ -20,10 +20,10 @@ TEST_F(GaugeTest, EvaluationRulesByKind) {
         std::vector<int> states;  // state reported at each change
     };
     const Case cases[] = {
-        {2, 0, 0, {1, 0, 0.0001f}, {1, 0}},        // low: exactly the limit sets
-        {3, 5, 0.5f, {5, 4.6f, 4.4f}, {1, 0}},     // high-high with hysteresis
-        {5, 2, 0, {0, 3, 3.5f, 10}, {1, 0, 1}},    // rate: jump of 3, then 0.5, then 6.5
-        {6, 1, 0, {0.5f, 2, 0.2f}, {1, 0}},        // deviation from setpoint 0
+        {2, 0, 0, {1, 0, 0.0001f}, {1, 0}},      // low: exactly the limit sets
+        {3, 5, 0.5f, {5, 4.6f, 4.4f}, {1, 0}},   // high-high with hysteresis
+        {5, 2, 0, {0, 3, 3.5f, 10}, {1, 0, 1}},  // rate: jump of 3, then 0.5, then 6.5
+        {6, 1, 0, {0.5f, 2, 0.2f}, {1, 0}},      // deviation from setpoint 0
     };
     for (const Case& c : cases) {
         const int id = Set(1);
@@ -88,8 +88,8 @@ TEST_F(GaugeTest, AnnunciatorBoxTurnsToColourBAndBack) {
     WRSetAlarmHyst(id, 1, 0);
     const int boxColours[1] = {0x00C0C0C0};
     const int textColours[1] = {0};
-    const int panel = WRSetAnnun3(graph, id, 11, 0, -1, textColours, boxColours, 0x0000FFFF, 0x000000FF, 1, 1,
-                                  nullptr, 1);
+    const int panel =
+        WRSetAnnun3(graph, id, 11, 0, -1, textColours, boxColours, 0x0000FFFF, 0x000000FF, 1, 1, nullptr, 1);
     ASSERT_NE(panel, 0);
     const int valueText = WRGetAnnVal(graph, panel, 0);
     ASSERT_NE(valueText, 0);

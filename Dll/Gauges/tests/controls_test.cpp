@@ -12,7 +12,9 @@ int Buttons(DkGraph, int, int newState, int oldState) {
     g_lastOld = oldState;
     return 1;
 }
-int Scrolls(DkGraph, int, float*, float*) { return 1; }
+int Scrolls(DkGraph, int, float*, float*) {
+    return 1;
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ TEST_F(GaugeTest, ButtonGroupIdsStatesAndLimits) {
         WRSetLEDControl(graph, 0.1f, 0.1f, 0.05f, 0x00404040, 10, 8);  // ids 1..2 before the group
     }
     WRSetLEDControl(graph, 0.1f, 0.1f, 0.05f, 0x00404040, 10, 8);
-    const int group = WRSetButtonGroup(graph, Buttons, 0, 0.1f, 0.1f, 0.5f, 0.2f, 0xC0C0C0, 3, 1, &captions[0][0], 0);
+    const int group =
+        WRSetButtonGroup(graph, Buttons, 0, 0.1f, 0.1f, 0.5f, 0.2f, 0xC0C0C0, 3, 1, &captions[0][0], 0);
     ASSERT_EQ(group, 4);
     EXPECT_NE(WRGetButtonWindow(graph, group, 2), nullptr);
     EXPECT_EQ(WRGetButtonWindow(graph, group, 3), nullptr);
@@ -76,4 +79,15 @@ TEST_F(GaugeTest, TogglesAndLedsFlipWithoutCallingTheHost) {
         EXPECT_EQ(WRGetButtonState(graph, id), 0);
     }
     EXPECT_EQ(g_calls, 0);
+}
+
+TEST_F(GaugeTest, AButtonDeletedWhileDrawnPressedLeavesTheDelayNothingToRedraw) {
+    CkGraph* other = CkCreateGraph(page, QRectF(0, 0, 0.5, 0.5));
+    const int push = WRSetButtonControl(other, Buttons, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f, 0xC0C0C0, "GO", 0);
+    g_calls = 0;
+    EXPECT_EQ(WRChangeButtonState(other, push, 1), 1);
+    EXPECT_EQ(g_calls, 1);
+    WRDeleteRTGraph(other);
+    ButtonDelayEnd(nullptr, 0, 0, 0);  // the graph is gone: nothing of it may be read
+    EXPECT_EQ(g_calls, 1);
 }

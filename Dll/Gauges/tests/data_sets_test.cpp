@@ -122,6 +122,11 @@ TEST_F(GaugeTest, BoundSetsCannotBeFreedAndRebindingMovesTheCounts) {
     EXPECT_EQ(WRFreeDynDataSet(b), 0);
     WRDeleteRTObject(graph, text);
     EXPECT_EQ(WRFreeDynDataSet(b), 1);
+    const int axis = CkCreateAxis(graph, true, 0, 1, 0.1, 0);
+    CkClearErrors();
+    EXPECT_EQ(WRReconnectDynDataSet(graph, axis, a), 0);
+    EXPECT_EQ(WRReconnectDynDataSet(graph, axis, Set(1)), 0);
+    EXPECT_TRUE(Reported(29)) << "an axis binds no data set";
 }
 
 TEST_F(GaugeTest, UpdatesReachOnlyTheGivenGraphOrTheMarkedPages) {

@@ -63,7 +63,7 @@ protected:
         WRUpdateData(set, v.data(), g != nullptr ? g : graph);
     }
 
-    CkContext context;
+    RTContext context;
     CkPage* page = nullptr;
     CkGraph* graph = nullptr;
 };

@@ -11,8 +11,8 @@ constexpr double kPi = 3.141592653589793;
 
 int MeterOf(CkGraph* graph, int set, int from, int to) {
     const int colours[1] = {12};  // red needle
-    return WRSetMeter(graph, set, 0, 0, 1, 0.5f, 0.5f, 0.8f, from, to, 1, colours, 0.05f, 0.1f, 1, 0, 0, 1, 0, 1, 0,
-                      0.4f, 0, 0, 0, 0, 0, 0, nullptr);
+    return WRSetMeter(graph, set, 0, 0, 1, 0.5f, 0.5f, 0.8f, from, to, 1, colours, 0.05f, 0.1f, 1, 0, 0, 1, 0,
+                      1, 0, 0.4f, 0, 0, 0, 0, 0, 0, nullptr);
 }
 
 // True when the needle (red) crosses the point 100 pixels from the centre at the angle.
@@ -89,8 +89,8 @@ TEST_F(GaugeTest, MeterRefusesOtherObjectsAndKeepsItsRange) {
 TEST_F(GaugeTest, AMeterOfEightChannelsShowsFiveNeedlesAndANewRangeMovesThem) {
     const int id = Set(8);
     const int colours[8] = {12, 12, 12, 12, 12, 12, 12, 12};
-    const int meter = WRSetMeter(graph, id, -1, 0, 1, 0.5f, 0.5f, 0.8f, 310, 230, 1, colours, 0.05f, 0.1f, 0, 0, 0, 1,
-                                 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    const int meter = WRSetMeter(graph, id, -1, 0, 1, 0.5f, 0.5f, 0.8f, 310, 230, 1, colours, 0.05f, 0.1f, 0,
+                                 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
     ASSERT_NE(meter, 0);
     Feed(id, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     EXPECT_TRUE(NeedleAt(CkRenderGraph(graph), 90));
@@ -99,4 +99,20 @@ TEST_F(GaugeTest, AMeterOfEightChannelsShowsFiveNeedlesAndANewRangeMovesThem) {
     const QImage image = CkRenderGraph(graph);
     EXPECT_TRUE(NeedleAt(image, 230));
     EXPECT_FALSE(NeedleAt(image, 90));
+}
+
+TEST_F(GaugeTest, AMeterShowsAnyOneChannelOfItsSetAndRefusesOneBeyondIt) {
+    const int id = Set(8);
+    const int colours[1] = {12};
+    auto meterOn = [&](int channel) {
+        return WRSetMeter(graph, id, channel, 0, 1, 0.5f, 0.5f, 0.8f, 310, 230, 1, colours, 0.05f, 0.1f, 0, 0,
+                          0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    };
+    EXPECT_EQ(meterOn(8), 0);
+    EXPECT_EQ(meterOn(40), 0);
+    ASSERT_NE(meterOn(7), 0);
+    Feed(id, {0, 0, 0, 0, 0, 0, 0, 0.5f});
+    const QImage image = CkRenderGraph(graph);
+    EXPECT_TRUE(NeedleAt(image, 90));
+    EXPECT_FALSE(NeedleAt(image, 230));
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -190,5 +191,34 @@ TEST_F(Persistence, RecordsOutOfRangeOrCutShortRestoreNothing) {
         CkDeleteGraph(restored);
         restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
         EXPECT_FALSE(Restore(good.left(cut), restored)) << cut;
+    }
+}
+
+TEST_F(Persistence, EveryScrollingKindRestoresAsItWasSaved) {
+    const int set = WRDefineDynDataSet("Engine", 3, "", nullptr, 600, nullptr);
+    const int colours[3] = {9, 12, 2};
+    const int kinds[3] = {11, 10, 2};
+    const std::function<int(CkGraph*)> makers[] = {
+        [&](CkGraph* g) { return WRSetSweepGraph(g, set, 0.05f, 1, 0, 8, nullptr, nullptr, colours); },
+        [&](CkGraph* g) {
+            return WRSetScrollComboGraph(g, set, 0.25f, 0.5f, 1, kinds, colours, nullptr, nullptr, nullptr, 0,
+                                         0, 0.1f);
+        },
+        [&](CkGraph* g) { return WRSetVarScroll(g, set, 0.5f, 1, 0, nullptr, nullptr, colours); },
+        [&](CkGraph* g) { return WRSetXYGraph(g, set, 30, nullptr, nullptr, colours); },
+        [&](CkGraph* g) { return WRSetDynLineGraph(g, set, 0, 1, 0, 10, 0, 0, 1, 0xFF); },
+    };
+    for (const auto& make : makers) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        CkSetWorld(graph, 0, 10, 0, 1);
+        const int id = make(graph);
+        ASSERT_NE(id, 0);
+        const int subtype = CkObjectById(graph, id)->subtype;
+        CkDeleteGraph(restored);
+        restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
+        ASSERT_TRUE(Restore(Save(graph), restored));
+        ASSERT_EQ(restored->objectCount, 1) << subtype;
+        EXPECT_EQ(CkObjectById(restored, 1)->subtype, subtype);
     }
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
     CkSetWorld(graph, 0, 10, 0, 1);
     const int colours[2] = {9, 12};
     WRSetScrollGraph(graph, set, 0.1f, 0.7f, 1, 0, nullptr, nullptr, colours);
-    WRSetMeter(graph, set, 0, 0, 1, 0.8f, 0.3f, 0.3f, 225, -45, 4, colours, 0.06f, 0.1f, 1, 0, 0, 1, 1, 2, 0, 0.4f, 1, 0,
-               0, 0, 1, 0, nullptr);
+    WRSetMeter(graph, set, 0, 0, 1, 0.8f, 0.3f, 0.3f, 225, -45, 4, colours, 0.06f, 0.1f, 1, 0, 0, 1, 1, 2, 0,
+               0.4f, 1, 0, 0, 0, 1, 0, nullptr);
     const DkColour fills[2] = {0x00C08040, 0x004080C0};
     WRSetBargraph(graph, set, 0, 0, 0.2f, 0.4f, -1, fills, nullptr, nullptr);
     WRSetDynText(graph, set, -1, 0.02f, 0.02f, 0, 0, 0, 1, colours, 15, 0, 6, 2, 0, 0);
@@ -76,4 +77,106 @@ TEST_F(GaugeTest, DeletingAPageReleasesEveryObjectOnce) {
     KillRTPage(1);    // and the gauge library's, afterwards: nothing is released twice
     EXPECT_EQ(WRFreeDynDataSet(set), 1);
     page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), kCkWhite);
+}
+
+TEST_F(GaugeTest, AResizedGraphDrawsItsTracesAndBarsForItsNewSize) {
+    const int set = Set(1);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int colours[1] = {2};
+    WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, colours);
+    WRSetAlarm(set, 1, 0.75f, "HIGH");
+    const int lines[5] = {0, 1, 0, 0, 0};
+    const int lineColours[5] = {2, 4, 1, 12, 9};
+    WRSetAlarmLines(graph, set, 0, 1, lines, nullptr, nullptr, lineColours);
+    const DkColour blue[1] = {0xFF0000};
+    WRSetBargraph(graph, set, 0, 0, 8, 8, 1, blue, nullptr, nullptr);
+    for (int i = 0; i < 50; ++i) {
+        Feed(set, {0.25f});
+    }
+    CkResizePage(page, QSize(400, 600));
+    const QImage image = CkRenderGraph(graph);
+    ASSERT_EQ(image.height(), 600);
+    auto rowsOf = [&](int x, auto&& isColour) {
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            if (isColour(image.pixelColor(x, y))) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    };
+    // Value 0.25 of a plot 600 high lies 150 above its bottom, the high line 150 below its top.
+    const auto trace =
+        rowsOf(100, [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; });
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NEAR(trace.front(), 449, 1);
+    const auto high =
+        rowsOf(300, [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; });
+    ASSERT_FALSE(high.empty());
+    EXPECT_NEAR(high.front(), 150, 1);
+    const auto bar =
+        rowsOf(320, [](const QColor& c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 80; });
+    ASSERT_FALSE(bar.empty());
+    EXPECT_NEAR(bar.front(), 449, 1);
+    EXPECT_NEAR(bar.back(), 599, 1);
+}
+
+TEST_F(GaugeTest, EveryKindResizedDrawsLikeOneMadeAtItsNewSize) {
+    struct Kind {
+        const char* name;
+        int channels;
+        std::function<int(CkGraph*, int)> make;
+    };
+    const int colours[3] = {9, 12, 2};
+    const int widths[3] = {2, 1, 3};
+    const Kind all[] = {
+        {"scrolling", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetScrollGraph(g, s, 0.1f, 0.8f, 1, 0, nullptr, widths, colours);
+         }},
+        {"stacked", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetStackedGraph(g, s, 0.1f, 0.8f, 1, 0, 1, nullptr, widths, colours);
+         }},
+        {"sweep", 2,
+         [&](CkGraph* g, int s) { return WRSetSweepGraph(g, s, 0.25f, 1, 0, 12, nullptr, widths, colours); }},
+        {"XY", 2, [&](CkGraph* g, int s) { return WRSetXYGraph(g, s, 25, nullptr, widths, colours); }},
+        {"variable time", 2,
+         [&](CkGraph* g, int s) { return WRSetVarScroll(g, s, 0.3f, 1, 0, nullptr, widths, colours); }},
+        {"bars", 2,
+         [&](CkGraph* g, int s) { return WRSetBargraph(g, s, 0, 0, 3, 7, -1, nullptr, nullptr, colours); }},
+        {"meter", 2,
+         [&](CkGraph* g, int s) {
+             return WRSetMeter(g, s, -1, 0, 10, 0.5f, 0.5f, 0.6f, 225, -45, 2, colours, 0.05f, 1, 1, 0, 0, 0,
+                               1, 1, 0, 0.3f, 1, 0, 0, 0, 0, 0, nullptr);
+         }},
+    };
+    CkPage* tall = CkCreatePage(&context, 2, nullptr, QStringLiteral("PAGE2"), kCkWhite);
+    CkResizePage(tall, QSize(400, 600));
+    for (const Kind& kind : all) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        CkGraph* fresh = CkCreateGraph(tall, QRectF(0, 0, 1, 1));
+        const int set = Set(kind.channels, 100);
+        for (CkGraph* g : {graph, fresh}) {
+            CkSetWorld(g, 0, 10, 0, 10);
+            ASSERT_NE(kind.make(g, set), 0) << kind.name;
+        }
+        for (int i = 0; i < 60; ++i) {
+            float v[2] = {5 + 4 * std::sin(i * 0.2f), 0.1f + 0.05f * (i % 3)};
+            WRUpdateData(set, v, nullptr);
+        }
+        CkResizePage(page, QSize(400, 600));
+        int differing = 0;
+        const QImage resized = CkRenderGraph(graph), made = CkRenderGraph(fresh);
+        for (int y = 0; y < made.height(); ++y) {
+            for (int x = 0; x < made.width(); ++x) {
+                differing += resized.pixel(x, y) != made.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << kind.name;
+        CkDeleteGraph(fresh);
+        CkResizePage(page, QSize(400, 300));
+    }
+    KillRTPage(2);
 }

@@ -7,7 +7,9 @@
 namespace {
 
 // The trace's colour (index 2, dark green) dominates the pixel.
-bool Trace(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
+bool Trace(const QColor& c) {
+    return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+}
 
 struct Scope {
     int set = 0;
@@ -70,10 +72,11 @@ TEST_F(GaugeTest, LabelsAdvanceByTheJumpDistance) {
     }
     // A reset to 0 and an advance of 0 are no-ops; the labels already moved by 1 s at the jump:
     // resetting to 1 s is therefore no change that needs drawing.
-    graph->dirty = QRegion();
-    WRResetTimeLabels(graph, s.labels, 1.0f);
     CkObject* labels = CkObjectById(graph, s.labels);
     ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->Text(), QStringLiteral("1.0"));
+    graph->dirty = QRegion();
+    WRResetTimeLabels(graph, s.labels, 1.0f);
     graph->dirty = QRegion();
     WRUpdateTimeLabels(graph, s.labels, 0.04f);  // below half a decimal: nothing to redraw
     EXPECT_TRUE(graph->dirty.isEmpty());
@@ -141,6 +144,36 @@ TEST_F(GaugeTest, HistoryViewOfAFullRingCountsEverySampleThatArrived) {
     EXPECT_EQ(rows, (std::vector<int>{225}));
 }
 
+TEST_F(GaugeTest, HistoryLabelsCountAllThreeThousandFiveHundredSamplesOfTheRing) {
+    const Scope s = MakeScope(graph, 3000);
+    for (int i = 0; i < 500; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    // 40 jumps of 1 s; 100 samples on screen, the first at 40 s.
+    const CkObject* labels = CkObjectById(graph, s.labels);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->Text(), QStringLiteral("40.0"));
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, nullptr), 1);
+    EXPECT_EQ(labels->Text(), QStringLiteral("39.9")) << "the view shows the newest 101 samples";
+    for (int i = 0; i < 3500; ++i) {
+        Feed(s.set, {0.25f});
+    }
+    ASSERT_EQ(WRResumeScroll(graph, s.graphId), 1);
+    // The ring turned more than once meanwhile; the newest of 4000 samples lies at 399.9 s.
+    EXPECT_EQ(labels->Text(), QStringLiteral("389.9"));
+}
+
+TEST_F(GaugeTest, DeletingAGraphWithAnOpenHistoryViewGivesItsSetBack) {
+    const Scope s = MakeScope(graph, 300);
+    for (int i = 0; i < 150; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, nullptr), 1);
+    EXPECT_EQ(WRFreeDynDataSet(s.set), 0);
+    WRDeleteRTObject(graph, s.graphId);
+    EXPECT_EQ(WRFreeDynDataSet(s.set), 1);
+}
+
 TEST_F(GaugeTest, HistoryRefusalsAndMoves) {
     const Scope s = MakeScope(graph, 1000);
     for (int i = 0; i < 50; ++i) {
@@ -180,6 +213,9 @@ TEST_F(GaugeTest, TimeLabelSlotsHoldThree) {
     EXPECT_EQ(WRStartTimeLabelsUpdate(graph, s.graphId, s.labels), 0) << "types are checked";
     WRDeleteRTObject(graph, more[1]);
     EXPECT_EQ(WRStartTimeLabelsUpdate(graph, more[0], s.graphId), 1) << "a deleted label frees its slot";
+    EXPECT_EQ(CkAxisById(graph, s.axis)->timeLabels, more[2]);
+    WRDeleteRTObject(graph, more[2]);
+    EXPECT_EQ(CkAxisById(graph, s.axis)->timeLabels, 0) << "the axis forgets deleted labels";
 }
 
 TEST_F(GaugeTest, LogicGraphLanesFollowTheBitWord) {
@@ -192,4 +228,73 @@ TEST_F(GaugeTest, LogicGraphLanesFollowTheBitWord) {
         WRUpdateBinaryData(set, word, graph);
     }
     EXPECT_EQ(WRShowHist(graph, lanes, 0, 0, nullptr), 0);
+    EXPECT_EQ(WRGetDynBitBltMode(graph, lanes), 1) << "lanes are made with their update flag set";
+}
+
+TEST_F(GaugeTest, AlarmColoursFollowTheLimitsWhicheverWayTheAxisRuns) {
+    // Beyond the high limit a trace takes the high line's colour (red), beyond the low one the
+    // low line's (navy), on an axis that runs upwards and on one that runs downwards.
+    struct Case {
+        double y1, y2;
+        float value;
+        int row;
+        bool red, navy;
+    };
+    const Case cases[] = {
+        {0, 1, 0.9f, 30, true, false},    // 0.9 near the top of an upward axis
+        {1, 0, 0.9f, 270, true, false},   // and near the bottom of a downward one
+        {1, 0, 0.5f, 150, false, false},  // between the limits: the trace's own colour
+        {1, 0, 0.1f, 30, false, true},    // below the low limit
+    };
+    for (const Case& c : cases) {
+        const int set = Set(1);
+        CkSetWorld(graph, 0, 10, c.y1, c.y2);
+        WRSetAlarm(set, 1, 0.75f, "HIGH");
+        WRSetAlarm(set, 2, 0.25f, "LOW");
+        const int colours[1] = {2};
+        const int scroll = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, colours);
+        const int hidden[5] = {0, 0, 0, 0, 0};
+        const int lineColours[5] = {2, 12, 1, 12, 9};
+        const int lines = WRSetAlarmLines(graph, set, 0, 1, hidden, nullptr, nullptr, lineColours);
+        WRSetScrollChannelAlarmColors(graph, scroll, lines);
+        ASSERT_EQ(WRGetScrollChannelAlarmColors(graph, scroll), lines);
+        for (int i = 0; i < 50; ++i) {
+            Feed(set, {c.value});
+        }
+        const QColor pixel = CkRenderGraph(graph).pixelColor(100, c.row);
+        EXPECT_EQ(pixel.red() > 200 && pixel.blue() < 80, c.red)
+            << c.y1 << " " << c.value << " " << pixel.name().toStdString();
+        EXPECT_EQ(pixel.blue() > 90 && pixel.red() < 80 && pixel.green() < 80, c.navy) << c.value;
+        EXPECT_EQ(Trace(pixel), !c.red && !c.navy) << c.value;
+        WRDeleteRTObject(graph, scroll);
+        WRDeleteRTObject(graph, lines);
+    }
+}
+
+TEST_F(GaugeTest, AHistoryShorterThanTheScreenShowsOnlyWhatWasRecorded) {
+    // 50 recorded samples, 101 screen positions: the view shows 50 and the rest stays empty,
+    // also after the history was reset and refilled.
+    const Scope s = MakeScope(graph, 50);
+    for (int i = 0; i < 150; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    auto traceEnd = [&] {
+        const QImage image = CkRenderGraph(graph);
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            last = Trace(image.pixelColor(x, 150)) ? x : last;
+        }
+        return last;
+    };
+    float effective = -1;
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, &effective), 1);
+    EXPECT_EQ(effective, 0);
+    EXPECT_NEAR(traceEnd(), 1 + 49 * 3.98, 2.0);
+    ASSERT_EQ(WRResumeScroll(graph, s.graphId), 1);
+    EXPECT_EQ(WRResetHistBuffer(s.set), 50);
+    for (int i = 0; i < 10; ++i) {
+        Feed(s.set, {0.5f});
+    }
+    ASSERT_EQ(WRShowHist(graph, s.graphId, 0, 0, &effective), 1);
+    EXPECT_NEAR(traceEnd(), 1 + 9 * 3.98, 2.0);
 }

@@ -84,7 +84,7 @@ double WidthOf(const QFontMetrics& metrics, const QString& text, int n, int w) {
 }
 
 void SetTextAttributes(int colour, int points, int weight) {
-    if (CkContext* context = CkCurrent()) {
+    if (RTContext* context = CkCurrent()) {
         context->font.colourIndex = colour;
         context->font.points = points;
         context->font.weight = weight;
@@ -99,7 +99,7 @@ using namespace dk;
 extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, int decimals, int points,
                                   const int* textColours, const int* boxColours, DkColour alarmA,
                                   DkColour alarmB, int rows, int columns, const int* show, int style) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAnnun");
         return 0;
@@ -120,7 +120,7 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
     if (!panel) {
         return 0;
     }
-    CkContext* context = CkCurrent();
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const int savedTag = context != nullptr ? context->objectTag : 0;
     Annunciator& p = *panel;
@@ -145,7 +145,7 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
     if (context != nullptr) {
         context->objectTag = 1;
     }
-    const TextDefaults d = GraphTextDefaults(*graph, points);
+    const TextDefaults d = rtGraphTextDefaults(*graph, points);
     const QSize size = CkGraphSize(graph);
     const double W = size.width(), H = size.height();
     const int frame = d.backgroundIndex != 15 ? 15 : 0;
@@ -155,7 +155,7 @@ extern "C" DK_API int WRSetAnnun3(CkGraph* graph, int dataSet, int valueChars, i
     QFontMetrics metrics(measuring);
     int wt = 0;
     if (shown[kShowAlarm] != 0) {
-        wt = AlarmTextWidth(*set, measuring);
+        wt = rtAlarmTextWidth(*set, measuring);
     }
     if (shown[kShowName] != 0) {
         for (int c = 0; c < set->channels; ++c) {
@@ -320,7 +320,7 @@ extern "C" DK_API int WRGetAnnTitle(CkGraph* graph, int id) {
 
 extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars, int decimals, int points,
                                      const int* colours, const char* descriptors, const int* show, int* ids) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAutoText");
         return 0;
@@ -332,8 +332,8 @@ extern "C" DK_API int WRSetAutoText2(CkGraph* graph, int dataSet, int valueChars
     if (descriptors == nullptr) {
         shown[4] = 0;
     }
-    const TextDefaults d = GraphTextDefaults(*graph, points);
-    CkContext* context = CkCurrent();
+    const TextDefaults d = rtGraphTextDefaults(*graph, points);
+    RTContext* context = CkCurrent();
     const CkFont savedFont = context != nullptr ? context->font : CkFont{};
     const QSize size = CkGraphSize(graph);
     const int n = set->channels;

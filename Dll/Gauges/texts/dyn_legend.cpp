@@ -36,7 +36,7 @@ int TraceSymbol(int kind) {
 }
 
 // The bound set of the kinds that bind one (panels, grids, labels and controls have none).
-const DataSet* SetOfLinked(const CkObject* object) {
+const DynDataSet* SetOfLinked(const CkObject* object) {
     if (object == nullptr || object->type < kFirstDynType || object->type == DK_DYN_GRID ||
         object->type == DK_TIME_LABELS || object->type == DK_ANNUNCIATOR ||
         object->type == DK_CHILD_CONTROL) {
@@ -45,7 +45,7 @@ const DataSet* SetOfLinked(const CkObject* object) {
     return static_cast<const DynObject*>(object)->dataSet;
 }
 
-int EntriesOf(const CkObject& linked, const DataSet& set) {
+int EntriesOf(const CkObject& linked, const DynDataSet& set) {
     if (linked.type == DK_SCROLL_GRAPH) {
         return static_cast<const ScrollGraph&>(linked).channels;
     }
@@ -290,7 +290,7 @@ int CreateLegend(CkGraph* graph, float x1, float y1, float x2, float y2, const i
         const std::vector<CkColour> colours(rows.size(), CkColourOfIndex(styles[2] >= 0 ? styles[2] : 0));
         return CkCreateLegend(graph, fractions, rows, colours, styles[3], linked);
     }
-    const DataSet* set = SetOfLinked(object);
+    const DynDataSet* set = SetOfLinked(object);
     if (set == nullptr) {
         return 0;
     }

@@ -4,8 +4,6 @@
 
 #include "core/errors.h"
 #include "datasets/data_set.h"
-#include "meters/meter.h"
-#include "scrolling/scroll_graph.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -178,15 +176,10 @@ QColor DynText::ItemColour(const CkGraph& graph, int item) const {
     if (highlight != 0) {
         return CkQColor(CkColourOfIndex(background));
     }
-    if (DynObject* linked = FindDyn(&graph, link)) {
-        if (linked->type == DK_SCROLL_GRAPH) {
-            const auto* scroll = static_cast<const ScrollGraph*>(linked);
-            return CkQColor(CkColourOfIndex(scroll->pens[std::min(c, kMaxChannels - 1)].colourIndex));
-        }
-        if (linked->type == DK_METER) {
-            const auto* meter = static_cast<const Meter*>(linked);
-            return CkQColor(meter->needles[std::min(c, kMaxNeedles - 1)].colour);
-        }
+    CkColour colour = kCkBlack;
+    if (const DynObject* linked = FindDyn(&graph, link);
+        linked != nullptr && linked->ChannelColour(c, &colour)) {
+        return CkQColor(colour);
     }
     return CkQColor(CkColourOfIndex(colours[channel >= 0 ? 0 : std::min(item, 31)]));
 }
@@ -244,7 +237,7 @@ void DynText::Update(CkGraph& graph) {
     }
 }
 
-int DynText::Rebind(CkGraph& graph, DataSet* set) {
+int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -362,7 +355,7 @@ void AlarmText::AlarmsChanged(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
+int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -370,8 +363,20 @@ int AlarmText::Rebind(CkGraph& graph, DataSet* set) {
     Bind(set);
     dataSet = set;
     channels = set->channels;
+    if (channel >= channels) {
+        channel = channels - 1;
+    }
     CkInvalidate(&graph, rect);
     return 1;
+}
+
+QString AlarmText::Text() const {
+    QStringList texts;
+    const int n = channel >= 0 ? 1 : channels;
+    for (int i = 0; i < n; ++i) {
+        texts << TextOf(channel >= 0 ? channel : i);
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 // ---- Message ---------------------------------------------------------------------------------
@@ -439,7 +444,7 @@ void Message::Update(CkGraph& graph) {
     CkInvalidate(&graph, rect);
 }
 
-TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
+TextDefaults rtGraphTextDefaults(const CkGraph& graph, int points) {
     TextDefaults d;
     d.backgroundIndex = CkNearestIndex(graph.background);
     switch (d.backgroundIndex) {
@@ -501,7 +506,7 @@ TextDefaults GraphTextDefaults(const CkGraph& graph, int points) {
     return d;
 }
 
-int AlarmTextWidth(const DataSet& set, const QFont& font) {
+int rtAlarmTextWidth(const DynDataSet& set, const QFont& font) {
     const QFontMetrics metrics(font);
     int widest = metrics.horizontalAdvance(QString::fromLatin1(set.normal[0] != '\0' ? set.normal : "OK"));
     for (const AlarmEntry& entry : set.alarms) {
@@ -535,7 +540,7 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
                                    float y2, int frameColour, int frameWidth, const int* colours,
                                    int background, int layout, int valueChars, int decimals, int link,
                                    int style) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetDynText");
         return 0;
@@ -581,7 +586,7 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
 extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, float x1, float y1, float x2,
                                      float y2, int frameColour, int frameWidth, int background,
                                      const char* normalText, const int* colours, int alignment, int layout) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetAlarmText");
         return 0;
@@ -601,10 +606,10 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     for (int k = 0; k < kAlarmColours; ++k) {
         text->colours[k] = colours != nullptr ? colours[k] : 0;
     }
-    CopyText(text->normalText,
-             normalText != nullptr ? normalText : (set->normal[0] != '\0' ? set->normal : "OK"));
+    // Without a text of its own the object follows the set's normal text ("OK" while that is empty).
+    CopyText(text->normalText, normalText);
     InitText(*text, graph, x1, y1, frameColour, frameWidth, background, 0);
-    text->textWidth = AlarmTextWidth(*set, text->Font());
+    text->textWidth = rtAlarmTextWidth(*set, text->Font());
     std::memcpy(text->drawnState, set->state, sizeof set->state);
     text->layout = layout;
     text->autoWidth = x2 == 0 ? 1 : 0;
@@ -616,7 +621,7 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
 extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, float x, float y,
                                    int frameColour, int frameWidth, int background, int count, char* texts,
                                    const int* colours) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         Report(kErrNoDataSet, kTextAfter, " - WRSetMessage");
         return 0;
@@ -644,6 +649,7 @@ extern "C" DK_API int WRSetMessage(CkGraph* graph, int dataSet, int firstBit, fl
         message->entries[i].colourIndex = colours != nullptr ? colours[i] : 0;
     }
     message->Measure(*graph);
+    message->shownIndex = message->Choice();  // the bits the set shows already
     return Adopt(graph, std::move(message));
 }
 

@@ -44,7 +44,7 @@ public:
     DynText() : TextObject(DK_DYN_TEXT, 1) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// Baseline position of item i and its alignment.
@@ -74,7 +74,9 @@ public:
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
     void AlarmsChanged(CkGraph& graph) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
+    /// The texts shown, one line per channel.
+    [[nodiscard]] QString Text() const override;
 
     [[nodiscard]] QString TextOf(int channel_) const;
     [[nodiscard]] int ColourOf(int channel_) const;
@@ -102,6 +104,11 @@ public:
     Message() : TextObject(DK_MESSAGE, 1) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Update(CkGraph& graph) override;
+    /// The text shown (the last one chosen), empty before any bit chose one.
+    [[nodiscard]] QString Text() const override {
+        return shownIndex >= 0 && shownIndex < count ? QString::fromLatin1(entries[shownIndex].text)
+                                                     : QString();
+    }
     [[nodiscard]] int Choice() const;
     void Measure(const CkGraph& graph);
 
@@ -123,8 +130,8 @@ struct TextDefaults {
     int points = 9;
     double gx = 0.02, gy = 0.03;
 };
-TextDefaults GraphTextDefaults(const CkGraph& graph, int points);
+TextDefaults rtGraphTextDefaults(const CkGraph& graph, int points);
 /// Widest of a set's alarm texts and its normal text, in pixels with a font.
-int AlarmTextWidth(const DataSet& set, const QFont& font);
+int rtAlarmTextWidth(const DynDataSet& set, const QFont& font);
 
 }  // namespace dk

@@ -40,6 +40,7 @@ public:
         }
     }
     void Update(CkGraph& graph) override { CkInvalidate(&graph, rect); }
+    void PlotChanged(CkGraph& graph) override { rect = graph.plot.adjusted(-1, -1, 2, 2); }
 
     int axisId = 0;
     int major = 0;

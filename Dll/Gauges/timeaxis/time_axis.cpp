@@ -17,8 +17,8 @@ constexpr int kTimeAxisSubtype = 10;
 
 using namespace dk;
 
-extern "C" DK_API int WRDrawTimeAxis(CkGraph* graph, float tickStep, int minorTicks, int tickPosition, int horizontal,
-                                     int timeUnits) {
+extern "C" DK_API int WRDrawTimeAxis(CkGraph* graph, float tickStep, int minorTicks, int tickPosition,
+                                     int horizontal, int timeUnits) {
     if (graph == nullptr) {
         return 0;
     }
@@ -44,7 +44,7 @@ extern "C" DK_API int WRDynGrid(CkGraph* graph, int axisId, int choice, int peri
         return 0;
     }
     if (axisId < 1 || axisId > graph->capacity) {
-        ReportError(kErrTableFull, kPlain, nullptr);
+        rtReportError(kErrTableFull, kPlain, nullptr);
         return 0;
     }
     CkAxis* axis = CkAxisById(graph, axisId);
@@ -73,8 +73,8 @@ extern "C" DK_API int WRDynGrid(CkGraph* graph, int axisId, int choice, int peri
     return Adopt(graph, std::move(grid));
 }
 
-extern "C" DK_API int WRAutoRescale(CkGraph* graph, int axisId, int dataSet, int channel, float* minimum, float* maximum,
-                                    int apply) {
+extern "C" DK_API int WRAutoRescale(CkGraph* graph, int axisId, int dataSet, int channel, float* minimum,
+                                    float* maximum, int apply) {
     CkAxis* axis = CkAxisById(graph, axisId);
     if (axis == nullptr || axis->subtype == kTimeAxisSubtype) {
         return 0;

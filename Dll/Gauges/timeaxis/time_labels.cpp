@@ -35,7 +35,9 @@ QString TwoDigits(long value) {
 
 }  // namespace
 
-TimeLabels* FindLabels(const CkGraph& graph, int id) { return FindAs<TimeLabels>(&graph, id, DK_TIME_LABELS); }
+TimeLabels* FindLabels(const CkGraph& graph, int id) {
+    return FindAs<TimeLabels>(&graph, id, DK_TIME_LABELS);
+}
 
 TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId) {
     for (int id = 1; id <= graph.objectCount; ++id) {
@@ -86,9 +88,12 @@ QString TimeLabels::LabelText(double value) const {
         secondsText = QString::fromLatin1(buffer).trimmed();
     }
     switch (format) {
-    case kHms: return TwoDigits(h) + ':' + TwoDigits(minutes_) + ':' + secondsText;
-    case kHm: return TwoDigits(h) + ':' + TwoDigits(minutes_);
-    default: return TwoDigits(minutes_) + ':' + secondsText;
+        case kHms:
+            return TwoDigits(h) + ':' + TwoDigits(minutes_) + ':' + secondsText;
+        case kHm:
+            return TwoDigits(h) + ':' + TwoDigits(minutes_);
+        default:
+            return TwoDigits(minutes_) + ':' + secondsText;
     }
 }
 
@@ -135,7 +140,9 @@ void TimeLabels::EnterHistory() {
     historyMode = 1;
 }
 
-void TimeLabels::LeaveHistory() { historyMode = 0; }
+void TimeLabels::LeaveHistory() {
+    historyMode = 0;
+}
 
 // The labels, one per major tick: position along the axis, text and anchor.
 std::vector<TimeLabels::Label> TimeLabels::Labels(const CkGraph& graph) const {
@@ -194,10 +201,18 @@ QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFontM
         int lineY = axisY;
         bool below = true;
         switch (labelPosition) {
-        case kAboveAxis: below = false; break;
-        case kBelowPlot: lineY = graph.plot.bottom(); break;
-        case kAbovePlot: lineY = graph.plot.top(); below = false; break;
-        default: break;
+            case kAboveAxis:
+                below = false;
+                break;
+            case kBelowPlot:
+                lineY = graph.plot.bottom();
+                break;
+            case kAbovePlot:
+                lineY = graph.plot.top();
+                below = false;
+                break;
+            default:
+                break;
         }
         const int top = below ? lineY + h / 3 + kGap : lineY - 2 * h;
         return QRect(label.position - w / 2, top, w + 1, h);
@@ -207,10 +222,20 @@ QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFontM
     bool left = true;
     int gap = kGap + 2;
     switch (labelPosition) {
-    case kRightOfAxis: left = false; break;
-    case kLeftOfPlot: lineX = graph.plot.left(); gap = 2 * kGap; break;
-    case kRightOfPlot: lineX = graph.plot.right(); left = false; gap = 2 * kGap; break;
-    default: break;
+        case kRightOfAxis:
+            left = false;
+            break;
+        case kLeftOfPlot:
+            lineX = graph.plot.left();
+            gap = 2 * kGap;
+            break;
+        case kRightOfPlot:
+            lineX = graph.plot.right();
+            left = false;
+            gap = 2 * kGap;
+            break;
+        default:
+            break;
     }
     const int x = left ? lineX - gap - w : lineX + gap;
     return QRect(x, label.position - h / 2, w + 1, h);
@@ -250,8 +275,8 @@ TimeLabels* LabelsFor(CkGraph* graph, int id, const char* text) {
 }  // namespace
 
 extern "C" DK_API int WRLabelTimeAxis(CkGraph* graph, int axisId, int labelPosition, int clock, int precision,
-                                      int hours, int minutes, int seconds, float startSeconds, int lastLabelMode,
-                                      const char* fixedText) {
+                                      int hours, int minutes, int seconds, float startSeconds,
+                                      int lastLabelMode, const char* fixedText) {
     if (graph == nullptr) {
         return 0;
     }
@@ -291,8 +316,7 @@ extern "C" DK_API int WRLabelTimeAxis(CkGraph* graph, int axisId, int labelPosit
     labels->xAxisId = axisId;
     labels->horizontal = axis->horizontal;
     labels->unitsCache = axis->timeUnits;
-    labels->labelPosition =
-        labelPosition == 3 ? (axis->horizontal != 0 ? 0 : 1) : labelPosition;
+    labels->labelPosition = labelPosition == 3 ? (axis->horizontal != 0 ? 0 : 1) : labelPosition;
     if (clock == 0 && labels->precisionGiven == 0) {
         labels->precision = 0;
     }

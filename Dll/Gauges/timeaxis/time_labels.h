@@ -14,6 +14,9 @@ class TimeLabels : public DynObject {
 public:
     TimeLabels() : DynObject(DK_TIME_LABELS, 10) {}
     void Paint(CkGraph& graph, QPainter& painter) override;
+    void PlotChanged(CkGraph& graph) override { Place(graph); }
+    /// The text of the first label: the start as the labels show it.
+    [[nodiscard]] QString Text() const override { return LabelText(drawnStart); }
 
     /// Advances the start shown (live or history) by a distance in the axis' units.
     void Shift(CkGraph& graph, float distance);
@@ -30,7 +33,7 @@ public:
     int labelPosition = 0;
     int horizontal = 1;
     int lastLabelMode = 0;  ///< 0 time, 1 no last label, 2 fixed text
-    int format = 0;  ///< 0 seconds; 1 h:m:s; 2 h:m; 4 m:s
+    int format = 0;         ///< 0 seconds; 1 h:m:s; 2 h:m; 4 m:s
     int precision = 0;
     int precisionGiven = 0;
     int labelWidth = 0;
@@ -56,6 +59,14 @@ public:
     };
     /// Places the labels and sets the rectangle around them.
     void Place(const CkGraph& graph);
+
+protected:
+    /// The labelled axis forgets the labels that go.
+    void ReleaseOwn(CkGraph& graph) override {
+        if (CkAxis* axis = CkAxisById(&graph, axisId); axis != nullptr && axis->timeLabels == id) {
+            axis->timeLabels = 0;
+        }
+    }
 
 private:
     void RedrawTest(CkGraph& graph);

@@ -15,14 +15,14 @@ constexpr int kMarkerCircle = 2;
 
 }  // namespace
 
-bool XYGraph::Build(CkGraph& graph, DataSet* set, int count, const int* styles, const int* widths,
+bool XYGraph::Build(CkGraph& graph, DynDataSet* set, int count, const int* styles, const int* widths,
                     const int* colours) {
     if (count < 2) {
         Report(kErrRange, kTextAfter, " - WRSetXYGraph");
         return false;
     }
     if (count > kMaxRingLength) {
-        ReportError(kErrRangeTooLarge, kTextAfter, " - WRSetXYGraph");
+        rtReportError(kErrRangeTooLarge, kTextAfter, " - WRSetXYGraph");
         return false;
     }
     x1 = graph.x1, x2 = graph.x2, y1 = graph.y1, y2 = graph.y2;
@@ -71,7 +71,7 @@ void XYGraph::Preload() {
     fillCount = 0;
     jumped = 0;
     ringFull = 0;
-    const DataSet* set = dataSet;
+    const DynDataSet* set = dataSet;
     if (set == nullptr || !set->HasHistory() || set->Stored() < 2) {
         return;
     }
@@ -95,8 +95,8 @@ void XYGraph::Convert(const CkGraph& graph, int slot) {
     for (int c = 0; c < channels; ++c) {
         const std::size_t at =
             static_cast<std::size_t>(slot) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c);
-        xDevice[at] = WorldToDevice(graph, *this, 0, samples[base + static_cast<std::size_t>(2 * c)]);
-        device[at] = WorldToDevice(graph, *this, 1, samples[base + static_cast<std::size_t>(2 * c + 1)]);
+        xDevice[at] = rtWorldToDevice(graph, *this, 0, samples[base + static_cast<std::size_t>(2 * c)]);
+        device[at] = rtWorldToDevice(graph, *this, 1, samples[base + static_cast<std::size_t>(2 * c + 1)]);
     }
 }
 
@@ -202,7 +202,7 @@ void XYGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     CkInvalidate(&graph, rect);
 }
 
-int XYGraph::Rebind(CkGraph& graph, DataSet* set) {
+int XYGraph::Rebind(CkGraph& graph, DynDataSet* set) {
     if (dataSet == set) {
         return 0;
     }
@@ -243,7 +243,7 @@ namespace {
 
 int CreateXY(CkGraph* graph, int dataSet, int subtype, int points, const int* styles, const int* widths,
              const int* colours, const int* kinds, const int* sizes, const int* parameters) {
-    DataSet* set = FindDataSet(dataSet);
+    DynDataSet* set = FindDataSet(dataSet);
     if (set == nullptr) {
         if (CkCurrent() == nullptr || CkCurrent()->abort == 0) {
             Report(kErrNoDataSet, kTextAfter, " - WRSetXYGraph");

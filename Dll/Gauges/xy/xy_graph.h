@@ -18,12 +18,16 @@ public:
     explicit XYGraph(int subtype_) : ScrollGraph(DK_XY_GRAPH, subtype_) {}
 
     /// The set-up of creation; false after reporting why not.
-    bool Build(CkGraph& graph, DataSet* set, int points, const int* styles, const int* widths,
+    bool Build(CkGraph& graph, DynDataSet* set, int points, const int* styles, const int* widths,
                const int* colours);
     void Update(CkGraph& graph) override;
     void Paint(CkGraph& graph, QPainter& painter) override;
     void Rescale(CkGraph& graph, const CkAxis& axis) override;
-    int Rebind(CkGraph& graph, DataSet* set) override;
+    void PlotChanged(CkGraph& graph) override {
+        rect = graph.plot.adjusted(-2, -2, 3, 3);
+        ConvertShown(graph);
+    }
+    int Rebind(CkGraph& graph, DynDataSet* set) override;
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     [[nodiscard]] TracePlot PairPlot(const CkGraph& graph, int pair) const;

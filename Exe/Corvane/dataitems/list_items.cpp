@@ -261,6 +261,10 @@ bool CCorvDatSpe::SendSegments() {
 }
 
 bool CCorvDatSpe::BuildRequest() {
+    return BuildListWrite();
+}
+
+bool CCorvDatSpe::BuildListWrite() {
     if ((m_state & (PhaseConfirm | PhaseOpening)) != 0) return true;
     if ((m_state & TransferRunning) == 0) return SendAnnouncement();
     return SendSegments();

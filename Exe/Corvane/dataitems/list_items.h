@@ -75,6 +75,8 @@ protected:
     SegmentedTransfer m_transfer{kEntryListSegments};
 
 private:
+    /// A marked write, one turn: the announcement, then the entries, then the checksum.
+    bool BuildListWrite();
     bool SendSegments();
     bool TakeWriteReply(const MachineRequestFrame& frame);
     RecordResult TakeEntries(std::span<const uint8_t> bytes);

@@ -7,8 +7,7 @@
 namespace ValueType {
 namespace {
 
-constexpr int kLevels = kHighestLevel - kLowestLevel + 1;
-using Row = std::array<int32_t, kLevels>;
+using Row = std::array<int32_t, kLevelCount>;
 
 constexpr Row Symmetric(int32_t one, int32_t two, int32_t three) {
     return {-three, -two, -one, 0, one, two, three};
@@ -18,7 +17,7 @@ constexpr Row kPhaseSteps = Symmetric(10, 100, 1000);  // hundredths of a degree
 constexpr Row kBoolSteps = Symmetric(1, 1, 1);
 constexpr Row kBinarySteps = Symmetric(1, 16, 256);
 
-constexpr std::array<Row, Count> kAdditiveSteps = {
+constexpr std::array<Row, Count> kAdditiveRows = {
     kDecimalSteps, kDecimalSteps, kPhaseSteps,  kBoolSteps,   kBinarySteps,  // UNSIGN .. FLAG
     kBinarySteps,  kBinarySteps,  kBinarySteps, kBinarySteps, kBinarySteps, kBinarySteps,
     kBinarySteps,  kBinarySteps,  kBinarySteps, kBinarySteps, kBinarySteps, kBinarySteps,
@@ -27,8 +26,17 @@ constexpr std::array<Row, Count> kAdditiveSteps = {
 };
 
 // 0.9, 0.99, 0.999, 1, 1.001, 1.01, 1.1 times 65,536,000; every type has the same row.
-constexpr std::array<uint32_t, kLevels> kFactors = {58982400, 64880640, 65470464, 65536000,
-                                                    65601536, 66191360, 72089600};
+constexpr std::array<uint32_t, kLevelCount> kFactors = {58982400, 64880640, 65470464, 65536000,
+                                                        65601536, 66191360, 72089600};
+
+template <typename T, typename RowOf>
+constexpr std::array<T, Count * kLevelCount> Flatten(RowOf rowOf) {
+    std::array<T, Count * kLevelCount> table{};
+    for (size_t type = 0; type < Count; ++type)
+        for (size_t level = 0; level < kLevelCount; ++level)
+            table[type * kLevelCount + level] = static_cast<T>(rowOf(type)[level]);
+    return table;
+}
 
 constexpr std::string_view kKeywords[Count] = {
     "UNSIGN",  "SIGN",    "PHASE",   "BOOL",    "FLAG",    "COEFF_0", "COEFF_1", "COEFF_2",
@@ -39,20 +47,32 @@ constexpr std::string_view kKeywords[Count] = {
 constexpr int32_t kRawMaximum = 0xFFFF;
 constexpr int32_t kRawModulo = 0x10000;
 
-int TypeIndex(int type) {
-    return std::clamp(type, 0, Count - 1);
-}
-size_t LevelIndex(int level) {
-    return static_cast<size_t>(std::clamp(level, kLowestLevel, kHighestLevel) - kLowestLevel);
+// The table index of a type and level; both are held to their ranges.
+size_t IndexOf(int type, int level) {
+    return static_cast<size_t>(std::clamp(type, 0, Count - 1) * kLevelCount +
+                               std::clamp(level, kLowestLevel, kHighestLevel) - kLowestLevel);
 }
 int32_t Limit(int64_t raw, Limits limits) {
     return static_cast<int32_t>(std::clamp<int64_t>(raw, limits.minimum, limits.maximum));
 }
 
+constexpr std::array<Range, Count> RangeRows() {
+    std::array<Range, Count> rows{};
+    for (Range& row : rows) row = Range{0, kRawMaximum};
+    rows[Bool] = Range{0, 1};
+    return rows;
+}
+
 }  // namespace
 
+const std::array<Range, Count> ValueTypeRangeTable = RangeRows();
+const std::array<int32_t, Count* kLevelCount> AdditiveStepTable =
+    Flatten<int32_t>([](size_t type) { return kAdditiveRows[type]; });
+const std::array<uint32_t, Count* kLevelCount> MultiplicativeStepTable =
+    Flatten<uint32_t>([](size_t) { return kFactors; });
+
 Range RangeOf(int type) {
-    return type == Bool ? Range{0, 1} : Range{0, kRawMaximum};
+    return ValueTypeRangeTable[static_cast<size_t>(std::clamp(type, 0, Count - 1))];
 }
 
 std::string_view Keyword(int type) {
@@ -66,11 +86,11 @@ std::optional<int> FromKeyword(std::string_view keyword) {
 }
 
 int32_t AdditiveStep(int type, int level) {
-    return kAdditiveSteps[static_cast<size_t>(TypeIndex(type))][LevelIndex(level)];
+    return AdditiveStepTable[IndexOf(type, level)];
 }
 
-uint32_t MultiplicativeFactor(int /*type*/, int level) {
-    return kFactors[LevelIndex(level)];
+uint32_t MultiplicativeFactor(int type, int level) {
+    return MultiplicativeStepTable[IndexOf(type, level)];
 }
 
 int32_t StepAdd(int32_t raw, int type, int level, Limits limits) {

@@ -22,11 +22,19 @@ inline constexpr int Count = 22;
 
 inline constexpr int kLowestLevel = -3;
 inline constexpr int kHighestLevel = 3;
+inline constexpr int kLevelCount = kHighestLevel - kLowestLevel + 1;
 
 struct Range {
     int32_t minimum;
     int32_t maximum;
 };
+
+/// {minimum, maximum} of the raw value, by type.
+extern const std::array<Range, Count> ValueTypeRangeTable;
+/// The keyboard steps, indexed by type × 7 + level + 3: additive steps (symmetric, level 0 is 0)
+/// and factors times 65,536,000 (the same row for every type). The editors read them as they are.
+extern const std::array<int32_t, Count * kLevelCount> AdditiveStepTable;
+extern const std::array<uint32_t, Count * kLevelCount> MultiplicativeStepTable;
 /// {0, 65535} for every type but BOOL, {0, 1}.
 Range RangeOf(int type);
 /// The register keyword: "UNSIGN", "SIGN", "PHASE", "BOOL", "FLAG", "COEFF_0".."COEFF_F",

@@ -205,8 +205,19 @@ int CCorvMac::SetMachineStateCode(int code) {
         m_levels.ResetForConnection();
     }
     m_host.PostMachineState(m_slot, StateArgument::StatusChanged);
-    if (Has(MachineState::HeldByLibrary)) m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
+    if (Has(MachineState::HeldByLibrary)) RecheckDomainWhileHeld();
     return 1;
+}
+
+void CCorvMac::RecheckDomainWhileHeld() {
+    CCorvDatDat* domain = m_items.Find(SystemObject::DomainId);
+    if (domain == nullptr || IsGeneric() || !domain->IsExchanged()) {
+        m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
+        return;
+    }
+    m_domainRecheck = true;
+    domain->SetReadMode(1);
+    Touch(*domain);
 }
 
 // ---------------------------------------------------------------- faults, re-reads, mirror answers
@@ -330,8 +341,16 @@ void CCorvMac::OnSystemPageFrame(const MachineRequestFrame& frame) {
         m_parts.windows.securityReport->Hide();
     constexpr uint32_t kConfirmed = MachineState::PageObjectsOnline | MachineState::SystemObjectsAConfirmed;
     if (Has(kConfirmed)) {
-        if (TakeReply(*item, frame) && dataId == SystemObject::DomainId &&
-            ItemText(dataId) != m_identification) {
+        const bool taken = TakeReply(*item, frame);
+        if (taken && dataId == SystemObject::DomainId && m_domainRecheck) {
+            m_domainRecheck = false;
+            // The library that holds the machine judges whether the same machine came back.
+            if (Has(MachineState::HeldByLibrary)) {
+                m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
+                return;
+            }
+        }
+        if (taken && dataId == SystemObject::DomainId && ItemText(dataId) != m_identification) {
             ChangeOfIdentity();
         }
         return;

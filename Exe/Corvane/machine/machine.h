@@ -306,6 +306,9 @@ private:
     bool TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame);
     void ConfirmTableA(uint32_t bit);
     void ChangeOfIdentity();
+    /// A connection made while a library holds the machine: its domain is read again, and state 7
+    /// follows the answer, so the library judges the machine that came back.
+    void RecheckDomainWhileHeld();
     [[nodiscard]] std::string ItemText(uint32_t dataId) const;
     [[nodiscard]] bool ReadsReach(const CCorvDatDat& item) const;
 
@@ -348,6 +351,7 @@ private:
     uint32_t m_clock = 0;
     uint32_t m_dataStageTime = 0;
     uint32_t m_framesReceived = 0;
+    bool m_domainRecheck = false;  ///< a held connection waits for its domain
 
     ConnectionWatchdog m_watchdog;
     IdentifierChange m_identifierChange;

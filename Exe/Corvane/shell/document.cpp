@@ -3,7 +3,9 @@
 
 #include "Platform/Profile.h"
 #include "Platform/StringTable.h"
+#include "Platform/Text.h"
 #include "machine/supervision_object.h"
+#include "shell/action_program.h"
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/shell_texts.h"
@@ -17,6 +19,8 @@ constexpr const char* kDefaultTunewares = "DefaultTunewares";
 constexpr const char* kDocumentsSubfolder = "/Corvane";
 constexpr const char* kMachinesSubfolder = "/Machines";
 constexpr const char* kGenericKeyPrefix = "GENERIC_";
+/// The user's possessor text, which the libraries ask for.
+constexpr const char* kPossessorKey = "Possessor";
 constexpr intptr_t kSupervisionNumbers = 0x10000;
 
 // The slot a posted message names; -1 for a value no slot has (so it cannot wrap onto one).
@@ -37,11 +41,15 @@ CCorvDoc::CCorvDoc(QString startFolder)
       m_statusTable(DataStatusEntries()) {
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
+    m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));
+    m_actionProgram = std::make_unique<DocumentActionProgram>(*this);
     ReadWebSiteFile();
 }
 
 CCorvDoc::~CCorvDoc() {
+    // The machines go first: their libraries' last calls find no machine and answer nothing.
     OnCloseDocument();
+    m_actionProgram.reset();
     m_settings.Write();
 }
 
@@ -49,6 +57,7 @@ void CCorvDoc::Attach(CommDriverBinding* driver, MessageReceiver* frameQueue, Vi
     m_driver = driver;
     m_frameQueue = frameQueue;
     m_views = views;
+    m_actionProgram->SetQueue(frameQueue);
 }
 
 MachineViews* CCorvDoc::Views() {

@@ -24,9 +24,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CommDriverBinding;
+class DocumentActionProgram;
 class ViewsSeam;
 
 class CCorvDoc final : public MachineHost {
@@ -170,6 +172,8 @@ private:
     CommDriverBinding* m_driver = nullptr;
     MessageReceiver* m_frameQueue = nullptr;
     ViewsSeam* m_views = nullptr;
+    /// ACTIONDLL's view of this document.
+    std::unique_ptr<DocumentActionProgram> m_actionProgram;
 
     bool m_ready = false;
     bool m_closing = false;

@@ -400,6 +400,8 @@ void CCorvTwr::Reset() {
     actionModuleMask = 0;
     actionModuleName.clear();
     pathToOpen.clear();
+    importSource.reset();
+    importResult.reset();
     jobFolder = keepJobFolder;
 }
 

@@ -128,6 +128,27 @@ public:
     /// Forgets everything except the job folder.
     void Reset();
 
+    // ---- the blocks that action libraries read and replace (library_blocks.cpp)
+    /// The chosen variant, or null when none is chosen.
+    [[nodiscard]] const VariantDecl* ChosenVariant() const;
+    /// The chosen variant's system-software image; null when no variant is chosen.
+    [[nodiscard]] const ByteBuffer* SystemImage() const;
+    [[nodiscard]] const ByteBuffer& ApplicationImage() const { return m_file.applicationImage; }
+    [[nodiscard]] const ByteBuffer& DataBytes() const { return m_file.dataImage; }
+    /// The language code of the current language; nothing when the register lists none.
+    [[nodiscard]] std::optional<uint32_t> CurrentLanguage() const;
+    /// Each replacement first makes sure the package could be opened again with the new image,
+    /// then takes it and sets its modification flags; false (nothing changed) otherwise.
+    bool ReplaceSystemImage(ByteBuffer image);
+    bool ReplaceApplicationImage(ByteBuffer image);
+    bool ReplaceDataImage(ByteBuffer image);
+    /// Whether an application-data image has the package's identity and its records fill it.
+    [[nodiscard]] bool DataImageFits(std::span<const uint8_t> image) const;
+    /// An import from another package: that package's data image, and the converted image that
+    /// the import action hands back.
+    std::optional<ByteBuffer> importSource;
+    std::optional<ByteBuffer> importResult;
+
     // ---- fields others read and write
     uint32_t modifiedFlags = 0;
     uint32_t moduleWord = 0;        ///< set by a library during its handshake

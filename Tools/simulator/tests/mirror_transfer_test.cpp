@@ -66,8 +66,8 @@ TEST_F(MirrorTransfers, AtMostFourFramesAMillisecond) {
     for (const auto& r : pc.received) {
         if (r.frame.Object() == kWord) ++perMs[r.time], ++frames;
     }
-    // An 8 x 7 map is 80 words: 27 segments of three words and the sum.
-    EXPECT_EQ(frames, 28);
+    // A 16 x 16 map is 297 words: 99 segments of three words and the sum.
+    EXPECT_EQ(frames, 100);
     for (const auto& [time, count] : perMs) EXPECT_LE(count, 4) << "at " << time;
 }
 

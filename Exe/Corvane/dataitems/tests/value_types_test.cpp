@@ -17,6 +17,24 @@ TEST(ValueTypes, RangesAndKeywords) {
     EXPECT_EQ(FromKeyword("COEFF_G"), std::nullopt);
 }
 
+// The editors of other folders index the tables by type × 7 + level + 3.
+TEST(ValueTypes, TheStepTablesAreIndexedByTypeAndLevel) {
+    EXPECT_EQ(AdditiveStepTable.size(), 154u);
+    EXPECT_EQ(AdditiveStepTable[Unsign * 7 + 0], -100);
+    EXPECT_EQ(AdditiveStepTable[Sign * 7 + 4], 1);
+    EXPECT_EQ(AdditiveStepTable[Phase * 7 + 6], 1000);
+    EXPECT_EQ(AdditiveStepTable[Bool * 7 + 5], 1);
+    EXPECT_EQ(AdditiveStepTable[Flag * 7 + 1], -16);
+    EXPECT_EQ(AdditiveStepTable[Dltrel * 7 + 3], 0);
+    EXPECT_EQ(AdditiveStepTable[Dltrel * 7 + 6], 256);
+    EXPECT_EQ(MultiplicativeStepTable[Unsign * 7 + 0], 58982400u);
+    EXPECT_EQ(MultiplicativeStepTable[Phase * 7 + 3], 65536000u);
+    EXPECT_EQ(MultiplicativeStepTable[Dltrel * 7 + 6], 72089600u);
+    EXPECT_EQ(ValueTypeRangeTable[Bool].maximum, 1);
+    EXPECT_EQ(ValueTypeRangeTable[Coeff0].maximum, 0xFFFF);
+    EXPECT_EQ(ValueTypeRangeTable[Dltrel].minimum, 0);
+}
+
 struct Step {
     int32_t raw;
     int type;

@@ -1,0 +1,218 @@
+// The demo TuneWare loads on the machine register through CCorvTwr: every declared item, list,
+// binding, record and board gauge arrives, with no message; and it holds what the demo promises.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <set>
+
+#include "FakeHost.h"
+#include "Platform/Prompts.h"
+#include "demo_sources.h"
+#include "loading_machine.h"
+#include "register/register_reader.h"
+#include "register/register_syntax.h"
+#include "support/cipher.h"
+#include "support/whole_file.h"
+#include "tuneware/corv_twr.h"
+
+namespace {
+
+/// What a register declares, read on its own.
+struct Declared {
+    std::vector<ItemDecl> items;
+    std::vector<LibraryDecl> libraries;
+    InterfaceDecl interface;
+    size_t gauges = 0;
+};
+
+Declared Declarations(const std::string& text, RegisterRole role) {
+    Declared d;
+    RegisterError error;
+    const auto syntax = ParseRegisterSyntax(text, error);
+    EXPECT_TRUE(syntax);
+    if (!syntax) return d;
+    const auto access = ReadAccess(*syntax, role, error);
+    const auto constants = ReadConstants(*syntax, role, error);
+    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
+                                  static_cast<int>(access->languages.size())};
+    d.items = *ReadData(*syntax, context, error);
+    d.libraries = *ReadExtend(*syntax, context, error);
+    d.interface = *ReadInterface(*syntax, context, ActionNames(d.libraries), error);
+    if (const RegisterParagraph* board = syntax->Find(Paragraph::Board)) {
+        for (const RegisterEntry& entry : board->entries) d.gauges += entry.keyword.text != "GROUPS" ? 1 : 0;
+    }
+    return d;
+}
+
+std::string Decipher(const QString& path) {
+    auto bytes = ReadWholeFile(path, false);
+    if (!bytes || !DecipherBuffer(*bytes)) return {};
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool KeptInTheTuneware(const ItemDecl& item) {
+    const bool exchanged =
+        item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
+    return exchanged && (IsTableKind(item.kind) || (item.kind == ItemKind::Variable && item.saved));
+}
+
+class DemoOnTheMachine : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    /// Binds the machine register and opens and loads the TuneWare, as a connection does.
+    void Load(const std::string& machineRegister, const QString& path) {
+        machine.machineRegister = machineRegister;
+        ASSERT_EQ(twr.LoadMachineRegisterAccess(), 1) << Shown();
+        ASSERT_EQ(twr.LoadMachineRegisterExtend(), 1) << Shown();
+        ASSERT_EQ(twr.LoadMachineRegisterData(), 1) << Shown();
+        ASSERT_EQ(twr.LoadMachineRegisterInterface(), 1) << Shown();
+        twr.ReleaseRegisterMaps();
+        ASSERT_EQ(twr.Open(path), 1) << Shown();
+        ASSERT_EQ(twr.SelectHardware(0x00510001), 1) << Shown();
+        ASSERT_EQ(twr.LoadRegisterData(), 1) << Shown();
+        ASSERT_EQ(twr.ParseInterface(), 1) << Shown();
+        ASSERT_EQ(twr.LoadRegisterBoard(), 1) << Shown();
+        EXPECT_TRUE(prompts.shown.isEmpty()) << Shown();
+        EXPECT_TRUE(machine.refusals.empty()) << machine.refusals.front();
+    }
+
+    /// Everything both registers declare reached the machine.
+    void ExpectEverythingLoaded(const Declared& system, const Declared& demo) {
+        std::set<uint32_t> declared;
+        for (const auto* d : {&system, &demo})
+            for (const ItemDecl& item : d->items) declared.insert(item.dataId);
+        EXPECT_EQ(machine.ended, declared) << "every item created, configured and ended";
+        EXPECT_EQ(machine.configured, declared);
+
+        std::map<std::string, size_t> lists, bindings;
+        for (const auto* d : {&system, &demo}) {
+            for (const FunctionDecl& function : d->interface.functions) {
+                for (const SupervisionDecl& supervision : function.supervisions) {
+                    if (!supervision.bindings.empty())
+                        bindings[supervision.head.name] = supervision.bindings.size();
+                    for (const ListDecl& list : supervision.lists) lists[list.head.name] = list.items.size();
+                }
+            }
+        }
+        std::map<std::string, size_t> listsLoaded;
+        for (const auto& [name, ids] : machine.lists) listsLoaded[name] = ids.size();
+        EXPECT_EQ(listsLoaded, lists);
+        std::map<std::string, size_t> bound(machine.bindings.begin(), machine.bindings.end());
+        EXPECT_EQ(bound, bindings);
+
+        for (const ItemDecl& item : demo.items) {
+            if (KeptInTheTuneware(item)) {
+                EXPECT_TRUE(machine.references.count(item.dataId)) << item.name;
+            }
+        }
+        EXPECT_EQ(machine.board.gauges.size(), demo.gauges) << "no gauge skipped";
+        EXPECT_EQ(twr.CheckApplicationData(), DataCheck::Usable);
+        EXPECT_LE(twr.DataLength(), twr.VariantMemory());
+    }
+
+    std::string Shown() const { return prompts.shown.join(" | ").toStdString(); }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope{prompts};
+    FakeHost host;  // answers the action libraries' handshakes
+    LoadingMachine machine;
+    ActionLibraries libraries;
+    CCorvTwr twr{machine, libraries, dir.path()};
+};
+
+TEST_F(DemoOnTheMachine, TheShippedFilesLoadTogether) {
+    const std::string system = Decipher(CORVANE_BIN_DIR "/Corvane.CrvSys");
+    ASSERT_FALSE(system.empty());
+    Load(system, CORVANE_BIN_DIR "/Demo.CrvTwr");
+    ExpectEverythingLoaded(Declarations(system, RegisterRole::Machine),
+                           Declarations(twr.RegisterText(), RegisterRole::TuneWare));
+}
+
+TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
+    const std::string text = demo::MachineRegister(true);
+    const QString path = dir.filePath("Demo.CrvTwr");
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
+    Load(text, path);
+    const Declared system = Declarations(text, RegisterRole::Machine);
+    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    ExpectEverythingLoaded(system, demo);
+
+    for (const char* file : {"CorvRda.dll", "CorvDia.dll", "CorvPos.dll", "CorvMaj.dll", "CorvCal.dll",
+                             "CorvDus.dll", "CorvDom.dll"})
+        EXPECT_NE(libraries.Find(QString::fromLatin1(file)), nullptr) << file;
+    // Every action a register takes from a library runs on some event.
+    std::set<std::pair<std::string, std::string>> actions;
+    for (const auto* d : {&system, &demo}) {
+        for (const LibraryDecl& library : d->libraries)
+            for (const LibraryExportDecl& e : library.exports) actions.emplace(library.file, e.name);
+    }
+    EXPECT_EQ(machine.actionsBound.size(), actions.size());
+}
+
+TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
+    const QString path = dir.filePath("Demo.CrvTwr");
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
+    Load(demo::MachineRegister(true), path);
+    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    std::map<std::string, const ItemDecl*> byName;
+    for (const ItemDecl& item : demo.items) byName[item.name] = &item;
+
+    EXPECT_EQ(twr.Languages(), (std::vector<uint32_t>{1033, 1036}));
+    for (const ItemDecl& item : demo.items) {
+        EXPECT_TRUE(item.display.declared) << item.name << " has a title of its own";
+        EXPECT_EQ(item.display.title.size(), 2) << item.name;
+    }
+    // The standard variables that the automatic dashboard looks for.
+    for (const char* name : {"ENGINE_RPMMES_0", "ENGINE_TRQMES_0", "POS_THROTTLE_0", "POS_THROTTLE_1",
+                             "POS_THROTPED_0", "PRS_INTAKE_0", "AFL_INTAKE_0", "PRS_HFUEL_0", "PRS_LFUEL_0",
+                             "LAMBDA_0", "LAMBDA_1", "TEMP_ENGINE_0"}) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        EXPECT_TRUE(machine.IsDisplayableItem(byName[name]->dataId)) << name;
+    }
+    // A kept setting of every value type.
+    std::set<int> types;
+    for (const ItemDecl& item : demo.items)
+        if (item.kind == ItemKind::Variable && item.saved) types.insert(item.valueType);
+    EXPECT_EQ(types.size(), 22u);
+    // Every kind of item the demo shows off.
+    std::set<std::string> keywords;
+    bool group = false;
+    for (const ItemDecl& item : demo.items) {
+        keywords.insert(item.keyword);
+        group = group || item.origin == Origin::Grp;
+    }
+    for (const char* keyword : {"VAI", "VAL", "BUF", "CNF", "LOV", "MAP", "MAI", "MAL"})
+        EXPECT_TRUE(keywords.count(keyword)) << keyword;
+    EXPECT_TRUE(group);
+    // 16 x 16 ignition, injection and richness on speed and load; a map that may change size.
+    for (const char* name : {"IGNITION_MAP", "INJECTION_MAP", "RICHNESS_MAP"}) {
+        const ItemDecl& map = *byName.at(name);
+        EXPECT_EQ(map.xAxis, "ENGINE_RPMMES_0") << name;
+        EXPECT_EQ(map.yAxis, "ENGINE_LOAD") << name;
+        const DataRecord* record = twr.DataImage().Find(map.dataId);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->bytes[2] | record->bytes[3] << 8, 16) << name << " lines";
+        EXPECT_EQ(record->bytes[4] | record->bytes[5] << 8, 16) << name << " columns";
+    }
+    EXPECT_TRUE(std::any_of(demo.items.begin(), demo.items.end(),
+                            [](const ItemDecl& i) { return i.kind == ItemKind::Map && i.resizable; }));
+    // Pages of all five list kinds.
+    std::set<ListKind> kinds;
+    size_t pages = 0;
+    for (const FunctionDecl& function : demo.interface.functions) {
+        for (const SupervisionDecl& supervision : function.supervisions) {
+            pages += supervision.kind == SupervisionKind::Page ? 1 : 0;
+            for (const ListDecl& list : supervision.lists) kinds.insert(list.kind);
+        }
+    }
+    EXPECT_EQ(kinds.size(), 5u);
+    EXPECT_GE(pages, 5u);
+    // Every kind of gauge on the board.
+    std::set<GaugeType> gauges;
+    for (const DEVBOARD& gauge : machine.board.gauges) gauges.insert(gauge.type);
+    EXPECT_EQ(gauges.size(), 10u);
+}
+
+}  // namespace
