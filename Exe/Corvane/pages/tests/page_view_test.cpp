@@ -477,3 +477,31 @@ TEST_F(Pages, CtrlAltRightClickOnTheCurrentFieldAsksAFactorOrAnOffset) {
     EXPECT_EQ(pagesHost.menus.back().itemId, static_cast<int>(machine->GetDatId("LIMIT")));
     EXPECT_EQ(pagesHost.menus.back().cell, 0);
 }
+
+TEST_F(Pages, RowsAndListsFollowTheItemsShownAndThePageIsLaidOutAgain) {
+    Connect();
+    ShowSettings();
+    CCorvDatDat* idle = machine->FindDatByName("IDLE");
+    idle->SetShown(false);
+    Pump();
+    EXPECT_EQ(VarList()->DefinedRows(), 4);
+    EXPECT_EQ(VarList()->DisplayRowOf(2), -1);
+    EXPECT_EQ(VarList()->DisplayRowOf(3), 2) << "the rows close up";
+    EXPECT_EQ(VarList()->Placement().height(), VarList()->Measure().height) << "laid out again";
+    idle->SetShown(true);
+    Pump();
+    EXPECT_EQ(VarList()->DisplayRowOf(2), 2);
+    EXPECT_EQ(VarList()->ValueOf(2).trimmed(), "800");
+
+    ShowMaps();
+    const int tableTop = GridList(1)->Placement().y();
+    Map().SetShown(false);
+    Pump();
+    EXPECT_EQ(List(0), nullptr) << "a grid whose item is hidden goes";
+    EXPECT_EQ(machine->FindDlg(machine->GetDlgId("IGN"))->ControlId(), -1);
+    EXPECT_LT(GridList(1)->Placement().y(), tableTop) << "the table moves up";
+    Map().SetShown(true);
+    Pump();
+    ASSERT_NE(GridList(0), nullptr);
+    EXPECT_EQ(GridList(1)->Placement().y(), tableTop);
+}
