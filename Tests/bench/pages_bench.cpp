@@ -11,13 +11,16 @@
 // The benchmarks run under Qt's offscreen platform, so the painting is done in this process too.
 #include <benchmark/benchmark.h>
 
+#include "FakeHost.h"
 #include "Platform/PostedMessages.h"
+#include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
+#include "machine/action_dll.h"
 #include "pages/page_window.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
@@ -139,14 +142,8 @@ public:
     }
     /// The engine connects and takes the TuneWare; true when its pages are open.
     bool BringOnline() {
-        const bool heard = TickUntil([&] {
-            const CCorvMac* engine = Engine();
-            const CCorvDatDat* hardware =
-                engine != nullptr ? engine->FindDat(demotwr::kHardwareIdItem) : nullptr;
-            return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
-        });
-        return heard && Engine()->OpenTuneware(m_tuneware) == 1 &&
-               TickUntil([&] { return View().TabCount() > 0; });
+        return TickUntil([&] { return demotwr::HardwareIdRead(Engine()); }) &&
+               Engine()->OpenTuneware(m_tuneware) == 1 && TickUntil([&] { return View().TabCount() > 0; });
     }
     CCorvMac* Engine() const { return m_doc.GetMachine(m_doc.GetSlotOfStation(kStation)); }
     CCorvView& View() { return *m_binding->Pages().View(); }
@@ -155,7 +152,21 @@ public:
     uint32_t Now() const { return m_now; }
 
 private:
+    /// The benchmark keeps a profile of its own, set before the document reads it.
+    struct OwnProfile {
+        explicit OwnProfile(const QTemporaryDir& folder) { Profile::UseFile(folder.filePath("profile.ini")); }
+    };
+
+    /// The benchmark executable exports the action libraries' fake host: here it hands every
+    /// request to the program, as the program's own ACTIONDLL would.
+    struct ProgramActionHost {
+        ProgramActionHost() { host.forward = &ServeActionCall; }
+        FakeHost host;
+    };
+
+    ProgramActionHost m_actionHost;
     QTemporaryDir m_folder;
+    OwnProfile m_profile{m_folder};
     QString m_tuneware;
     corvsim::Simulator m_sim{corvsim::SimulatorConfig::Demo()};
     ScriptedPrompts m_prompts;

@@ -185,10 +185,7 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
     CCorvTree& tree = *binding->Pages().Tree();
     EXPECT_EQ(tree.FindMachineItem(slot)->text(0), demotwr::kEngineName);
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::MachineText)->text(0), "Nominal working");
-    ASSERT_TRUE(TickUntil([&] {
-        const CCorvDatDat* hardware = machine->FindDat(demotwr::kHardwareIdItem);
-        return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
-    })) << "the hardware id is read";
+    ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(machine); }));
     ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
     ASSERT_TRUE(TickUntil([&] { return View().TabCount() == 2; })) << prompts.shown.join(u'|').toStdString();
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::TunewareBranch)->text(0), "Demo");
@@ -282,11 +279,8 @@ protected:
 };
 
 TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
-    ASSERT_TRUE(TickUntil([&] {
-        const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        const CCorvDatDat* hardware = heard != nullptr ? heard->FindDat(demotwr::kHardwareIdItem) : nullptr;
-        return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
-    }));
+    ASSERT_TRUE(
+        TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
     CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
     ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1);
     ASSERT_TRUE(TickUntil([&] { return View().TabCount() == 2; }));

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace demotwr {
 
@@ -22,8 +23,15 @@ inline constexpr uint32_t kGroup = 0x0C01;
 inline constexpr const char* kDomain = "DEMO:SIM4";
 /// The name the engine of station 33 takes from its domain.
 inline constexpr const char* kEngineName = "SIM4:0000000001";
-/// VSYS_IDHSYST: a TuneWare can be opened once the machine's hardware id is read.
+/// VSYS_IDHSYST: a machine takes a TuneWare once it has read its hardware id.
 inline constexpr uint32_t kHardwareIdItem = 16;
+
+/// True once a machine has read its hardware id: a TuneWare may be opened for it.
+template <typename Machine>
+bool HardwareIdRead(const Machine* machine) {
+    const auto* hardware = machine != nullptr ? machine->FindDat(kHardwareIdItem) : nullptr;
+    return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
+}
 
 inline ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
     ByteBuffer image(size, 0x5A);
