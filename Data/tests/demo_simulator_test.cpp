@@ -14,64 +14,44 @@ namespace {
 
 using corvsim::ObjectKind;
 
-struct Register {
-    AccessDecl access;
-    std::vector<ItemDecl> items;
-    InterfaceDecl interface;
-};
-
-Register Read(const std::string& text, RegisterRole role) {
-    Register r;
-    RegisterError error;
-    const auto syntax = ParseRegisterSyntax(text, error);
-    EXPECT_TRUE(syntax);
-    if (!syntax) return r;
-    r.access = *ReadAccess(*syntax, role, error);
-    const auto constants = ReadConstants(*syntax, role, error);
-    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
-                                  static_cast<int>(r.access.languages.size())};
-    r.items = *ReadData(*syntax, context, error);
-    const auto libraries = ReadExtend(*syntax, context, error);
-    r.interface = *ReadInterface(*syntax, context, ActionNames(*libraries), error);
-    return r;
-}
-
 /// The whole demo: every part.
 struct Demo {
     Demo() {
         PackError error;
-        const auto built = BuildTunewarePackage(demo::Tuneware(true, true), error);
+        const auto built = BuildTunewarePackage(demo::Tuneware(true), error);
         EXPECT_TRUE(built) << error.Text();
         if (!built) return;
         file = *built;
-        tuneware = Read(file.registerText, RegisterRole::TuneWare);
-        data = *ApplicationDataImage::Parse(file.dataImage);
-        system = Read(demo::MachineRegister(true), RegisterRole::Machine);
+        tuneware = demo::Declared(file.registerText, RegisterRole::TuneWare);
+        const auto image = ApplicationDataImage::Parse(file.dataImage);
+        EXPECT_TRUE(image);
+        if (image) data = *image;
+        system = demo::Declared(demo::MachineRegister(), RegisterRole::Machine);
     }
     TuneWareFile file;
-    Register tuneware, system;
+    demo::Declarations tuneware, system;
     ApplicationDataImage data;
 };
 
 ObjectKind KindOnTheBus(const ItemDecl& item) {
     switch (item.kind) {
-        case ItemKind::Variable:
+        case decl::ItemKind::Variable:
             return ObjectKind::Variable;
-        case ItemKind::ListOfValues:
+        case decl::ItemKind::ListOfValues:
             return ObjectKind::ValueList;
-        case ItemKind::Buffer:
-        case ItemKind::Configuration:
-        case ItemKind::Map:
+        case decl::ItemKind::Buffer:
+        case decl::ItemKind::Configuration:
+        case decl::ItemKind::Map:
             return ObjectKind::WordImage;
-        case ItemKind::ListSpt:
-        case ItemKind::ListSpl:
-        case ItemKind::ListSpd:
+        case decl::ItemKind::ListSpt:
+        case decl::ItemKind::ListSpl:
+        case decl::ItemKind::ListSpd:
             return ObjectKind::EntryList;
-        case ItemKind::ParamDps:
+        case decl::ItemKind::ParamDps:
             return ObjectKind::Text;
-        case ItemKind::ParamDpf:
+        case decl::ItemKind::ParamDpf:
             return ObjectKind::ByteArray;
-        case ItemKind::Reset:
+        case decl::ItemKind::Reset:
             return ObjectKind::Command;
         default:
             ADD_FAILURE() << item.name << " has no object kind on the bus";
@@ -128,7 +108,7 @@ TEST(DemoAndSimulator, EveryObjectIsServedWithItsAccessAndTheTunewaresValue) {
             const DataRecord* record = demo.data.Find(item.dataId);
             if (!record) continue;
             // A list of values travels without its length word.
-            const size_t skip = item.kind == ItemKind::ListOfValues ? 2 : 0;
+            const size_t skip = item.kind == decl::ItemKind::ListOfValues ? 2 : 0;
             const std::vector<uint8_t> value(record->bytes.begin() + static_cast<std::ptrdiff_t>(skip),
                                              record->bytes.end());
             EXPECT_EQ(object->Value(), value) << item.name << " at station " << station;
@@ -148,7 +128,7 @@ TEST(DemoAndSimulator, MeasuresStayWithinTheirLimitsWhileTheEngineRuns) {
     for (int step = 0; step < kSteps; ++step) {
         sim.Advance(kStep);
         for (const ItemDecl& item : demo.tuneware.items) {
-            if (item.kind != ItemKind::Variable || item.acceptsWrites) continue;
+            if (item.kind != decl::ItemKind::Variable || item.acceptsWrites) continue;
             const uint16_t value = machine.Objects().Find(item.dataId)->Word();
             EXPECT_GE(value, item.minimum) << item.name << " after " << (step + 1) * kStep << " ms";
             EXPECT_LE(value, item.maximum) << item.name << " after " << (step + 1) * kStep << " ms";
@@ -176,7 +156,7 @@ TEST(DemoAndSimulator, FaultListsNameFunctionAndGroupItemsThatPagesShow) {
     const corvsim::Simulator sim(corvsim::SimulatorConfig::Demo());
     const corvsim::Machine& machine = *sim.FindMachine(33);
     for (auto [list, origin] :
-         {std::pair{"VSYS_DIAG_FNC", Origin::Fnc}, std::pair{"VSYS_DIAG_GRP", Origin::Grp}}) {
+         {std::pair{"VSYS_DIAG_FNC", decl::Origin::Fnc}, std::pair{"VSYS_DIAG_GRP", decl::Origin::Grp}}) {
         const auto entries = corvsim::EntriesOf(machine.Object(list)->Value());
         ASSERT_FALSE(entries.empty()) << list;
         bool memorised = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/register_syntax.h"
 #include "support/cipher.h"
 #include "support/whole_file.h"
 
@@ -27,18 +28,23 @@ std::string ReadText(const std::string& path) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-std::string MachineRegister(bool withActions) {
-    std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt")};
-    if (withActions) parts.push_back(Part("Corvane.CrvSys.actions.txt"));
+std::string Deciphered(const QString& path) {
+    auto bytes = ReadWholeFile(path, false);
+    if (!bytes || !DecipherBuffer(*bytes)) return {};
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::string MachineRegister() {
+    const std::vector<RegisterPart> parts = {Part("Corvane.CrvSys.txt"), Part("Corvane.CrvSys.actions.txt")};
     PackError error;
     const auto text = BuildMachineRegister(parts, error);
     EXPECT_TRUE(text) << error.Text();
     return text.value_or(std::string());
 }
 
-TunewareSources Tuneware(bool withMaps, bool withActions) {
+TunewareSources Tuneware(bool withMaps) {
     TunewareSources sources;
-    sources.registerParts = {Part("Demo/Demo.Rgi.txt")};
+    sources.registerParts = {Part("Demo/Demo.Rgi.txt"), Part("Demo/Demo.actions.Rgi.txt")};
     const RegisterPart values = Part("Demo/Demo.values.txt");
     sources.values = {{values.file, values.text}};
     if (withMaps) {
@@ -46,7 +52,6 @@ TunewareSources Tuneware(bool withMaps, bool withActions) {
         const RegisterPart maps = Part("Demo/Demo.maps.values.txt");
         sources.values.push_back({maps.file, maps.text});
     }
-    if (withActions) sources.registerParts.push_back(Part("Demo/Demo.actions.Rgi.txt"));
     sources.systemPayload = Bytes("Demo/Demo.system.txt");
     sources.applicationPayload = Bytes("Demo/Demo.application.txt");
     sources.domain = "DEMO:SIM4";
@@ -60,6 +65,32 @@ bool WritePackage(const TunewareSources& sources, const QString& path) {
     if (!file) return false;
     const auto enciphered = file->Encipher();
     return enciphered && WriteWholeFile(path, *enciphered, false);
+}
+
+Declarations Declared(const std::string& text, RegisterRole role) {
+    Declarations d;
+    RegisterError error;
+    const auto syntax = ParseRegisterSyntax(text, error);
+    const auto access = syntax ? ReadAccess(*syntax, role, error) : std::nullopt;
+    const auto constants = access ? ReadConstants(*syntax, role, error) : std::nullopt;
+    const RegisterContext context{role, role == RegisterRole::TuneWare && constants ? &*constants : nullptr,
+                                  access ? static_cast<int>(access->languages.size()) : 1};
+    const auto items = constants ? ReadData(*syntax, context, error) : std::nullopt;
+    const auto libraries = items ? ReadExtend(*syntax, context, error) : std::nullopt;
+    const auto interface =
+        libraries ? ReadInterface(*syntax, context, ActionNames(*libraries), error) : std::nullopt;
+    if (!interface) {
+        ADD_FAILURE() << "the register does not read: line " << error.line << " ( " << error.token << " )";
+        return d;
+    }
+    d.access = *access;
+    d.items = *items;
+    d.libraries = *libraries;
+    d.interface = *interface;
+    if (const RegisterParagraph* board = syntax->Find(Paragraph::Board)) {
+        for (const RegisterEntry& entry : board->entries) d.gauges += entry.keyword.text != "GROUPS" ? 1 : 0;
+    }
+    return d;
 }
 
 }  // namespace demo

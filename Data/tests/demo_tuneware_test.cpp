@@ -17,43 +17,10 @@
 
 namespace {
 
-/// What a register declares, read on its own.
-struct Declared {
-    std::vector<ItemDecl> items;
-    std::vector<LibraryDecl> libraries;
-    InterfaceDecl interface;
-    size_t gauges = 0;
-};
-
-Declared Declarations(const std::string& text, RegisterRole role) {
-    Declared d;
-    RegisterError error;
-    const auto syntax = ParseRegisterSyntax(text, error);
-    EXPECT_TRUE(syntax);
-    if (!syntax) return d;
-    const auto access = ReadAccess(*syntax, role, error);
-    const auto constants = ReadConstants(*syntax, role, error);
-    const RegisterContext context{role, role == RegisterRole::TuneWare ? &*constants : nullptr,
-                                  static_cast<int>(access->languages.size())};
-    d.items = *ReadData(*syntax, context, error);
-    d.libraries = *ReadExtend(*syntax, context, error);
-    d.interface = *ReadInterface(*syntax, context, ActionNames(d.libraries), error);
-    if (const RegisterParagraph* board = syntax->Find(Paragraph::Board)) {
-        for (const RegisterEntry& entry : board->entries) d.gauges += entry.keyword.text != "GROUPS" ? 1 : 0;
-    }
-    return d;
-}
-
-std::string Decipher(const QString& path) {
-    auto bytes = ReadWholeFile(path, false);
-    if (!bytes || !DecipherBuffer(*bytes)) return {};
-    return std::string(bytes->begin(), bytes->end());
-}
-
 bool KeptInTheTuneware(const ItemDecl& item) {
-    const bool exchanged =
-        item.origin == Origin::Usr || item.origin == Origin::Fnc || item.origin == Origin::Grp;
-    return exchanged && (IsTableKind(item.kind) || (item.kind == ItemKind::Variable && item.saved));
+    const bool exchanged = item.origin == decl::Origin::Usr || item.origin == decl::Origin::Fnc ||
+                           item.origin == decl::Origin::Grp;
+    return exchanged && (IsTableKind(item.kind) || (item.kind == decl::ItemKind::Variable && item.saved));
 }
 
 class DemoOnTheMachine : public testing::Test {
@@ -78,7 +45,7 @@ protected:
     }
 
     /// Everything both registers declare reached the machine.
-    void ExpectEverythingLoaded(const Declared& system, const Declared& demo) {
+    void ExpectEverythingLoaded(const demo::Declarations& system, const demo::Declarations& demo) {
         std::set<uint32_t> declared;
         for (const auto* d : {&system, &demo})
             for (const ItemDecl& item : d->items) declared.insert(item.dataId);
@@ -123,20 +90,22 @@ protected:
 };
 
 TEST_F(DemoOnTheMachine, TheShippedFilesLoadTogether) {
-    const std::string system = Decipher(CORVANE_BIN_DIR "/Corvane.CrvSys");
+    const std::string system = demo::Deciphered(CORVANE_BIN_DIR "/Corvane.CrvSys");
     ASSERT_FALSE(system.empty());
     Load(system, CORVANE_BIN_DIR "/Demo.CrvTwr");
-    ExpectEverythingLoaded(Declarations(system, RegisterRole::Machine),
-                           Declarations(twr.RegisterText(), RegisterRole::TuneWare));
+    if (HasFatalFailure()) return;
+    ExpectEverythingLoaded(demo::Declared(system, RegisterRole::Machine),
+                           demo::Declared(twr.RegisterText(), RegisterRole::TuneWare));
 }
 
 TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
-    const std::string text = demo::MachineRegister(true);
+    const std::string text = demo::MachineRegister();
     const QString path = dir.filePath("Demo.CrvTwr");
-    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
     Load(text, path);
-    const Declared system = Declarations(text, RegisterRole::Machine);
-    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    if (HasFatalFailure()) return;
+    const demo::Declarations system = demo::Declared(text, RegisterRole::Machine);
+    const demo::Declarations demo = demo::Declared(twr.RegisterText(), RegisterRole::TuneWare);
     ExpectEverythingLoaded(system, demo);
 
     for (const char* file : {"CorvRda.dll", "CorvDia.dll", "CorvPos.dll", "CorvMaj.dll", "CorvCal.dll",
@@ -153,9 +122,10 @@ TEST_F(DemoOnTheMachine, EveryPartLoadsWithTheOthersAndBindsTheSevenLibraries) {
 
 TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     const QString path = dir.filePath("Demo.CrvTwr");
-    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true, true), path));
-    Load(demo::MachineRegister(true), path);
-    const Declared demo = Declarations(twr.RegisterText(), RegisterRole::TuneWare);
+    ASSERT_TRUE(demo::WritePackage(demo::Tuneware(true), path));
+    Load(demo::MachineRegister(), path);
+    if (HasFatalFailure()) return;
+    const demo::Declarations demo = demo::Declared(twr.RegisterText(), RegisterRole::TuneWare);
     std::map<std::string, const ItemDecl*> byName;
     for (const ItemDecl& item : demo.items) byName[item.name] = &item;
 
@@ -174,14 +144,14 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     // A kept setting of every value type.
     std::set<int> types;
     for (const ItemDecl& item : demo.items)
-        if (item.kind == ItemKind::Variable && item.saved) types.insert(item.valueType);
+        if (item.kind == decl::ItemKind::Variable && item.saved) types.insert(item.valueType);
     EXPECT_EQ(types.size(), 22u);
     // Every kind of item the demo shows off.
     std::set<std::string> keywords;
     bool group = false;
     for (const ItemDecl& item : demo.items) {
         keywords.insert(item.keyword);
-        group = group || item.origin == Origin::Grp;
+        group = group || item.origin == decl::Origin::Grp;
     }
     for (const char* keyword : {"VAI", "VAL", "BUF", "CNF", "LOV", "MAP", "MAI", "MAL"})
         EXPECT_TRUE(keywords.count(keyword)) << keyword;
@@ -197,7 +167,7 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
         EXPECT_EQ(record->bytes[4] | record->bytes[5] << 8, 16) << name << " columns";
     }
     EXPECT_TRUE(std::any_of(demo.items.begin(), demo.items.end(),
-                            [](const ItemDecl& i) { return i.kind == ItemKind::Map && i.resizable; }));
+                            [](const ItemDecl& i) { return i.kind == decl::ItemKind::Map && i.resizable; }));
     // Pages of all five list kinds.
     std::set<ListKind> kinds;
     size_t pages = 0;

@@ -42,7 +42,7 @@ public:
     }
     bool EndItemLoad(uint32_t dataId, int) override {
         const ItemDecl& item = items.at(dataId);
-        const bool exchanged = item.origin <= Origin::Grp;
+        const bool exchanged = item.origin <= decl::Origin::Grp;
         if (IsTableKind(item.kind) && (item.emits || item.receives))
             refusals.push_back(item.name + ": a table is never sent or received unasked");
         else if (exchanged && item.saved && !(item.answersReads && item.acceptsWrites))
@@ -63,7 +63,7 @@ public:
         return true;
     }
     bool CreateList(int, int, const ListDecl& list, std::span<const uint32_t> ids) override {
-        std::vector<ItemKind> kinds;
+        std::vector<decl::ItemKind> kinds;
         for (uint32_t id : ids) kinds.push_back(items.at(id).kind);
         if (!Suits(list.kind, kinds)) {
             refusals.push_back(list.head.name + ": its items do not suit the list");
@@ -81,7 +81,7 @@ public:
 
     bool IsDisplayableItem(uint32_t dataId) const override {
         const auto it = items.find(dataId);
-        return it != items.end() && it->second.kind == ItemKind::Variable;
+        return it != items.end() && it->second.kind == decl::ItemKind::Variable;
     }
     bool LoadBoardDefinition(const BoardDefinition& definition) override {
         board = definition;
@@ -92,25 +92,25 @@ public:
     std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override { return {}; }
 
 private:
-    static bool Suits(ListKind list, const std::vector<ItemKind>& kinds) {
-        const auto only = [&](std::initializer_list<ItemKind> allowed) {
-            return kinds.size() <= 1 && std::all_of(kinds.begin(), kinds.end(), [&](ItemKind k) {
+    static bool Suits(ListKind list, const std::vector<decl::ItemKind>& kinds) {
+        const auto only = [&](std::initializer_list<decl::ItemKind> allowed) {
+            return kinds.size() <= 1 && std::all_of(kinds.begin(), kinds.end(), [&](decl::ItemKind k) {
                        return std::find(allowed.begin(), allowed.end(), k) != allowed.end();
                    });
         };
         switch (list) {
             case ListKind::Variables:
                 return std::all_of(kinds.begin(), kinds.end(),
-                                   [](ItemKind k) { return k == ItemKind::Variable; });
+                                   [](decl::ItemKind k) { return k == decl::ItemKind::Variable; });
             case ListKind::Buffers:
-                return only({ItemKind::Buffer, ItemKind::Configuration, ItemKind::Map, ItemKind::ListOfValues,
-                             ItemKind::MemoryVme});
+                return only({decl::ItemKind::Buffer, decl::ItemKind::Configuration, decl::ItemKind::Map,
+                             decl::ItemKind::ListOfValues, decl::ItemKind::MemoryVme});
             case ListKind::Maps:
-                return only({ItemKind::Map});
+                return only({decl::ItemKind::Map});
             case ListKind::Status:
                 return kinds.size() <= 1;
             case ListKind::ListsOfValues:
-                return only({ItemKind::ListOfValues});
+                return only({decl::ItemKind::ListOfValues});
         }
         return false;
     }
