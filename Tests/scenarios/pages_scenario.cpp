@@ -260,8 +260,8 @@ TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
     ASSERT_TRUE(
         TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
     CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
-    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1);
-    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; }));
+    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; })) << prompts.shown.join(u'|').toStdString();
     View().ActivatePage(machine->Slot(), machine->GetSupId("SETTINGS"));
     ASSERT_TRUE(TickUntil([&] {
         const auto* rows = dynamic_cast<CVarListCtrl*>(View().CurrentList(kLimitsList));
