@@ -1,7 +1,7 @@
 // The program's pages on the real USB-CAN driver, talking to corvane-sim over its pseudo-terminal
-// as in the demo: the demo engine of station 33 comes online with its default TuneWare, its
-// settings page opens in a tab with live values, and a key press changes the speed limit in the
-// machine.
+// as in the demo: the demo engine of station 33 takes the shipped demo TuneWare, its pages open
+// in tabs with live values, and a key press changes the speed limit in the machine. The
+// data-protection check is the scenarios' accepting stand-in until the program has its own.
 //
 // The driver and the simulator run on the real clock, so the program's ticks are paced at 5 ms of
 // real time here, as the tick thread paces them; every wait is bounded by a number of ticks.
@@ -11,6 +11,9 @@
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
+#include "Tools/simulator/inprocess_bus.h"
+#include "Tools/simulator/machine.h"
+#include "Tools/simulator/machine_object.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
 #include "pages/machine_tree.h"
@@ -21,9 +24,6 @@
 #include "shell/frame_messages.h"
 #include "shell/pages_binding.h"
 #include "support/cipher_key.h"
-#include "Tools/simulator/inprocess_bus.h"
-#include "Tools/simulator/machine.h"
-#include "Tools/simulator/machine_object.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -44,31 +44,16 @@ constexpr int kStation = 33;
 
 constexpr uint16_t kRpmLimit = 0x0100;
 
-const char* const kRegister = R"REG({DATA}
-VAR(ENGINE_RPMMES_0,USR=16,MAX=12000,EMA=TRUE,EME=TRUE)
-VAR(THROTTLE_POS,USR=18,MAX=1000,EMA=TRUE,EME=TRUE)
-VAR(COOLANT_TEMP,USR=21,MAX=1500,EME=TRUE)
-VAR(BATTERY_VOLT,USR=23,MAX=2000,EME=TRUE)
-VAR(RPM_LIMIT,USR=256,MIN=1000,MAX=9000,INI=7000,EME=TRUE,RCE=TRUE,SAV=TRUE)
-VAR(IDLE_TARGET,USR=257,MIN=500,MAX=1500,INI=850,EME=TRUE,RCE=TRUE,SAV=TRUE)
-VAR(FAN_ON_TEMP,USR=258,MAX=1200,INI=950,EME=TRUE,RCE=TRUE,SAV=TRUE)
-BUF(INJECTOR_TRIMS,USR=512,EME=TRUE,RCE=TRUE,SAV=TRUE)
-LOV(GEAR_RATIOS,USR=272,EME=TRUE,RCE=TRUE,SAV=TRUE)
-{DISPLAY}
-ITEM(ENGINE_RPMMES_0,TITLE="Engine speed (rpm)",HELP="Measured crankshaft speed")
-ITEM(THROTTLE_POS,TITLE="Throttle position (%)",HELP="Opening of the throttle",AFF=DECIM_1)
-ITEM(COOLANT_TEMP,TITLE="Coolant temperature",HELP="Temperature at the engine outlet, in degrees Celsius",AFF=DECIM_1)
-ITEM(BATTERY_VOLT,TITLE="Battery voltage (V)",HELP="Supply of the control unit",AFF=DECIM_2)
-ITEM(RPM_LIMIT,TITLE="Speed limit (rpm)",HELP="Speed at which the limiter cuts in")
-ITEM(IDLE_TARGET,TITLE="Idle speed target (rpm)",HELP="Speed the idle control aims at")
-ITEM(FAN_ON_TEMP,TITLE="Fan switch-on temperature",HELP="Coolant temperature that starts the fan, in degrees Celsius",AFF=DECIM_1)
-ITEM(INJECTOR_TRIMS,TITLE="Injector trims",HELP="Correction of each injector")
-ITEM(GEAR_RATIOS,TITLE="Gear ratios",HELP="Ratio of each gear")
-{INTERFACE}
-FNCAPP(ENGINE,TITLE="Engine",
-  SUPPAG(SETTINGS,TITLE="Settings",LISTVAR(MEASURES,TITLE="Measures",HELP="Live values of the engine",ITEMS=(ENGINE_RPMMES_0,THROTTLE_POS,COOLANT_TEMP,BATTERY_VOLT)),LISTVAR(LIMITS,TITLE="Settings",HELP="Stored settings of the engine",ITEMS=(RPM_LIMIT,IDLE_TARGET,FAN_ON_TEMP))),
-  SUPPAG(TABLES,TITLE="Tables",LISTBUF(TRIMS,ITEMS=(INJECTOR_TRIMS)),LISTLOV(GEARS,ITEMS=(GEAR_RATIOS))))
-)REG";
+/// The pages of the demo TuneWare, and where their fields are.
+constexpr int kDemoPages = 6;
+constexpr int kLimitsList = 0;   // Settings: limits and targets, the speed limiter first
+constexpr int kGearsList = 1;    // Settings: the gear ratios
+constexpr int kClusterList = 2;  // Settings: the instrument cluster's buffer
+constexpr int kSpeedList = 0;    // Overview: speed and load, the engine speed first
+
+QString DemoTuneware() {
+    return QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr");
+}
 
 class PagesOnSimulator : public ::testing::Test {
 protected:
@@ -77,8 +62,8 @@ protected:
         UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         statePath = folder.filePath("sim-state");
         simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments({QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"),
-                                statePath});
+        simulator.setArguments(
+            {QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"), statePath});
         simulator.start();
         ASSERT_TRUE(simulator.waitForStarted());
         ASSERT_TRUE(simulator.waitForReadyRead(5000));
@@ -86,7 +71,6 @@ protected:
         ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
         qputenv("CORVANE_CAN_DEVICE", path);
 
-        tunewarePath = WriteTuneware();
         doc.SetPartsMaker([](CCorvMac& machine) {
             MachineParts parts;
             parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
@@ -120,12 +104,6 @@ protected:
         }
     }
 
-    QString WriteTuneware() {
-        const QString path = folder.filePath("Demo.CrvTwr");
-        EXPECT_TRUE(demotwr::Write(path, kRegister));
-        return path;
-    }
-
     void Tick() {
         next += kTickPeriod;
         std::this_thread::sleep_until(next);
@@ -146,7 +124,8 @@ protected:
     QByteArray StoredValue(uint32_t dataId) const {
         QFile file(statePath);
         if (!file.open(QIODevice::ReadOnly)) return {};
-        const QByteArray key = QByteArray::number(kStation) + ' ' + QByteArray::number(dataId, 16).rightJustified(6, '0');
+        const QByteArray key =
+            QByteArray::number(kStation) + ' ' + QByteArray::number(dataId, 16).rightJustified(6, '0');
         for (const QByteArray& line : file.readAll().split('\n')) {
             if (line.startsWith(key + ' ')) return line.mid(key.size() + 1).trimmed();
         }
@@ -159,7 +138,6 @@ protected:
 
     QTemporaryDir folder;
     QString statePath;
-    QString tunewarePath;
     ScriptedPrompts prompts;
     ScriptedPrompts::Scope scope{prompts};
     CommDriverBinding driver{QStringLiteral(CORVANE_BIN_DIR)};
@@ -184,39 +162,49 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
     CCorvTree& tree = *binding->Pages().Tree();
     EXPECT_EQ(tree.FindMachineItem(slot)->text(0), demotwr::kEngineName);
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::MachineText)->text(0), "Nominal working");
-    ASSERT_TRUE(TickUntil([&] {
-        const CCorvDatDat* hardware = machine->FindDat(demotwr::kHardwareIdItem);
-        return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
-    })) << "the hardware id is read";
-    ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
-    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == 2; })) << prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(machine); }));
+    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; }))
+        << prompts.shown.join(u'|').toStdString();
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::TunewareBranch)->text(0), "Demo");
-    const int settings = machine->GetSupId("SETTINGS");
-    ASSERT_GE(View().FindTab(slot, settings), 0);
-    View().ActivatePage(slot, settings);
-    EXPECT_EQ(View().TabTitle(View().CurrentTab()), "Engine::Settings");
     EXPECT_TRUE(prompts.shown.isEmpty()) << "no question asked: " << prompts.shown.join(u'|').toStdString();
 
     // The measures are live: the engine speed changes by itself.
-    ASSERT_TRUE(TickUntil([&] { return Rows(0) != nullptr && !Rows(0)->ValueOf(0).trimmed().isEmpty(); }));
-    const QString firstSpeed = Rows(0)->ValueOf(0);
-    EXPECT_TRUE(TickUntil([&] { return Rows(0)->ValueOf(0) != firstSpeed; })) << "the speed stays " << firstSpeed.toStdString();
+    const int overview = machine->GetSupId("OVERVIEW");
+    View().ActivatePage(slot, overview);
+    EXPECT_EQ(View().TabTitle(View().CurrentTab()), "Engine::Overview");
+    ASSERT_TRUE(TickUntil(
+        [&] { return Rows(kSpeedList) != nullptr && !Rows(kSpeedList)->ValueOf(0).trimmed().isEmpty(); }));
+    const QString firstSpeed = Rows(kSpeedList)->ValueOf(0);
+    EXPECT_TRUE(TickUntil([&] { return Rows(kSpeedList)->ValueOf(0) != firstSpeed; }))
+        << "the speed stays " << firstSpeed.toStdString();
 
-    // The speed limit is the first field that can be changed; keypad + sends it to the machine.
-    ASSERT_TRUE(TickUntil([&] { return Rows(1) != nullptr && Rows(1)->ValueOf(0).trimmed() == "7000"; }));
-    ASSERT_TRUE(TickUntil([&] { return Rows(1)->CurrentRow() == 0; }));
+    // The speed limiter is the first field that can be changed; keypad + sends it to the machine.
+    const int settings = machine->GetSupId("SETTINGS");
+    View().ActivatePage(slot, settings);
+    EXPECT_EQ(View().TabTitle(View().CurrentTab()), "Engine::Settings");
+    ASSERT_TRUE(TickUntil(
+        [&] { return Rows(kLimitsList) != nullptr && Rows(kLimitsList)->ValueOf(0).trimmed() == "7000"; }));
+    ASSERT_TRUE(TickUntil([&] { return Rows(kLimitsList)->CurrentRow() == 0; }));
     Press(Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(Rows(1)->ValueOf(0).trimmed(), "7001");
+    EXPECT_EQ(Rows(kLimitsList)->ValueOf(0).trimmed(), "7001");
     EXPECT_TRUE(TickUntil([&] { return StoredValue(0x10000 | kRpmLimit) == "591B"; }))
         << "the simulator stores " << StoredValue(0x10000 | kRpmLimit).toStdString();
 
-    // The tables page shows the buffer and the list of values as read from the engine.
-    View().ActivatePage(slot, machine->GetSupId("TABLES"));
+    // The same page shows the list of values and the buffer as read from the engine.
     auto grid = [&](int control) { return dynamic_cast<CGridListCtrl*>(View().CurrentList(control)); };
-    ASSERT_TRUE(TickUntil([&] { return grid(0) != nullptr && grid(0)->GridLines() > 1 && grid(1) != nullptr &&
-                                       grid(1)->GridLines() > 1; }));
-    EXPECT_EQ(grid(0)->TitleHeader()->ItemAt(0).text, "Injector trims");
-    EXPECT_EQ(grid(1)->TitleHeader()->ItemAt(0).text, "Gear ratios");
+    ASSERT_TRUE(TickUntil([&] {
+        return grid(kGearsList) != nullptr && grid(kGearsList)->GridLines() > 1 &&
+               grid(kClusterList) != nullptr && grid(kClusterList)->GridLines() > 1;
+    }));
+    EXPECT_EQ(grid(kGearsList)->TitleHeader()->ItemAt(0).text, "Gear ratios, 1st to 4th");
+
+    // Back from another page, the settings show the value the machine took.
+    View().ActivatePage(slot, overview);
+    const QString speed = Rows(kSpeedList)->ValueOf(0);
+    EXPECT_TRUE(TickUntil([&] { return Rows(kSpeedList)->ValueOf(0) != speed; }));
+    View().ActivatePage(slot, settings);
+    EXPECT_EQ(Rows(kLimitsList)->ValueOf(0).trimmed(), "7001");
 }
 
 // The same program on the in-process bus: the driver module over a simulator of the test's own,
@@ -227,10 +215,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         // The program binds "CorvLwcl" for USBCAN: here that is the in-process driver.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
         corvsim::InProcessBus::Attach(&sim);
-        tunewarePath = folder.filePath("Demo.CrvTwr");
-        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
         doc.SetPartsMaker([](CCorvMac& machine) {
             MachineParts parts;
             parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
@@ -259,7 +246,6 @@ protected:
     CCorvView& View() { return *binding->Pages().View(); }
 
     QTemporaryDir folder;
-    QString tunewarePath;
     corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
     ScriptedPrompts prompts;
     ScriptedPrompts::Scope scope{prompts};
@@ -271,19 +257,15 @@ protected:
 };
 
 TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
-    ASSERT_TRUE(TickUntil([&] {
-        const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        const CCorvDatDat* hardware = heard != nullptr ? heard->FindDat(demotwr::kHardwareIdItem) : nullptr;
-        return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
-    }));
+    ASSERT_TRUE(
+        TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
     CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
-    ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1);
-    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == 2; }));
+    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; })) << prompts.shown.join(u'|').toStdString();
     View().ActivatePage(machine->Slot(), machine->GetSupId("SETTINGS"));
     ASSERT_TRUE(TickUntil([&] {
-        const auto* rows = dynamic_cast<CVarListCtrl*>(View().CurrentList(1));
-        return View().TabCount() == 2 && rows != nullptr && rows->ValueOf(0).trimmed() == "7000" &&
-               rows->CurrentRow() == 0;
+        const auto* rows = dynamic_cast<CVarListCtrl*>(View().CurrentList(kLimitsList));
+        return rows != nullptr && rows->ValueOf(0).trimmed() == "7000" && rows->CurrentRow() == 0;
     }));
     const corvsim::MachineObject* limit = sim.FindMachine(kStation)->Object("RPM_LIMIT");
     ASSERT_NE(limit, nullptr);

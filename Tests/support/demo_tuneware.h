@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace demotwr {
 
@@ -22,8 +23,15 @@ inline constexpr uint32_t kGroup = 0x0C01;
 inline constexpr const char* kDomain = "DEMO:SIM4";
 /// The name the engine of station 33 takes from its domain.
 inline constexpr const char* kEngineName = "SIM4:0000000001";
-/// VSYS_IDHSYST: a TuneWare can be opened once the machine's hardware id is read.
+/// VSYS_IDHSYST: a machine takes a TuneWare once it has read its hardware id.
 inline constexpr uint32_t kHardwareIdItem = 16;
+
+/// True once a machine has read its hardware id: a TuneWare may be opened for it.
+template <typename Machine>
+bool HardwareIdRead(const Machine* machine) {
+    const auto* hardware = machine != nullptr ? machine->FindDat(kHardwareIdItem) : nullptr;
+    return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
+}
 
 inline ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
     ByteBuffer image(size, 0x5A);
@@ -47,11 +55,13 @@ inline bool Write(const QString& path, const std::string& body) {
     data.group = kGroup;
     TuneWareFile file;
     file.domain = kDomain;
-    file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +
-                        ",GRP=" + std::to_string(kGroup) + ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
+    file.registerText = "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) +
+                        ",SFT=" + std::to_string(kSoftware) + ",GRP=" + std::to_string(kGroup) +
+                        ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
                         ",SYS=" + std::to_string(kSystemSoftware) + ",LMD=4096)\n" + body;
     file.systemImages = {Image(ImageKind::System, 64, {kHardware, kSystemSoftware, 0, 0, 0})};
-    file.applicationImage = Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
+    file.applicationImage =
+        Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
     file.dataImage = data.Build();
     const std::optional<ByteBuffer> bytes = file.Encipher();
     if (!bytes) return false;

@@ -115,6 +115,7 @@ size_t FakeHost::CountCalls(uint32_t code, const std::string& name) const {
 }
 
 int32_t FakeHost::Serve(uint32_t slot, uint32_t code, const char* rawName, ValueBuffer* buffer) {
+    if (forward) return forward(slot, code, rawName, buffer);
     const std::string name = rawName ? rawName : "";
     if (logCalls) calls.push_back({code, name});
     if (intercept) {

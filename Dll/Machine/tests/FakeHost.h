@@ -89,6 +89,9 @@ public:
     std::vector<HostCall> calls;
     bool logCalls = true;  ///< off for benchmarks, where the log would only grow
 
+    /// Serves every request elsewhere when set (a benchmark that plays the whole program hands
+    /// them to the program's own ACTIONDLL service).
+    std::function<int32_t(uint32_t slot, uint32_t code, const char* name, ValueBuffer*)> forward;
     /// Replaces the answer of a request: return a result to stop, nullopt to serve normally.
     std::function<std::optional<int32_t>(uint32_t code, const std::string& name, ValueBuffer*)> intercept;
 

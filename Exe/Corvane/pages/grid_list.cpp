@@ -509,13 +509,13 @@ void CGridListCtrl::DrawGridCell(QPainter& painter, int gridColumn, int gridLine
     const CellLook look = LookOf(gridColumn, gridLine);
     const PageStyle& style = Host().Style();
     DrawCell(painter, kTextOffset, kTopOffset, &look.brush, look.text, GridCellRect(gridColumn, gridLine),
-             text != nullptr ? *text : QString(), look.emphasised ? style.emphasisedFont : style.valueFont);
+             text != nullptr ? *text : QString(), look.emphasised ? style.emphasisedCell : style.valueCell);
 }
 
 void CGridListCtrl::DrawFiller(QPainter& painter, const QRect& cell, const QRect& clip) {
     if (!cell.intersects(clip)) return;
     const PageStyle& style = Host().Style();
-    DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, cell, QString(), style.valueFont);
+    DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, cell, QString(), style.valueCell);
 }
 
 void CGridListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
@@ -565,9 +565,9 @@ void CGridListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         const QPoint screen = event->globalPosition().toPoint();
         if (hit.line < 0 || hit.column < 0) {
-            Host().RightClick(ControlIndex(), -1, -1, screen);
+            Host().RightClick(ControlIndex(), -1, -1, screen, event->modifiers());
         } else {
-            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen);
+            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, event->modifiers());
         }
     }
     event->accept();

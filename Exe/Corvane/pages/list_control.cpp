@@ -7,6 +7,7 @@
 #include "pages/page_style.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -84,23 +85,48 @@ void CDatListCtrl::UpdateClient(const QRect& client) {
 
 void CDatListCtrl::DrawCell(QPainter& painter, int xOffset, int topOffset, const QColor* brush,
                             const QColor& textColour, const QRect& cell, const QString& text,
-                            const QFont& font) {
+                            const CellFont& font) {
     ++m_cellsPainted;
     const int left = cell.left();
     const int top = cell.top();
     const int right = cell.left() + cell.width();
-    const int bottom = cell.top() + cell.height();
-    painter.setPen(m_gridLine);
-    painter.drawLine(left, bottom - 1, left, top);
-    painter.drawLine(left, top, right - 1, top);
+    // The left and the top edge, one pixel each.
+    painter.fillRect(QRect(left, top, 1, cell.height()), m_gridLine);
+    painter.fillRect(QRect(left, top, cell.width(), 1), m_gridLine);
     if (brush != nullptr)
         painter.fillRect(QRect(left + 1, top + 1, cell.width() - 1, cell.height() - 1), *brush);
     if (text.isEmpty()) return;
-    painter.setFont(font);
     painter.setPen(textColour);
-    const QRect textRect(left + 1 + xOffset, top + 2 + topOffset, right - (left + 1 + xOffset),
-                         bottom - (top + 2 + topOffset));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const int textLeft = left + 1 + xOffset;
+    const QPoint baseline(textLeft, top + 2 + topOffset + font.ascent);
+    // A fixed-pitch text that fits needs no clipping and no shaping: the common case of a value.
+    const int width = right - textLeft;
+    if (font.fixedAdvance > 0 && static_cast<int>(text.size()) * font.fixedAdvance <= width &&
+        DrawFixedPitch(painter, baseline, text, font)) {
+        return;
+    }
+    painter.setFont(font.font);
+    painter.save();
+    painter.setClipRect(QRect(textLeft, top + 1, std::max(0, width), cell.height() - 1), Qt::IntersectClip);
+    painter.drawText(baseline, text);
+    painter.restore();
+}
+
+bool CDatListCtrl::DrawFixedPitch(QPainter& painter, QPoint baseline, const QString& text,
+                                  const CellFont& font) {
+    if (!font.raw.isValid()) return false;
+    const QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) return false;
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        positions.append(QPointF(static_cast<double>(i * font.fixedAdvance), 0));
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(baseline, run);
+    return true;
 }
 
 void CDatListCtrl::paintEvent(QPaintEvent* event) {

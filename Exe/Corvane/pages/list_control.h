@@ -19,6 +19,7 @@
 class CListHeaderCtrl;
 class ListHost;
 class QPainter;
+struct CellFont;
 
 /// A kind's measured size.
 struct ListSize {
@@ -78,7 +79,9 @@ protected:
     /// Draws one cell: grid lines on its left and top edges, the brush inside, the text on one
     /// line clipped at the cell's right edge. brush may be null (nothing filled).
     void DrawCell(QPainter& painter, int xOffset, int topOffset, const QColor* brush,
-                  const QColor& textColour, const QRect& cell, const QString& text, const QFont& font);
+                  const QColor& textColour, const QRect& cell, const QString& text, const CellFont& font);
+    /// A fixed-pitch text from its raw glyphs; false (nothing drawn) when a glyph is missing.
+    static bool DrawFixedPitch(QPainter& painter, QPoint baseline, const QString& text, const CellFont& font);
     /// Marks a client rectangle for the next paint.
     void UpdateClient(const QRect& client);
     /// Paints the cells that meet a client rectangle (the painter is in client coordinates).

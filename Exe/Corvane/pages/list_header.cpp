@@ -124,7 +124,7 @@ void CListHeaderCtrl::mouseMoveEvent(QMouseEvent* event) {
 void CListHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         m_list.Host().RightClick(m_list.ControlIndex(), m_rowList ? -1 : 0, -1,
-                                 event->globalPosition().toPoint());
+                                 event->globalPosition().toPoint(), event->modifiers());
         event->accept();
         return;
     }

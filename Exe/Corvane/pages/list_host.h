@@ -4,6 +4,7 @@
 /// implements it; the list tests use a small fake. UI thread only.
 
 #include <QPoint>
+#include <Qt>
 
 class ControlIdPool;
 class QWidget;
@@ -18,8 +19,9 @@ public:
     /// cell = (line << 16) | (column & 0xFFFF) in the list's own coordinates.
     virtual void PostCellClick(int controlIndex, int cell) = 0;
     /// A right click: the position in the descriptor's list (-1 for none), the kind's cell value
-    /// (-1 for none) and the point on the screen.
-    virtual void RightClick(int controlIndex, int position, int cell, QPoint screen) = 0;
+    /// (-1 for none), the point on the screen and the keys held.
+    virtual void RightClick(int controlIndex, int position, int cell, QPoint screen,
+                            Qt::KeyboardModifiers held) = 0;
     /// The widget that holds the keyboard while a page is shown.
     [[nodiscard]] virtual QWidget* KeyboardTarget() = 0;
 };

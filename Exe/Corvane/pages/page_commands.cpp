@@ -10,10 +10,12 @@
 #include "pages/page_window.h"
 #include "pages/pages_host.h"
 #include "pages/pages_texts.h"
+#include "pages/plain_text.h"
 #include "pages/tab_view.h"
 #include "pages/value_edits.h"
 
 #include <QApplication>
+#include <QWhatsThis>
 
 namespace {
 bool IsGrid(int kind) {
@@ -93,6 +95,9 @@ bool CCorvView::RunCommand(int command) {
             return true;
         case PageCommand::Reinitialize:
             Reinitialize();
+            return true;
+        case PageCommand::Help:
+            ShowHelp();
             return true;
         default:
             return false;
@@ -237,11 +242,11 @@ void CCorvView::TripleDialog(const Page& page, int controlIndex) {
     }
 }
 
-void CCorvView::RightClick(int controlIndex, int position, int cell, QPoint screen) {
+void CCorvView::RightClick(int controlIndex, int position, int cell, QPoint screen,
+                           Qt::KeyboardModifiers held) {
     const std::optional<Page> page = CurrentPage();
     if (!page) return;
     const CCorvDlgDlg* dialog = Descriptor(*page, controlIndex);
-    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
     const bool ctrlAlt = (held & Qt::ControlModifier) != 0 && (held & Qt::AltModifier) != 0;
     if (!ctrlAlt) {
         MenuTarget target;
@@ -301,6 +306,34 @@ void CCorvView::Reinitialize() {
                                              Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
     CCorvMac* machine = m_host.GetMachine(slot);
     if (answer == Answer::Yes && machine != nullptr) PageEdits::ResetValue(*machine, item);
+}
+
+// ---------------------------------------------------------------- help
+
+QString CCorvView::CurrentHelpText() const {
+    const std::optional<Page> page = CurrentPage();
+    if (!page) return {};
+    const CCorvDlgDlg* dialog = Descriptor(*page, CurrentControl(*page));
+    if (dialog == nullptr) return {};
+    const std::vector<uint32_t>& ids = dialog->Items();
+    const int index = dialog->TypeCode() == DialogKind::Variables ? dialog->CurrentIndex() : 0;
+    if (index >= 0 && index < static_cast<int>(ids.size())) {
+        if (const CCorvDatDat* item = page->machine->FindDat(ids[static_cast<size_t>(index)])) {
+            QString help = item->GetHelpText(-1, TextPart::Full);
+            if (!help.isEmpty()) return help;
+        }
+    }
+    return dialog->GetHelp();
+}
+
+void CCorvView::ShowHelp() {
+    const QString help = CurrentHelpText();
+    if (help.isEmpty()) return;
+    const std::optional<Page> page = CurrentPage();
+    const CDatListCtrl* list = page ? page->window->ListAt(CurrentControl(*page)) : nullptr;
+    const QPoint at = list != nullptr ? list->mapToGlobal(QPoint(list->FirstColumnWidth(), list->RowHeight()))
+                                      : mapToGlobal(rect().center());
+    QWhatsThis::showText(at, PlainTip(help), this);
 }
 
 // ---------------------------------------------------------------- clicks

@@ -279,14 +279,12 @@ void CCorvView::ShowCurrent(const Page& page, int controlIndex) {
 
 template <typename Fn>
 void CCorvView::ForEachListShowing(const Page& page, uint32_t itemId, Fn&& fn) {
-    for (int control = 0; control < ControlCount(page); ++control) {
-        const CCorvDlgDlg* dialog = Descriptor(page, control);
-        CDatListCtrl* list = page.window->ListAt(control);
-        if (dialog == nullptr || list == nullptr) continue;
-        const std::vector<uint32_t>& ids = dialog->Items();
-        for (size_t position = 0; position < ids.size(); ++position) {
-            if (ids[position] == itemId) fn(*list, dialog->TypeCode(), static_cast<int>(position));
-        }
+    // A copy: what fn does may rebuild a list.
+    const std::vector<CCorvDialog::Place> places = page.window->PlacesOf(itemId);
+    for (const CCorvDialog::Place& place : places) {
+        const CCorvDlgDlg* dialog = Descriptor(page, place.control);
+        CDatListCtrl* list = page.window->ListAt(place.control);
+        if (dialog != nullptr && list != nullptr) fn(*list, dialog->TypeCode(), place.position);
     }
 }
 

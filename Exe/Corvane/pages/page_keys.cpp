@@ -43,6 +43,7 @@ constexpr PageKey kKeys[] = {
     {Qt::Key_Return, kNone, false, GoToCursor},
     {Qt::Key_Enter, kNone, false, GoToCursor},
     {Qt::Key_Escape, kNone, false, Reinitialize},
+    {Qt::Key_F1, kNone, false, Help},
 };
 
 constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;

@@ -38,6 +38,8 @@ inline constexpr int FactorDialogDivide = 32809;
 inline constexpr int FactorDialogMultiply = 32810;
 inline constexpr int OffsetDialogMinus = 32811;
 inline constexpr int OffsetDialogPlus = 32812;
+/// F1: the help text of the current field.
+inline constexpr int Help = 57670;
 }  // namespace PageCommand
 
 /// One key of the table.

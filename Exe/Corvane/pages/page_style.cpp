@@ -31,6 +31,18 @@ int TextHeight(const QFont& font) {
 }
 }  // namespace
 
+CellFont::CellFont(const QFont& cellFont) : font(cellFont) {
+    const QFontMetrics metrics(font);
+    ascent = metrics.ascent();
+    // Some monospaced families do not say so: their characters' advances tell.
+    const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    bool fixed = advance > 0;
+    for (const char c : {' ', 'i', 'W', '.', '-'})
+        fixed = fixed && metrics.horizontalAdvance(QLatin1Char(c)) == advance;
+    fixedAdvance = fixed ? advance : 0;
+    if (fixedAdvance > 0) raw = QRawFont::fromFont(font);
+}
+
 PageStyle::PageStyle()
     : tabFont(SansSerif(false)),
       namesFont(SansSerif(false)),
@@ -39,6 +51,9 @@ PageStyle::PageStyle()
       titleBarFont(SansSerif(true)),
       stateBarFont(SansSerif(true)) {
     stateBarFont.setFamily(QStringLiteral("Arial"));
+    namesCell = CellFont(namesFont);
+    valueCell = CellFont(valueFont);
+    emphasisedCell = CellFont(emphasisedFont);
     titleBarHeight = TextHeight(titleBarFont) + kBarExtra;
     stateBarHeight = TextHeight(stateBarFont) + kBarExtra;
     lineHeight = TextHeight(valueFont);

@@ -6,6 +6,20 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRawFont>
+
+/// A font of the cells with what painting needs of it, measured once. A fixed-pitch font also
+/// keeps its raw glyphs: its texts are laid out by hand (every character one advance), which
+/// spares the shaping of every value painted.
+struct CellFont {
+    QFont font;
+    QRawFont raw;
+    int ascent = 0;
+    /// The advance of every character of a fixed-pitch font; 0 for a proportional one.
+    int fixedAdvance = 0;
+
+    explicit CellFont(const QFont& font = {});
+};
 
 struct PageStyle {
     /// The fonts and metrics measured on this screen; the colours of the system palette.
@@ -18,6 +32,11 @@ struct PageStyle {
     QFont emphasisedFont;  ///< editable values: bold, italic, fixed pitch
     QFont titleBarFont;    ///< the page's title bar
     QFont stateBarFont;    ///< the page's state bar
+
+    // The same, as the cells paint with them.
+    CellFont namesCell;
+    CellFont valueCell;
+    CellFont emphasisedCell;
 
     // Metrics.
     int titleBarHeight = 0;  ///< text height + leading + 2 in the title bar font

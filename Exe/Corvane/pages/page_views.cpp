@@ -158,6 +158,7 @@ void PageViews::ShowFunctionEntry(int slot, int functionId, bool shown) {
     }
     AddPageGroup(slot, functionId);
     const CCorvFncFnc* function = machine->FindFnc(functionId);
+    if (function == nullptr) return;
     for (int memberId : function->Members()) {
         const CCorvSupSup* member = machine->FindSup(memberId);
         if (member != nullptr && member->GetType() == SupervisionType::Page && member->IsActive())

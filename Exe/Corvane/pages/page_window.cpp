@@ -133,7 +133,25 @@ CDatListCtrl* CCorvDialog::ListAt(int controlIndex) const {
 void CCorvDialog::SetList(int controlIndex, CDatListCtrl* list, std::vector<uint32_t> items) {
     if (controlIndex < 0) return;
     if (controlIndex >= ListSlots()) m_lists.resize(static_cast<size_t>(controlIndex) + 1);
+    Unindex(controlIndex);
+    for (size_t position = 0; position < items.size(); ++position)
+        m_places[items[position]].push_back({controlIndex, static_cast<int>(position)});
     m_lists[static_cast<size_t>(controlIndex)] = Slot{list, std::move(items)};
+}
+
+void CCorvDialog::Unindex(int controlIndex) {
+    for (uint32_t item : m_lists[static_cast<size_t>(controlIndex)].items) {
+        auto it = m_places.find(item);
+        if (it == m_places.end()) continue;
+        std::erase_if(it->second, [&](const Place& place) { return place.control == controlIndex; });
+        if (it->second.empty()) m_places.erase(it);
+    }
+}
+
+const std::vector<CCorvDialog::Place>& CCorvDialog::PlacesOf(uint32_t itemId) const {
+    static const std::vector<Place> kNowhere;
+    const auto it = m_places.find(itemId);
+    return it == m_places.end() ? kNowhere : it->second;
 }
 
 const std::vector<uint32_t>& CCorvDialog::BuiltItems(int controlIndex) const {
@@ -146,6 +164,7 @@ int CCorvDialog::DestroyList(int controlIndex) {
     CDatListCtrl* list = ListAt(controlIndex);
     if (list == nullptr) return -1;
     const int id = list->ControlId();
+    Unindex(controlIndex);
     m_lists[static_cast<size_t>(controlIndex)] = Slot{};
     delete list;
     return id;

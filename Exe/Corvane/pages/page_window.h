@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CDatListCtrl;
@@ -42,6 +43,12 @@ public:
     /// Destroys the list of a control index; answers its control id (-1 for none).
     int DestroyList(int controlIndex);
     [[nodiscard]] int ListSlots() const { return static_cast<int>(m_lists.size()); }
+    /// Where an item shows: every (control index, position) whose list was built with it.
+    struct Place {
+        int control;
+        int position;
+    };
+    [[nodiscard]] const std::vector<Place>& PlacesOf(uint32_t itemId) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,5 +68,8 @@ private:
         QPointer<CDatListCtrl> list;
         std::vector<uint32_t> items;
     };
+    void Unindex(int controlIndex);
+
     std::vector<Slot> m_lists;
+    std::unordered_map<uint32_t, std::vector<Place>> m_places;
 };

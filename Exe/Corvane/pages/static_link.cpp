@@ -36,7 +36,7 @@ void CStaticLink::SetLinkDisabled(bool disabled) {
 QUrl CStaticLink::SafeLink(const QString& target) {
     const QString trimmed = target.trimmed();
     if (trimmed.isEmpty()) return {};
-    const QUrl url = QUrl::fromUserInput(trimmed);
+    QUrl url = QUrl::fromUserInput(trimmed);
     if (!url.isValid()) return {};
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto")) return url;

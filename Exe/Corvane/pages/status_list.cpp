@@ -196,12 +196,12 @@ void CStaListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
             const QString* text = m_cells.Text(line, column);
             DrawCell(painter, kTextOffset, kTopOffset, inside ? &style.modificationCursor : &style.window,
                      style.windowText, CellRect(column, line), text != nullptr ? *text : QString(),
-                     style.valueFont);
+                     style.valueCell);
         }
         const QRect filler = CellRect(m_columns, line);
         if (filler.intersects(clip)) {
             DrawCell(painter, 0, kTopOffset, &style.window, style.windowText, filler, QString(),
-                     style.valueFont);
+                     style.valueCell);
         }
     }
     const int below = (m_lines + 1) * m_rowHeight;
@@ -220,9 +220,9 @@ void CStaListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         const QPoint screen = event->globalPosition().toPoint();
         if (hit.line < 0 || hit.column < 0) {
-            Host().RightClick(ControlIndex(), -1, -1, screen);
+            Host().RightClick(ControlIndex(), -1, -1, screen, event->modifiers());
         } else {
-            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen);
+            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, event->modifiers());
         }
     }
     event->accept();

@@ -39,6 +39,7 @@ CCorvView::CCorvView(PagesHost& host, const QColor& modificationCursor, const QC
     m_hint = new QLabel(LoadResString(PagesText::NoPageOpen), this);
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setEnabled(false);
+    m_hint->setObjectName(QStringLiteral("NoPageHint"));
 
     // Initial update: the bars over the page windows.
     m_bars = new CCorvStaDialog(m_style.titleBarFont, m_style.stateBarFont, this);

@@ -49,7 +49,8 @@ public:
     [[nodiscard]] const PageStyle& Style() const override { return m_style; }
     [[nodiscard]] ControlIdPool& ControlIds() override { return m_ids; }
     void PostCellClick(int controlIndex, int cell) override;
-    void RightClick(int controlIndex, int position, int cell, QPoint screen) override;
+    void RightClick(int controlIndex, int position, int cell, QPoint screen,
+                    Qt::KeyboardModifiers held) override;
     [[nodiscard]] QWidget* KeyboardTarget() override { return this; }
 
     // Pages.
@@ -101,6 +102,8 @@ public:
 
     /// Runs a page command (page_keys.h); false when it is no page command.
     bool RunCommand(int command);
+    /// The help of the current field: its item's help text, else its list's.
+    [[nodiscard]] QString CurrentHelpText() const;
     /// The list of a control of the current page; null for none.
     [[nodiscard]] CDatListCtrl* CurrentList(int controlIndex) const;
 
@@ -168,6 +171,7 @@ private:
     void SwitchTracking();
     void GoToCursor();
     void Reinitialize();
+    void ShowHelp();
     /// The item a value command acts on: the current item of a variable list, item 0 of a grid.
     [[nodiscard]] std::optional<uint32_t> EditedItem(const Page& page, int controlIndex, bool gridsToo) const;
     [[nodiscard]] int CurrentControl(const Page& page) const;

@@ -18,7 +18,11 @@ bool IsResettable(int kind) {
 
 namespace PageEdits {
 bool MayModify(const CCorvDatDat* item) {
-    return item != nullptr && item->IsLevel2Reached();
+    return MayReset(item) && item->IsValid();
+}
+
+bool MayReset(const CCorvDatDat* item) {
+    return item != nullptr && item->Attributes().edi != 0 && item->IsLevel2Reached();
 }
 
 int StepIncrement(CCorvMac& machine, uint32_t dataId, int level) {
@@ -43,7 +47,7 @@ int AddValue(CCorvMac& machine, uint32_t dataId, double offset) {
 
 int ResetValue(CCorvMac& machine, uint32_t dataId) {
     CCorvDatDat* item = machine.FindDat(dataId);
-    if (!MayModify(item) || !IsResettable(item->GetKind())) return 0;
+    if (!MayReset(item) || !IsResettable(item->GetKind())) return 0;
     auto* numeric = dynamic_cast<CCorvDatNum*>(item);
     if (numeric == nullptr || numeric->RestoreReferenceValue() == 0) return 0;
     if (item->Attributes().eme != 0 && item->Attributes().rce != 0) item->SetReadMode(RequestMode::Write);

@@ -266,19 +266,19 @@ void CVarListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
                     const QColor& colour =
                         (flags & kEmphasised) != 0 ? style.emphasisedTitle : style.windowText;
                     DrawCell(painter, kTitleOffset, kRowTopOffset, &style.window, colour, cell, m_titles[p],
-                             style.namesFont);
+                             style.namesCell);
                     break;
                 }
                 case ValueColumn: {
                     const QColor& brush = position == m_current ? style.modificationCursor : style.window;
-                    const QFont& font = (flags & kEditable) != 0 ? style.emphasisedFont : style.valueFont;
+                    const CellFont& font = (flags & kEditable) != 0 ? style.emphasisedCell : style.valueCell;
                     DrawCell(painter, kValueOffset, kRowTopOffset, &brush, style.windowText, cell,
                              m_values[p], font);
                     break;
                 }
                 default:
                     DrawCell(painter, kStateOffset, kRowTopOffset, &style.window, StateColumnColour(position),
-                             cell, StateColumnText(position), style.namesFont);
+                             cell, StateColumnText(position), style.namesCell);
                     break;
             }
         }
@@ -304,7 +304,7 @@ void CVarListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         const int clicked = hit.line == -1 || hit.column == StateColumn ? -1 : position;
         Host().RightClick(ControlIndex(), clicked, hit.column == ValueColumn ? 0 : -1,
-                          event->globalPosition().toPoint());
+                          event->globalPosition().toPoint(), event->modifiers());
     }
     event->accept();
 }

@@ -33,7 +33,7 @@ public:
     const PageStyle& Style() const override { return style; }
     ControlIdPool& ControlIds() override { return ids; }
     void PostCellClick(int control, int cell) override { clicks.push_back({control, cell}); }
-    void RightClick(int control, int position, int cell, QPoint) override {
+    void RightClick(int control, int position, int cell, QPoint, Qt::KeyboardModifiers) override {
         rights.push_back({control, position, cell});
     }
     QWidget* KeyboardTarget() override { return nullptr; }

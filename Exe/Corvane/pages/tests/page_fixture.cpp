@@ -182,7 +182,7 @@ void PageFixture::Pump() {
 
 void PageFixture::Tick() {
     now += 5;
-    if (now - lastBeat >= 100) {
+    if (alive && now - lastBeat >= 100) {
         lastBeat = now;
         machine->OnFrame(machinetest::DataFrame(kStation, heartbeatObject, {0x00, 0x80}), now);
     }
@@ -198,6 +198,7 @@ void PageFixture::RunFor(uint32_t ms) {
 void PageFixture::AnswerReads() {
     for (; answered < host.sent.size(); ++answered) {
         const MachineRequestFrame request = host.sent[answered];
+        if (!alive) continue;
         uint16_t object = request.object;
         uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
         if ((request.flags & WC_FLAG_REMOTE) == 0 && request.length == 2 && request.type != 0) {

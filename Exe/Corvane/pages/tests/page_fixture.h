@@ -132,6 +132,7 @@ protected:
     uint32_t lastBeat = 0;
     uint16_t heartbeatObject = 0x7000;
     size_t answered = 0;
+    bool alive = true;  ///< the machine beats and answers
 
 private:
     QString WriteTuneware(const char* registerText);

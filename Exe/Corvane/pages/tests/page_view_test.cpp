@@ -4,14 +4,19 @@
 #include "page_fixture.h"
 #include "pages/grid_list.h"
 #include "pages/machine_tree.h"
+#include "pages/number_dialog.h"
 #include "pages/page_window.h"
+#include "pages/pages_texts.h"
 #include "pages/status_bars.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
 
 using namespace pagestest;
@@ -96,6 +101,9 @@ TEST_F(Pages, TheApplicationsPagesOpenAsTabsAndTickingOpensOrClosesThem) {
     Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 1));
     EXPECT_EQ(View().TabCount(), 0);
     EXPECT_FALSE(View().Bars().isVisible()) << "without a page the bars go";
+    const auto* hint = View().findChild<QLabel*>(QStringLiteral("NoPageHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible()) << "and the empty pane says what to do";
     EXPECT_EQ(Tree().FindPageGroupItem(kSlot, group), nullptr)
         << "an application function without a page to show leaves the tree";
 }
@@ -366,4 +374,134 @@ TEST_F(Pages, InANarrowPaneTheMapScrollsWhileItsLineScaleStays) {
     Paint();
     EXPECT_EQ(map->CellText(1, 1).trimmed(), "999");
     EXPECT_EQ(map->CellsPainted() - cells, 1) << "one changed cell paints one cell";
+}
+
+TEST_F(Pages, F1ShowsTheHelpOfTheCurrentField) {
+    Connect();
+    ShowSettings();
+    View().OnListCellClicked(0, (2 << 16) | 1);
+    EXPECT_EQ(View().CurrentHelpText(), "Target speed at idle");
+    ShowMaps();
+    EXPECT_EQ(View().CurrentHelpText(), "Advance by speed and load");
+}
+
+TEST_F(Pages, TheNumberDialogAsksANewIdentifierWithinItsBounds) {
+    Connect();
+    CCorvSisNumDialog dialog(*machine, PagesText::NewTransmissionId, CCorvSisNumDialog::kFirstStation,
+                             CCorvSisNumDialog::kLastStation, false, kStation);
+    EXPECT_EQ(dialog.windowTitle(), "V8:042");
+    EXPECT_EQ(dialog.Edit()->text(), "40");
+    for (const char* refused : {"32", "1023", "abc", "-40"}) {
+        dialog.Edit()->setText(QString::fromLatin1(refused));
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << refused;
+        EXPECT_FALSE(machine->PendingIdentifierChange().InProgress()) << refused;
+    }
+    EXPECT_EQ(prompts.shown.back(), "Please enter an integer between 33 and 1022.");
+    dialog.Edit()->setText(QStringLiteral("300"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(machine->PendingIdentifierChange().InProgress());
+    EXPECT_EQ(machine->PendingIdentifierChange().RequestedStation(), 300);
+}
+
+TEST_F(Pages, AGridThatMayNotBeEditedTakesNoStepNoFactorAndNoReset) {
+    Connect();
+    ShowMaps();
+    FakeGridItem& item = Map();
+    item.SetAttributeEDI(0);
+    Press(Qt::Key_Plus, kKeypad);
+    Press(Qt::Key_Asterisk, kKeypad);
+    prompts.answers.push_back(Answer::Yes);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(item.stepsApplied, 0);
+    EXPECT_EQ(item.Cell(0, 0), 100);
+    item.SetAttributeEDI(1);
+    Press(Qt::Key_Plus, kKeypad);
+    EXPECT_EQ(item.Cell(0, 0), 101) << "editable again, the step is taken";
+}
+
+TEST_F(Pages, TheStateBarTurnsRedWhenTheConnectionIsLost) {
+    Connect();
+    ShowSettings();
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0x00, 0x80, 0xFF));
+    alive = false;
+    RunFor(2500);
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(View().Bars().StateBar().Text(), " Machine state : No connection");
+    alive = true;
+    RunFor(1000);
+    EXPECT_EQ(View().Bars().StateBar().TextColour(), QColor(0x00, 0x80, 0xFF));
+}
+
+TEST_F(Pages, CtrlAltRightClickOnTheCurrentFieldAsksAFactorOrAnOffset) {
+    Connect();
+    ShowSettings();
+    CVarListCtrl* rows = VarList();
+    const int current = rows->CurrentRow();
+    ASSERT_EQ(current, 1);
+    const QRect cell = rows->CellRect(rows->DisplayRowOf(current), CVarListCtrl::ValueColumn);
+    auto rightClick = [&](QRect at, Qt::KeyboardModifiers held) {
+        const QPointF point(at.center() + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder));
+        QMouseEvent release(QEvent::MouseButtonRelease, point, rows->mapToGlobal(point), Qt::RightButton,
+                            Qt::NoButton, held);
+        QApplication::sendEvent(rows, &release);
+    };
+    bool opened = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        opened = true;
+        for (auto* radio : dialog.findChildren<QRadioButton*>())
+            if (radio->text() == " Addition") radio->click();
+        TypeAndAccept(dialog, QStringLiteral("+5"));
+    });
+    rightClick(cell, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(opened);
+    RunFor(20);
+    EXPECT_EQ(WritesTo(17).back(), 7005);
+    EXPECT_EQ(View().ModifierState().mode, 1) << "the dialog's choice is kept";
+    EXPECT_EQ(View().ModifierState().offsetText, "+5");
+
+    opened = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        opened = true;
+        dialog.reject();
+    });
+    rightClick(rows->CellRect(rows->DisplayRowOf(2), CVarListCtrl::ValueColumn),
+               Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened) << "only on the current field";
+    rightClick(cell, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(pagesHost.menus.empty()) << "a plain right click asks the document's menu";
+    EXPECT_EQ(pagesHost.menus.back().itemId, static_cast<int>(machine->GetDatId("LIMIT")));
+    EXPECT_EQ(pagesHost.menus.back().cell, 0);
+}
+
+TEST_F(Pages, RowsAndListsFollowTheItemsShownAndThePageIsLaidOutAgain) {
+    Connect();
+    ShowSettings();
+    CCorvDatDat* idle = machine->FindDatByName("IDLE");
+    idle->SetShown(false);
+    Pump();
+    EXPECT_EQ(VarList()->DefinedRows(), 4);
+    EXPECT_EQ(VarList()->DisplayRowOf(2), -1);
+    EXPECT_EQ(VarList()->DisplayRowOf(3), 2) << "the rows close up";
+    EXPECT_EQ(VarList()->Placement().height(), VarList()->Measure().height) << "laid out again";
+    idle->SetShown(true);
+    Pump();
+    EXPECT_EQ(VarList()->DisplayRowOf(2), 2);
+    EXPECT_EQ(VarList()->ValueOf(2).trimmed(), "800");
+
+    ShowMaps();
+    const int tableTop = GridList(1)->Placement().y();
+    Map().SetShown(false);
+    Pump();
+    EXPECT_EQ(List(0), nullptr) << "a grid whose item is hidden goes";
+    EXPECT_EQ(machine->FindDlg(machine->GetDlgId("IGN"))->ControlId(), -1);
+    EXPECT_LT(GridList(1)->Placement().y(), tableTop) << "the table moves up";
+    Map().SetShown(true);
+    Pump();
+    ASSERT_NE(GridList(0), nullptr);
+    EXPECT_EQ(GridList(1)->Placement().y(), tableTop);
 }

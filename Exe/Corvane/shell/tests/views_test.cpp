@@ -40,7 +40,8 @@ TEST(Views, MachineNodesShowNameAndStatusAsTheyStand) {
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("CORVNET (USBCAN) "));
     QTreeWidgetItem* node = tree->topLevelItem(0)->child(0);
     EXPECT_EQ(node->text(0), QStringLiteral("<b>ECU</b>"));
-    EXPECT_EQ(node->child(CCorvTree::MachineText)->text(0), QStringLiteral("<img src='x'>No connection & more"));
+    EXPECT_EQ(node->child(CCorvTree::MachineText)->text(0),
+              QStringLiteral("<img src='x'>No connection & more"));
     EXPECT_EQ(Shown(node->toolTip(0)), QStringLiteral("<img src='x'>No connection & more"));
     views.SetMachineStatus(8, "<i>Nominal working</i>");
     EXPECT_EQ(Shown(node->toolTip(0)), QStringLiteral("<i>Nominal working</i>"));
