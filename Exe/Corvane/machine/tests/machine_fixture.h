@@ -142,6 +142,10 @@ public:
     WindowLog windows;
     bool acceptProtection = true;
     std::function<std::unique_ptr<TuningStore>(CCorvMac&)> makeStore;
+    /// When set, makes the machine's parts instead of the recording fakes.
+    std::function<MachineParts(CCorvMac&)> makeParts;
+    std::vector<std::pair<int, int>> baseRequests;  ///< {slot, request} handed to slot 0
+    std::vector<bool> showSecureSet;
     std::vector<QString> statuses;
     int dataOnlineChanges = 0;
 
@@ -176,7 +180,14 @@ public:
     }
     void SetDefaultTwr(int station, const QString& path) override { defaults[station] = path; }
     void DataOnlineChanged() override { ++dataOnlineChanges; }
+    void RequestBaseTuneware(int slot, int request) override { baseRequests.emplace_back(slot, request); }
+    void SetShowSecure(bool on) override {
+        settings.showSecure = on;
+        showSecureSet.push_back(on);
+    }
+    void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
     MachineParts CreateParts(CCorvMac& machine) override {
+        if (makeParts) return makeParts(machine);
         MachineParts parts;
         parts.windows.reset = std::make_unique<FakeResetWindow>(windows);
         parts.windows.frames = std::make_unique<FakeFramesWindow>(windows);
