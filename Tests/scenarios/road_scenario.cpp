@@ -34,8 +34,8 @@ constexpr auto kTickPeriod = std::chrono::milliseconds(5);
 constexpr int kTickMs = 5;
 constexpr int kMaxTicks = 4000;  // 20 s: far more than any step below needs
 constexpr int kStation = 33;
-constexpr int kDemoPages = 6;
-constexpr int kSpeedList = 0;  // Overview: speed and load, the engine speed first
+constexpr int kDemoPages = 10;  // the demo TuneWare's pages, maps included
+constexpr int kSpeedList = 0;   // Overview: speed and load, the engine speed first
 constexpr const char* kSimulatedEngines[] = {"SIM4:0000000001", "SIM4:0000000002"};
 
 class MainRoad : public ::testing::Test {
@@ -118,8 +118,34 @@ protected:
 };
 
 TEST_F(MainRoad, TheSimulatedEngineOpensItsDefaultTunewareAndGoesOnlineWithNoQuestionAsked) {
-    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; }))
-        << "asked: " << prompts.shown.join(u'|').toStdString();
+    // Both engines come online; the first one's six pages open in tabs of their own.
+    auto pagesOpen = [&] {
+        const CCorvMac* m = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        if (m == nullptr || !m->Has(MachineState::DataOnline)) return 0;
+        int open = 0;
+        for (const auto& [id, object] : m->Objects().Supervisions()) {
+            if (View().FindTab(m->Slot(), id) >= 0) ++open;
+        }
+        return open;
+    };
+    auto where = [&] {
+        const CCorvMac* m = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        if (m == nullptr) return std::string("no machine");
+        return m->GetName().toStdString() + " state " + QString::number(m->StateWord(), 16).toStdString() +
+               " confirmations " + QString::number(m->Confirmations(), 16).toStdString() +
+               (m->DefaultTunewarePending() ? " default pending" : "") +
+               (m->HasOpenTuneware() ? " open" : "") + " default " +
+               doc.GetDefaultTwr(kStation).toStdString() + " tabs " + std::to_string(View().TabCount()) +
+               " " +
+               [&] {
+                   QStringList titles;
+                   for (int i = 0; i < View().TabCount(); ++i) titles << View().TabTitle(i);
+                   return titles.join(u',').toStdString();
+               }() +
+               " mine " + std::to_string(pagesOpen());
+    };
+    ASSERT_TRUE(TickUntil([&] { return pagesOpen() == kDemoPages; }))
+        << where() << "; asked: " << prompts.shown.join(u'|').toStdString();
     const int slot = doc.GetSlotOfStation(kStation);
     CCorvMac* machine = doc.GetMachine(slot);
     ASSERT_NE(machine, nullptr);
