@@ -30,6 +30,7 @@ public:
     QStringList openTitles;
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<QString> saveFiles;
     std::function<void()> whileOpen;
 
     Answer Box(const QString& text, int style, const QString& = {}) override {
@@ -51,7 +52,12 @@ public:
         files.pop_front();
         return file;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&) override {
+        if (saveFiles.empty()) return {};
+        QString file = saveFiles.front();
+        saveFiles.pop_front();
+        return file;
+    }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
 };

@@ -10,6 +10,8 @@
 #include "tuneware/tuneware_file.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 
 using namespace machinetest;
@@ -224,6 +226,63 @@ TEST_F(TuningStoreOnMachine, TheStoreSelectionOffersTheModifiedDataAndMarksWhatT
     machine->SelectDataToStore(1);
     EXPECT_EQ(dialogs.confirmations.size(), 2u) << "no question";
     EXPECT_EQ(machine->StoreMarks(), (std::set<uint32_t>{kLimit, kIdle}));
+}
+
+namespace {
+/// Files of this process may not grow beyond a few bytes while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = m_saved;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST_F(TuningStoreOnMachine, ASaveOnAFullDiskFailsKeepsTheOldFileAndCloseStillOffersToSave) {
+    dialogs.executeAll = true;
+    const QString path = Write();
+    OpenByUser(path);
+    const QByteArray before = Contents(path);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(machine->AddDatValueReal(kIdle, 50), 1);
+    prompts.shown.clear();
+    prompts.answers = {Answer::Yes, Answer::Ok, Answer::No};  // save, the failure, then give up
+    prompts.saveFiles = {path};
+    {
+        FullDisk full;
+        EXPECT_EQ(machine->SaveTunings(), 1);
+    }
+    ASSERT_EQ(prompts.shown.size(), 3) << prompts.shown.join("|").toStdString();
+    EXPECT_TRUE(prompts.shown[1].contains(path)) << "the failure names the file: " << prompts.shown[1].toStdString();
+    EXPECT_EQ(prompts.shown[2], prompts.shown[0]) << "back to the question";
+    EXPECT_EQ(Contents(path), before) << "the old file is left as it was";
+    EXPECT_TRUE(machine->HasUnsavedTunings());
+
+    prompts.shown.clear();
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(machine->CloseTunewareCommand(), 1);
+    ASSERT_FALSE(prompts.shown.isEmpty()) << "closing offers the save again";
+    EXPECT_EQ(prompts.shown.back(), prompts.shown.front());
+    EXPECT_FALSE(machine->HasOpenTuneware());
 }
 
 TEST(SecurityWord, EachByteGuardsItsKindOfMachineUpToItsLevel) {
