@@ -9,10 +9,10 @@
 #include "tuneware/package_images.h"
 #include "tuneware/tuneware_file.h"
 
-#include <QFile>
-#include <csignal>
 #include <sys/resource.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 
 using namespace machinetest;
 
@@ -272,7 +272,8 @@ TEST_F(TuningStoreOnMachine, ASaveOnAFullDiskFailsKeepsTheOldFileAndCloseStillOf
         EXPECT_EQ(machine->SaveTunings(), 1);
     }
     ASSERT_EQ(prompts.shown.size(), 3) << prompts.shown.join("|").toStdString();
-    EXPECT_TRUE(prompts.shown[1].contains(path)) << "the failure names the file: " << prompts.shown[1].toStdString();
+    EXPECT_TRUE(prompts.shown[1].contains(path))
+        << "the failure names the file: " << prompts.shown[1].toStdString();
     EXPECT_EQ(prompts.shown[2], prompts.shown[0]) << "back to the question";
     EXPECT_EQ(Contents(path), before) << "the old file is left as it was";
     EXPECT_TRUE(machine->HasUnsavedTunings());

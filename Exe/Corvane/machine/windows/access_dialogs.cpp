@@ -176,8 +176,8 @@ CCorvAccDatDialog::CCorvAccDatDialog(QWidget* parent, const QString& caption, co
     : QDialog(parent), m_machine(machine), m_entries(entries) {
     setWindowTitle(caption);
     auto* group = new QGroupBox(question.isEmpty() ? LoadResString(WindowText::DataAccess) : question, this);
-    m_list = WindowSupport::MakeReportList(group, {{WindowText::ColumnState, 80},
-                                                   {WindowText::ColumnSource, 100},
+    m_list = WindowSupport::MakeReportList(group, {{WindowText::ColumnState, 90},
+                                                   {WindowText::ColumnSource, 190},
                                                    {WindowText::ColumnType, 70},
                                                    {WindowText::ColumnData, 300}});
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -61,8 +61,8 @@ uint32_t UnionOf(const std::map<uint32_t, uint32_t>& states) {
 CCorvDatRepDialog::CCorvDatRepDialog(QWidget* parent, CCorvMac& machine, const QString& caption)
     : QDialog(parent), m_machine(machine) {
     setWindowTitle(caption);
-    m_list = WindowSupport::MakeReportList(this, {{WindowText::ColumnState, 150},
-                                                  {WindowText::ColumnTypeOfSaving, 170},
+    m_list = WindowSupport::MakeReportList(this, {{WindowText::ColumnState, 200},
+                                                  {WindowText::ColumnTypeOfSaving, 190},
                                                   {WindowText::ColumnType, 70},
                                                   {WindowText::ColumnDataName, 240}});
     m_summaryLabel = new QLabel(this);
@@ -75,7 +75,7 @@ CCorvDatRepDialog::CCorvDatRepDialog(QWidget* parent, CCorvMac& machine, const Q
     layout->addWidget(m_list, 1);
     layout->addWidget(m_summaryLabel);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(700, 480);
+    resize(760, 480);
     UpdateSummary();
     hide();
 }

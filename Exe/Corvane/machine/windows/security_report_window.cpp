@@ -5,8 +5,8 @@
 #include "machine/windows/windows_texts.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,15 +35,18 @@ CCorvMacUpgDialog::CCorvMacUpgDialog(QWidget* parent, CCorvMac& machine, const Q
     inner->addWidget(upgrade);
     m_warnings = new QCheckBox(LoadResString(WindowText::WarningsSwitch), this);
     connect(m_warnings, &QCheckBox::clicked, this, [this] { OnWarningsSwitch(); });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(LoadResString(WindowText::Ok));
-    buttons->button(QDialogButtonBox::Cancel)->setText(LoadResString(WindowText::Cancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+    auto* ok = new QPushButton(LoadResString(WindowText::Ok), this);
+    auto* cancel = new QPushButton(LoadResString(WindowText::Cancel), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(report, 1);
     layout->addWidget(m_warnings);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     resize(620, 360);
     SetTitle(name);
     hide();
