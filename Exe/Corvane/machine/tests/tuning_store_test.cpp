@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 using namespace machinetest;
 
@@ -45,10 +46,12 @@ struct ScriptedDialogs final : TuningDialogs {
         bool executeAll = false;  // the confirmation's answer: all yes, else all no
         bool secure = false;      // the security report's answer
         int warningsBack = 1;
+        std::function<void()> whileAsking;  // runs while the confirmation is open
     };
     explicit ScriptedDialogs(Log& log) : log(log) {}
     void ConfirmDataAccess(DataActionMode mode, const QString&, DataActionEntries& entries) override {
         log.confirmations.emplace_back(mode, entries);
+        if (log.whileAsking) log.whileAsking();
         for (DataActionEntry& entry : entries) {
             if (!log.executeAll) {
                 entry.flags &= ~DataAction::Execute;
@@ -175,6 +178,22 @@ TEST_F(TuningStoreOnMachine, AnEntryLeftOnExecuteReadsTheDatumFromTheMachine) {
     OpenByUser(Write());
     ASSERT_EQ(dialogs.confirmations.size(), 1u);
     EXPECT_EQ(ValueOf(kLimit), 7000);
+}
+
+TEST_F(TuningStoreOnMachine, AnIdentityChangeWhileTheConfirmationIsOpenClosesTheTunewareOnceItEnds) {
+    dialogs.executeAll = true;
+    dialogs.whileAsking = [this] {
+        // The machine announces another domain: the close waits for the question.
+        answers[SystemObject::DomainId] = Text("HALVER:DEMO:V8:043");
+        machine->ProcessState(StateArgument::IdentityChanged);
+        EXPECT_TRUE(machine->HasOpenTuneware());
+        EXPECT_TRUE(machine->IsClosePending());
+    };
+    OpenByUser(Write());
+    ASSERT_EQ(dialogs.confirmations.size(), 1u);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    EXPECT_EQ(machine->StateWord() & MachineState::DataOnline, 0u);
+    EXPECT_EQ(machine->FindDat(kLimit), nullptr) << "the TuneWare's items went with it";
 }
 
 TEST_F(TuningStoreOnMachine, AWeakSecurityWordOffersTheUpgradeAndHandsTheTunewareToSlotZero) {
