@@ -29,6 +29,8 @@ public:
     int CheckDataProtection() override;
     int CanSaveTuneware() override;
     void SelectDataToStore(int noQuestion) override;
+    /// The complete update needs the TuneWare object's update transfer, which it does not offer:
+    /// nothing changes, and the answer is 1 as without a TuneWare.
     int UpgradeTuneware(const QString& path) override;
 
     /// Check states of a stored value (the answers of CCorvDatDat::GetStateFlags).
