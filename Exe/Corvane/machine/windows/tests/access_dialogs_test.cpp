@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 
 using namespace machinetest;
@@ -30,22 +31,21 @@ protected:
     }
     /// Runs the confirmation; each step acts on the dialog open at its turn.
     void Run(std::vector<std::function<void(QDialog&)>> steps) {
-        auto remaining = std::make_shared<std::vector<std::function<void(QDialog&)>>>(std::move(steps));
-        auto next = std::make_shared<std::function<void()>>();
-        *next = [remaining, next, this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                QTimer::singleShot(0, *next);
-                return;
-            }
-            shown.push_back(dynamic_cast<CCorvAccDatDialog*>(dialog) != nullptr ? "advanced" : "standard");
-            auto step = remaining->front();
-            remaining->erase(remaining->begin());
-            if (!remaining->empty()) QTimer::singleShot(0, *next);
-            step(*dialog);
-        };
-        QTimer::singleShot(0, *next);
+        pending.assign(steps.begin(), steps.end());
+        QTimer::singleShot(0, [this] { NextStep(); });
         CCorvAcc confirmation(DataActionMode::SaveToTuneware, *machine, "V8:042 - Demo", entries);
+    }
+    void NextStep() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(0, [this] { NextStep(); });
+            return;
+        }
+        shown.push_back(dynamic_cast<CCorvAccDatDialog*>(dialog) != nullptr ? "advanced" : "standard");
+        const auto step = pending.front();
+        pending.pop_front();
+        if (!pending.empty()) QTimer::singleShot(0, [this] { NextStep(); });
+        step(*dialog);
     }
     static QPushButton* Button(QDialog& dialog, const QString& text) {
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -55,6 +55,7 @@ protected:
     }
     DataActionEntries entries;
     std::vector<std::string> shown;
+    std::deque<std::function<void(QDialog&)>> pending;
 };
 }  // namespace
 
