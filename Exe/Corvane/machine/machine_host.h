@@ -21,11 +21,11 @@ class MachineViews;
 
 /// The document settings a machine reads.
 struct MachineSettings {
-    bool showSecure = true;         ///< "ShowSecure": data-security warnings
-    bool openLastTuneware = true;   ///< "OpenLastTwr": a machine opens its default TuneWare
-    bool createGraph = true;        ///< "CreateGraph": an empty dashboard gets default gauges
-    bool durationAsAngle = true;    ///< "TIDispTyp"
-    bool richnessAsLambda = false;  ///< "LamDispTyp"
+    bool showSecure = true;             ///< "ShowSecure": data-security warnings
+    bool openLastTuneware = true;       ///< "OpenLastTwr": a machine opens its default TuneWare
+    bool createGraph = true;            ///< "CreateGraph": an empty dashboard gets default gauges
+    bool durationAsAngle = true;        ///< "TIDispTyp"
+    bool richnessAsLambda = false;      ///< "LamDispTyp"
     bool advancedConfirmation = false;  ///< "LoadTwrAdv": the data-access confirmation lists every entry
 };
 
