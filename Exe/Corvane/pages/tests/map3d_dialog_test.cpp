@@ -68,14 +68,12 @@ TEST_F(View3D, ARightClickGivesAWireFrame) {
 TEST_F(View3D, AClickOrAPassingMouseGivesTheKeyboardBackToThePage) {
     QWidget frame;
     auto* page = new QLineEdit(&frame);
-    frame.show();
     QApplication::setActiveWindow(&frame);
     page->setFocus();
     ASSERT_EQ(frame.focusWidget(), page);
     QPointer<CCorvMap3DDialog> front = new CCorvMap3DDialog(QStringLiteral("machine"), *map, -1, -1, &frame);
     map->Link3DView(front);
     ASSERT_TRUE(front->Open());
-    front->show();
 
     struct Case {
         QEvent::Type type;
