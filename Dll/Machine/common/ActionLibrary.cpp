@@ -74,7 +74,8 @@ void ActionLibrary::Handshake(ValueBuffer* buffer) {
 void ActionLibrary::ChooseLanguage(int32_t hostLanguage) {
     if (hostLanguage == m_language) return;
     if (hostLanguage != kFrench) {
-        // No satellite for other languages: the texts stay English, the host's language is named.
+        // No satellite for other languages: the texts are English, the host's language is named.
+        m_satellite.reset();
         m_language = hostLanguage;
         return;
     }

@@ -284,5 +284,90 @@ If the input value is between to scales break points values, it is bound to the 
 Aucune interpolation n&apos;est faite. Les valeurs de l&apos;échelle sont des marches d&apos;escalier.
 Si la valeur d&apos;entrée est entre deux points de l&apos;échelle, elle est ramenée au plus grand.</translation>
     </message>
+    <message>
+        <source>Edition cartographique</source>
+        <extracomment>20210</extracomment>
+        <translation>Edition cartographique</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <extracomment>20211</extracomment>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <extracomment>20213</extracomment>
+        <translation>Insérer avant</translation>
+    </message>
+    <message>
+        <source>Insert after</source>
+        <extracomment>20214</extracomment>
+        <translation>Insérer après</translation>
+    </message>
+    <message>
+        <source>Suppress</source>
+        <extracomment>20215</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Interpolate lines</source>
+        <extracomment>20216</extracomment>
+        <translation>Interpoler les lignes</translation>
+    </message>
+    <message>
+        <source>Interpolate columns</source>
+        <extracomment>20217</extracomment>
+        <translation>Interpoler les colonnes</translation>
+    </message>
+    <message>
+        <source>Cancel last interpolation</source>
+        <extracomment>20218</extracomment>
+        <translation>Annuler la dernière interpolation</translation>
+    </message>
+    <message>
+        <source>ECU interpolation type</source>
+        <extracomment>20219</extracomment>
+        <translation>Type d&apos;interpolation calculateur</translation>
+    </message>
+    <message>
+        <source>Data name</source>
+        <extracomment>20310</extracomment>
+        <translation>Nom de la donnée</translation>
+    </message>
+    <message>
+        <source>Hysteresis input on lines and columns (no interpolation)</source>
+        <extracomment>20311</extracomment>
+        <translation>Entrée à hystérésis sur lignes et colonnes (sans interpolation)</translation>
+    </message>
+    <message>
+        <source>VERTICAL INTERPOLATION (lines scale)</source>
+        <extracomment>20312</extracomment>
+        <translation>INTERPOLATION VERTICALE (échelle des lignes)</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL INTERPOLATION (columns scale)</source>
+        <extracomment>20313</extracomment>
+        <translation>INTERPOLATION HORIZONTALE (échelle des colonnes)</translation>
+    </message>
+    <message>
+        <source>Standard interpolation (stops at scale boundaries)</source>
+        <extracomment>20314</extracomment>
+        <translation>Interpolation standard (arrêtée aux limites des échelles)</translation>
+    </message>
+    <message>
+        <source>Prolonged interpolation (extrapolation out of scale boundaries)</source>
+        <extracomment>20315</extracomment>
+        <translation>Interpolation prolongée (extrapolation hors des limites des échelles)</translation>
+    </message>
+    <message>
+        <source>Truncated input (no interpolation)</source>
+        <extracomment>20316</extracomment>
+        <translation>Entrée tronquée (sans interpolation)</translation>
+    </message>
+    <message>
+        <source>Increased input (no interpolation)</source>
+        <extracomment>20317</extracomment>
+        <translation>Entrée majorée (sans interpolation)</translation>
+    </message>
 </context>
 </TS>
