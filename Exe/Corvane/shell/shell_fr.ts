@@ -112,7 +112,7 @@
     <message>
         <source>Nominal working</source>
         <extracomment>17210</extracomment>
-        <translation>Fonctionnement nominal</translation>
+        <translation>Marche nominale</translation>
     </message>
     <message>
         <source>Past watch-dog reset error</source>
