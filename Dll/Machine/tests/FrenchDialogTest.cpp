@@ -1,44 +1,10 @@
 // In French the libraries' windows speak their satellites' texts, and every text is shown whole.
-// With CORVANE_GALLERY set to a folder, each window checked is also saved there as a picture.
-#include <QAbstractButton>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
-#include <QPixmap>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "LibraryHarness.h"
+#include "Tests/support/clipped_texts.h"
 
 namespace {
-
-/// The window laid out at the size it opens with; the texts of the labels, buttons and groups
-/// that get less room than they need.
-QStringList ClippedTexts(QWidget& window) {
-    window.ensurePolished();
-    window.adjustSize();
-    // Painting it lays out every nested layout as showing it would.
-    const QPixmap picture = window.grab();
-    if (const char* gallery = std::getenv("CORVANE_GALLERY"))
-        picture.save(QDir(QString::fromLocal8Bit(gallery)).filePath(window.windowTitle() + ".png"));
-    QStringList clipped;
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        if (!label->text().isEmpty() && label->width() < label->sizeHint().width()) clipped << label->text();
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (button->width() < button->sizeHint().width()) clipped << button->text();
-    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
-        if (group->width() < group->minimumSizeHint().width()) clipped << group->title();
-    return clipped;
-}
-
-QStringList TextsOf(QWidget& window) {
-    QStringList texts{window.windowTitle()};
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) texts << button->text();
-    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) texts << group->title();
-    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
-    return texts;
-}
 
 /// A library answering a French program, with its shipped satellite; English again afterwards,
 /// since the module stays loaded for the tests that follow.
@@ -66,7 +32,7 @@ protected:
 TEST_F(FrenchRecording, TheSelectionRateAndRecordingWindowsShowTheirFrenchTextsWhole) {
     QStringList selection, rates, recording, clipped;
     prompts.dialogs.push_back([&](QDialog& d) {
-        selection = TextsOf(d);
+        selection = WindowTexts(d);
         clipped << ClippedTexts(d);
     });
     Start("CHXRDA", "ChxSup");
@@ -75,7 +41,7 @@ TEST_F(FrenchRecording, TheSelectionRateAndRecordingWindowsShowTheirFrenchTextsW
     QTemporaryDir dir;
     host.tunewareFolder = dir.path().toStdString();
     prompts.dialogs.push_back([&](QDialog& d) {
-        rates = TextsOf(d);
+        rates = WindowTexts(d);
         clipped << ClippedTexts(d);
         Click(d, "period100");
         Click(d, "ok");
@@ -84,7 +50,7 @@ TEST_F(FrenchRecording, TheSelectionRateAndRecordingWindowsShowTheirFrenchTextsW
     Start("ENRRDA", "RdaSup");
     QWidget* window = Window("RecordingDialog");
     ASSERT_NE(window, nullptr);
-    recording = TextsOf(*window);
+    recording = WindowTexts(*window);
     clipped << ClippedTexts(*window);
     Click(*window, "stop");
     FlushDeletes();
@@ -106,7 +72,7 @@ protected:
 TEST_F(FrenchDomain, TheEditDialogHasItsFrenchCaptionAndNothingClipped) {
     QStringList texts, clipped;
     prompts.dialogs.push_back([&](QDialog& d) {
-        texts = TextsOf(d);
+        texts = WindowTexts(d);
         clipped = ClippedTexts(d);
     });
     Start("SISDOM", "DomSup");
