@@ -103,8 +103,8 @@ void PrintList(const std::map<std::string, Missing>& missing) {
 void PrintSources(const std::map<std::string, Missing>& missing) {
     for (const auto& [catalogue, contexts] : missing) {
         std::printf(
-            "<!-- %s.ts -->\n<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-            "<TS version=\"2.1\" language=\"fr_FR\">\n",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<!-- missing from %s.qm -->\n"
+            "<TS version=\"2.1\" language=\"fr_FR\" sourcelanguage=\"en\">\n",
             catalogue.c_str());
         for (const auto& [context, texts] : contexts) {
             std::printf("<context>\n    <name>%s</name>\n", context.c_str());
