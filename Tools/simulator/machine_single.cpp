@@ -71,6 +71,7 @@ void Machine::OnRemoteRead(const CanFrame& frame, Millis now) {
         m_streams.erase(dataId);
         return;
     }
+    if (m_faults.unanswered.count(dataId) != 0) return;
     const MachineObject* object = m_objects.Find(dataId);
     if (Refused(object, frame.Object(), static_cast<uint8_t>(frame.Type()), false)) return;
     if (!IsSingleFrame(object->Kind())) return;
@@ -93,6 +94,12 @@ void Machine::OnSingleWrite(const CanFrame& frame) {
                   FaultCode::WrongLength);
         return;
     }
+    if (TakeOne(m_faults.wrongEchoes, object->DataId())) {
+        std::vector<uint8_t> wrong(bytes.begin(), bytes.end());
+        wrong[0] ^= 0xFF;
+        Send(CanFrame::Data(m_station, frame.Type(), frame.Object(), wrong));
+        return;
+    }
     if (object->SetValue(bytes)) StoredChanged(*object);
     // The echo confirms the write.
     AnswerSingle(*object);
@@ -108,6 +115,7 @@ void Machine::OnGroupFrame(const CanFrame& frame, Millis now) {
         return;
     if (!IsSingleFrame(object->Kind())) return;
     if (!write) {
+        if (m_faults.unanswered.count(object->DataId()) != 0) return;
         const uint8_t code = frame.data[2];
         if (code == ReadCode::Stop) {
             m_streams.erase(object->DataId());
