@@ -240,7 +240,6 @@ protected:
         program.machine = machine.get();
         ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join(u'|').toStdString();
         ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(machine.get()); }))
-            << "state " << machine->StateCode() << ", " << host.sent.size() << " frames sent, "
             << prompts.shown.join(u'|').toStdString();
         const QString tuneware = folder.filePath("Items.CrvTwr");
         ASSERT_TRUE(demotwr::Write(tuneware, kTunewareBody));
@@ -370,22 +369,25 @@ TEST_F(ItemsOnSimulator, AByteWriteWhoseOpeningIsLostIsOpenedAgainAndCompletes) 
     EXPECT_EQ(machine->MirrorWords().Count(), 0u);
 }
 
-TEST_F(ItemsOnSimulator, ASilentFunctionVariableTimesOutEveryTwoSecondsAndFailsAtTheSixth) {
+TEST_F(ItemsOnSimulator, ASilentFunctionVariableTimesOutEveryTwoSecondsAndGivesUpAtTheSixth) {
     Simulated().Faults().unanswered.insert(kSilent);
     Buffer kind2 = Buffer::Int(2);
     ASSERT_EQ(Send(REQ_DAT_START_TRANSFER, "FNC_SILENT", kind2), ACT_DONE);
     std::vector<int32_t> errorAfter;
     g_onAction = [&](const char* exportName, const char* name) {
         calls.push_back({exportName, name, now});
-        if (std::string(exportName) == "FREPRB") errorAfter.push_back(AskInt(REQ_DAT_COMM_ERROR, "FNC_SILENT"));
+        if (std::string(exportName) == "FREPRB")
+            errorAfter.push_back(AskInt(REQ_DAT_COMM_ERROR, "FNC_SILENT"));
     };
     const size_t from = host.sent.size();
-    ASSERT_TRUE(TickUntil([&] { return CallsOf("FREPRB").size() >= 7; }));
+    ASSERT_TRUE(TickUntil([&] { return CallsOf("FREPRB").size() == 6; }));
+    RunFor(5000);
     const std::vector<ActionCall> errors = CallsOf("FREPRB");
+    ASSERT_EQ(errors.size(), 6u) << "the sixth failure drops the read";
     for (size_t i = 1; i < errors.size(); ++i) {
         EXPECT_EQ(errors[i].time - errors[i - 1].time, 2000u) << i;
     }
-    EXPECT_EQ(errorAfter, (std::vector<int32_t>{0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(errorAfter, (std::vector<int32_t>{0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Item(kSilent)->StatusWord(), kNoAnswer);
     EXPECT_EQ(AskInt(REQ_DAT_LAST_STATUS, "FNC_SILENT"), kNoAnswer);
     // Every request asks for answers on change, addressed to all machines as on USB.
@@ -398,16 +400,17 @@ TEST_F(ItemsOnSimulator, ASilentFunctionVariableTimesOutEveryTwoSecondsAndFailsA
         EXPECT_EQ(f.length, 2);
         EXPECT_EQ(f.station, 11);
     }
-    EXPECT_GE(requests, 6u);
+    EXPECT_EQ(requests, 6u);
 }
 
 TEST_F(ItemsOnSimulator, AHundredListReadsWithWrongChecksumsLeaveNoMirrorWordLent) {
-    ASSERT_TRUE(Item(kList)->IsValid());
+    ASSERT_FALSE(Item(kList)->IsValid()) << "a list alone is read when asked";
     Simulated().Faults().wrongSums = 100;
     Buffer read = Buffer::Int(RequestMode::Read1);
     ASSERT_EQ(Send(REQ_DAT_START_TRANSFER, "FAULT_LIST", read), ACT_DONE);
     // The list asks again after each wrong checksum, until the machine sends a right one.
-    ASSERT_TRUE(TickUntil([&] { return Simulated().Faults().wrongSums == 0 && Item(kList)->MirrorWord() == 0; }));
+    ASSERT_TRUE(
+        TickUntil([&] { return Simulated().Faults().wrongSums == 0 && Item(kList)->MirrorWord() == 0; }));
     RunFor(500);
     EXPECT_EQ(CallsOf("TIMPRB").size(), 100u) << "one ONERROR per wrong checksum";
     EXPECT_EQ(AskInt(REQ_DAT_LAST_STATUS, "FAULT_LIST"), 0) << "the last read was good";

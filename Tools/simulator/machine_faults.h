@@ -43,7 +43,8 @@ struct MachineFaults {
     /// The next frames the PC sends to these objects are lost before the machine sees them, as a
     /// count per object (type << 16 | object number: 32 is the write opening of SYS items).
     std::map<uint32_t, uint32_t> lostRequests;
-    /// Reads of these data ids get no answer at all, not even a fault; writes are still served.
+    /// These data ids are silent: reads get no answer, not even a fault, and their streams stop
+    /// sending; writes are still served.
     std::set<uint32_t> unanswered;
     /// The next reads on mirror words end with a wrong [sum] (the right one plus 1).
     uint32_t wrongSums = 0;

@@ -135,6 +135,10 @@ void Machine::OnGroupFrame(const CanFrame& frame, Millis now) {
 void Machine::TickStreams(Millis now) {
     for (auto it = m_streams.begin(); it != m_streams.end();) {
         const MachineObject* object = m_objects.Find(it->first);
+        if (m_faults.unanswered.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
         if (!object) {
             it = m_streams.erase(it);
             continue;
@@ -153,7 +157,7 @@ void Machine::TickStreams(Millis now) {
     }
     for (auto& [dataId, timing] : m_unasked) {
         auto& [period, next] = timing;
-        if (now < next) continue;
+        if (now < next || m_faults.unanswered.count(dataId) != 0) continue;
         next = now + period;
         if (const MachineObject* object = m_objects.Find(dataId)) AnswerSingle(*object);
     }

@@ -165,10 +165,14 @@ TEST_F(OneMachineBus, TargetedFaultsLoseARequestMuteAReadOrMisEchoAWrite) {
     EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 7000);
     EXPECT_THAT(exchange(write7001), ElementsAre(Bytes({0x59, 0x1B}))) << "the next one does";
 
+    pc.Read(33, ObjectType::Usr, 0x0100, 5);  // a stream every 20 ms
+    sim.Advance(1);
     machine.Faults().unanswered.insert(limit);
-    EXPECT_TRUE(exchange(read).empty()) << "no answer, no fault";
+    EXPECT_TRUE(exchange(read).empty()) << "no answer, no fault, the stream is silent";
     EXPECT_TRUE(Faults().empty());
     EXPECT_THAT(exchange(write7002), ElementsAre(Bytes({0x5A, 0x1B}))) << "writes are still served";
+    pc.Read(33, ObjectType::Usr, 0x0100, 0);
+    sim.Advance(1);
     machine.Faults().unanswered.clear();
 
     machine.Faults().wrongEchoes[limit] = 1;
