@@ -15,6 +15,7 @@
 #include "dataitems/data_item.h"
 #include "dataitems/variable_kinds.h"
 #include "machine/action_dll.h"
+#include "machine/dialog_descriptor.h"
 #include "machine/machine.h"
 #include "support/cipher_key.h"
 
@@ -76,7 +77,8 @@ DPF(TEST_BYTES,SYS=0x0300,EME=TRUE,RCE=TRUE)
 {INTERFACE}
 )";
 
-/// The TuneWare's register after its identity: the items above, and a watch on their events.
+/// The TuneWare's register after its identity: the items above, a page, and a watch on the
+/// items' events.
 constexpr const char* kTunewareBody = R"({EXTEND}
 DLL("CorvPrb.dll"=0x10000,ACT=RUNPRB,ACT=RSTPRB,ACT=TIMPRB,ACT=FREPRB)
 {DATA}
@@ -88,6 +90,7 @@ SPT(FAULT_LIST,USR=0x0200,EME=TRUE)
 {DISPLAY}
 ITEM(INJECTION_TIME,TITLE="Injection")
 {INTERFACE}
+FNCAPP(ENGINE,TITLE="Engine",SUPPAG(PAGE,TITLE="Page",LISTVAR(VARS,ITEMS=ENGINE_RPMMES_0)))
 FNCTWR(TOOLS,TITLE="Tools",
   SUPEXE(WATCH,TITLE="Watch",ONSENDED(TEST_BYTES,RUNPRB()),ONERROR(FNC_SILENT,FREPRB()),
     ONERROR(FAULT_LIST,TIMPRB())))
@@ -448,6 +451,40 @@ TEST_F(ItemsOnSimulator, AnInjectionTimeShowsAsCrankAngleAtTheEngineSpeedOrAsATi
     injection->OnInjectionDisplayChanged(0);
     EXPECT_EQ(injection->FormatCell(0, 0), "    2000");
     EXPECT_EQ(injection->GetDisplayTitle(), "Injection (Time)");
+}
+
+TEST_F(ItemsOnSimulator, ALibraryTakesItemsIntoAPageListAndOutUnlessThePagesEventsHoldThem) {
+    const CCorvDlgDlg& vars = *machine->FindDlg(machine->GetDlgId("VARS"));
+    const auto state = [&](uint32_t dataId) {
+        Buffer buffer = Buffer::Int(static_cast<int32_t>(dataId));
+        EXPECT_EQ(Send(REQ_DLG_ITEM_STATE, "VARS", buffer), ACT_DONE);
+        return buffer.Int();
+    };
+    const auto add = [&](uint32_t dataId, int32_t position) {
+        std::vector<uint8_t> pair(8);
+        const auto id = static_cast<int32_t>(dataId);
+        std::memcpy(pair.data(), &id, 4);
+        std::memcpy(pair.data() + 4, &position, 4);
+        Buffer buffer = Buffer::Bytes(pair);
+        return Send(REQ_DLG_ADD_ITEM, "VARS", buffer);
+    };
+    const auto remove = [&](uint32_t dataId) {
+        Buffer buffer = Buffer::Int(static_cast<int32_t>(dataId));
+        return Send(REQ_DLG_REMOVE_ITEM, "VARS", buffer);
+    };
+    EXPECT_EQ(state(kSpeed), 0);
+    EXPECT_EQ(state(kSetting), -1) << "not listed";
+    ASSERT_EQ(add(kSetting, 1), ACT_DONE);
+    ASSERT_EQ(add(kSilent, 0), ACT_DONE);
+    EXPECT_EQ(vars.Items(), (std::vector<uint32_t>{kSilent, kSpeed, kSetting}));
+    EXPECT_EQ(state(kSetting), 0);
+    EXPECT_EQ(state(kSilent), 1) << "its ONERROR list holds the watch, not the page";
+    EXPECT_EQ(remove(kSilent), ACT_NOT_NOW);
+    EXPECT_EQ(remove(kSetting), ACT_DONE);
+    EXPECT_EQ(vars.Items(), (std::vector<uint32_t>{kSilent, kSpeed}));
+    EXPECT_EQ(state(kSetting), -1);
+    EXPECT_TRUE(Item(kSetting)->Supervisors(SupervisionList::Pages).empty());
+    EXPECT_EQ(remove(kSetting), ACT_NOT_ACCEPTABLE) << "no longer listed";
 }
 
 }  // namespace
