@@ -39,9 +39,8 @@ constexpr uint16_t kProgramming = 0xFC80;
 
 // The objects of the test, on the machine and in the TuneWare.
 constexpr uint16_t kBytesNumber = 0x0300;  // DPF of the machine register: the SYS write opening
-constexpr uint32_t kBytes = kBytesNumber;
-constexpr uint32_t kSilent = 0x20050;  // FNC variable the machine never answers
-constexpr uint32_t kList = 0x10200;    // SPT
+constexpr uint32_t kSilent = 0x20050;      // FNC variable the machine never answers
+constexpr uint32_t kList = 0x10200;        // SPT
 constexpr uint32_t kSetting = 0x10120;
 constexpr uint32_t kSpeed = 0x10010;
 constexpr uint32_t kInjection = 0x1001F;
@@ -409,13 +408,19 @@ TEST_F(ItemsOnSimulator, ASilentFunctionVariableTimesOutEveryTwoSecondsAndGivesU
 TEST_F(ItemsOnSimulator, AHundredListReadsWithWrongChecksumsLeaveNoMirrorWordLent) {
     ASSERT_FALSE(Item(kList)->IsValid()) << "a list alone is read when asked";
     Simulated().Faults().wrongSums = 100;
+    std::vector<int32_t> statuses;
+    g_onAction = [&](const char* exportName, const char* name) {
+        calls.push_back({exportName, name, now});
+        if (std::string(exportName) == "TIMPRB")
+            statuses.push_back(AskInt(REQ_DAT_LAST_STATUS, "FAULT_LIST"));
+    };
     Buffer read = Buffer::Int(RequestMode::Read1);
     ASSERT_EQ(Send(REQ_DAT_START_TRANSFER, "FAULT_LIST", read), ACT_DONE);
     // The list asks again after each wrong checksum, until the machine sends a right one.
     ASSERT_TRUE(
         TickUntil([&] { return Simulated().Faults().wrongSums == 0 && Item(kList)->MirrorWord() == 0; }));
     RunFor(500);
-    EXPECT_EQ(CallsOf("TIMPRB").size(), 100u) << "one ONERROR per wrong checksum";
+    EXPECT_EQ(statuses, std::vector<int32_t>(100, kWrongControl)) << "one ONERROR per wrong checksum";
     EXPECT_EQ(AskInt(REQ_DAT_LAST_STATUS, "FAULT_LIST"), 0) << "the last read was good";
     EXPECT_EQ(Item(kList)->MirrorWord(), 0);
     EXPECT_EQ(machine->MirrorWords().Count(), 0u);
