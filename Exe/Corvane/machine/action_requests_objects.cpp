@@ -7,7 +7,6 @@
 #include "machine/dialog_membership.h"
 #include "machine/machine.h"
 
-
 namespace {
 
 using namespace ActionShape;
