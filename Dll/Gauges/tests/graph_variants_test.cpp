@@ -158,6 +158,7 @@ TEST_F(Variants, ASweepStartsAgainFromWhereTheLastOneEnded) {
     EXPECT_TRUE(Near(image, 1, Y(0.8), Bluish)) << "position 0 holds the last sample of the first sweep";
     EXPECT_TRUE(Near(image, 10, (Y(0.8) + Y(0.5)) / 2, Bluish)) << "joined to the first of the new sweep";
     EXPECT_TRUE(Near(image, 200, Y(0.2), Bluish)) << "the first sweep stays ahead of the cursor";
+    EXPECT_TRUE(Near(image, 30, (Y(0.5) + Y(0.2)) / 2, Bluish)) << "and is joined to the newest sample";
     EXPECT_TRUE(Near(image, 20, 10, Reddish)) << "the cursor stands at position 1";
     EXPECT_FALSE(Near(image, 200, 10, Reddish));
 }
@@ -236,6 +237,21 @@ TEST_F(Variants, AVariableTimeGraphKeepingEverythingStillJumps) {
     FeedAll(set, 2, 15, [](int, int c) { return c == 0 ? 0.5f : 1.0f; });
     const QImage image = CkRenderGraph(graph);
     EXPECT_TRUE(Near(image, 396, Y(0.5), Reddish)) << "the newest sample stays at the axis end";
+}
+
+TEST_F(Variants, AVariableTimeGraphChangedToKeepEverythingStillJumps) {
+    const int set = Set(2);
+    const int colours[1] = {12};
+    const int widths[1] = {2};
+    const int id = WRSetVarScroll(graph, set, 0.5f, 1, 0, nullptr, widths, colours);
+    ASSERT_NE(id, 0);
+    float step = 0;
+    WRGetScrollGraphParams(graph, id, &step, nullptr, nullptr);
+    ASSERT_EQ(WRChangeScrollGraph(graph, id, step, 1.0f, 0), 1);
+    // One second apart: 0.2 up to 12 s, then 0.8 at 13 s and 14 s.
+    FeedAll(set, 2, 15, [](int i, int c) { return c == 0 ? (i < 13 ? 0.2f : 0.8f) : 1.0f; });
+    const QImage image = CkRenderGraph(graph);
+    EXPECT_TRUE(Near(image, X(9.5), Y(0.8), Reddish)) << "the newest samples are inside the plot";
 }
 
 TEST_F(Variants, AFullVariableTimeRingDropsItsOldestSample) {
