@@ -1,10 +1,12 @@
 // The graph variants: sweep graphs, XY graphs, scatter and combination traces, variable-time
-// graphs, the dynamic line graph, dynamic legends with their item layout, the automatic chart.
+// graphs, the dynamic line graph, bar panels, dynamic legends with their item layout, the
+// automatic chart.
 
 #include "fixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -344,6 +346,51 @@ TEST_F(Variants, TextItemsWrapIntoRowsAndNarrowBoxesDoNotDivideByZero) {
     ASSERT_NE(none, 0);
     TextItemCoords(graph, CkObjectById(graph, none), 0, 0, &x, &y);
     EXPECT_EQ(QPoint(x, y), CkObjectById(graph, none)->rect.topLeft()) << "no entries: the box's corner";
+}
+
+TEST_F(Variants, ABarPanelFillsItsRecordAndSetsUpAlarmsOnlyWhenTheirLimitsDiffer) {
+    CkSetBackground(graph, kCkBlack);  // palette index 0: scale in colour 15
+    const int set = Set(2);
+    int ids[11];
+    std::fill(std::begin(ids), std::end(ids), 77);
+    const int bars = WRSetAutoBargraph2(graph, set, 0, 100, 0, 0, ids, -1, 50, 80, 20, 0, 4, 1, -1);
+    ASSERT_NE(bars, 0);
+    EXPECT_EQ(ids[4], bars);
+    EXPECT_EQ(CkObjectKind(graph, bars), DK_BAR_GRAPH);
+    EXPECT_EQ(ids[0], 77) << "word 1 is not written";
+    EXPECT_EQ(ids[6], 77) << "word 7 is not written";
+    EXPECT_NE(ids[7], 0) << "the title";
+    EXPECT_NE(ids[8], 0) << "the values";
+    EXPECT_EQ(ids[9], 1) << "alarm marks and text were made";
+    EXPECT_NE(ids[10], 0);
+    const CkAxis* scale = CkAxisById(graph, ids[5]);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->pen.colourIndex, 15);
+    float limit = 0;
+    WRGetAlarm(set, 1, &limit, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(limit, 80);
+
+    const int untouched = Set(1);
+    float limitBefore = -1;
+    WRGetAlarm(untouched, 1, &limitBefore, nullptr, nullptr);
+    const int before = graph->objectCount;
+    ASSERT_NE(WRSetAutoBargraph2(graph, untouched, 0, 100, 0, 1, ids, -1, 50, 60, 60, 0, 4, 1, -1), 0);
+    EXPECT_GT(graph->objectCount, before);
+    EXPECT_EQ(ids[9], 0) << "equal limits: no alarm marks";
+    const char* text = nullptr;
+    WRGetAlarm(untouched, 1, &limit, nullptr, &text);
+    EXPECT_FLOAT_EQ(limit, limitBefore) << "equal limits leave the set's alarms alone";
+    EXPECT_TRUE(text == nullptr || text[0] == '\0');
+
+    const int count = graph->objectCount;
+    EXPECT_EQ(WRSetAutoBargraph2(graph, 150, 0, 100, 0, 0, nullptr, -1, 50, 80, 20, 0, 4, 1, -1), 0);
+    CkPage* small = CkCreatePage(&context, 5, nullptr, QStringLiteral("SMALL"), kCkWhite);
+    CkResizePage(small, QSize(30, 20));
+    CkGraph* tiny = CkCreateGraph(small, QRectF(0, 0, 1, 1));
+    EXPECT_EQ(WRSetAutoBargraph2(tiny, set, 0, 100, 0, 1, nullptr, -1, 50, 80, 20, 0, 4, 1, -1), 0);
+    EXPECT_EQ(tiny->objectCount, 0) << "no room: nothing is made";
+    EXPECT_EQ(graph->objectCount, count) << "an unknown set makes nothing";
+    KillRTPage(5);
 }
 
 TEST_F(Variants, TheAutomaticChartFillsItsRecordOrRefusesATinyWindow) {
