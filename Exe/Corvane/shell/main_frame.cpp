@@ -1,6 +1,8 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
+#include "machine/windows/machine_window_parts.h"
+
 #include "Platform/Module.h"
 #include "Platform/PostedMessages.h"
 #include "Platform/Profile.h"
@@ -20,7 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+
 #include <QStatusBar>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -49,12 +53,15 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     m_driver.OpenDriver();
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
+    // Every machine gets its windows and its tuning store, whose questions this frame parents.
+    m_document.SetPartsMaker([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, this); });
 }
 
 CMainFrame::~CMainFrame() {
     Shutdown();
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
+    m_document.SetPartsMaker(nullptr);
 }
 
 void CMainFrame::CreateMenus() {
@@ -120,7 +127,8 @@ void CMainFrame::CreateClient() {
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kTreeWidth, kPaneHeight * 8});
+    const int charWidth = m_views->TreeWidget()->fontMetrics().averageCharWidth();
+    m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
 }
 
