@@ -172,6 +172,20 @@ public:
     void CallSaveSteps();
     /// The complete update from another TuneWare (the tuning store's).
     int UpgradeTuneware(const QString& path);
+    // ---- The TuneWare job and the reopen request (tuneware_job.cpp)
+    /// Closes the TuneWare as "Close Tuneware" does (after asking), shows the job's status and
+    /// starts the folder conversion; 1 when it started. A refused start leaves the machine as
+    /// ResetTunewareState leaves it.
+    int ConvertTunewares(const QString& folder);
+    /// One step of the folder conversion; without a TuneWare object the job is ended.
+    void ConversionStep();
+    /// The status text of the state code again, the TuneWare closed (mode 0), the register bound.
+    void ResetTunewareState();
+    /// Closes the open TuneWare (after asking) so that path opens as base of a repair (kind 1)
+    /// or an upgrade; 0 when the user kept the TuneWare.
+    int RequestTunewareReopen(const QString& path, int kind);
+    /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
+    int ImportTunings(int mode);
     /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
     void SetStoreMark(uint32_t dataId, bool mark);
     [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }

@@ -20,6 +20,7 @@
 #include "shell/network_join.h"
 #include "shell/records.h"
 #include "shell/status_tables.h"
+#include "shell/tuneware_job_runner.h"
 #include "support/whole_file.h"
 
 #include <QString>
@@ -148,6 +149,8 @@ public:
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
+    void PostTunewareJob(int slot, int command) override;
+    [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
         return m_makeParts ? m_makeParts(machine) : MachineParts{};
     }
@@ -182,6 +185,7 @@ private:
     MachineTable m_machines;
     MirrorWordPool m_mirrorWords;
     GaugeBudget m_gaugeBudget;
+    TunewareJobRunner m_tunewareJob;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
     std::function<MachineParts(CCorvMac&)> m_makeParts;
