@@ -186,6 +186,12 @@ public:
     int RequestTunewareReopen(const QString& path, int kind);
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
+    /// The TuneWare operations that give the machine a package without opening it the usual way:
+    /// built from its parts, opened to change its characteristics, or its application software.
+    /// Each then takes the package as OpenTuneware does; 1 when the machine took it.
+    int CreateTunewareFromParts();
+    int EditTunewareCharacteristics();
+    int ExchangeTunewareSoftware();
     /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
     void SetStoreMark(uint32_t dataId, bool mark);
     [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }

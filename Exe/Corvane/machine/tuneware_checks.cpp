@@ -193,6 +193,10 @@ void CCorvMac::SelectDataToStore(int noQuestion) {
 
 int CCorvMac::UpgradeTuneware(const QString& path) {
     if (TuningStore* store = m_parts.tuningStore.get()) return store->UpgradeTuneware(path);
+    // Without a tuning store the TuneWare's own update copies the tunings.
+    if (!m_tuneware || !HasOpenTuneware()) return 1;
+    OperationScope scope(*this);
+    m_tuneware->Upgrade(path);
     return 1;
 }
 

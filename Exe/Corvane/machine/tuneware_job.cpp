@@ -80,3 +80,34 @@ int CCorvMac::ImportTunings(int mode) {
     if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     return 1;
 }
+
+int CCorvMac::CreateTunewareFromParts() {
+    if (!m_tuneware || HasAny(MachineState::DataSecurityMask)) return 0;
+    OperationScope scope(*this);
+    if (m_tuneware->CreateFromParts() == 0) return 0;
+    m_tuneware->SelectHardware(-1);
+    return TakeOwnership();
+}
+
+namespace {
+/// A generic machine takes a package without a hardware variant; a bus machine the variant of
+/// the hardware it announced.
+template <typename Operation>
+int TakeEdited(CCorvMac& machine, CCorvTwr& tuneware, Operation operation) {
+    if (machine.HasAny(MachineState::DataSecurityMask) || (tuneware.*operation)() == 0) return 0;
+    tuneware.SelectHardware(-1);
+    return 1;
+}
+}  // namespace
+
+int CCorvMac::EditTunewareCharacteristics() {
+    if (!m_tuneware || !IsGeneric()) return 0;
+    OperationScope scope(*this);
+    return TakeEdited(*this, *m_tuneware, &CCorvTwr::EditCharacteristics) != 0 ? TakeOwnership() : 0;
+}
+
+int CCorvMac::ExchangeTunewareSoftware() {
+    if (!m_tuneware || !IsGeneric()) return 0;
+    OperationScope scope(*this);
+    return TakeEdited(*this, *m_tuneware, &CCorvTwr::ExchangeApplicationSoftware) != 0 ? TakeOwnership() : 0;
+}

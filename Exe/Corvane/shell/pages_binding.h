@@ -38,7 +38,7 @@ public:
     [[nodiscard]] QString GetStartDir() const override;
     [[nodiscard]] QWidget* MainWindow() const override { return m_mainWindow; }
     void PostViewNotify(int controlIndex, int cell) override;
-    /// The document has no context menus yet: a right click opens none.
+    /// A right click on a machine's part opens that machine's context menu.
     void TrackPortMenu(const MenuTarget& target, QPoint screen) override;
 
 private:

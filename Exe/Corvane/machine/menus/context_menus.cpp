@@ -1,0 +1,37 @@
+// The router of the machine's context menus.
+#include "machine/menus/context_menus.h"
+
+#include "Platform/StringTable.h"
+#include "machine/machine.h"
+#include "machine/menus/menus_texts.h"
+
+namespace {
+
+BoardMenus* g_boardMenus = nullptr;
+
+constexpr int kBoardBranch = 1;
+constexpr int kTunewareBranch = 2;
+
+}  // namespace
+
+void SetBoardMenus(BoardMenus* menus) {
+    g_boardMenus = menus;
+}
+
+int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
+    if (!machine.Has(MachineState::TunewareApplied)) {
+        machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoMenuAllowed), Box::IconError);
+        return 0;
+    }
+    if (machine.Has(MachineState::HeldByLibrary) || machine.PendingIdentifierChange().InProgress()) return 0;
+    CCorvMac::OperationScope scope(machine);
+    std::vector<MenuEntry> entries;
+    if (target.branch == kTunewareBranch && target.group == -1) {
+        entries = TunewareMenu();
+    } else if (target.branch == kBoardBranch && g_boardMenus != nullptr) {
+        entries = g_boardMenus->EntriesFor(machine, target);
+    }
+    if (BuildChoices(entries, machine).empty()) return 0;
+    TrackMenu(entries, machine);
+    return 1;
+}
