@@ -163,7 +163,9 @@ public:
     /// Closes the TuneWare as the TuneWare menu's "Close Tuneware" does: unmodified tunings close
     /// (mode 6), modified ones are stored first when they can be (mode 7), else the user is asked
     /// whether to lose them (Yes: mode 2). Answers 0 when the user kept the TuneWare open, else 1.
-    int CloseTunewareCommand();
+    /// With rebind, the system register is bound again once the TuneWare is closed (at once, or
+    /// when the operations on the stack have returned).
+    int CloseTunewareCommand(bool rebind = false);
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
     int CanSaveTuneware();

@@ -42,19 +42,17 @@ void CCorvMac::ConversionStep() {
 void CCorvMac::ResetTunewareState() {
     SetStatusText(GetStateCodeText(m_stateCode));
     m_host.MachineStatusChanged(*this);
-    CloseTuneware(0);
-    CheckRegister();
+    CloseAndRebind();
 }
 
 int CCorvMac::RequestTunewareReopen(const QString& path, int kind) {
     if (HasOpenTuneware()) {
         const int question = kind == kReopenRepair ? JobText::CloseBeforeRepair : JobText::CloseBeforeUpgrade;
         if (Box(FormatResString(question, m_name), kAskToClose) != Answer::Yes) return 0;
-        if (CloseTunewareCommand() == 0) return 0;
+        if (CloseTunewareCommand(true) == 0) return 0;
     } else {
-        CloseTuneware(0);
+        CloseAndRebind();
     }
-    CheckRegister();
     m_reopenPath = path;
     m_openRequest = kind;
     return 1;

@@ -69,7 +69,8 @@ int CCorvTwr::ShowFileCharacteristics() {
     return 1;
 }
 
-int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const ByteBuffer& bytes) {
+int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const ByteBuffer& bytes,
+                         const QString& source) {
     for (;;) {
         const QString target = GetPrompts().SaveFile(LoadResString(TwrText::ExportTitle), suggested, filter);
         if (target.isEmpty()) return 0;
@@ -77,8 +78,8 @@ int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const 
         if (QFileInfo::exists(absolute) &&
             ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) != Answer::Yes)
             continue;
-        // A package is never the target of an export: it stays what it was.
-        if (absolute == m_path || !WriteWholeFile(absolute, bytes, false)) {
+        // Neither the open package nor the source is ever the target of an export.
+        if (absolute == m_path || absolute == source || !WriteWholeFile(absolute, bytes, false)) {
             Tell(FormatResString(TwrText::ExportFailed, absolute), Box::IconError);
             continue;
         }
@@ -89,25 +90,26 @@ int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const 
 int CCorvTwr::ExportRegister() {
     if (!m_open) return 0;
     return ExportText(Beside(m_path, kRegisterExtension), LoadResString(TwrText::RegisterFilter),
-                      BytesOf(m_file.registerText));
+                      BytesOf(m_file.registerText), m_path);
 }
 
 int CCorvTwr::ExportApplicationData() {
     if (!m_open) return 0;
     // The held image: edits not yet saved are not part of it.
-    return ExportText(Beside(m_path, kDataExtension), LoadResString(TwrText::DataFilter), m_file.dataImage);
+    return ExportText(Beside(m_path, kDataExtension), LoadResString(TwrText::DataFilter), m_file.dataImage,
+                      m_path);
 }
 
 int CCorvTwr::ExportRegisterOfFile() {
     const auto source = AskSource();
     if (!source) return 0;
     return ExportText(Beside(source->path, kRegisterExtension), LoadResString(TwrText::RegisterFilter),
-                      BytesOf(source->file.registerText));
+                      BytesOf(source->file.registerText), source->path);
 }
 
 int CCorvTwr::ExportApplicationDataOfFile() {
     const auto source = AskSource();
     if (!source) return 0;
     return ExportText(Beside(source->path, kDataExtension), LoadResString(TwrText::DataFilter),
-                      source->file.dataImage);
+                      source->file.dataImage, source->path);
 }

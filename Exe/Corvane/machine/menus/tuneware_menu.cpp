@@ -38,7 +38,7 @@ void OpenCommand(CCorvMac& m) {
 }
 
 void CloseCommand(CCorvMac& m) {
-    if (m.CloseTunewareCommand() != 0) m.CheckRegister();
+    m.CloseTunewareCommand(true);
 }
 
 /// A command of the TuneWare object.
