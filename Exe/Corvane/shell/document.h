@@ -134,6 +134,7 @@ public:
     [[nodiscard]] uint32_t CurrentTime() const { return m_now; }
     [[nodiscard]] uint32_t FramesLastSecond() const { return m_framesLastSecond; }
     void SetFrameRateShown(bool shown) { m_frameRateShown = shown; }
+    [[nodiscard]] bool FrameRateShown() const { return m_frameRateShown; }
 
     // MachineHost
     [[nodiscard]] std::span<const uint8_t> SystemRegister() const override { return m_systemFile; }

@@ -1,6 +1,13 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
+#include <QColorDialog>
+
+#include "pages/page_style.h"
+#include "pages/tab_view.h"
+#include "shell/pages_binding.h"
+#include "shell/preferences.h"
+
 #include "Platform/Module.h"
 #include "Platform/PostedMessages.h"
 #include "Platform/Profile.h"
@@ -59,8 +66,18 @@ void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(LoadResString(ShellText::MenuFile));
     file->addAction(LoadResString(ShellText::MenuExit), this, &QWidget::close);
     QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
-    preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
-                           &CMainFrame::OnCommunicationPort);
+    CorvPreferences::Hooks hooks;
+    hooks.choosePort = [this] {
+        if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this)) ChangePort(*port);
+    };
+    hooks.chooseColour = [this](int colour) -> std::optional<int> {
+        const QColor chosen = QColorDialog::getColor(PageStyle::FromColorRef(colour), this);
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    };
+    hooks.applyColours = [this](int engine, int modification) { ApplyCursorColours(engine, modification); };
+    m_preferences = std::make_unique<CorvPreferences>(m_document, std::move(hooks));
+    m_preferences->FillMenu(*preferences);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
 }
@@ -88,7 +105,10 @@ void CMainFrame::StartTickThread() {
 void CMainFrame::CreateClient() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    m_views = std::make_unique<PagesBinding>(m_document, *m_queue, this);
+    auto pages = std::make_unique<PagesBinding>(m_document, *m_queue, this);
+    m_pages = pages.get();
+    m_pages->SetRootMenu([this] { m_preferences->TrackRootMenu(); });
+    m_views = std::move(pages);
     m_splitter->addWidget(m_views->TreeWidget());
     m_splitter->addWidget(m_views->TabWidget());
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
@@ -102,6 +122,15 @@ void CMainFrame::ChangePort(PortType port) {
     m_driver.ChangePort(port);
     m_document.ShowPortStatus();
     m_document.RestartJoin();
+}
+
+void CMainFrame::ApplyCursorColours(int engine, int modification) {
+    if (m_pages == nullptr) return;
+    CCorvView* view = m_pages->Pages().View();
+    if (view == nullptr) return;
+    view->SetEngineCursorColour(PageStyle::FromColorRef(engine));
+    view->SetCursorColour(PageStyle::FromColorRef(modification));
+    view->LayoutCurrentPage(true);
 }
 
 void CMainFrame::OnCommunicationPort() {

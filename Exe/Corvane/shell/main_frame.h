@@ -48,6 +48,7 @@ private:
     void ShowAbout();
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
+    void ApplyCursorColours(int engine, int modification);
     void Shutdown();
 
     CCorvDoc& m_document;
@@ -55,6 +56,8 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
+    std::unique_ptr<class CorvPreferences> m_preferences;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };

@@ -43,7 +43,10 @@ void PagesBinding::PostViewNotify(int controlIndex, int cell) {
 void PagesBinding::TrackPortMenu(const MenuTarget& target, QPoint /*screen*/) {
     // The prompts' menu opens at the cursor, where the click was.
     CCorvMac* machine = m_document.GetMachine(target.slot);
-    if (machine == nullptr) return;
+    if (machine == nullptr) {
+        if (m_rootMenu) m_rootMenu();
+        return;
+    }
     OnTreeContextMenu(*machine, ContextTarget{target.branch, target.group, target.element, target.dialogId,
                                               target.itemId, target.pageId, target.cell});
 }
