@@ -3,6 +3,7 @@
 
 #include <QColorDialog>
 
+#include "machine/menus/tuneware_dialogs_qt.h"
 #include "pages/page_style.h"
 #include "pages/tab_view.h"
 #include "shell/pages_binding.h"
@@ -46,6 +47,8 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
             m_document.HandleFrameMessage(message);
         },
         this);
+    m_tunewareDialogs = std::make_unique<QtTunewareDialogs>(this);
+    SetTunewareDialogs(m_tunewareDialogs.get());
     CreateMenus();
     CreateStatusBar();
     m_driver.SetPort(PortTypeFromProfile(Profile::GetInt(kSettingsSection, kPortKey, 0)));
@@ -58,6 +61,7 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
 
 CMainFrame::~CMainFrame() {
     Shutdown();
+    SetTunewareDialogs(nullptr);
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
 }

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<ViewsSeam> m_views;
     class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
     std::unique_ptr<class CorvPreferences> m_preferences;
+    std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };
