@@ -9,6 +9,7 @@ namespace {
 
 BoardMenus* g_boardMenus = nullptr;
 
+constexpr int kTextBranch = 0;
 constexpr int kBoardBranch = 1;
 constexpr int kTunewareBranch = 2;
 
@@ -26,10 +27,22 @@ int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     if (machine.Has(MachineState::HeldByLibrary) || machine.PendingIdentifierChange().InProgress()) return 0;
     CCorvMac::OperationScope scope(machine);
     std::vector<MenuEntry> entries;
-    if (target.branch == kTunewareBranch && target.group == -1) {
-        entries = TunewareMenu();
-    } else if (target.branch == kBoardBranch && g_boardMenus != nullptr) {
-        entries = g_boardMenus->EntriesFor(machine, target);
+    if (target.branch == kTextBranch) {
+        entries = MachineTextMenu(machine);
+    } else if (target.branch == kBoardBranch) {
+        if (g_boardMenus != nullptr) entries = g_boardMenus->EntriesFor(machine, target);
+    } else if (target.branch == kTunewareBranch) {
+        entries = target.group == -1 ? TunewareMenu() : PageGroupMenu(machine);
+    } else if (target.item != -1) {
+        // A value cell's display menu is the maps' and variables' own (display choices): the
+        // row's menu serves it here.
+        entries = DataItemMenu(machine, static_cast<uint32_t>(target.item));
+    } else if (target.control != -1) {
+        entries = ListControlMenu(machine);
+    } else if (target.page != -1) {
+        entries = PageMenu(machine, target.page);
+    } else {
+        entries = MachineNodeMenu(machine);
     }
     if (BuildChoices(entries, machine).empty()) return 0;
     TrackMenu(entries, machine);

@@ -3,6 +3,7 @@
 /// tree or of the pages reaches, and the tables of the menus built here. The dashboard's menus
 /// are the board's own: it registers them through BoardMenus. UI thread only.
 
+#include <cstdint>
 #include <vector>
 
 #include "machine/menus/menu_table.h"
@@ -30,8 +31,14 @@ public:
 /// Installs the board's menus (not owned); nullptr removes them.
 void SetBoardMenus(BoardMenus* menus);
 
-/// The TuneWare branch's menu.
+/// The tables of the menus; each is built when its menu opens.
 std::vector<MenuEntry> TunewareMenu();
+std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine);
+std::vector<MenuEntry> MachineTextMenu(CCorvMac& machine);
+std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);
+std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
+std::vector<MenuEntry> ListControlMenu(CCorvMac& machine);
+std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t dataId);
 
 /// Opens the menu of the target and runs the chosen entry. 1 when a menu was shown, else 0.
 /// A machine whose TuneWare is not applied yet answers with its message and no menu; one held

@@ -15,13 +15,13 @@ std::vector<MenuChoice> BuildChoices(const std::vector<MenuEntry>& entries, CCor
     for (const MenuEntry& entry : entries) {
         if (!Holds(entry.offered, machine, true)) continue;
         MenuChoice choice;
-        choice.text = LoadResString(entry.text);
+        choice.text = entry.label.isEmpty() ? LoadResString(entry.text) : entry.label;
         choice.enabled = !Holds(entry.greyed, machine, false);
         if (!entry.run) {
             choice.submenu = BuildChoices(entry.submenu, machine);
             if (choice.submenu.empty()) continue;
         } else {
-            choice.command = entry.text;
+            choice.command = entry.CommandId();
         }
         choices.push_back(std::move(choice));
     }
@@ -31,7 +31,7 @@ std::vector<MenuChoice> BuildChoices(const std::vector<MenuEntry>& entries, CCor
 const MenuEntry* FindCommand(const std::vector<MenuEntry>& entries, CCorvMac& machine, int command) {
     for (const MenuEntry& entry : entries) {
         if (!Holds(entry.offered, machine, true) || Holds(entry.greyed, machine, false)) continue;
-        if (entry.run && entry.text == command) return &entry;
+        if (entry.run && entry.CommandId() == command) return &entry;
         if (const MenuEntry* found = FindCommand(entry.submenu, machine, command)) return found;
     }
     return nullptr;
