@@ -2,88 +2,15 @@
 // state offers, and every offered entry run, cancelled and confirmed.
 #include "machine/menus/context_menus.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "machine/menus/data_dialogs.h"
 #include "machine/menus/menus_texts.h"
-#include "machine/tests/machine_fixture.h"
-#include "support/cipher_key.h"
-#include "support/whole_file.h"
-#include "tuneware/package_builder.h"
+#include "menus_fixture.h"
 
 namespace {
 
 using namespace machinetest;
 using namespace MenuText;
 
-constexpr int kTuneware = 2;
-
-const std::string kRegister = R"({ACCESS}
-IDENT(FRM=0x100,SFT=0x10103,GRP=0x21,LOC=1033)
-VARIANT(HRD=0x1001,SYS=0x10200,LMD=4096)
-{DATA}
-VAR(LIMIT,USR=17,MIN=100,MAX=9000,INI=7000,EME=TRUE,RCE=TRUE,SAV=TRUE)
-{INTERFACE}
-FNCAPP(ENGINE,TITLE="Engine",SUPPAG(PAGE,TITLE="Page",LISTVAR(VARS,ITEMS=(LIMIT))))
-)";
-
-/// The commands of the offered, enabled leaves, in menu order.
-std::vector<int> Leaves(const std::vector<MenuChoice>& choices) {
-    std::vector<int> leaves;
-    for (const MenuChoice& choice : choices) {
-        if (!choice.enabled) continue;
-        if (choice.submenu.empty()) {
-            leaves.push_back(choice.command);
-        } else {
-            for (int c : Leaves(choice.submenu)) leaves.push_back(c);
-        }
-    }
-    return leaves;
-}
-
-class Menus : public MachineFixture {
-protected:
-    void SetUp() override {
-        MachineFixture::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
-        host.folder = folder.path();
-        RegisterError error;
-        const auto file = BuildPackage(
-            PackageParts{kRegister, {{0x10011, DataRecord{DataRecord::Raw, {0x58, 0x1B}}}}, {}, "", ""}, error);
-        ASSERT_TRUE(file) << error.reason;
-        package = folder.filePath("Engine.CrvTwr");
-        ASSERT_TRUE(WriteWholeFile(package, *file->Encipher(), false));
-        packageBytes = *ReadWholeFile(package, false);
-    }
-
-    void MakeGeneric(bool withTuneware) {
-        host.defaults.clear();  // a TuneWare opened before became the machine's default
-        Make(0, 0);
-        RunFor(500);
-        ASSERT_TRUE(machine->Has(MachineState::TunewareApplied)) << prompts.shown.join("|").toStdString();
-        if (!withTuneware) return;
-        ASSERT_EQ(machine->OpenTuneware(package), 1) << scripted.shown.join("|").toStdString();
-        RunFor(500);
-        ASSERT_TRUE(machine->HasOpenTuneware());
-    }
-
-    /// Opens the TuneWare menu, choosing command (0 dismisses it); answers OnTreeContextMenu's result.
-    int Choose(int command) {
-        scripted.menuChoices = {command};
-        return OnTreeContextMenu(*machine, ContextTarget{kTuneware});
-    }
-
-    QTemporaryDir folder;
-    QString package;
-    ByteBuffer packageBytes;
-    ScriptedPrompts scripted;
-    bool scriptedSet = (SetPrompts(&scripted), true);
-};
 
 TEST_F(Menus, EachStateOffersItsEntries) {
     struct Case {
@@ -110,29 +37,61 @@ TEST_F(Menus, EachStateOffersItsEntries) {
     }
 }
 
-TEST_F(Menus, EveryEntryRunsCancelledAndConfirmedWithoutHarm) {
-    for (bool open : {false, true}) {
-        for (bool confirm : {false, true}) {
-            MakeGeneric(open);
-            Choose(0);
-            const std::vector<int> leaves = Leaves(scripted.menusShown.back());
-            machine.reset();
-            for (int command : leaves) {
-                SCOPED_TRACE(testing::Message() << "command " << command << (open ? " open" : " closed")
-                                                << (confirm ? " confirmed" : " cancelled"));
+TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm) {
+    SetDialogRunner([](QDialog& dialog) {
+        dialog.accept();
+        return 1;
+    });
+    ContextTarget row;
+    row.control = 0;
+    row.item = 0x10011;
+    row.page = 0;
+    ContextTarget list;
+    list.control = 0;
+    list.page = 0;
+    ContextTarget page;
+    page.page = 0;
+    const struct {
+        const char* name;
+        ContextTarget target;
+    } targets[] = {
+        {"machine node", {}}, {"machine text", ContextTarget{0}}, {"TuneWare", ContextTarget{kTuneware}},
+        {"page group", ContextTarget{kTuneware, 0}}, {"page", page}, {"list", list}, {"row", row},
+    };
+    int ran = 0;
+    for (const auto& t : targets) {
+        for (bool open : {false, true}) {
+            for (bool confirm : {false, true}) {
                 MakeGeneric(open);
-                const Answer answer = confirm ? Answer::Yes : Answer::No;
-                scripted.answers = {answer, answer, answer, answer};
-                if (confirm) scripted.files = {package, package};
-                EXPECT_EQ(Choose(command), 1);
-                RunFor(50);
-                EXPECT_EQ(*ReadWholeFile(package, false), packageBytes) << "an input was overwritten";
-                scripted.answers.clear();
-                scripted.files.clear();
+                if (open) machine->FindDat(0x10011)->SetShown(true);
+                scripted.menuChoices = {0};
+                scripted.menusShown.clear();
+                OnTreeContextMenu(*machine, t.target);
+                const std::vector<int> leaves =
+                    scripted.menusShown.empty() ? std::vector<int>{} : Leaves(scripted.menusShown.back());
                 machine.reset();
+                for (int command : leaves) {
+                    SCOPED_TRACE(testing::Message() << t.name << " command " << command << (open ? " open" : " closed")
+                                                    << (confirm ? " confirmed" : " cancelled"));
+                    MakeGeneric(open);
+                    if (open) machine->FindDat(0x10011)->SetShown(true);
+                    const Answer answer = confirm ? Answer::Yes : Answer::No;
+                    scripted.answers = {answer, answer, answer, answer};
+                    if (confirm) scripted.files = {package, package};
+                    scripted.menuChoices = {command};
+                    EXPECT_EQ(OnTreeContextMenu(*machine, t.target), 1);
+                    RunFor(50);
+                    EXPECT_EQ(*ReadWholeFile(package, false), packageBytes) << "an input was overwritten";
+                    scripted.answers.clear();
+                    scripted.files.clear();
+                    machine.reset();
+                    ++ran;
+                }
             }
         }
     }
+    SetDialogRunner(nullptr);
+    EXPECT_GT(ran, 40);
 }
 
 TEST_F(Menus, ClosingFromTheMenuLeavesTheMachineReadyForTheNextOne) {
