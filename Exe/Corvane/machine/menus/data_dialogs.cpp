@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kFilterMaximum = 10000;  // hundredths of a percent
 constexpr int kFilterPage = 1000;
+constexpr int kSliderWidth = 240;
 constexpr double kHundredths = 100.0;
 constexpr int kComboWidth = 360;
 constexpr int kEnglishId = 1033;
@@ -71,6 +72,7 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     m_slider = new QSlider(Qt::Horizontal, group);
     m_slider->setRange(0, kFilterMaximum);
     m_slider->setPageStep(kFilterPage);
+    m_slider->setMinimumWidth(kSliderWidth);
     m_slider->setValue(stored);
     grid->addWidget(m_slider, 1, 1);
     layout->addWidget(group);
