@@ -17,6 +17,7 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>

@@ -16,6 +16,7 @@
 class CCorvDoc;
 class MessageReceiver;
 class QLabel;
+class QMenu;
 class QSplitter;
 class ViewsSeam;
 
@@ -42,6 +43,7 @@ protected:
 private:
     void CreateStatusBar();
     void CreateMenus();
+    /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();

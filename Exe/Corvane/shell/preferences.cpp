@@ -6,6 +6,7 @@
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
 #include "shell/document.h"
+#include "shell/language.h"
 #include "shell/preferences_texts.h"
 #include "shell/shell_texts.h"
 
@@ -32,8 +33,8 @@ const std::vector<CorvPreferences::Entry>& CorvPreferences::Entries() {
         {NeverShowUpdates, UpdatesManagement, 0, &P::SetNeverUpdates, &P::UpdatesOff},
         {ShowSecurity, SecurityManagement, 0, &P::OnShowSecurity, &P::SecurityOn},
         {HideSecurity, SecurityManagement, 0, &P::OnHideSecurity, &P::SecurityOff},
-        {English, Language, 0, &P::SetEnglish, &P::EnglishOn},
-        {French, Language, 0, &P::SetFrench, &P::FrenchOn},
+        {ShellText::MenuEnglish, ShellText::MenuLanguage, 0, &P::SetEnglish, &P::EnglishOn},
+        {ShellText::MenuFrench, ShellText::MenuLanguage, 0, &P::SetFrench, &P::FrenchOn},
         {CreateGraphs, Dashboard, 0, &P::SetCreateGraphs, &P::GraphsOn},
         {DontCreateGraphs, Dashboard, 0, &P::SetNoGraphs, &P::GraphsOff},
         {EngineNewColour, EngineCursor, ColorsSelection, &P::OnEngineColour, nullptr},
@@ -119,9 +120,8 @@ void CorvPreferences::OnHideSecurity() {
 }
 
 void CorvPreferences::SetLanguage(int language) {
-    if (Settings().language == language) return;
-    Settings().language = language;
-    ShowBox(LoadResString(LanguageAtNextStart), Box::IconInformation);
+    if (ChooseNextLanguage(Settings().language, language))
+        ShowBox(LoadResString(ShellText::LanguageAtNextStart), Box::IconInformation);
 }
 
 void CorvPreferences::ApplyColours() {
@@ -166,7 +166,7 @@ bool CorvPreferences::SecurityOn() const {
     return Settings().showSecure != 0;
 }
 bool CorvPreferences::EnglishOn() const {
-    return Settings().language == kEnglish;
+    return IsLanguageChecked(kEnglish, Settings().language);
 }
 bool CorvPreferences::GraphsOn() const {
     return Settings().createGraph != 0;

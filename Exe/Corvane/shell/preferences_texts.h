@@ -6,7 +6,6 @@ namespace PrefText {
 inline constexpr int OnMachineOpening = 32780;
 inline constexpr int UpdatesManagement = 32781;
 inline constexpr int SecurityManagement = 32782;
-inline constexpr int Language = 32783;
 inline constexpr int Dashboard = 32784;
 inline constexpr int ColorsSelection = 32785;
 inline constexpr int EngineCursor = 32786;
@@ -20,8 +19,6 @@ inline constexpr int ShowUpdates = 32799;
 inline constexpr int NeverShowUpdates = 32800;
 inline constexpr int ShowSecurity = 32801;
 inline constexpr int HideSecurity = 32802;
-inline constexpr int English = 32803;
-inline constexpr int French = 32804;
 inline constexpr int CreateGraphs = 32807;
 inline constexpr int DontCreateGraphs = 32808;
 inline constexpr int EngineNewColour = 32816;
@@ -34,7 +31,6 @@ inline constexpr int ShowFrameRate = 16980;
 inline constexpr int HideFrameRate = 16981;
 inline constexpr int AnotherGeneric = 17002;
 // Messages.
-inline constexpr int LanguageAtNextStart = 19034;
 inline constexpr int DangerousOperation = 19035;
 inline constexpr int DocumentsDirTitle = 19036;
 }  // namespace PrefText

@@ -12,6 +12,7 @@
 #include "shell/driver_binding.h"
 #include "shell/frame_messages.h"
 #include "shell/preferences_texts.h"
+#include "shell/shell_texts.h"
 #include "support/cipher_key.h"
 #include "support/whole_file.h"
 #include "tuneware/corv_twr.h"
@@ -98,15 +99,15 @@ TEST_F(Preferences, EachSwitchSetsItsSettingAndTheCheckMarkFollows) {
 
 TEST_F(Preferences, TheLanguageChangesForTheNextStartAndOnlyAChangeIsAnnounced) {
     doc.Settings().language = 1031;  // set elsewhere
-    EXPECT_TRUE(preferences.IsChecked(French));
-    preferences.Run(French);
+    EXPECT_TRUE(preferences.IsChecked(ShellText::MenuFrench));
+    preferences.Run(ShellText::MenuFrench);
     EXPECT_EQ(doc.Settings().language, 1036);
     EXPECT_EQ(prompts.shown.size(), 1);
-    preferences.Run(French);
+    preferences.Run(ShellText::MenuFrench);
     EXPECT_EQ(prompts.shown.size(), 1) << "the language already set shows no message";
-    preferences.Run(English);
+    preferences.Run(ShellText::MenuEnglish);
     EXPECT_EQ(doc.Settings().language, 1033);
-    EXPECT_TRUE(preferences.IsChecked(English));
+    EXPECT_TRUE(preferences.IsChecked(ShellText::MenuEnglish));
     EXPECT_EQ(prompts.shown.size(), 2);
 }
 
