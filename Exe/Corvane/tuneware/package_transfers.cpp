@@ -31,6 +31,8 @@ constexpr TransferParts kImportModes[] = {
 constexpr TransferParts kUpgrade{true, true, false, true};
 
 constexpr uint16_t kConfigurationEntryStart = 2;
+/// What an upgraded package's proposed name adds to its source's: a file name, never translated.
+constexpr const char* kUpdatedSuffix = "_updated";
 
 uint16_t WordAt(const ByteBuffer& b, size_t i) {
     return static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8));
@@ -241,6 +243,6 @@ int CCorvTwr::Upgrade(const QString& path) {
     const int done = Transfer(*source, -1, true);
     // Both inputs stay as they are: the next save proposes a new name beside the source.
     m_suggestedSave = QDir(QFileInfo(source->path).absolutePath())
-                          .filePath(sourceName + LoadResString(TwrText::UpdatedSuffix) + QLatin1String(".CrvTwr"));
+                          .filePath(sourceName + QLatin1String(kUpdatedSuffix) + QLatin1String(".CrvTwr"));
     return done;
 }

@@ -56,7 +56,6 @@ constexpr StringEntry kTexts[] = {
     {ImportClamped, "Values brought within their limits:"},
     {ImportMissing, "Values missing or damaged in the source, left as they were:"},
     {NothingToImport, "Nothing of %1 could be imported"},
-    {UpdatedSuffix, "_updated"},
     {AccessTitle, "Tuneware access"},
     {StructureTitle, "Multiple Tunewares structure modification"},
     {UpgradeConfirm, "The Tuneware %1 will be updated with the tunings of the former Tuneware %2\nProceed ?"},

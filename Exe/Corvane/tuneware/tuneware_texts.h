@@ -48,7 +48,6 @@ inline constexpr int ImportRefused = 16741;
 inline constexpr int ImportClamped = 16742;
 inline constexpr int ImportMissing = 16743;
 inline constexpr int NothingToImport = 16744;
-inline constexpr int UpdatedSuffix = 16745;
 inline constexpr int AccessTitle = 16746;
 inline constexpr int StructureTitle = 17118;  ///< "Multiple Tunewares structure modification"
 inline constexpr int UpgradeConfirm = 19025;
