@@ -1,10 +1,10 @@
 // CCorvMac: the folder conversion job, the reopen request of a base TuneWare, and the import of
 // tunings from another TuneWare.
+#include "Platform/StringTable.h"
 #include "machine/job_texts.h"
 #include "machine/machine.h"
 #include "machine/machine_texts.h"
 #include "machine/machine_views.h"
-#include "Platform/StringTable.h"
 #include "tuneware/corv_twr.h"
 
 namespace {
@@ -16,7 +16,8 @@ int CCorvMac::ConvertTunewares(const QString& folder) {
     if (!m_tuneware) return 0;
     OperationScope scope(*this);
     if (HasOpenTuneware()) {
-        if (Box(FormatResString(JobText::CloseBeforeConversion, m_name), kAskToClose) != Answer::Yes) return 0;
+        if (Box(FormatResString(JobText::CloseBeforeConversion, m_name), kAskToClose) != Answer::Yes)
+            return 0;
         if (CloseTunewareCommand() == 0) return 0;
     } else {
         CloseTuneware(0);
@@ -66,8 +67,9 @@ int CCorvMac::ImportTunings(int mode) {
             SelectDataToStore(0);
             if (m_tuneware->RebuildApplicationData(1) == 0)
                 ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
-        } else if (Box(MachineAndTuneware() + QLatin1Char('\n') + LoadResString(MachineText::CannotSaveBeforeImport) +
-                           QLatin1Char('\n') + LoadResString(MachineText::Proceed),
+        } else if (Box(MachineAndTuneware() + QLatin1Char('\n') +
+                           LoadResString(MachineText::CannotSaveBeforeImport) + QLatin1Char('\n') +
+                           LoadResString(MachineText::Proceed),
                        Box::YesNo | Box::IconWarning) != Answer::Yes) {
             return 1;
         }

@@ -74,7 +74,8 @@ void CMainFrame::CreateMenus() {
     QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
     CorvPreferences::Hooks hooks;
     hooks.choosePort = [this] {
-        if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this)) ChangePort(*port);
+        if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this))
+            ChangePort(*port);
     };
     hooks.chooseColour = [this](int colour) -> std::optional<int> {
         const QColor chosen = QColorDialog::getColor(PageStyle::FromColorRef(colour), this);

@@ -2,10 +2,10 @@
 #include "shell/pages_binding.h"
 
 #include "Platform/PostedMessages.h"
+#include "machine/menus/context_menus.h"
 #include "pages/machine_tree.h"
 #include "pages/page_style.h"
 #include "pages/tab_view.h"
-#include "machine/menus/context_menus.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 

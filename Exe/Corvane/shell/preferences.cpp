@@ -21,7 +21,8 @@ constexpr int kDangerStyle = Box::YesNo | Box::IconWarning | Box::DefaultSecond;
 
 }  // namespace
 
-CorvPreferences::CorvPreferences(CCorvDoc& document, Hooks hooks) : m_document(document), m_hooks(std::move(hooks)) {}
+CorvPreferences::CorvPreferences(CCorvDoc& document, Hooks hooks)
+    : m_document(document), m_hooks(std::move(hooks)) {}
 
 const std::vector<CorvPreferences::Entry>& CorvPreferences::Entries() {
     static const std::vector<Entry> entries = {
@@ -40,7 +41,8 @@ const std::vector<CorvPreferences::Entry>& CorvPreferences::Entries() {
         {EngineNewColour, EngineCursor, ColorsSelection, &P::OnEngineColour, nullptr},
         {EngineResetColour, EngineCursor, ColorsSelection, &P::OnEngineColourReset, nullptr},
         {ModificationNewColour, ModificationCursor, ColorsSelection, &P::OnModificationColour, nullptr},
-        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModificationColourReset, nullptr},
+        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModificationColourReset,
+         nullptr},
     };
     return entries;
 }
@@ -78,13 +80,14 @@ void CorvPreferences::FillMenu(QMenu& menu) {
     };
     for (const Entry& entry : Entries()) {
         const QString text = entry.id == CommunicationPort ? LoadResString(ShellText::MenuCommunicationPort)
-                                                            : LoadResString(entry.id);
+                                                           : LoadResString(entry.id);
         QAction* action = popupOf(entry.popup, entry.parent)->addAction(text);
         const int id = entry.id;
         QObject::connect(action, &QAction::triggered, &menu, [this, id] { Run(id); });
         if (entry.checked != nullptr) {
             action->setCheckable(true);
-            QObject::connect(&menu, &QMenu::aboutToShow, action, [this, action, id] { action->setChecked(IsChecked(id)); });
+            QObject::connect(&menu, &QMenu::aboutToShow, action,
+                             [this, action, id] { action->setChecked(IsChecked(id)); });
             // Pop-ups open on their own: their entries follow when they show too.
             QMenu* holder = qobject_cast<QMenu*>(action->parent());
             if (holder != nullptr && holder != &menu)
@@ -98,7 +101,8 @@ void CorvPreferences::FillMenu(QMenu& menu) {
 
 void CorvPreferences::OnDocumentsDir() {
     if (ShowBox(LoadResString(DangerousOperation), kDangerStyle) == Answer::No) return;
-    const QString folder = GetPrompts().Folder(LoadResString(DocumentsDirTitle), m_document.GetDocumentsDir());
+    const QString folder =
+        GetPrompts().Folder(LoadResString(DocumentsDirTitle), m_document.GetDocumentsDir());
     if (!folder.isEmpty()) m_document.SetDocumentsDir(folder);
 }
 
@@ -125,7 +129,8 @@ void CorvPreferences::SetLanguage(int language) {
 }
 
 void CorvPreferences::ApplyColours() {
-    if (m_hooks.applyColours) m_hooks.applyColours(Settings().engineCursorColour, Settings().modificationCursorColour);
+    if (m_hooks.applyColours)
+        m_hooks.applyColours(Settings().engineCursorColour, Settings().modificationCursorColour);
 }
 
 void CorvPreferences::OnEngineColour() {

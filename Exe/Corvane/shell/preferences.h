@@ -32,9 +32,9 @@ public:
     CorvPreferences(CCorvDoc& document, Hooks hooks);
 
     struct Entry {
-        int id;     ///< text and command
-        int popup;  ///< the pop-up that holds it; 0 at the top of Preferences
-        int parent; ///< the pop-up that holds that pop-up; 0 at the top
+        int id;      ///< text and command
+        int popup;   ///< the pop-up that holds it; 0 at the top of Preferences
+        int parent;  ///< the pop-up that holds that pop-up; 0 at the top
         void (CorvPreferences::*run)();
         bool (CorvPreferences::*checked)() const;  ///< null: no check mark
     };

@@ -247,7 +247,8 @@ private:
     /// Writes a package to a new file through the safe write; an existing file is never replaced.
     bool WriteNew(const QString& path, const TuneWareFile& file);
     /// Writes an export where the user chooses; source (a package) is refused as the target.
-    int ExportText(const QString& suggested, const QString& filter, const ByteBuffer& bytes, const QString& source);
+    int ExportText(const QString& suggested, const QString& filter, const ByteBuffer& bytes,
+                   const QString& source);
     [[nodiscard]] QString CharacteristicsText(const QString& name, const QString& path,
                                               const TuneWareFile& file, const AccessDecl& access) const;
     bool ConvertOne(const QString& path);

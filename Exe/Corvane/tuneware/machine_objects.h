@@ -48,11 +48,11 @@ struct EventBinding {
 /// What a transfer gives one item of the open package; parts left empty are not touched.
 struct ImportedItem {
     uint32_t dataId = 0;
-    std::optional<DataRecord> record;   ///< the value, through SetValueRecord; the store mark follows
+    std::optional<DataRecord> record;  ///< the value, through SetValueRecord; the store mark follows
     std::vector<std::optional<QString>> titles;  ///< per language of the item; nullopt keeps it
     std::vector<std::optional<QString>> helps;
-    std::optional<uint32_t> filter;     ///< variables: FLT
-    std::optional<bool> userFlag;       ///< REC
+    std::optional<uint32_t> filter;  ///< variables: FLT
+    std::optional<bool> userFlag;    ///< REC
 };
 
 /// What the item made of its value.

@@ -53,9 +53,10 @@ int CCorvTwr::ModifyAccessOfMany() {
     // One chooser per package; cancelling ends the list.
     QStringList packages;
     for (;;) {
-        const QString path = prompts.OpenFile(LoadResString(TwrText::ChoosePackages),
-                                              packages.isEmpty() ? jobFolder : QFileInfo(packages.last()).absolutePath(),
-                                              LoadResString(TwrText::FileFilter));
+        const QString path =
+            prompts.OpenFile(LoadResString(TwrText::ChoosePackages),
+                             packages.isEmpty() ? jobFolder : QFileInfo(packages.last()).absolutePath(),
+                             LoadResString(TwrText::FileFilter));
         if (path.isEmpty()) break;
         const QString absolute = QFileInfo(path).absoluteFilePath();
         if (!packages.contains(absolute)) packages << absolute;
@@ -128,7 +129,8 @@ int CCorvTwr::ConvertFolderStart(const QString& folder) {
     }
     job.packages.sort();
     if (job.packages.isEmpty()) {
-        Tell(FormatResString(TwrText::NoPackageFound, QDir::toNativeSeparators(job.folder)), Box::IconInformation);
+        Tell(FormatResString(TwrText::NoPackageFound, QDir::toNativeSeparators(job.folder)),
+             Box::IconInformation);
         return 0;
     }
     job.running = true;
@@ -143,13 +145,13 @@ bool CCorvTwr::ConvertOne(const QString& path) {
     auto source = ReadSource(path);
     RegisterError error;
     const auto syntax = source ? ParseRegisterSyntax(source->file.registerText, error) : std::nullopt;
-    if (!syntax ||
-        CheckApplicationDataOf(*syntax, static_cast<int>(source->access.languages.size()), source->data) !=
-            DataCheck::Usable) {
+    if (!syntax || CheckApplicationDataOf(*syntax, static_cast<int>(source->access.languages.size()),
+                                          source->data) != DataCheck::Usable) {
         m_conversion.refused << relative;
         return false;
     }
-    const QString target = QDir(m_conversion.folder).filePath(QLatin1String(kConvertedFolder) + QLatin1Char('/') + relative);
+    const QString target =
+        QDir(m_conversion.folder).filePath(QLatin1String(kConvertedFolder) + QLatin1Char('/') + relative);
     if (QFileInfo::exists(target)) {
         m_conversion.existing << relative;
         return false;

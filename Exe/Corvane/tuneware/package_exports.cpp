@@ -41,13 +41,15 @@ QString CCorvTwr::CharacteristicsText(const QString& name, const QString& path, 
     QStringList languages, variants;
     for (uint32_t language : access.languages) languages << QString::number(language);
     for (const VariantDecl& v : access.variants)
-        variants << QStringLiteral("(0x%1, 0x%2, %3)").arg(Hex(v.hardware), Hex(v.systemSoftware)).arg(v.dataMemory);
+        variants << QStringLiteral("(0x%1, 0x%2, %3)")
+                        .arg(Hex(v.hardware), Hex(v.systemSoftware))
+                        .arg(v.dataMemory);
     size_t systemBytes = 0;
     for (const ByteBuffer& image : file.systemImages) systemBytes += image.size();
     return LoadResString(TwrText::Characteristics)
-        .arg(name, QDir::toNativeSeparators(path), Narrow(file.domain), Narrow(file.possessor), Hex(access.firmware),
-             Hex(access.software), Hex(access.group), languages.join(QStringLiteral(", ")),
-             variants.join(QStringLiteral(" ")))
+        .arg(name, QDir::toNativeSeparators(path), Narrow(file.domain), Narrow(file.possessor),
+             Hex(access.firmware), Hex(access.software), Hex(access.group),
+             languages.join(QStringLiteral(", ")), variants.join(QStringLiteral(" ")))
         .arg(file.registerText.size())
         .arg(systemBytes)
         .arg(file.applicationImage.size())
@@ -64,7 +66,8 @@ int CCorvTwr::ShowCharacteristics() {
 int CCorvTwr::ShowFileCharacteristics() {
     const auto source = AskSource();
     if (!source) return 0;
-    Tell(CharacteristicsText(QFileInfo(source->path).completeBaseName(), source->path, source->file, source->access),
+    Tell(CharacteristicsText(QFileInfo(source->path).completeBaseName(), source->path, source->file,
+                             source->access),
          Box::IconInformation);
     return 1;
 }
@@ -75,8 +78,8 @@ int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const 
         const QString target = GetPrompts().SaveFile(LoadResString(TwrText::ExportTitle), suggested, filter);
         if (target.isEmpty()) return 0;
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        if (QFileInfo::exists(absolute) &&
-            ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) != Answer::Yes)
+        if (QFileInfo::exists(absolute) && ShowBox(FormatResString(TwrText::Overwrite, absolute),
+                                                   Box::YesNo | Box::IconWarning) != Answer::Yes)
             continue;
         // Neither the open package nor the source is ever the target of an export.
         if (absolute == m_path || absolute == source || !WriteWholeFile(absolute, bytes, false)) {

@@ -147,8 +147,8 @@ int CCorvTwr::CreateFromParts() {
     data.firmware = access->firmware;
     data.software = access->software;
     data.group = access->group;
-    const QString dataPath = prompts.OpenFile(LoadResString(TwrText::ChooseData), folder,
-                                              LoadResString(TwrText::DataFilter));
+    const QString dataPath =
+        prompts.OpenFile(LoadResString(TwrText::ChooseData), folder, LoadResString(TwrText::DataFilter));
     if (!dataPath.isEmpty()) {
         const auto bytes = ReadWholeFile(dataPath, false);
         if (!bytes) return 0;
@@ -179,12 +179,12 @@ int CCorvTwr::CreateFromParts() {
 
     const QString suggested = QDir(folder).filePath(name + QLatin1String(".CrvTwr"));
     for (;;) {
-        const QString target =
-            prompts.SaveFile(LoadResString(TwrText::SaveTitle), suggested, LoadResString(TwrText::FileFilter));
+        const QString target = prompts.SaveFile(LoadResString(TwrText::SaveTitle), suggested,
+                                                LoadResString(TwrText::FileFilter));
         if (target.isEmpty()) return 0;
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        if (QFileInfo::exists(absolute) &&
-            ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) != Answer::Yes)
+        if (QFileInfo::exists(absolute) && ShowBox(FormatResString(TwrText::Overwrite, absolute),
+                                                   Box::YesNo | Box::IconWarning) != Answer::Yes)
             continue;
         if (!WriteSafely(absolute, created.file)) {
             Tell(FormatResString(TwrText::SaveFailed, absolute), Box::IconError);
@@ -201,8 +201,8 @@ int CCorvTwr::CreateFromParts() {
 
 int CCorvTwr::EditCharacteristics() {
     if (m_open) return 0;
-    const QString path =
-        GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder, LoadResString(TwrText::FileFilter));
+    const QString path = GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder,
+                                               LoadResString(TwrText::FileFilter));
     if (path.isEmpty()) return 0;
     auto source = ReadSource(path);
     if (!source) return 0;
@@ -220,14 +220,14 @@ int CCorvTwr::EditCharacteristics() {
 
 int CCorvTwr::ExchangeApplicationSoftware() {
     if (m_open) return 0;
-    const QString path =
-        GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder, LoadResString(TwrText::FileFilter));
+    const QString path = GetPrompts().OpenFile(LoadResString(TwrText::OpenTitle), jobFolder,
+                                               LoadResString(TwrText::FileFilter));
     if (path.isEmpty()) return 0;
     auto source = ReadSource(path);
     if (!source) return 0;
-    const QString binPath = GetPrompts().OpenFile(LoadResString(TwrText::ChooseApplication),
-                                                  QFileInfo(path).absolutePath(),
-                                                  LoadResString(TwrText::ApplicationFilter));
+    const QString binPath =
+        GetPrompts().OpenFile(LoadResString(TwrText::ChooseApplication), QFileInfo(path).absolutePath(),
+                              LoadResString(TwrText::ApplicationFilter));
     if (binPath.isEmpty()) return 0;
     auto image = ReadWholeFile(binPath, false);
     if (!image) return 0;

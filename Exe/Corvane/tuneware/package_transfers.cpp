@@ -18,12 +18,12 @@ namespace {
 struct TransferParts {
     bool values = false;
     bool texts = false;
-    bool onlyStored = false;  ///< texts of stored items only
+    bool onlyStored = false;       ///< texts of stored items only
     bool displaySettings = false;  ///< filters and user flags
 };
 
 constexpr TransferParts kImportModes[] = {
-    {},                          // 0: nothing
+    {},                           // 0: nothing
     {true, false, false, false},  // 1: values
     {false, true, false, false},  // 2: texts of every item
     {true, true, true, false},    // 3: values and texts of stored items
@@ -55,7 +55,8 @@ std::optional<SourceItems> ReadItems(const std::string& text, int languageCount)
     if (!syntax) return std::nullopt;
     const auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
     if (!constants) return std::nullopt;
-    auto items = ReadData(*syntax, RegisterContext{RegisterRole::TuneWare, &*constants, languageCount}, error);
+    auto items =
+        ReadData(*syntax, RegisterContext{RegisterRole::TuneWare, &*constants, languageCount}, error);
     if (!items) return std::nullopt;
     SourceItems source;
     source.items = std::move(*items);
@@ -68,8 +69,9 @@ std::optional<SourceItems> ReadItems(const std::string& text, int languageCount)
 
 /// A configuration names items by data id: each id of the source becomes the id of the item of
 /// the same name here. Nothing when one of them has no match.
-std::optional<DataRecord> TranslateConfiguration(DataRecord record, const SourceItems& source,
-                                                 const std::function<std::optional<uint32_t>(std::string_view)>& idOf) {
+std::optional<DataRecord> TranslateConfiguration(
+    DataRecord record, const SourceItems& source,
+    const std::function<std::optional<uint32_t>(std::string_view)>& idOf) {
     ByteBuffer& b = record.bytes;
     const size_t words = b.size() / 2;
     const size_t count = words > 1 ? WordAt(b, 1) : 0;
@@ -96,7 +98,8 @@ int IndexOf(const std::vector<uint32_t>& languages, uint32_t id) {
 
 void AddList(QString& text, int title, const QStringList& names) {
     if (names.isEmpty()) return;
-    text += QLatin1String("\n\n") + LoadResString(title) + QLatin1String("\n  ") + names.join(QStringLiteral(", "));
+    text += QLatin1String("\n\n") + LoadResString(title) + QLatin1String("\n  ") +
+            names.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -115,7 +118,8 @@ std::vector<int> LanguageSources(const std::vector<uint32_t>& here, int currentI
     std::vector<int> from(here.size(), -1);
     if (mode == LanguageMode::None) return from;
     const int english = IndexOf(there, kEnglish);
-    const int current = currentIndex < static_cast<int>(here.size()) ? IndexOf(there, here[currentIndex]) : -1;
+    const int current =
+        currentIndex < static_cast<int>(here.size()) ? IndexOf(there, here[currentIndex]) : -1;
     for (size_t i = 0; i < here.size(); ++i) {
         from[i] = IndexOf(there, here[i]);
         if (from[i] >= 0) continue;
@@ -131,14 +135,16 @@ int CCorvTwr::Transfer(const Source& source, int partsIndex, bool offerNoTexts) 
     const TransferParts parts = partsIndex < 0 ? kUpgrade : kImportModes[partsIndex];
     const auto from = ReadItems(source.file.registerText, static_cast<int>(source.access.languages.size()));
     if (!from) {
-        Tell(FormatResString(TwrText::NothingToImport, QFileInfo(source.path).completeBaseName()), Box::IconError);
+        Tell(FormatResString(TwrText::NothingToImport, QFileInfo(source.path).completeBaseName()),
+             Box::IconError);
         return 0;
     }
 
     std::vector<int> languageFrom;
     if (parts.texts) {
         bool all = true;
-        for (uint32_t language : m_access.languages) all = all && IndexOf(source.access.languages, language) >= 0;
+        for (uint32_t language : m_access.languages)
+            all = all && IndexOf(source.access.languages, language) >= 0;
         const bool current = m_languageIndex < static_cast<int>(m_access.languages.size()) &&
                              IndexOf(source.access.languages, m_access.languages[m_languageIndex]) >= 0;
         int allowed = all ? (LanguageMode::Current | LanguageMode::Matching)
@@ -187,12 +193,14 @@ int CCorvTwr::Transfer(const Source& source, int partsIndex, bool offerNoTexts) 
                     if (!has || !(mode & bit) || j >= texts.size()) return std::nullopt;
                     return texts[j];
                 };
-                import.titles.push_back(text(theirs.display.title, static_cast<uint8_t>(decl::TextMode::Title)));
+                import.titles.push_back(
+                    text(theirs.display.title, static_cast<uint8_t>(decl::TextMode::Title)));
                 import.helps.push_back(text(theirs.display.help, static_cast<uint8_t>(decl::TextMode::Help)));
             }
         }
         if (parts.displaySettings) {
-            if (item.kind == decl::ItemKind::Variable && theirs.kind == item.kind) import.filter = theirs.display.filter;
+            if (item.kind == decl::ItemKind::Variable && theirs.kind == item.kind)
+                import.filter = theirs.display.filter;
             import.userFlag = theirs.display.userFlag;
         }
         if (!import.record && import.titles.empty() && !import.filter && !import.userFlag) continue;

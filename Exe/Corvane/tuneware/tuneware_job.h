@@ -18,12 +18,12 @@ inline constexpr int End = 3;    ///< the job is over
 inline constexpr const char* kConvertedFolder = "Converted";
 
 struct FolderConversion {
-    QString folder;          ///< the folder converted
-    QStringList packages;    ///< absolute paths, sorted
-    int next = 0;            ///< index of the next package to convert
-    bool running = false;    ///< between the start and the last step
-    QStringList converted;   ///< relative paths written
-    QStringList existing;    ///< skipped: the copy already exists
-    QStringList refused;     ///< skipped: damaged, unreadable or with unusable data
-    QStringList failed;      ///< the copy could not be written
+    QString folder;         ///< the folder converted
+    QStringList packages;   ///< absolute paths, sorted
+    int next = 0;           ///< index of the next package to convert
+    bool running = false;   ///< between the start and the last step
+    QStringList converted;  ///< relative paths written
+    QStringList existing;   ///< skipped: the copy already exists
+    QStringList refused;    ///< skipped: damaged, unreadable or with unusable data
+    QStringList failed;     ///< the copy could not be written
 };

@@ -59,7 +59,8 @@ constexpr StringEntry kTexts[] = {
     {AccessTitle, "Tuneware access"},
     {StructureTitle, "Multiple Tunewares structure modification"},
     {UpgradeConfirm, "The Tuneware %1 will be updated with the tunings of the former Tuneware %2\nProceed ?"},
-    {UpgradeOtherFirmware, "The Tuneware %1 was not made for the same machine firmware\nThe update is impossible"},
+    {UpgradeOtherFirmware,
+     "The Tuneware %1 was not made for the same machine firmware\nThe update is impossible"},
     {UpgradeDone, "The update of the Tuneware is done\nSave it to keep it"},
 };
 

@@ -21,7 +21,8 @@ void SetBoardMenus(BoardMenus* menus) {
 
 int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     if (!machine.Has(MachineState::TunewareApplied)) {
-        machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoMenuAllowed), Box::IconError);
+        machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoMenuAllowed),
+                    Box::IconError);
         return 0;
     }
     if (machine.Has(MachineState::HeldByLibrary) || machine.PendingIdentifierChange().InProgress()) return 0;

@@ -60,7 +60,8 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     auto* group = new QGroupBox(LoadResString(DialogText::FilteringLevel), this);
     auto* grid = new QGridLayout(group);
     const CCorvDatDat* item = machine.FindDat(dataId);
-    auto* name = new QLabel(item != nullptr ? item->GetTitleText(item->LanguageIndex(), TextPart::Text) : QString(), group);
+    auto* name = new QLabel(
+        item != nullptr ? item->GetTitleText(item->LanguageIndex(), TextPart::Text) : QString(), group);
     grid->addWidget(name, 0, 0, 1, 2);
     m_level = new QDoubleSpinBox(group);
     m_level->setRange(0.0, kFilterMaximum / kHundredths);
@@ -78,7 +79,8 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     layout->addWidget(group);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(LoadResString(DialogText::Ok), QDialogButtonBox::ApplyRole);
-    QPushButton* completed = buttons->addButton(LoadResString(DialogText::Completed), QDialogButtonBox::AcceptRole);
+    QPushButton* completed =
+        buttons->addButton(LoadResString(DialogText::Completed), QDialogButtonBox::AcceptRole);
     layout->addWidget(buttons);
     if (variable == nullptr) {
         // Only a variable is filtered: the dialog shows 0 and applies nothing.
@@ -108,7 +110,8 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
 }
 
 void CCorvFiltreDialog::Apply() {
-    if (CCorvDatVar* variable = VariableOf(m_machine, m_dataId)) variable->SetFilter(FilterOfLevel(m_level->value()));
+    if (CCorvDatVar* variable = VariableOf(m_machine, m_dataId))
+        variable->SetFilter(FilterOfLevel(m_level->value()));
 }
 
 // ---------------------------------------------------------------- texts
@@ -125,7 +128,8 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
         m_help.entries << (item != nullptr ? item->GetHelpText(language, TextPart::Text) : QString());
     }
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(item != nullptr ? item->GetTitleText(current, TextPart::Text) : QString(), this);
+    auto* group =
+        new QGroupBox(item != nullptr ? item->GetTitleText(current, TextPart::Text) : QString(), this);
     group->setTitle(LoadResString(DialogText::DataName) + QStringLiteral(": ") + group->title());
     auto* grid = new QGridLayout(group);
     const struct {
@@ -170,7 +174,8 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
 
 QString CCorvTextDatDialog::LanguageName(int index) const {
     const CCorvTwr* twr = m_machine.Tuneware();
-    if (twr == nullptr || index >= static_cast<int>(twr->Languages().size())) return LoadResString(DialogText::LanguageEnglish);
+    if (twr == nullptr || index >= static_cast<int>(twr->Languages().size()))
+        return LoadResString(DialogText::LanguageEnglish);
     const auto id = static_cast<int>(twr->Languages()[static_cast<size_t>(index)]);
     if (id == kEnglishId) return LoadResString(DialogText::LanguageEnglish);
     if (id == kFrenchId) return LoadResString(DialogText::LanguageFrench);

@@ -94,28 +94,35 @@ MenuEntry::Test ItemTest(uint32_t id, std::function<bool(CCorvMac&, CCorvDatDat&
 /// The copy and paste entries. Pasting changes a value as an edit does: it needs the item's
 /// modification and use levels.
 void AddCopyPaste(std::vector<MenuEntry>& entries, uint32_t id) {
-    entries.push_back({CopyData, [](CCorvMac&) { return true; }, nullptr, [id](CCorvMac& m) { Copy(m, id); }});
+    entries.push_back(
+        {CopyData, [](CCorvMac&) { return true; }, nullptr, [id](CCorvMac& m) { Copy(m, id); }});
     const auto greyed = ItemTest(id, [](CCorvMac&, CCorvDatDat& item) {
         return CopiedData().IsEmpty() || !item.IsLevel2Reached() || !item.IsLevel3Reached();
     });
     entries.push_back(
-        {PasteData, nullptr, nullptr, nullptr,
+        {PasteData,
+         nullptr,
+         nullptr,
+         nullptr,
          {{PasteValue, nullptr, greyed, [id](CCorvMac& m) { Paste(m, id, false); }},
-          {PasteValueAndComment, ItemTest(id, [](CCorvMac&, CCorvDatDat& item) { return (item.TextMode() & kHelpMode) != 0; }),
+          {PasteValueAndComment,
+           ItemTest(id, [](CCorvMac&, CCorvDatDat& item) { return (item.TextMode() & kHelpMode) != 0; }),
            greyed, [id](CCorvMac& m) { Paste(m, id, true); }}}});
 }
 
 MenuEntry DataState(uint32_t id) {
     return {DataStateDisplay,
-            ItemTest(id, [](CCorvMac& m, CCorvDatDat& item) {
-                return item.TextsEditable() && m.Windows().dataReport != nullptr;
-            }),
+            ItemTest(id,
+                     [](CCorvMac& m, CCorvDatDat& item) {
+                         return item.TextsEditable() && m.Windows().dataReport != nullptr;
+                     }),
             nullptr, [](CCorvMac& m) { m.Windows().dataReport->Show(); }};
 }
 
 MenuEntry EditTexts(uint32_t id) {
     return {EditDataTexts,
-            ItemTest(id, [](CCorvMac&, CCorvDatDat& item) { return item.TextsEditable() && item.TextMode() != 0; }),
+            ItemTest(id, [](CCorvMac&,
+                            CCorvDatDat& item) { return item.TextsEditable() && item.TextMode() != 0; }),
             nullptr, [id](CCorvMac& m) { EditItemTexts(m, id); }};
 }
 
@@ -129,8 +136,9 @@ std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t id) {
     if (kind != ItemKind::Variable && !IsTable(kind)) return entries;
     const bool editable = item->Attributes().edi != 0;
     // Faults come first, so that they are seen.
-    const bool faults = machine.Windows().dataReport != nullptr &&
-                        (machine.Windows().dataReport->ListedUnion() | machine.Windows().dataReport->HiddenUnion()) != 0;
+    const bool faults =
+        machine.Windows().dataReport != nullptr &&
+        (machine.Windows().dataReport->ListedUnion() | machine.Windows().dataReport->HiddenUnion()) != 0;
     if (faults) entries.push_back(DataState(id));
     const std::string name = item->Name();
     FunctionEntries functions;
@@ -151,12 +159,15 @@ std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t id) {
         if (!editable) return {};
         AddCopyPaste(entries, id);
         if (kind == ItemKind::Map) {
-            entries.push_back({MapEditing, nullptr, ItemTest(id, [](CCorvMac&, CCorvDatDat& map) {
-                                   return map.Attributes().edi == 0 || !map.IsLevel2Reached() ||
-                                          (map.GetStateFlags() & ItemState::Valid) == 0;
-                               }),
+            entries.push_back({MapEditing, nullptr,
+                               ItemTest(id,
+                                        [](CCorvMac&, CCorvDatDat& map) {
+                                            return map.Attributes().edi == 0 || !map.IsLevel2Reached() ||
+                                                   (map.GetStateFlags() & ItemState::Valid) == 0;
+                                        }),
                                [id](CCorvMac& m) { MapCommands::EditMap(m, id); }});
-            entries.push_back({Map3DDisplay, nullptr, nullptr, [id](CCorvMac& m) { MapCommands::ShowMap3DView(m, id); }});
+            entries.push_back(
+                {Map3DDisplay, nullptr, nullptr, [id](CCorvMac& m) { MapCommands::ShowMap3DView(m, id); }});
         }
     }
     entries.push_back(EditTexts(id));

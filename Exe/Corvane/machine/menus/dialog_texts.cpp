@@ -24,8 +24,10 @@ constexpr StringEntry kTexts[] = {
     {Percent, " %"},
     {FilteringLevel, "Filtering level"},
     {FilterHelp,
-     "The data filtering allows to stabilize the display of a data on witch the value changes to much quicly to be "
-     "easily seen.\nNevertheless, the filtering affects only data display.\nSo for exemple, it is the non filtered "
+     "The data filtering allows to stabilize the display of a data on witch the value changes to much quicly "
+     "to be "
+     "easily seen.\nNevertheless, the filtering affects only data display.\nSo for exemple, it is the non "
+     "filtered "
      "value that is recorded in the 'DISK DATA RECORDING' function."},
     {TextsCaption, "Data texts edition"},
     {DataName, "Data name"},
@@ -39,11 +41,14 @@ constexpr StringEntry kTexts[] = {
     {LanguageOther, "Language %1"},
     {Cancel, "Cancel"},
     {LanguageHelp,
-     "The tunewares are multi langages.\nYou only see on the screen the langage set by the operating system of "
-     "your computer.\n\nWhen you import or update a tuneware with another, Corvane tries to import the different "
+     "The tunewares are multi langages.\nYou only see on the screen the langage set by the operating system "
+     "of "
+     "your computer.\n\nWhen you import or update a tuneware with another, Corvane tries to import the "
+     "different "
      "langages texts of the source tuneware corresponding to the destination tuneware langages.\nIf all the "
      "desired langages are not found in the source tuneware, Corvane allows you to select the langages "
-     "replacement method for the destination tuneware.\nThis is specially important if your tuneware can be used "
+     "replacement method for the destination tuneware.\nThis is specially important if your tuneware can be "
+     "used "
      "by an other langage user.\n\nENGLISH US:\nThe English US texts are always present in the tunewares and "
      "should be used in general for missing langages replacement."},
 };

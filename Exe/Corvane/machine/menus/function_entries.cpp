@@ -5,7 +5,6 @@
 #include "machine/machine_function.h"
 #include "machine/supervision_object.h"
 
-
 void FunctionEntries::Append(std::vector<MenuEntry>& entries, CCorvMac& machine, FunctionKind place,
                              const NameTest& names) {
     for (int functionId : machine.Objects().Menu(place)) {
@@ -20,7 +19,8 @@ void FunctionEntries::Append(std::vector<MenuEntry>& entries, CCorvMac& machine,
             if (object->GetType() == SupervisionType::Import) continue;
             if (names && !names(object->GetName())) continue;
             MenuEntry entry;
-            entry.label = object->GetLabel().isEmpty() ? QString::fromStdString(object->GetName()) : object->GetLabel();
+            entry.label =
+                object->GetLabel().isEmpty() ? QString::fromStdString(object->GetName()) : object->GetLabel();
             entry.command = m_next++;
             entry.run = [supervisionId](CCorvMac& m) {
                 if (CCorvSupSup* found = m.FindSup(supervisionId)) found->Activate();

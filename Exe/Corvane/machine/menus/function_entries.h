@@ -19,7 +19,8 @@ public:
     using NameTest = std::function<bool(const std::string&)>;
 
     /// Appends the entries of place to entries.
-    void Append(std::vector<MenuEntry>& entries, CCorvMac& machine, FunctionKind place, const NameTest& names = {});
+    void Append(std::vector<MenuEntry>& entries, CCorvMac& machine, FunctionKind place,
+                const NameTest& names = {});
 
 private:
     int m_next = kFirstCommand;

@@ -23,7 +23,9 @@ void TellTransmissionId(CCorvMac& m) {
                    QString::number(m.Number());
     if (m.GetAccessLevel(kRightIdentity) <= 2)
         text += QStringLiteral("\n(TAG = 0x%1)")
-                    .arg(QStringLiteral("%1").arg(m.HeartbeatObject() & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper());
+                    .arg(QStringLiteral("%1")
+                             .arg(m.HeartbeatObject() & 0xFFFF, 4, 16, QLatin1Char('0'))
+                             .toUpper());
     m.Box(text, Box::IconInformation);
 }
 

@@ -17,13 +17,13 @@ struct MenuEntry {
     using Test = std::function<bool(CCorvMac&)>;
     using Command = std::function<void(CCorvMac&)>;
 
-    int text = 0;              ///< string id, and the command id of the entry unless command is set
-    Test offered;              ///< null: always
-    Test greyed;               ///< null: never
-    Command run;               ///< null for a pop-up
+    int text = 0;  ///< string id, and the command id of the entry unless command is set
+    Test offered;  ///< null: always
+    Test greyed;   ///< null: never
+    Command run;   ///< null for a pop-up
     std::vector<MenuEntry> submenu;
-    QString label;             ///< an entry made from the register shows its own label
-    int command = 0;           ///< and takes a command id of its own (8192 on)
+    QString label;    ///< an entry made from the register shows its own label
+    int command = 0;  ///< and takes a command id of its own (8192 on)
 
     [[nodiscard]] int CommandId() const { return command != 0 ? command : text; }
 };

@@ -5,7 +5,8 @@
 #include "machine/menus/characteristics_dialog.h"
 #include "machine/menus/language_dialog.h"
 
-bool QtTunewareDialogs::EditCharacteristics(const QString& name, std::string& domain, std::string& possessor) {
+bool QtTunewareDialogs::EditCharacteristics(const QString& name, std::string& domain,
+                                            std::string& possessor) {
     CCorvSisRegDialog dialog(name, FromCp1252(domain), FromCp1252(possessor), m_parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     domain = ToCp1252(dialog.Domain());

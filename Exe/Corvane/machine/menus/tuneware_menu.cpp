@@ -52,12 +52,19 @@ MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
 
 std::vector<MenuEntry> TunewareMenu() {
     return {
-        {DataVerification, Open, nullptr, nullptr,
+        {DataVerification,
+         Open,
+         nullptr,
+         nullptr,
          {{DataStateDisplay, [](CCorvMac& m) { return m.Windows().dataReport != nullptr; }, nullptr,
            [](CCorvMac& m) { m.Windows().dataReport->Show(); }}}},
-        {AccessMenu, nullptr, nullptr, nullptr,
+        {AccessMenu,
+         nullptr,
+         nullptr,
+         nullptr,
          {
-             {OpenTuneware, Closed, [](CCorvMac& m) { return !m.IsGeneric() && m.StateCode() == CCorvMac::kNoStateCode; },
+             {OpenTuneware, Closed,
+              [](CCorvMac& m) { return !m.IsGeneric() && m.StateCode() == CCorvMac::kNoStateCode; },
               OpenCommand},
              {CloseTuneware, Open, nullptr, CloseCommand},
              {SaveTuneware, [](CCorvMac& m) { return Open(m) && m.ReleaseMark(); }, nullptr,
@@ -69,7 +76,10 @@ std::vector<MenuEntry> TunewareMenu() {
              {StructureUpdate, [](CCorvMac& m) { return Closed(m) && m.IsGeneric(); }, nullptr,
               OnTuneware(&CCorvTwr::ModifyStructureOfMany)},
          }},
-        {ExtractMenu, LevelZero, nullptr, nullptr,
+        {ExtractMenu,
+         LevelZero,
+         nullptr,
+         nullptr,
          {
              {SaveOpenRegister, Open, nullptr, OnTuneware(&CCorvTwr::ExportRegister)},
              {SaveDiskRegister, nullptr, nullptr, OnTuneware(&CCorvTwr::ExportRegisterOfFile)},
@@ -77,7 +87,8 @@ std::vector<MenuEntry> TunewareMenu() {
              {SaveDiskData, nullptr, nullptr, OnTuneware(&CCorvTwr::ExportApplicationDataOfFile)},
          }},
         {ImportMenu,
-         [](CCorvMac& m) { return Open(m) && m.IsGeneric() && m.GetAccessLevel(kImportRight) <= 5; }, nullptr,
+         [](CCorvMac& m) { return Open(m) && m.IsGeneric() && m.GetAccessLevel(kImportRight) <= 5; },
+         nullptr,
          nullptr,
          {
              {CompleteUpdate, nullptr, nullptr, [](CCorvMac& m) { m.UpgradeTuneware(QString()); }},
@@ -88,7 +99,10 @@ std::vector<MenuEntry> TunewareMenu() {
              {ImportTexts, [](CCorvMac& m) { return m.GetAccessLevel(0) <= 4; }, nullptr,
               [](CCorvMac& m) { m.ImportTunings(2); }},
          }},
-        {CharacteristicsMenu, nullptr, nullptr, nullptr,
+        {CharacteristicsMenu,
+         nullptr,
+         nullptr,
+         nullptr,
          {
              {ShowOpenCharacteristics, Open, nullptr, OnTuneware(&CCorvTwr::ShowCharacteristics)},
              {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},

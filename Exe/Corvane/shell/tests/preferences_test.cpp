@@ -178,7 +178,8 @@ TEST_F(Preferences, TheTunewareJobConvertsAFolderAroundADamagedPackageOnePerPeri
         "{ACCESS}\nIDENT(FRM=0x100,SFT=0x10103,GRP=0x21)\nVARIANT(HRD=0x1001,SYS=0x10200,LMD=4096)\n"
         "{DATA}\nVAR(LIMIT,USR=1,MIN=100,MAX=9000,INI=7000,EME=TRUE,RCE=TRUE,SAV=TRUE)\n";
     RegisterError error;
-    const auto package = BuildPackage(PackageParts{text, {{0x10001, DataRecord{DataRecord::Raw, {1, 2}}}}, {}, "", ""}, error);
+    const auto package =
+        BuildPackage(PackageParts{text, {{0x10001, DataRecord{DataRecord::Raw, {1, 2}}}}, {}, "", ""}, error);
     ASSERT_TRUE(package) << error.reason;
     for (const char* name : {"A.CrvTwr", "C.CrvTwr"})
         ASSERT_TRUE(WriteWholeFile(folder.filePath(name), *package->Encipher(), false));

@@ -63,7 +63,8 @@ protected:
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    QString WritePackage(const QString& name, const std::string& text, std::map<uint32_t, DataRecord> records) {
+    QString WritePackage(const QString& name, const std::string& text,
+                         std::map<uint32_t, DataRecord> records) {
         RegisterError error;
         const auto file = BuildPackage(PackageParts{text, std::move(records), {}, "DOM", "Owner"}, error);
         EXPECT_TRUE(file) << error.reason;
@@ -112,7 +113,12 @@ TEST_F(Packages, CreationRefusesAPartOfAnotherMachineAndWritesNothing) {
     RegisterError error;
     const auto parts = BuildPackage(PackageParts{text, {}, {}, "", ""}, error);
     const auto other = BuildPackage(
-        PackageParts{"{ACCESS}\nIDENT(FRM=0x100,SFT=0x10103,GRP=0x21)\nVARIANT(HRD=0x2002,SYS=0x10200,LMD=1)\n", {}, {}, "", ""},
+        PackageParts{
+            "{ACCESS}\nIDENT(FRM=0x100,SFT=0x10103,GRP=0x21)\nVARIANT(HRD=0x2002,SYS=0x10200,LMD=1)\n",
+            {},
+            {},
+            "",
+            ""},
         error);
     ASSERT_TRUE(parts && other);
     ASSERT_TRUE(WriteWholeFile(Path("Engine.Rgi"), ByteBuffer(text.begin(), text.end()), false));
@@ -181,8 +187,10 @@ TEST_F(Packages, AnEmptyFolderSaysSoAndStartsNothing) {
 }
 
 TEST_F(Packages, UpgradeCopiesTheOlderTuningsAndProposesANewNameSparingBothInputs) {
-    const QString base = WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
-    const QString older = WritePackage("Old.CrvTwr", Register("0x10103"), {{0x10001, Raw(9100)}, {0x10002, Raw(650)}});
+    const QString base =
+        WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+    const QString older =
+        WritePackage("Old.CrvTwr", Register("0x10103"), {{0x10001, Raw(9100)}, {0x10002, Raw(650)}});
     const ByteBuffer baseBytes = Bytes(base), olderBytes = Bytes(older);
     ASSERT_EQ(twr.Open(base), 1);
     ASSERT_EQ(twr.LoadRegisterData(), 1);
@@ -215,7 +223,8 @@ TEST_F(Packages, UpgradeCopiesTheOlderTuningsAndProposesANewNameSparingBothInput
 }
 
 TEST_F(Packages, UpgradeRefusesAnotherFirmwareAndACancelledConfirmation) {
-    const QString base = WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+    const QString base =
+        WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
     std::string otherFirmware = Register("0x10103");
     otherFirmware.replace(otherFirmware.find("FRM=0x100"), 9, "FRM=0x200");
     const QString other = WritePackage("Other.CrvTwr", otherFirmware, {{0x10001, Raw(1)}, {0x10002, Raw(1)}});

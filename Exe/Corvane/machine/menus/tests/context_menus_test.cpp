@@ -11,7 +11,6 @@ namespace {
 using namespace machinetest;
 using namespace MenuText;
 
-
 TEST_F(Menus, EachStateOffersItsEntries) {
     struct Case {
         bool open;
@@ -55,8 +54,13 @@ TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm
         const char* name;
         ContextTarget target;
     } targets[] = {
-        {"machine node", {}}, {"machine text", ContextTarget{0}}, {"TuneWare", ContextTarget{kTuneware}},
-        {"page group", ContextTarget{kTuneware, 0}}, {"page", page}, {"list", list}, {"row", row},
+        {"machine node", {}},
+        {"machine text", ContextTarget{0}},
+        {"TuneWare", ContextTarget{kTuneware}},
+        {"page group", ContextTarget{kTuneware, 0}},
+        {"page", page},
+        {"list", list},
+        {"row", row},
     };
     int ran = 0;
     for (const auto& t : targets) {
@@ -71,8 +75,9 @@ TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm
                     scripted.menusShown.empty() ? std::vector<int>{} : Leaves(scripted.menusShown.back());
                 machine.reset();
                 for (int command : leaves) {
-                    SCOPED_TRACE(testing::Message() << t.name << " command " << command << (open ? " open" : " closed")
-                                                    << (confirm ? " confirmed" : " cancelled"));
+                    SCOPED_TRACE(testing::Message()
+                                 << t.name << " command " << command << (open ? " open" : " closed")
+                                 << (confirm ? " confirmed" : " cancelled"));
                     MakeGeneric(open);
                     if (open) machine->FindDat(0x10011)->SetShown(true);
                     const Answer answer = confirm ? Answer::Yes : Answer::No;

@@ -57,7 +57,8 @@ protected:
         host.folder = folder.path();
         RegisterError error;
         const auto file = BuildPackage(
-            PackageParts{kRegister, {{0x10011, DataRecord{DataRecord::Raw, {0x58, 0x1B}}}}, {}, "", ""}, error);
+            PackageParts{kRegister, {{0x10011, DataRecord{DataRecord::Raw, {0x58, 0x1B}}}}, {}, "", ""},
+            error);
         ASSERT_TRUE(file) << error.reason;
         package = folder.filePath("Engine.CrvTwr");
         ASSERT_TRUE(WriteWholeFile(package, *file->Encipher(), false));
