@@ -1,8 +1,10 @@
 // The Preferences commands, the tree root's menu and the TuneWare job of a running document.
 #include "shell/preferences.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "Platform/Prompts.h"
@@ -169,6 +171,35 @@ TEST_F(Preferences, TheRootMenuOffersGenericMachinesUpToEightAndTheFrameRate) {
     prompts.menuChoices = {HideFrameRate};
     preferences.TrackRootMenu();
     EXPECT_FALSE(doc.FrameRateShown());
+}
+
+TEST_F(Preferences, TheMenuHoldsEveryCommandUnderItsPopupWithItsCheckMark) {
+    QMenu menu;
+    preferences.FillMenu(menu);
+    QStringList top;
+    for (QAction* action : menu.actions()) top << action->text();
+    EXPECT_EQ(top, (QStringList{"Corvane documents directory", "Communication port", "On machine opening",
+                                "Updates management", "Security management", "Language", "Dashboard",
+                                "Colors selection"}));
+    doc.Settings().testUpdate = 0;
+    emit menu.aboutToShow();
+    QMenu* updates = menu.actions()[3]->menu();
+    ASSERT_NE(updates, nullptr);
+    emit updates->aboutToShow();
+    EXPECT_FALSE(updates->actions()[0]->isChecked());
+    EXPECT_TRUE(updates->actions()[1]->isChecked());
+    updates->actions()[0]->trigger();
+    EXPECT_EQ(doc.Settings().testUpdate, 1);
+    const QByteArray gallery = qgetenv("CORVANE_GALLERY");
+    if (!gallery.isEmpty()) {
+        menu.popup(QPoint(0, 0));
+        QApplication::processEvents();
+        menu.grab().save(QString::fromLocal8Bit(gallery) + "/preferences_menu.png");
+        QMenu* colours = menu.actions()[7]->menu();
+        colours->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        colours->grab().save(QString::fromLocal8Bit(gallery) + "/preferences_colours.png");
+    }
 }
 
 // The folder conversion paced by the document tick, around a damaged package.
