@@ -34,9 +34,10 @@ int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
         if (g_boardMenus != nullptr) entries = g_boardMenus->EntriesFor(machine, target);
     } else if (target.branch == kTunewareBranch) {
         entries = target.group == -1 ? TunewareMenu() : PageGroupMenu(machine);
+    } else if (target.cell != -1) {
+        // A value cell has a display menu of its own (engine following, display choices), which
+        // this program does not offer: a click there opens nothing.
     } else if (target.item != -1) {
-        // A value cell's display menu is the maps' and variables' own (display choices): the
-        // row's menu serves it here.
         entries = DataItemMenu(machine, static_cast<uint32_t>(target.item));
     } else if (target.control != -1) {
         entries = ListControlMenu(machine);
