@@ -152,6 +152,9 @@ public:
     [[nodiscard]] MachineViews* Views() override;
     void PostTunewareJob(int slot, int command) override;
     [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
+    void RequestBaseTuneware(int slot, int request) override;
+    void SetShowSecure(bool on) override;
+    void SetAdvancedConfirmation(bool advanced) override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
         return m_makeParts ? m_makeParts(machine) : MachineParts{};
     }

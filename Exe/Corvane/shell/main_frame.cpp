@@ -4,6 +4,7 @@
 #include <QColorDialog>
 
 #include "machine/menus/tuneware_dialogs_qt.h"
+#include "machine/windows/machine_window_parts.h"
 #include "pages/page_style.h"
 #include "pages/tab_view.h"
 #include "shell/pages_binding.h"
@@ -59,6 +60,8 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     m_driver.OpenDriver();
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
+    // Every machine gets its windows and its tuning store, whose questions this frame parents.
+    m_document.SetPartsMaker([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, this); });
 }
 
 CMainFrame::~CMainFrame() {
@@ -66,6 +69,7 @@ CMainFrame::~CMainFrame() {
     SetTunewareDialogs(nullptr);
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
+    m_document.SetPartsMaker(nullptr);
 }
 
 void CMainFrame::CreateMenus() {
