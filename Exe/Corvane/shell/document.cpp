@@ -180,6 +180,10 @@ void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
     if (m_views != nullptr) m_views->SetMachineStatus(machine.Slot(), machine.GetStatusText());
 }
 
+void CCorvDoc::PostTunewareJob(int slot, int command) {
+    Post(UM_PERIODIC_A, static_cast<uintptr_t>(slot), command);
+}
+
 void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
     switch (message.message) {
         case UM_TICK:
@@ -193,6 +197,10 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
             if (CCorvMac* machine = m_machines.GetMachine(SlotOf(message.wParam))) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
+            break;
+        case UM_PERIODIC_A:
+            m_tunewareJob.OnMessage(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
+                                    m_now);
             break;
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);

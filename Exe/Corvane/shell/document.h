@@ -20,6 +20,7 @@
 #include "shell/network_join.h"
 #include "shell/records.h"
 #include "shell/status_tables.h"
+#include "shell/tuneware_job_runner.h"
 #include "support/whole_file.h"
 
 #include <QString>
@@ -133,6 +134,7 @@ public:
     [[nodiscard]] uint32_t CurrentTime() const { return m_now; }
     [[nodiscard]] uint32_t FramesLastSecond() const { return m_framesLastSecond; }
     void SetFrameRateShown(bool shown) { m_frameRateShown = shown; }
+    [[nodiscard]] bool FrameRateShown() const { return m_frameRateShown; }
 
     // MachineHost
     [[nodiscard]] std::span<const uint8_t> SystemRegister() const override { return m_systemFile; }
@@ -148,6 +150,8 @@ public:
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
+    void PostTunewareJob(int slot, int command) override;
+    [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
     void RequestBaseTuneware(int slot, int request) override;
     void SetShowSecure(bool on) override;
     void SetAdvancedConfirmation(bool advanced) override;
@@ -185,6 +189,7 @@ private:
     MachineTable m_machines;
     MirrorWordPool m_mirrorWords;
     GaugeBudget m_gaugeBudget;
+    TunewareJobRunner m_tunewareJob;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
     std::function<MachineParts(CCorvMac&)> m_makeParts;

@@ -47,13 +47,13 @@ private:
     void CreateStatusBar();
     void CreateMenus();
     /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
-    void CreateLanguageMenu(QMenu& preferences);
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();
     void ShowAbout();
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
+    void ApplyCursorColours(int engine, int modification);
     void Shutdown();
 
     CCorvDoc& m_document;
@@ -61,6 +61,9 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
+    std::unique_ptr<class CorvPreferences> m_preferences;
+    std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };
