@@ -12,8 +12,11 @@
 #include "machine/machine_views.h"
 #include "tuneware/corv_twr.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -173,6 +176,7 @@ int CCorvBoard::EndAllElements() {
     m_elements.clear();
     for (auto& group : m_groups) group.clear();
     m_cascade = QPoint();
+    m_tiling = {};
     m_ending = false;
     return closed;
 }
@@ -311,7 +315,47 @@ int CCorvBoard::CountLiveInGroup(int kind) const {
     return live;
 }
 
+namespace {
+
+constexpr QSize kFrameAllowance(8, 30);  ///< a window manager's frame, before the window is framed
+constexpr int kTileGap = 4;
+
+/// The desktop areas beside the main window: to its right, then below it.
+std::array<QRect, 2> FreeRegions(const QRect& frame, const QRect& desktop) {
+    return {QRect(QPoint(frame.right() + 1 + kTileGap, desktop.top()), desktop.bottomRight()),
+            QRect(QPoint(desktop.left(), frame.bottom() + 1 + kTileGap),
+                  QPoint(frame.right(), desktop.bottom()))};
+}
+
+}  // namespace
+
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
+    const QWidget* main = m_host.MainWindow();
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (main != nullptr && screen != nullptr) {
+        const QRect frame = window.frameGeometry(), client = window.geometry();
+        const QSize size = client.top() == frame.top() ? client.size() + kFrameAllowance : frame.size();
+        const std::array<QRect, 2> regions = FreeRegions(main->frameGeometry(), screen->availableGeometry());
+        // Rows of gauges fill the free regions from their top-left corner.
+        for (; m_tiling.region < static_cast<int>(regions.size());
+             ++m_tiling.region, m_tiling.started = false) {
+            const QRect& region = regions[static_cast<size_t>(m_tiling.region)];
+            if (!m_tiling.started) {
+                m_tiling = {m_tiling.region, region.topLeft(), 0, true};
+            }
+            if (m_tiling.next.x() + size.width() > region.right() + 1 && m_tiling.next.x() > region.left()) {
+                m_tiling.next = QPoint(region.left(), m_tiling.next.y() + m_tiling.rowHeight + kTileGap);
+                m_tiling.rowHeight = 0;
+            }
+            if (m_tiling.next.x() + size.width() <= region.right() + 1 &&
+                m_tiling.next.y() + size.height() <= region.bottom() + 1) {
+                const QPoint place = m_tiling.next;
+                m_tiling.next.rx() += size.width() + kTileGap;
+                m_tiling.rowHeight = std::max(m_tiling.rowHeight, size.height());
+                return place;
+            }
+        }
+    }
     const QPoint point = m_host.ViewOrigin() + m_cascade;
     const QRect frame = window.frameGeometry(), client = window.geometry();
     m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());

@@ -118,7 +118,9 @@ public:
     [[nodiscard]] bool IsVisible() const { return m_visible != 0; }
     /// Whether the window stands on the screen by the board's switches and its liveness.
     [[nodiscard]] bool WantsShown(const CCorvGaugeWindow& window) const;
-    /// The default place of a new window: the view's corner plus the cascade, which then steps on.
+    /// The default place of a new window: the next free place on the desktop beside the main
+    /// window, so that the gauges do not cover the pages; when the desktop is full, the view's
+    /// corner plus the cascade, which then steps on.
     QPoint GetCascadePosition(const QWidget& window);
     /// The top-left corner, on the screen, of the client area of the view that shows the machine.
     [[nodiscard]] QPoint MachinePosition() const;
@@ -181,6 +183,14 @@ private:
     BoardHost& m_host;
     uint32_t m_lastTick = 0;
     QPoint m_cascade;
+    /// Where the next gauge beside the main window goes: the region (0 right of the frame, 1 below
+    /// it), the top-left of the current row and the height of that row.
+    struct Tiling {
+        int region = 0;
+        QPoint next;
+        int rowHeight = 0;
+        bool started = false;
+    } m_tiling;
     int m_visible;
     bool m_machineShown = true;
     bool m_dashboardShown = true;

@@ -173,6 +173,11 @@ void CCorvGaugeWindow::KillPage() {
     KillGaugePage(page);
 }
 
+void CCorvGaugeWindow::RebuildPage() {
+    KillPage();
+    CreatePage();
+}
+
 bool CCorvGaugeWindow::Rebuild() {
     KillPage();
     m_positioned = false;

@@ -134,6 +134,8 @@ protected:
     /// Builds the window again after its definition changed: client size for the new definition
     /// at the present corner, title, a new page, and the place from RCTS when it holds one.
     bool Rebuild();
+    /// Drops the page and makes a new one, built again on its next paint.
+    void RebuildPage();
     /// Drag, menu and focus handling for a graph of the page.
     void AttachGraph(CkGraph* graph);
     /// Deletes the page with its graphs and gauge objects.

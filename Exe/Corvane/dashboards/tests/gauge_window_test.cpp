@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QScreen>
 
 namespace boardtest {
 namespace {
@@ -84,9 +85,15 @@ TEST_F(GaugeWindows, AStoredPlaceIsRelativeToTheMainWindowAndAResetForgetsIt) {
     EXPECT_EQ(panel->Definition().rect.top, 20);
 }
 
-TEST_F(GaugeWindows, ANewWindowWithoutPlaceCascadesFromTheView) {
+TEST_F(GaugeWindows, NewWindowsWithoutPlaceStandBesideTheMainWindowElseCascadeFromTheView) {
     Connect();
+    const QRect desktop = mainWindow->screen()->availableGeometry();
     CCorvAnnunDialog* panel = Load(Panel());
+    EXPECT_EQ(panel->frameGeometry().topLeft(),
+              QPoint(mainWindow->frameGeometry().right() + 5, desktop.top()));
+    // A main window over the whole desktop leaves no room: the gauges cascade from the view.
+    mainWindow->setGeometry(desktop);
+    panel = Load(Panel());
     EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(100, 80));
 }
 
