@@ -22,11 +22,6 @@ CCorvBoard* BoardOf(CCorvMac* machine) {
 
 BoardBinding::BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* mainWindow, QWidget* view)
     : m_document(document), m_queue(queue), m_mainWindow(mainWindow), m_view(view) {
-    m_document.SetPartsMaker([this](CCorvMac& machine) {
-        MachineParts parts;
-        parts.board = std::make_unique<CCorvBoard>(machine, *this);
-        return parts;
-    });
     m_document.SetWaitingGraphsOpener([](CCorvMac& machine) {
         if (CCorvBoard* board = BoardOf(&machine)) board->OpenWaitingGraphs();
     });
@@ -35,10 +30,13 @@ BoardBinding::BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* 
 }
 
 BoardBinding::~BoardBinding() {
-    m_document.SetPartsMaker({});
     m_document.SetWaitingGraphsOpener({});
     m_document.SetOnlineChangedHook({});
     m_document.SetGaugeMenuHandler({});
+}
+
+std::unique_ptr<CCorvBoard> BoardBinding::MakeBoard(CCorvMac& machine) {
+    return std::make_unique<CCorvBoard>(machine, *this);
 }
 
 int BoardBinding::AllocGraphChannels(int slot, int n) { return m_document.AllocGraphChannels(slot, n); }

@@ -1,5 +1,6 @@
 #pragma once
-/// Joins the machines' dashboards to the program: every new machine gets a board, the boards
+/// Joins the machines' dashboards to the program: every new machine gets a board (the frame's
+/// parts maker asks MakeBoard), the boards
 /// share the document's gauge-window budget, their windows stand beside the main window, a
 /// right click on a gauge opens its menu through the frame's queue, and the boards of local
 /// machines hide while two or more machines are online. The frame owns it. UI thread only.
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class CCorvBoard;
 class CCorvDoc;
 class CCorvMac;
 class MessageReceiver;
@@ -21,6 +23,8 @@ public:
     BoardBinding(const BoardBinding&) = delete;
     BoardBinding& operator=(const BoardBinding&) = delete;
 
+    /// The dashboard of a new machine.
+    [[nodiscard]] std::unique_ptr<CCorvBoard> MakeBoard(CCorvMac& machine);
     /// The scope windows' maker, once the scopes are joined; not owned.
     void SetScopeWindows(ScopeWindowFactory* scopes) { m_scopes = scopes; }
     void SetEditors(GaugeEditors* editors) { m_editors = editors; }

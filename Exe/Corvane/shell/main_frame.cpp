@@ -1,6 +1,8 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
+#include "machine/windows/machine_window_parts.h"
+
 #include "Platform/Module.h"
 #include "Platform/PostedMessages.h"
 #include "Platform/Profile.h"
@@ -9,7 +11,9 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "dashboards/board.h"
 #include "shell/board_binding.h"
+#include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
@@ -17,9 +21,12 @@
 #include <sys/resource.h>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+
 #include <QStatusBar>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -48,12 +55,19 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     m_driver.OpenDriver();
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
+    // Every machine gets its windows and its tuning store, whose questions this frame parents.
+    m_document.SetPartsMaker([this](CCorvMac& machine) {
+        MachineParts parts = MakeMachineWindowParts(machine, this);
+        parts.board = m_boards->MakeBoard(machine);
+        return parts;
+    });
 }
 
 CMainFrame::~CMainFrame() {
     Shutdown();
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
+    m_document.SetPartsMaker(nullptr);
 }
 
 void CMainFrame::CreateMenus() {
@@ -62,8 +76,32 @@ void CMainFrame::CreateMenus() {
     QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
     preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
                            &CMainFrame::OnCommunicationPort);
+    CreateLanguageMenu(*preferences);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::CreateLanguageMenu(QMenu& preferences) {
+    struct Entry {
+        int language;
+        int text;
+    };
+    static constexpr Entry kEntries[] = {{kEnglishLanguage, ShellText::MenuEnglish},
+                                         {kFrenchLanguage, ShellText::MenuFrench}};
+    QMenu* menu = preferences.addMenu(LoadResString(ShellText::MenuLanguage));
+    for (const Entry& entry : kEntries) {
+        QAction* action = menu->addAction(LoadResString(entry.text));
+        action->setCheckable(true);
+        action->setData(entry.language);
+        connect(action, &QAction::triggered, this, [this, language = entry.language] {
+            if (ChooseNextLanguage(m_document.Settings().language, language))
+                ShowBox(LoadResString(ShellText::LanguageAtNextStart), Box::IconInformation);
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (QAction* action : menu->actions())
+            action->setChecked(IsLanguageChecked(action->data().toInt(), m_document.Settings().language));
+    });
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -95,7 +133,8 @@ void CMainFrame::CreateClient() {
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kTreeWidth, kPaneHeight * 8});
+    const int charWidth = m_views->TreeWidget()->fontMetrics().averageCharWidth();
+    m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
 }

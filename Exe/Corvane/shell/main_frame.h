@@ -16,6 +16,7 @@
 class CCorvDoc;
 class MessageReceiver;
 class QLabel;
+class QMenu;
 class QSplitter;
 class ViewsSeam;
 class BoardBinding;
@@ -23,7 +24,10 @@ class BoardBinding;
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
+    /// The tree pane's width in pixels of the 8-point system font the layout was drawn for,
+    /// whose characters average 5 pixels; on screen it grows with the font actually used.
     static constexpr int kTreeWidth = 220;
+    static constexpr int kDesignCharWidth = 5;
     static constexpr int kPaneHeight = 100;
 
     explicit CMainFrame(CCorvDoc& document);
@@ -44,6 +48,8 @@ protected:
 private:
     void CreateStatusBar();
     void CreateMenus();
+    /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
+    void CreateLanguageMenu(QMenu& preferences);
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();
