@@ -99,6 +99,10 @@ public:
     void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
         m_openWaitingGraphs = std::move(opener);
     }
+    /// What follows a machine's data going online or offline (the dashboards' visibility).
+    void SetOnlineChangedHook(std::function<void()> hook) { m_onlineChanged = std::move(hook); }
+    /// Who opens the menu of a gauge window (UM_GAUGE_MENU: slot, element).
+    void SetGaugeMenuHandler(std::function<void(int, int)> handler) { m_gaugeMenu = std::move(handler); }
 
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
@@ -148,6 +152,9 @@ public:
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
+    void DataOnlineChanged() override {
+        if (m_onlineChanged) m_onlineChanged();
+    }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
     void PostTunewareJob(int slot, int command) override;
@@ -192,6 +199,8 @@ private:
     TunewareJobRunner m_tunewareJob;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
+    std::function<void()> m_onlineChanged;
+    std::function<void(int, int)> m_gaugeMenu;
     std::function<MachineParts(CCorvMac&)> m_makeParts;
 
     // Frames of the current and of the last second.

@@ -18,6 +18,8 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "dashboards/board.h"
+#include "shell/board_binding.h"
 #include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
@@ -63,7 +65,11 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
     // Every machine gets its windows and its tuning store, whose questions this frame parents.
-    m_document.SetPartsMaker([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, this); });
+    m_document.SetPartsMaker([this](CCorvMac& machine) {
+        MachineParts parts = MakeMachineWindowParts(machine, this);
+        parts.board = m_boards->MakeBoard(machine);
+        return parts;
+    });
 }
 
 CMainFrame::~CMainFrame() {
@@ -130,6 +136,7 @@ void CMainFrame::CreateClient() {
     const int charWidth = m_views->TreeWidget()->fontMetrics().averageCharWidth();
     m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
+    m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
 }
 
 void CMainFrame::ChangePort(PortType port) {
@@ -163,6 +170,11 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_views) m_views->SetActive(isActiveWindow());
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (m_boards) m_boards->OnFrameMoved();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

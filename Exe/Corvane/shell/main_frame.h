@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class ViewsSeam;
+class BoardBinding;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateStatusBar();
@@ -64,6 +66,7 @@ private:
     class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
     std::unique_ptr<class CorvPreferences> m_preferences;
     std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
+    std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };
