@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr int kPushButton = 0;
 constexpr double kNoCursor = -1e30;
 constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
 constexpr int kBold = 700;
+constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
 
 int RoundAway(double x) {
     return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
@@ -138,6 +140,7 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         // The library's default text height for a graph of this size, enlarged.
         const QSize size = CkGraphSize(m_graph);
         const int pixels = std::min(size.width() / 25, size.height() / 20) * kLargeTextTenths / 10;
+        std::snprintf(context->font.face, sizeof context->font.face, "%s", kLargeTextFace);
         context->font.weight = kBold;
         context->font.points = std::max(1, pixels * 72 / CkScreenDpi());
     }

@@ -9,7 +9,11 @@
 #include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <map>
 
 using scopestest::BoardOfMachine;
 
@@ -19,10 +23,14 @@ DEVBOARD Scope(GaugeType type, std::vector<std::string> variables) {
     DEVBOARD d;
     d.type = type;
     d.names = {QStringLiteral("Scope")};
+    // Each channel's scale is its item's range; a mono scope shares the first one.
+    const std::map<std::string, uint16_t> highs = {
+        {"N_MOTEUR", 8000}, {"PAPILLON", 1000}, {"PRESSION", 3000}};
     for (size_t c = 0; c < variables.size(); ++c) {
         d.lowValues.push_back(0);
-        d.highValues.push_back(type == GaugeType::MonoScope ? 8000 : static_cast<uint16_t>(1000 * (c + 1)));
-        d.colourCodes.push_back(static_cast<uint32_t>(c));
+        const auto high = highs.find(variables[c]);
+        d.highValues.push_back(high != highs.end() ? high->second : 1000);
+        d.colourCodes.push_back(static_cast<uint32_t>(c + 1));
     }
     d.variables = std::move(variables);
     d.firstCount = 10;
@@ -46,7 +54,7 @@ protected:
     void Run(BoardOfMachine& machine, int steps) {
         for (int i = 0; i < steps; ++i, ++step) {
             items[rpm].raw = static_cast<uint16_t>(800 + (step * 37) % 6000);
-            items[tps].raw = static_cast<uint16_t>((step * 11) % 1000);
+            items[tps].raw = tpsSilent ? std::nullopt : std::optional<uint16_t>((step * 11) % 1000);
             items[boost].raw = static_cast<uint16_t>(500 + (step * 7) % 1500);
             machine.RunFor(100);
         }
@@ -71,6 +79,7 @@ protected:
     ScriptedPrompts prompts;
     ScriptedPrompts::Scope installed{prompts};
     int step = 0;
+    bool tpsSilent = false;  ///< the throttle stops answering
 };
 
 }  // namespace
@@ -224,4 +233,44 @@ TEST_F(ScopesOnABoard, AnItemThatStopsAnsweringLeavesAGapThatReadsInactive) {
     EXPECT_EQ(scope.Graph()->ReadOut(1), QStringLiteral("INACTIVE"));
     EXPECT_NE(scope.Graph()->ReadOut(0), QStringLiteral("INACTIVE"));
     EXPECT_EQ(scope.Recorder().Frozen(1).back(), 0);
+}
+
+TEST_F(ScopesOnABoard, WindowsOnScreen) {
+    BoardOfMachine bench(0, items);
+    DEVBOARD mono = Scope(GaugeType::MonoScope, {"N_MOTEUR", "PAPILLON", "PRESSION"});
+    mono.units = {QStringLiteral("rpm")};
+    mono.titles = {QStringLiteral("Engine speed"), QStringLiteral("Throttle"), QStringLiteral("Boost")};
+    DEVBOARD stacked = Scope(GaugeType::StackedScope, {"N_MOTEUR", "PAPILLON", "PRESSION"});
+    stacked.names = {QStringLiteral("Stacked")};
+    std::vector<CCorvScopeWindow*> windows = {&bench.AddScope(mono), &bench.AddScope(stacked),
+                                              &bench.AddScope(Scope(GaugeType::StackedScope, {"PRESSION"}))};
+    for (CCorvScopeWindow* window : windows) {
+        window->show();
+    }
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 150; ++i) {
+        tpsSilent = i > 100 && i < 115;
+        Run(bench, 1);
+    }
+    PressHistory(*windows[1], true);
+    QCoreApplication::processEvents();
+    const QString gallery = QStringLiteral(GALLERY_DIR);
+    QDir().mkpath(gallery);
+    const char* files[] = {"scope_window_mono.png", "scope_window_stacked.png",
+                           "scope_window_stacked_one.png"};
+    for (size_t w = 0; w < windows.size(); ++w) {
+        const QImage image = windows[w]->grab().toImage();
+        EXPECT_EQ(image.size(), windows[w]->size());
+        EXPECT_EQ(windows[w]->size(), windows[w]->InitialSize());
+        image.save(gallery + QLatin1Char('/') + QLatin1String(files[w]));
+        // Traces were drawn in the plot: its middle is not all of the page's grey.
+        int drawn = 0;
+        for (int y = image.height() / 10; y < image.height() / 2; ++y) {
+            for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+                drawn += image.pixel(x, y) != image.pixel(2, 2) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 200) << files[w];
+    }
+    EXPECT_EQ(windows[0]->windowTitle(), bench.machine->GetName() + QStringLiteral("::Scope"));
 }
