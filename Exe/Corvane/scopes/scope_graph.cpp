@@ -39,7 +39,8 @@ int RoundAway(double x) {
     return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
 }
 
-/// The channel's colour as the gauge library takes it: a colour, never a palette index.
+/// The channel's colour as the gauge library takes it. Values below 20 would read as palette
+/// indexes: such a colour (all but black) is given as black's nearest value that is none.
 int ColourArgument(CkColour colour) {
     return static_cast<int>(colour < static_cast<CkColour>(kCkPaletteSize) ? kCkBlack + kCkPaletteSize
                                                                            : colour);
@@ -126,7 +127,6 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
                       : WRSetScrollGraph(m_graph, m_dataSet, kSampleSeconds, kept, 1, 0, styles.data(),
                                          widths.data(), colours.data());
     WRStartTimeLabelsUpdate(m_graph, m_timeLabels, m_trace);
-    (void)channels;
     if (m_kind == ScopeKind::Mono && !setup.unit.isEmpty()) {
         m_unitText = CkCreateText(m_graph, layout.unitText.x(), layout.unitText.y(),
                                   setup.unit.left(kUnitLength), kCkAlignCentre, 90);

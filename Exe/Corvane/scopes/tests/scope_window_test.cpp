@@ -274,3 +274,56 @@ TEST_F(ScopesOnABoard, WindowsOnScreen) {
     }
     EXPECT_EQ(windows[0]->windowTitle(), bench.machine->GetName() + QStringLiteral("::Scope"));
 }
+
+TEST_F(ScopesOnABoard, ItemNotificationsReachTheChannelsThatShowTheItem) {
+    BoardOfMachine bench(0, items);
+    DEVBOARD definition = Scope(GaugeType::MonoScope, {"N_MOTEUR", "PAPILLON"});
+    definition.titles = {QStringLiteral("Engine speed"), QString()};
+    CCorvScopeWindow& mono = bench.AddScope(definition);
+    CCorvScopeWindow& mixed = bench.AddScope(Scope(GaugeType::MixedScope, {"PAPILLON"}));
+    EXPECT_TRUE(mono.ShowsItem(tps));
+    EXPECT_FALSE(mixed.ShowsItem(rpm));
+
+    items[tps].shown = false;
+    bench.board->OnItemShowChanged(tps);
+    EXPECT_TRUE(mono.IsLive());  // the engine speed still shows
+    EXPECT_FALSE(mixed.IsLive());
+    EXPECT_FALSE(mixed.ShowsShownItem());
+
+    items[rpm].available = false;
+    mono.OnItemValidChanged(rpm);
+    EXPECT_TRUE(mono.IsLive());  // one channel shown, another available
+    items[tps].available = false;
+    mono.OnItemValidChanged(tps);
+    EXPECT_FALSE(mono.IsLive());
+    EXPECT_FALSE(mono.AllChannelsPresent());
+
+    // A channel without a title of its own takes the item's new name text.
+    items[tps].name = "PAPILLON";
+    mono.OnItemTextsChanged(tps);
+    mono.OnItemTextsChanged(rpm);
+    EXPECT_EQ(mono.Recorder().Channels()[0].title, QStringLiteral("Engine speed"));
+    EXPECT_EQ(mono.Recorder().Channels()[1].title, QStringLiteral("PAPILLON [0]"));
+}
+
+TEST_F(ScopesOnABoard, ValueTextsFollowEachKindsScales) {
+    BoardOfMachine bench(0, items);
+    CCorvScopeWindow& mono = bench.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR", "PAPILLON"}));
+    CCorvScopeWindow& mixed = bench.AddScope(Scope(GaugeType::MixedScope, {"N_MOTEUR", "PAPILLON"}));
+    struct Case {
+        CCorvScopeWindow* scope;
+        float x;
+        int channel;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&mono, 0.5f, -1, "4000"},  // the value axis reads the shared scale
+        {&mono, 0.5f, 1, "1000"},   // the shared 0..8000 scale, clamped to the throttle's limits
+        {&mixed, 0.5f, 1, "500"},   // the throttle's own scale
+        {&mixed, 0.5f, -1, ""},    {&mixed, kScopeNoValue, 0, "INACTIVE"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.scope->FormatValue(c.x, c.channel, c.channel), std::optional<std::string>(c.text))
+            << c.text;
+    }
+}
