@@ -19,6 +19,7 @@ class QLabel;
 class QSplitter;
 class ViewsSeam;
 class BoardBinding;
+class ScopeWindows;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    std::unique_ptr<ScopeWindows> m_scopeWindows;  ///< outlives the boards that make scopes with it
     std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
