@@ -45,7 +45,7 @@ constexpr int kStation = 33;
 constexpr uint16_t kRpmLimit = 0x0100;
 
 /// The pages of the demo TuneWare, and where their fields are.
-constexpr int kDemoPages = 6;
+constexpr int kDemoPages = 10;
 constexpr int kLimitsList = 0;   // Settings: limits and targets, the speed limiter first
 constexpr int kGearsList = 1;    // Settings: the gear ratios
 constexpr int kClusterList = 2;  // Settings: the instrument cluster's buffer
