@@ -15,6 +15,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
@@ -137,6 +138,8 @@ void CMainFrame::CreateClient() {
     m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
+    m_scopeWindows = std::make_unique<ScopeWindows>();
+    m_boards->SetScopeWindows(m_scopeWindows.get());
 }
 
 void CMainFrame::ChangePort(PortType port) {
