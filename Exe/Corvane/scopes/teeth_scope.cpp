@@ -5,6 +5,7 @@
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
 #include "scopes/teeth_gauge_context.h"
+#include "scopes/scope_texts.h"
 #include "scopes/teeth_texts.h"
 
 #include <QEvent>
@@ -73,7 +74,7 @@ CScopetDialog::CScopetDialog(QWidget* owner, int slot, const TDNBOARD& definitio
     layout->addWidget(m_pageHolder, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 6);
-    m_history = new QPushButton(LoadResString(TeethText::HistoryButton), this);
+    m_history = new QPushButton(LoadResString(ScopeText::HistoryButton), this);
     m_history->setCheckable(true);
     m_history->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(m_history);
@@ -223,7 +224,7 @@ bool CScopetDialog::ShowHistory(bool on) {
 
 QString CScopetDialog::ValueText(int channelCount, int channel, float value) {
     if (channel < 0 || channel >= channelCount) return {};
-    if (value == kNoValue) return LoadResString(TeethText::Inactive);
+    if (value == kNoValue) return LoadResString(ScopeText::Inactive);
     return LoadResString(value != 0 ? TeethText::LevelOn : TeethText::LevelOff);
 }
 

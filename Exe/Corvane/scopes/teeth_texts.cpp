@@ -6,9 +6,6 @@
 namespace {
 
 constexpr StringEntry kTexts[] = {
-    {TeethText::Inactive, "INACTIVE"},
-    {TeethText::HistoryButton, "History"},
-    {TeethText::MarkButton, "Mark"},
     {TeethText::LevelOff, "     OFF"},
     {TeethText::LevelOn, "      ON"},
     {TeethText::Flywheel, "Engine flywheel"},

@@ -3,10 +3,7 @@
 /// their English texts).
 
 namespace TeethText {
-// The scope's read-outs and buttons.
-inline constexpr int Inactive = 19230;
-inline constexpr int HistoryButton = 19231;
-inline constexpr int MarkButton = 19232;
+// The scope's levels ("INACTIVE", "History" and "Mark" are the scopes' own texts).
 inline constexpr int LevelOff = 19235;
 inline constexpr int LevelOn = 19236;
 // The five sensors, in the bit order of the status word.

@@ -1,14 +1,11 @@
-// The scopes' tests run in an application with a profile of their own.
-#include "Platform/Profile.h"
-
+// Scope tests need a GUI application for fonts and widgets; they run on the offscreen platform.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QTemporaryDir profile;
-    Profile::UseFile(profile.filePath("profile.ini"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
