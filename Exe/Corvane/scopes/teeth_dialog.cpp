@@ -112,12 +112,15 @@ void CSisCalTdnDialog::Refresh(const TeethTestStatus& status) {
 bool CSisCalTdnDialog::OpenScope(const TeethTestStatus& status) {
     m_definition = MakeTeethDefinition(windowTitle(), status.Sensors());
     auto* scope = new CScopetDialog(m_frame, m_board.Slot(), m_definition, status);
+    m_frame->layout()->addWidget(scope);
+    scope->show();
+    // The scope takes its place in the frame before its graph is laid out for its size.
+    layout()->activate();
+    m_frame->layout()->activate();
     if (!scope->Build()) {
         delete scope;
         return false;
     }
-    m_frame->layout()->addWidget(scope);
-    scope->show();
     scope->RestartTimeLabels();
     connect(scope, &CScopetDialog::EditRequested, this, &CSisCalTdnDialog::EditScope, Qt::QueuedConnection);
     m_scope = scope;
@@ -134,7 +137,6 @@ void CSisCalTdnDialog::Feed(const TeethTestStatus& status) {
     m_scope->StoreStatus(status);
     if (step.restart) return;
     m_scope->Push();
-    m_scope->Redraw();
 }
 
 void CSisCalTdnDialog::EditScope() {

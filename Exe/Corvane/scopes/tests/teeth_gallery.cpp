@@ -31,17 +31,21 @@ int main(int argc, char** argv) {
     dialog.grab().save(folder + QStringLiteral("/teeth_waiting.png"));
     dialog.OnReconfigured();
     dialog.OnDataOnline();
-    // The flywheel toggles every 3 ms, a phase sensor every 150 ms in turn; 20 counts a ms.
+    // The flywheel toggles every 3 ms, a phase sensor every 30 ms in turn; 20 counts a ms.
     for (uint32_t ms = 0; ms < 6000; ms += 3) {
         uint16_t levels = static_cast<uint16_t>((ms / 3) & 1);
-        levels |= static_cast<uint16_t>(1u << (1 + (ms / 150) % 4));
+        levels |= static_cast<uint16_t>(1u << (1 + (ms / 30) % 4));
         const uint32_t counter = ms * 20;
-        const std::vector<uint16_t> image{8, static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16),
+        const std::vector<uint16_t> image{8, static_cast<uint16_t>(counter),
+                                          static_cast<uint16_t>(counter >> 16),
                                           static_cast<uint16_t>(0x1F | levels << 8 | (ms == 0 ? 0x4000 : 0))};
         dialog.Refresh(TeethTestStatus::FromImage(image));
     }
     app.processEvents();
     dialog.grab().save(folder + QStringLiteral("/teeth_scope.png"));
+    dialog.Scope()->ShowHistory(true);
+    app.processEvents();
+    dialog.grab().save(folder + QStringLiteral("/teeth_history.png"));
     CSctmodDialog editor(dialog.Scope()->Definition(), nullptr);
     editor.show();
     app.processEvents();

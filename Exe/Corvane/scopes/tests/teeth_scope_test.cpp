@@ -2,6 +2,7 @@
 #include "scopes/teeth_scope.h"
 #include "scopes/teeth_definition.h"
 #include "scopes/teeth_scope_editor.h"
+#include "scopes/teeth_scope_items.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,22 @@ TEST(TeethScope, TheSensorSetNamesTheChannelsAndTheirColours) {
     EXPECT_EQ(all.channelTitles.last(), QStringLiteral("Auxiliairy phase 4"));
 }
 
-TEST(TeethScope, AHighLevelIsPlottedNearTheTopAndTheUnusedSlotsCarryNoValue) {
+TEST(TeethScope, AHighLevelIsPlottedNearTheTopAndReadsOn) {
     const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0005);
+    TeethScopeItems items;
+    items.SetTitles(definition.channelTitles);
     // Word 3 = 0x0105: flywheel high, phase 2 low.
-    const TeethTestStatus status{{8, 0, 0, 0x0105}};
-    const std::vector<float> plotted = CScopetDialog::Plotted(definition, status.TestedLevels());
-    ASSERT_EQ(plotted.size(), 8u);
+    items.SetLevels(TeethTestStatus{{8, 0, 0, 0x0105}}.TestedLevels());
+    ScopeRecorder recorder;
+    recorder.Configure(CScopetDialog::AsScope(definition), true, items, 0, 1);
+    const ScopePlotted plotted = recorder.Sample(items);
     EXPECT_NEAR(plotted[0], 0.9, 0.0001);
     EXPECT_EQ(plotted[1], 0.0f);
     for (size_t i = 2; i < plotted.size(); ++i) EXPECT_EQ(plotted[i], -65536.0f) << i;
+    EXPECT_EQ(recorder.FormatValue(0, plotted[0], items), QStringLiteral("      ON"));
+    EXPECT_EQ(recorder.FormatValue(1, plotted[1], items), QStringLiteral("     OFF"));
+    EXPECT_EQ(recorder.FormatValue(1, -65536.0f, items), QStringLiteral("INACTIVE"));
+    EXPECT_EQ(recorder.Channels()[1].title, QStringLiteral("Auxiliairy phase 2"));
 }
 
 TEST(TeethScope, ValueTextsNameTheLevel) {
@@ -71,26 +79,46 @@ TEST(TeethScopeEditor, OkGivesTheEditedCopyAndLeavesTheOriginal) {
     EXPECT_EQ(original.timeScope, 50);
 }
 
-TEST(TeethScope, AStatusIsPushedAndRingedUntilHistoryFreezesIt) {
+TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
     const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0001);
-    const TeethTestStatus status{{8, 0, 0, 0x0101}};
-    CScopetDialog scope(nullptr, 3, definition, status);
-    ASSERT_TRUE(scope.Build());
+    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x0101}});
     scope.resize(600, 300);
-    for (int i = 0; i < 60; ++i) {  // more than the 50 samples of 5 s shown
-        scope.StoreStatus(status);
-        scope.Push();
-    }
-    EXPECT_EQ(scope.PushedSamples(), 60u);
-    EXPECT_EQ(scope.StoredStatuses(), 60);
+    scope.show();
+    ASSERT_TRUE(scope.Build());
+    EXPECT_FALSE(scope.ShowHistory(true)) << "not before one screen is filled";
+    for (int i = 0; i < 60; ++i) scope.Push();  // more than the 50 samples of 5 s shown
+    EXPECT_EQ(scope.Recorder().RingIndex(), 60);
     ASSERT_TRUE(scope.ShowHistory(true));
-    scope.StoreStatus(status);
+    EXPECT_TRUE(scope.InHistory());
     scope.Push();
     EXPECT_EQ(scope.PushedSamples(), 60u);
-    EXPECT_EQ(scope.StoredStatuses(), 60);
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
     ASSERT_TRUE(scope.ShowHistory(false));
     scope.Push();
     EXPECT_EQ(scope.PushedSamples(), 61u);
+}
+
+TEST(TeethScope, ATimeSpanInTenthsShowsWholeSeconds) {
+    TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0003);
+    struct Case {
+        int tenths, seconds;
+    };
+    struct Marks {
+        int tenths, marks, scopeMarks;
+    };
+    for (const Case& c : {Case{50, 5}, Case{2, 1}, Case{14, 1}, Case{15, 2}, Case{500, 50}}) {
+        definition.timeScope = c.tenths;
+        EXPECT_EQ(CScopetDialog::AsScope(definition).firstCount, c.seconds) << c.tenths;
+    }
+    // Graduations on whole seconds, as many as the definition asks for at most.
+    for (const Marks& m :
+         {Marks{50, 11, 6}, Marks{100, 11, 11}, Marks{60, 5, 4}, Marks{70, 11, 8}, Marks{30, 1, 2}}) {
+        definition.timeScope = m.tenths;
+        definition.timeMarks = m.marks;
+        EXPECT_EQ(CScopetDialog::AsScope(definition).secondCount, m.scopeMarks) << m.tenths << " " << m.marks;
+    }
+    EXPECT_EQ(CScopetDialog::AsScope(definition).type, GaugeType::StackedScope);
+    EXPECT_EQ(CScopetDialog::AsScope(definition).variables.size(), 2u);
 }
 
 }  // namespace
