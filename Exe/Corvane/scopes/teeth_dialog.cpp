@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNormal = 0;
 constexpr int kTest = 1;
+/// The dialog keeps one size: the scope is laid out for it when it opens.
+constexpr QSize kDialogSize{960, 600};
 
 }  // namespace
 
@@ -41,7 +43,7 @@ CSisCalTdnDialog::CSisCalTdnDialog(QWidget* parent, CTdntBoard& board, const QSt
     layout->addWidget(m_waiting);
     m_frame = new QFrame(this);
     m_frame->setFrameShape(QFrame::StyledPanel);
-    m_frame->setMinimumSize(760, 420);
+
     auto* frameLayout = new QVBoxLayout(m_frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_frame, 1);
@@ -52,6 +54,7 @@ CSisCalTdnDialog::CSisCalTdnDialog(QWidget* parent, CTdntBoard& board, const QSt
     buttons->addWidget(m_exit);
     layout->addLayout(buttons);
     connect(m_exit, &QPushButton::clicked, this, &CSisCalTdnDialog::Leave);
+    setFixedSize(kDialogSize);
     // The machine already runs in the test configuration: nothing to wait for.
     if (boardState == kTest) {
         m_noConfirmation = true;

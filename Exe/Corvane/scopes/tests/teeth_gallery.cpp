@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
     CSisCalTdnDialog dialog(nullptr, board, QStringLiteral("Engine teeth tests execution DEMO ECU"), 0,
                             board.Status());
     dialog.Start();
-    dialog.resize(960, 600);
     dialog.show();
     app.processEvents();
     dialog.grab().save(folder + QStringLiteral("/teeth_waiting.png"));
