@@ -1,18 +1,21 @@
 // The teeth-test board and its dialog: the library's requests, the texts the callback hears and
 // the scope the statuses feed.
+#include "Interfaces/ActionRequests.h"
+#include "machine/action_dll.h"
 #include "machine_fixture.h"
 #include "scopes/teeth_board.h"
 #include "scopes/teeth_dialog.h"
 #include "scopes/teeth_scope.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <string>
 #include <vector>
 
 namespace {
 
-using machinetest::FakeMachineHost;
 using Texts = std::vector<std::string>;
 
 Texts& Heard() {
@@ -29,13 +32,49 @@ std::vector<uint16_t> Image(uint32_t counter, uint16_t flags) {
     return {8, static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16), flags};
 }
 
+/// The machine's host: no bus, no document; each machine gets its teeth-test board, as the
+/// program gives it.
+class TeethHost final : public MachineHost {
+public:
+    std::span<const uint8_t> SystemRegister() const override {
+        return {reinterpret_cast<const uint8_t*>(m_register.data()), m_register.size()};
+    }
+    QString MachineStateText(int, int) const override { return {}; }
+    void PostMachineState(int, StateArgument) override {}
+    bool SendFrame(const MachineRequestFrame&) override { return false; }
+    void MachineAdded(const CCorvMac&) override {}
+    void MachineStatusChanged(const CCorvMac&) override {}
+    int OwnStation() const override { return 13; }
+    int PortCode() const override { return 9; }
+    MirrorWordPool& MirrorWords() override { return m_pool; }
+    MachineSettings GetMachineSettings() const override { return {}; }
+    QString GetDataStatusText(int) const override { return {}; }
+    const QString& GetDocumentsDir() const override { return m_folder; }
+    const QString& GetTunewareDir() const override { return m_folder; }
+    int ProgramLanguage() const override { return 1033; }
+    QString GetDefaultTwr(int) const override { return {}; }
+    void SetDefaultTwr(int, const QString&) override {}
+    MachineParts CreateParts(CCorvMac& machine) override {
+        MachineParts parts;
+        parts.teethTest = std::make_unique<CTdntBoard>(machine, nullptr);
+        return parts;
+    }
+
+private:
+    std::string m_register = kStandInMachineRegister;
+    MirrorWordPool m_pool;
+    QString m_folder = QStringLiteral("/nonexistent");
+};
+
 class TeethTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(initialised);
         Heard().clear();
         board.SetCallback(&Record);
         board.SetRequestValue(static_cast<int32_t>(kStatusItem));
     }
+    void TearDown() override { SetPrompts(nullptr); }
     /// The request as a library sends it: the int is the library's block, freed when consumed.
     int32_t OpenClose(int32_t wish) {
         auto* value = static_cast<int32_t*>(CorvValueAlloc(sizeof(int32_t)));
@@ -55,10 +94,59 @@ protected:
 
     machinetest::TestPrompts prompts;
     bool promptsSet = (SetPrompts(&prompts), true);
-    FakeMachineHost host;
+    TeethHost host;
     CCorvMac machine{33, 8, host};
-    CTdntBoard board{machine, nullptr};
+    bool initialised = (RegisterStandInItems(), machine.Initialize() == 1);
+    CTdntBoard& board = *dynamic_cast<CTdntBoard*>(machine.TeethTest());
 };
+
+/// The program as the library's requests reach it: the one machine in its slot.
+class OneMachineProgram final : public ActionProgram {
+public:
+    explicit OneMachineProgram(CCorvMac& machine) : m_machine(machine) { SetActionProgram(this); }
+    ~OneMachineProgram() override { SetActionProgram(nullptr); }
+    CCorvMac* MachineInSlot(uint32_t slot) const override {
+        return static_cast<int>(slot) == m_machine.Slot() ? &m_machine : nullptr;
+    }
+    void PostActionEnd(int, int) override {}
+    QString StartFolder() const override { return {}; }
+    QString SystemFileName() const override { return {}; }
+    uint32_t ProgramVersion() const override { return 0x50000; }
+    int SystemVersionCode() const override { return 5; }
+    std::string UserPossessor() const override { return {}; }
+
+private:
+    CCorvMac& m_machine;
+};
+
+ValueBuffer IntBuffer(int32_t value) {
+    auto* block = static_cast<int32_t*>(CorvValueAlloc(sizeof(int32_t)));
+    *block = value;
+    return {VALUEBUFFER_INT, block};
+}
+
+TEST_F(TeethTest, TheLibrarysRequestsReachTheBoard) {
+    OneMachineProgram program(machine);
+    const uint32_t slot = static_cast<uint32_t>(machine.Slot());
+    ValueBuffer empty{0, nullptr};
+    EXPECT_EQ(ServeActionCall(slot, REQ_TDN_SET_VALUE, "", &empty), ACT_WRONG_SHAPE);
+    ValueBuffer item = IntBuffer(0x10111);
+    EXPECT_EQ(ServeActionCall(slot, REQ_TDN_SET_VALUE, "", &item), ACT_DONE);
+    EXPECT_EQ(item.size, 0);
+    EXPECT_EQ(item.data, nullptr);
+    EXPECT_EQ(board.Parameter(), 0x10111);
+    ValueBuffer three = IntBuffer(3);
+    EXPECT_EQ(ServeActionCall(slot, REQ_TDN_TRY_RESULT, "", &three), ACT_DONE);
+    EXPECT_TRUE(board.TrialState()) << "bit 0 of 3";
+    ValueBuffer state{0, nullptr};
+    ASSERT_EQ(ServeActionCall(slot, REQ_TDN_GET_STATE, "", &state), ACT_DONE);
+    ASSERT_EQ(state.size, VALUEBUFFER_INT);
+    EXPECT_EQ(*static_cast<int32_t*>(state.data), 1);
+    CorvValueFree(state.data);
+    ValueBuffer two = IntBuffer(2);
+    EXPECT_EQ(ServeActionCall(slot, REQ_TDN_TRY_RESULT, "", &two), ACT_DONE);
+    EXPECT_FALSE(board.TrialState());
+}
 
 TEST_F(TeethTest, ABindNeedsATerminatedBlockNamingALoadedLibrary) {
     struct Case {
@@ -128,6 +216,31 @@ TEST_F(TeethTest, LeavingWhileWaitingAsksAndNoKeepsTheTest) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Heard(), (Texts{"TRYCALTDN", "SETCALTDN"}));
     EXPECT_EQ(board.State(), 0);
+}
+
+TEST_F(TeethTest, EscapeAndClosingTheWindowActAsExitTests) {
+    for (const bool escape : {true, false}) {
+        Heard().clear();
+        auto dialog = Dialog();
+        prompts.answers = {Answer::No};
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog.get(), &key);
+        } else {
+            dialog->close();
+        }
+        EXPECT_FALSE(dialog->Ended()) << "No keeps the test";
+        prompts.answers = {Answer::Yes};
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog.get(), &key);
+        } else {
+            dialog->close();
+        }
+        EXPECT_TRUE(dialog->Ended());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << "never the Cancel of a close request";
+        EXPECT_EQ(Heard(), (Texts{"TRYCALTDN", "SETCALTDN"}));
+    }
 }
 
 TEST_F(TeethTest, OnceTheDataAreBackTheWaitIsOverAndLeavingAsksNothing) {
