@@ -140,7 +140,7 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
                 }
                 break;
             case Step::SwitchedOn:
-                if (dialog->Scope() != nullptr && dialog->Scope()->PushedSamples() > 300) {
+                if (dialog->Scope() != nullptr && dialog->Scope()->PushedSamples() > 600) {
                     lanes = dialog->Scope()->ChannelCount();
                     QDir().mkpath(QStringLiteral(GALLERY_DIR));
                     dialog->grab().save(QStringLiteral(GALLERY_DIR "/teeth_scenario.png"));

@@ -9,7 +9,8 @@
 #include <cstdint>
 
 namespace TeethScopeSpan {
-inline constexpr int Default = 50;  ///< tenths of a second: 5 s
+/// The span T as the editor shows it ("in 100 milliseconds"); a screen holds 10 x T samples.
+inline constexpr int Default = 50;
 inline constexpr int Minimum = 2;
 inline constexpr int Maximum = 500;
 inline constexpr int DefaultMarks = 11;

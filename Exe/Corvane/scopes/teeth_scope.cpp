@@ -17,7 +17,6 @@
 namespace {
 
 constexpr CkColour kBackground = 0xD0D0D0;
-constexpr int kTenthsPerSecond = 10;
 
 /// The scope of each graph, for the gauge library's procedures and value texts.
 std::map<const CkGraph*, CScopetDialog*>& Scopes() {
@@ -98,9 +97,8 @@ DEVBOARD CScopetDialog::AsScope(const TDNBOARD& definition) {
     scope.lowValues = definition.lowValues;
     scope.highValues = definition.highValues;
     scope.colourCodes = definition.colourCodes;
-    // The span is kept in tenths of a second; the graph counts whole seconds.
-    const int tenths = std::clamp(definition.timeScope, TeethScopeSpan::Minimum, TeethScopeSpan::Maximum);
-    scope.firstCount = std::max(1, (tenths + kTenthsPerSecond / 2) / kTenthsPerSecond);
+    // A screen holds 10 x T samples of 0.1 s: the graph's span in seconds is T itself.
+    scope.firstCount = std::clamp(definition.timeScope, TeethScopeSpan::Minimum, TeethScopeSpan::Maximum);
     // The time labels count whole seconds: graduations fall on whole seconds too.
     int intervals = std::max(definition.timeMarks - 1, 1);
     while (scope.firstCount % intervals != 0) --intervals;

@@ -24,7 +24,6 @@ constexpr StringEntry kTexts[] = {
      "WANT TO LEAVE THE TEST FUNCTION ?"},
     {TeethText::WaitingForReconfiguration, "WAITING FOR THE RECONFIGURATION OF THE ECU"},
     {TeethText::EditorTitle, "Teeth tests scope editing"},
-    {TeethText::GraphDesign, "Graph design"},
     {TeethText::TimeSpanUnit, "Time scope in 100 miiliseconds"},
     {TeethText::SelectColour, "Select the variable color"},
 };

@@ -19,7 +19,6 @@ inline constexpr int LeaveWhileWaiting = 19560;
 inline constexpr int WaitingForReconfiguration = 1577;
 // The scope editor.
 inline constexpr int EditorTitle = 19552;
-inline constexpr int GraphDesign = 1578;
 inline constexpr int TimeSpanUnit = 1583;
 inline constexpr int SelectColour = 1587;
 }  // namespace TeethText

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     dialog.OnReconfigured();
     dialog.OnDataOnline();
     // The flywheel toggles every 3 ms, a phase sensor every 30 ms in turn; 20 counts a ms.
-    for (uint32_t ms = 0; ms < 6000; ms += 3) {
+    for (uint32_t ms = 0; ms < 6000; ms += 3) {  // 2000 statuses: four screens
         uint16_t levels = static_cast<uint16_t>((ms / 3) & 1);
         levels |= static_cast<uint16_t>(1u << (1 + (ms / 30) % 4));
         const uint32_t counter = ms * 20;

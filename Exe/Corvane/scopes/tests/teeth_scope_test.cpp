@@ -86,36 +86,32 @@ TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
     scope.show();
     ASSERT_TRUE(scope.Build());
     EXPECT_FALSE(scope.ShowHistory(true)) << "not before one screen is filled";
-    for (int i = 0; i < 60; ++i) scope.Push();  // more than the 50 samples of 5 s shown
-    EXPECT_EQ(scope.Recorder().RingIndex(), 60);
+    for (int i = 0; i < 510; ++i) scope.Push();  // more than the 500 samples of a screen
+    EXPECT_EQ(scope.Recorder().RingIndex(), 510);
     ASSERT_TRUE(scope.ShowHistory(true));
     EXPECT_TRUE(scope.InHistory());
     scope.Push();
-    EXPECT_EQ(scope.PushedSamples(), 60u);
+    EXPECT_EQ(scope.PushedSamples(), 510u);
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
     ASSERT_TRUE(scope.ShowHistory(false));
     scope.Push();
-    EXPECT_EQ(scope.PushedSamples(), 61u);
+    EXPECT_EQ(scope.PushedSamples(), 511u);
 }
 
-TEST(TeethScope, ATimeSpanInTenthsShowsWholeSeconds) {
+TEST(TeethScope, AScreenHoldsTenTimesTheTimeSpanInSamples) {
     TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0003);
     struct Case {
-        int tenths, seconds;
+        int span, marks, seconds, scopeMarks;
     };
-    struct Marks {
-        int tenths, marks, scopeMarks;
-    };
-    for (const Case& c : {Case{50, 5}, Case{2, 1}, Case{14, 1}, Case{15, 2}, Case{500, 50}}) {
-        definition.timeScope = c.tenths;
-        EXPECT_EQ(CScopetDialog::AsScope(definition).firstCount, c.seconds) << c.tenths;
-    }
-    // Graduations on whole seconds, as many as the definition asks for at most.
-    for (const Marks& m :
-         {Marks{50, 11, 6}, Marks{100, 11, 11}, Marks{60, 5, 4}, Marks{70, 11, 8}, Marks{30, 1, 2}}) {
-        definition.timeScope = m.tenths;
-        definition.timeMarks = m.marks;
-        EXPECT_EQ(CScopetDialog::AsScope(definition).secondCount, m.scopeMarks) << m.tenths << " " << m.marks;
+    // Graduations fall on whole seconds, as many as the definition asks for at most.
+    const Case cases[] = {{50, 11, 50, 11},   {2, 11, 2, 3}, {7, 11, 7, 8},      {12, 5, 12, 5},
+                          {500, 11, 500, 11}, {1, 11, 2, 3}, {900, 11, 500, 11}, {30, 1, 30, 2}};
+    for (const Case& c : cases) {
+        definition.timeScope = c.span;
+        definition.timeMarks = c.marks;
+        const DEVBOARD scope = CScopetDialog::AsScope(definition);
+        EXPECT_EQ(scope.firstCount, c.seconds) << c.span;
+        EXPECT_EQ(scope.secondCount, c.scopeMarks) << c.span << " " << c.marks;
     }
     EXPECT_EQ(CScopetDialog::AsScope(definition).type, GaugeType::StackedScope);
     EXPECT_EQ(CScopetDialog::AsScope(definition).variables.size(), 2u);
