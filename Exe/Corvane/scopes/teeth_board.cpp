@@ -7,7 +7,6 @@
 #include "scopes/teeth_dialog.h"
 #include "scopes/teeth_texts.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 

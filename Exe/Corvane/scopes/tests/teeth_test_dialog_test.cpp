@@ -6,11 +6,14 @@
 #include "scopes/teeth_board.h"
 #include "scopes/teeth_dialog.h"
 #include "scopes/teeth_scope.h"
+#include "scopes/teeth_scope_editor.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,30 @@ TEST_F(TeethTest, TheFirstStatusAfterTheRestartOpensTheScopeWithFiveSecondsOfLev
         dialog->Refresh(TeethTestStatus::FromImage(Image(s.counter, s.flags)));
         EXPECT_EQ(dialog->Scope()->PushedSamples(), s.pushed) << s.counter;
     }
+}
+
+TEST_F(TeethTest, AnEditedScopeIsRebuiltFromItsNewDefinition) {
+    auto dialog = Dialog(1);  // already in the test configuration: the scope opens at once
+    dialog->Refresh(TeethTestStatus::FromImage(Image(20000, 0x0103)));
+    ASSERT_NE(dialog->Scope(), nullptr);
+    const auto edit = [&](std::function<void(CSctmodDialog&)> change) {
+        QTimer::singleShot(0, [change] {
+            if (auto* editor = qobject_cast<CSctmodDialog*>(QApplication::activeModalWidget()))
+                change(*editor);
+        });
+        dialog->EditScope();
+    };
+    edit([](CSctmodDialog& editor) { editor.reject(); });
+    EXPECT_EQ(dialog->Scope()->PushedSamples(), 251u) << "cancelled: the scope goes on";
+    edit([](CSctmodDialog& editor) { editor.accept(); });
+    EXPECT_EQ(dialog->Scope()->PushedSamples(), 251u) << "nothing changed: no rebuild";
+    edit([](CSctmodDialog& editor) {
+        editor.Step(10, true);
+        editor.accept();
+    });
+    EXPECT_EQ(dialog->Scope()->Definition().timeScope, 60);
+    EXPECT_EQ(dialog->Scope()->PushedSamples(), 0u) << "rebuilt";
+    EXPECT_FALSE(dialog->Ended());
 }
 
 TEST_F(TeethTest, OnlyTheWatchedItemFeedsTheBoardAndABadImageIsKeptAsTheEmptyStatus) {
