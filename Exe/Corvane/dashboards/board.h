@@ -94,6 +94,7 @@ public:
     [[nodiscard]] bool IsElementShown(int kind, int position) const override;
     [[nodiscard]] QString GroupText(int kind) const override;
     [[nodiscard]] QString ElementText(int kind, int position) const override;
+    [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.
     void AppendDefinition(const std::vector<DEVBOARD>& definitions);
@@ -114,6 +115,8 @@ public:
     [[nodiscard]] int CountLiveInGroup(int kind) const;
     [[nodiscard]] bool IsGroupEmpty(int kind) const;
     [[nodiscard]] bool IsVisible() const { return m_visible != 0; }
+    /// Whether the window stands on the screen by the board's switches and its liveness.
+    [[nodiscard]] bool WantsShown(const CCorvGaugeWindow& window) const;
     /// The default place of a new window: the view's corner plus the cascade, which then steps on.
     QPoint GetCascadePosition(const QWidget& window);
     /// The top-left corner, on the screen, of the client area of the view that shows the machine.
@@ -158,26 +161,37 @@ private:
     int EndAllElements();
     void ResetFlags();
     [[nodiscard]] int VisibleFor() const;
-    [[nodiscard]] bool Visible(const CCorvGaugeWindow& window, bool machineShown, bool dashboardShown,
-                               bool visible, bool groupShown) const;
-    void ApplyToGroups(bool beforeMachine, bool beforeDashboard, bool beforeVisible);
-    void OpenAfterRemoval(int count, int skipKind);
+    struct Switches {
+        bool machine, dashboard, visible;
+        std::array<bool, kGroupKindCount> groups;
+    };
+    [[nodiscard]] Switches CurrentSwitches() const;
+    [[nodiscard]] static bool Visible(const CCorvGaugeWindow& window, const Switches& switches);
+    /// Shows or hides the windows whose visibility differs between two sets of switches.
+    void ApplySwitches(const Switches& before, const Switches& after);
+    /// Opens up to `count` pending elements in element order; answers how many opened.
+    int OpenPending(int count, int skipKind);
     void AfterOpened(int index);
     void RefreshTree() const;
-    [[nodiscard]] bool PendingShowsItem(const DEVBOARD& definition, bool displayable) const;
-    void OnItemFlagChanged(uint32_t dataId, bool shownFlag);
+    [[nodiscard]] bool PendingShowsItem(const DEVBOARD& definition, bool full) const;
+    void OnItemFlagChanged(uint32_t dataId);
 
     CCorvMac& m_machine;
     BoardHost& m_host;
     uint32_t m_lastTick = 0;
     QPoint m_cascade;
     int m_visible;
+    bool m_machineShown = true;
     bool m_dashboardShown = true;
     std::array<bool, kGroupKindCount> m_groupShown{true, true, true, true, true};
     bool m_history = false;
+    bool m_ending = false;  ///< every element is being ended: the tree waits for the end
     std::array<std::vector<int>, kGroupKindCount> m_groups;
     std::vector<std::unique_ptr<BoardElement>> m_elements;
 };
+
+/// The boards of all machines, as they were made.
+[[nodiscard]] const std::vector<CCorvBoard*>& AllBoards();
 
 /// The gauge library's value-text procedure of every board data set: finds the window that
 /// recorded the identifier, over the boards in machine-slot order, and answers its text in a

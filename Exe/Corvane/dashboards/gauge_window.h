@@ -10,7 +10,9 @@
 /// the definition and its gauge page (a Chartkit page drawn by Dialkit). The board keeps a
 /// pointer to it in its element. A window ends through End(): it releases its page and data
 /// sets at once, leaves the board and is deleted from the event loop, so that a window may be
-/// ended from inside its own event handlers. UI thread only.
+/// ended from inside its own event handlers. A subclass that owns data sets calls KillPage() in
+/// its destructor before they go, since the library frees no set that an object still uses.
+/// UI thread only.
 
 #include "register/board_records.h"
 
@@ -102,13 +104,15 @@ public:
     virtual void SetTitle(const QString& machineName);
     /// Writes the window's place, relative to the main window's top-left corner, into RCTS.
     void StoreWindowRect();
-    /// Back to the machine's position at the initial size; RCTS forgotten.
+    /// Back to the machine's position at the initial client size; RCTS forgotten.
     virtual void ResetPosition();
     /// The screen point of the last right-button release on the gauge.
     [[nodiscard]] std::optional<QPoint> MenuPoint() const { return m_menuPoint; }
     [[nodiscard]] double AspectRatio() const { return m_aspect; }
     [[nodiscard]] QSize InitialSize() const { return m_initialSize; }
     [[nodiscard]] CkPage* Page() const { return m_page; }
+    /// Builds the page's graphs now if its first paint has not done so yet.
+    void BuildPage();
 
 protected:
     [[nodiscard]] CCorvBoard& Board() const { return *m_board; }
@@ -123,25 +127,32 @@ protected:
     [[nodiscard]] virtual uint32_t PageColour() const;
     /// Creates the page's graphs and gauge objects; called on the page's first paint.
     virtual void BuildGraphs(CkPage& page) = 0;
-    /// Frees the window's data sets; called once by End() and the destructor.
+    /// Makes the window's data sets before its page is made; false when the library has none.
+    virtual bool PrepareGauge() { return true; }
+    /// Frees the window's data sets; called once by End(), after the page went.
     virtual void ReleaseGauge() {}
-    /// Drops the page and makes a new one, built again on its next paint.
-    void RebuildPage();
+    /// Builds the window again after its definition changed: client size for the new definition
+    /// at the present corner, title, a new page, and the place from RCTS when it holds one.
+    bool Rebuild();
     /// Drag, menu and focus handling for a graph of the page.
     void AttachGraph(CkGraph* graph);
+    /// Deletes the page with its graphs and gauge objects.
+    void KillPage();
 
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static void BuildThunk(CkPage* page);
     bool CreatePage();
-    void KillPage();
     void PlacePage();
+    void PlaceFromRects();
+    void FitPendingFrame();
     void AskToClose();
     [[nodiscard]] QSize FrameSize() const;
 
@@ -152,8 +163,9 @@ private:
     bool m_positioned = false;
     bool m_correcting = false;
     std::optional<QPoint> m_resetTarget;  ///< a reset move not yet arrived: moves write no RCTS
-    QSize m_initialSize;                  ///< the window's size when it was first placed
-    QSize m_lastClient;
+    QSize m_initialSize;                  ///< the client size the window was first built with
+    QRect m_lastGeometry;                 ///< the client rectangle after the last size correction
+    std::optional<QRect> m_pendingFrame;  ///< a place from RCTS to fit once the frame is known
     double m_aspect = 1.0;
     CkPage* m_page = nullptr;
     std::optional<QPoint> m_menuPoint;

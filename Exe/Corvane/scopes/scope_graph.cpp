@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -32,12 +33,14 @@ constexpr int kPushButton = 0;
 constexpr double kNoCursor = -1e30;
 constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
 constexpr int kBold = 700;
+constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
 
 int RoundAway(double x) {
     return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
 }
 
-/// The channel's colour as the gauge library takes it: a colour, never a palette index.
+/// The channel's colour as the gauge library takes it. Values below 20 would read as palette
+/// indexes: such a colour (all but black) is given as black's nearest value that is none.
 int ColourArgument(CkColour colour) {
     return static_cast<int>(colour < static_cast<CkColour>(kCkPaletteSize) ? kCkBlack + kCkPaletteSize
                                                                            : colour);
@@ -124,7 +127,6 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
                       : WRSetScrollGraph(m_graph, m_dataSet, kSampleSeconds, kept, 1, 0, styles.data(),
                                          widths.data(), colours.data());
     WRStartTimeLabelsUpdate(m_graph, m_timeLabels, m_trace);
-    (void)channels;
     if (m_kind == ScopeKind::Mono && !setup.unit.isEmpty()) {
         m_unitText = CkCreateText(m_graph, layout.unitText.x(), layout.unitText.y(),
                                   setup.unit.left(kUnitLength), kCkAlignCentre, 90);
@@ -138,6 +140,7 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         // The library's default text height for a graph of this size, enlarged.
         const QSize size = CkGraphSize(m_graph);
         const int pixels = std::min(size.width() / 25, size.height() / 20) * kLargeTextTenths / 10;
+        std::snprintf(context->font.face, sizeof context->font.face, "%s", kLargeTextFace);
         context->font.weight = kBold;
         context->font.points = std::max(1, pixels * 72 / CkScreenDpi());
     }

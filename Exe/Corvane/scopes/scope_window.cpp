@@ -3,6 +3,7 @@
 
 #include "Platform/Text.h"
 #include "dashboards/board.h"
+#include "dashboards/curve_colours.h"
 #include "machine/machine.h"
 
 #include <QMouseEvent>
@@ -30,13 +31,14 @@ FeedState FeedOf(ScopeState state) {
 }  // namespace
 
 CCorvScopeWindow::CCorvScopeWindow(CCorvBoard& board, int element, const DEVBOARD& definition,
-                                   QWidget* parent)
-    : CCorvGaugeWindow(board, element, definition, parent), m_items(board) {
+                                   std::unique_ptr<ScopeItems> items, QWidget* parent)
+    : CCorvGaugeWindow(board, element, definition, parent), m_items(std::move(items)) {
     Configure();
 }
 
 CCorvScopeWindow::~CCorvScopeWindow() {
     DropGraph();
+    KillPage();  // before the data set: the library frees no set that a gauge still uses
 }
 
 ScopeKind CCorvScopeWindow::Kind() const {
@@ -51,13 +53,18 @@ ScopeKind CCorvScopeWindow::Kind() const {
 }
 
 void CCorvScopeWindow::Configure() {
-    m_dataSet.reset();
-    m_recorder.Configure(Definition(), Kind() != ScopeKind::Mono, m_items, LanguageIndex(),
+    m_recorder.Configure(Definition(), Kind() != ScopeKind::Mono, *m_items, LanguageIndex(),
                          Board().LanguageCount());
+}
+
+bool CCorvScopeWindow::PrepareGauge() {
+    // Called with no page left, so that the old set is bound to nothing and goes.
+    m_dataSet.reset();
     const std::string units =
         Kind() == ScopeKind::Mono ? ToCp1252(TextOf(Definition().units, LanguageIndex())) : "";
     m_dataSet = KpDynData::Define("", std::max(m_recorder.ChannelCount(), 1), units, {}, kScopeRingLength,
                                   BoardValueCallback);
+    return m_dataSet != nullptr;
 }
 
 void CCorvScopeWindow::DropGraph() {
@@ -100,22 +107,14 @@ void CCorvScopeWindow::BuildGraphs(CkPage& page) {
     RegisterGraphHandler(graph, this);
     std::vector<CkColour> colours;
     for (const ScopeChannel& channel : m_recorder.Channels()) {
-        colours.push_back(CkPaletteColour(static_cast<int>(channel.colourCode % kCkPaletteSize)));
+        colours.push_back(GetDefaultCurveColor(static_cast<int>(channel.colourCode)));
     }
-    m_graph = std::make_unique<ScopeGraph>(m_recorder, m_items);
+    m_graph = std::make_unique<ScopeGraph>(m_recorder, *m_items);
     const QString unit = Kind() == ScopeKind::Mono ? TextOf(Definition().units, LanguageIndex()) : QString();
     m_graph->Build(graph,
                    {Kind(), m_dataSet->Id(), unit, colours, KpGraphButtonCallback, KpGraphScrollCallback});
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         Board().SetElementDataSet(ElementIndex(), c, m_graph->LiveTextIdentifier(c));
-    }
-}
-
-void CCorvScopeWindow::BuildPageNow() {
-    CkPage* page = Page();
-    if (page != nullptr && page->built == 0 && page->build != nullptr) {
-        page->built = 1;
-        page->build(page);
     }
 }
 
@@ -134,7 +133,7 @@ void CCorvScopeWindow::PushValue() {
     if (!HasGraph() || m_recorder.State() == ScopeState::LoadedHistory) {
         return;
     }
-    m_graph->Push(m_recorder.Sample(m_items));
+    m_graph->Push(m_recorder.Sample(*m_items));
 }
 
 std::optional<std::string> CCorvScopeWindow::FormatValue(float x, int n, int index) {
@@ -142,7 +141,7 @@ std::optional<std::string> CCorvScopeWindow::FormatValue(float x, int n, int ind
     if (channel == -1 && Kind() == ScopeKind::Mono) {
         channel = 0;  // the value axis of a mono scope reads the shared scale
     }
-    return ToCp1252(m_recorder.FormatValue(channel, x, m_items));
+    return ToCp1252(m_recorder.FormatValue(channel, x, *m_items));
 }
 
 bool CCorvScopeWindow::IsLive() const {
@@ -165,7 +164,7 @@ void CCorvScopeWindow::OnItemTextsChanged(uint32_t dataId) {
         if (channel.itemId != dataId || channel.titleFromDefinition) {
             continue;
         }
-        channel.title = m_items.NameText(dataId, LanguageIndex()).left(kScopeTitleLength);
+        channel.title = m_items->NameText(dataId, LanguageIndex()).left(kScopeTitleLength);
         if (HasGraph()) {
             m_graph->SetChannelTitle(c, channel.title);
         } else {
@@ -191,7 +190,7 @@ void CCorvScopeWindow::OnItemScaleChanged(uint32_t dataId) {
 void CCorvScopeWindow::OnItemValidChanged(uint32_t dataId) {
     for (ScopeChannel& channel : m_recorder.Channels()) {
         if (channel.itemId == dataId) {
-            channel.available = m_items.IsAvailable(dataId);
+            channel.available = m_items->IsAvailable(dataId);
         }
     }
 }
@@ -199,18 +198,16 @@ void CCorvScopeWindow::OnItemValidChanged(uint32_t dataId) {
 void CCorvScopeWindow::OnItemShownChanged(uint32_t dataId) {
     for (ScopeChannel& channel : m_recorder.Channels()) {
         if (channel.itemId == dataId) {
-            channel.shown = m_items.IsShown(dataId);
+            channel.shown = m_items->IsShown(dataId);
         }
     }
 }
 
 void CCorvScopeWindow::ApplyDefinition(const DEVBOARD& definition) {
     MutableDefinition() = definition;
-    // The old page goes first: the library frees a data set only once no gauge is bound to it.
     DropGraph();
-    RebuildPage();
     Configure();
-    SetTitle(Board().Machine().GetName());
+    Rebuild();
 }
 
 void CCorvScopeWindow::FollowHistory(bool history) {
@@ -290,7 +287,7 @@ bool CCorvScopeWindow::eventFilter(QObject* watched, QEvent* event) {
 std::vector<std::string> CCorvScopeWindow::ChannelNames() const {
     std::vector<std::string> names;
     for (const ScopeChannel& channel : m_recorder.Channels()) {
-        names.push_back(channel.itemId ? m_items.Name(*channel.itemId) : std::string());
+        names.push_back(channel.itemId ? m_items->Name(*channel.itemId) : std::string());
     }
     return names;
 }
@@ -309,11 +306,8 @@ void CCorvScopeWindow::LoadHistory(const ScopeHistory& history) {
     // The trace must hold the samples before History can show them: the graph is built at
     // once, not at the next paint.
     DropGraph();
-    RebuildPage();
-    m_dataSet.reset();
-    m_dataSet = KpDynData::Define("", std::max(m_recorder.ChannelCount(), 1), "", {}, kScopeRingLength,
-                                  BoardValueCallback);
-    BuildPageNow();
+    Rebuild();
+    BuildPage();
     const std::vector<ScopePlotted> replay = m_recorder.LoadHistory(history.samples);
     if (!HasGraph()) {
         return;

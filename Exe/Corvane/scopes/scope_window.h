@@ -15,7 +15,6 @@
 #include "dashboards/gauge_library.h"
 #include "dashboards/gauge_window.h"
 #include "scopes/history_file.h"
-#include "scopes/machine_scope_items.h"
 #include "scopes/scope_graph.h"
 #include "scopes/scope_recorder.h"
 
@@ -24,7 +23,9 @@
 class CCorvScopeWindow final : public CCorvGaugeWindow, public GraphControlHandler {
     Q_OBJECT
 public:
-    CCorvScopeWindow(CCorvBoard& board, int element, const DEVBOARD& definition, QWidget* parent);
+    /// A hidden scope of element `element` over a copy of `definition`, reading `items`.
+    CCorvScopeWindow(CCorvBoard& board, int element, const DEVBOARD& definition,
+                     std::unique_ptr<ScopeItems> items, QWidget* parent);
     ~CCorvScopeWindow() override;
 
     // The board's feed and notifications.
@@ -69,18 +70,17 @@ protected:
     [[nodiscard]] QSize InitialClientSize() const override;
     [[nodiscard]] uint32_t PageColour() const override;
     void BuildGraphs(CkPage& page) override;
+    bool PrepareGauge() override;
     void ReleaseGauge() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Channels and data set from the definition; the graph follows with the next page.
+    /// Channels from the definition; the data set and the graph follow with the next page.
     void Configure();
-    /// Builds the page's graph now instead of at its first paint.
-    void BuildPageNow();
     void DropGraph();
 
-    MachineScopeItems m_items;
+    std::unique_ptr<ScopeItems> m_items;
     ScopeRecorder m_recorder;
     std::unique_ptr<KpDynData> m_dataSet;
     std::unique_ptr<ScopeGraph> m_graph;

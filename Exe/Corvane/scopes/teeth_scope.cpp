@@ -4,9 +4,10 @@
 #include "Interfaces/Dialkit.h"
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "dashboards/curve_colours.h"
+#include "dashboards/gauge_library.h"
 #include "scopes/scope_texts.h"
 #include "scopes/teeth_definition.h"
-#include "scopes/teeth_gauge_context.h"
 #include "scopes/teeth_texts.h"
 
 #include <QEvent>
@@ -107,7 +108,7 @@ DEVBOARD CScopetDialog::AsScope(const TDNBOARD& definition) {
 }
 
 void CScopetDialog::Release() {
-    TeethGauges::Current();
+    KpMakeContextCurrent();
     if (m_graph != nullptr && m_graph->Graph() != nullptr) Scopes().erase(m_graph->Graph());
     m_graph.reset();
     if (m_page != nullptr) KillRTPage(m_page->number);
@@ -117,7 +118,8 @@ void CScopetDialog::Release() {
 }
 
 bool CScopetDialog::Build() {
-    RTContext& context = TeethGauges::Current();
+    KpMakeContextCurrent();
+    RTContext& context = GaugeContext();
     const int channels = ChannelCount();
     if (channels == 0 || channels > kScopeMaxChannels) return false;
     m_items.SetTitles(m_definition.channelTitles);
@@ -135,7 +137,8 @@ bool CScopetDialog::Build() {
     }
     m_page->user = this;
     std::vector<CkColour> colours;
-    for (uint32_t code : m_definition.colourCodes) colours.push_back(CkColourOfIndex(static_cast<int>(code)));
+    for (uint32_t code : m_definition.colourCodes)
+        colours.push_back(GetDefaultCurveColor(static_cast<int>(code)));
     Scopes()[graph] = this;
     m_graph = std::make_unique<ScopeGraph>(m_recorder, m_items);
     m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll});
@@ -159,7 +162,7 @@ void CScopetDialog::StoreStatus(const TeethTestStatus& status) {
 
 void CScopetDialog::Push() {
     if (m_graph == nullptr || m_graph->InHistory()) return;
-    TeethGauges::Current();
+    KpMakeContextCurrent();
     m_items.SetLevels(m_status.TestedLevels());
     m_graph->Push(m_recorder.Sample(m_items));
     ++m_pushed;
@@ -167,13 +170,13 @@ void CScopetDialog::Push() {
 
 void CScopetDialog::RestartTimeLabels() {
     if (m_graph == nullptr) return;
-    TeethGauges::Current();
+    KpMakeContextCurrent();
     m_graph->RestartTimeLabels();
 }
 
 bool CScopetDialog::ShowHistory(bool on) {
     if (m_graph == nullptr) return false;
-    TeethGauges::Current();
+    KpMakeContextCurrent();
     return m_graph->SetHistory(on);
 }
 

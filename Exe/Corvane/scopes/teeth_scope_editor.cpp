@@ -1,7 +1,7 @@
 #include "scopes/teeth_scope_editor.h"
 
-#include "Interfaces/Chartkit.h"
 #include "Platform/StringTable.h"
+#include "dashboards/curve_colours.h"
 #include "scopes/teeth_texts.h"
 
 #include <QDialogButtonBox>
@@ -21,9 +21,8 @@ struct Arrows {
 };
 /// The three pairs of arrows, coarse to fine.
 constexpr Arrows kArrows[] = {{100}, {10}, {1}};
-constexpr int kCurveColours = 20;
 
-QString Css(CkColour colour) {
+QString Css(uint32_t colour) {
     return QStringLiteral("background-color: #%1%2%3; border: 1px solid #404040;")
         .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
@@ -103,7 +102,7 @@ void CSctmodDialog::SetChannelColour(int colour) {
     const int channel = SelectedChannel();
     if (channel < 0 || channel >= static_cast<int>(m_edited.colourCodes.size())) return;
     m_edited.colourCodes[static_cast<size_t>(channel)] =
-        static_cast<uint32_t>(std::clamp(colour, 0, kCurveColours - 1));
+        static_cast<uint32_t>(std::clamp(colour, 0, kCurveColourCount - 1));
     ShowColour();
 }
 
@@ -118,7 +117,7 @@ void CSctmodDialog::ShowColour() {
         return;
     }
     m_colour->setStyleSheet(
-        Css(CkColourOfIndex(static_cast<int>(m_edited.colourCodes[static_cast<size_t>(channel)]))));
+        Css(GetDefaultCurveColor(static_cast<int>(m_edited.colourCodes[static_cast<size_t>(channel)]))));
 }
 
 void CSctmodDialog::ChooseColour() {
@@ -135,12 +134,12 @@ int ChooseCurveColour(int current, QWidget* parent) {
     auto* grid = new QGridLayout(&dialog);
     int chosen = -1;
     constexpr int kColumns = 5;
-    for (int i = 0; i < kCurveColours; ++i) {
+    for (int i = 0; i < kCurveColourCount; ++i) {
         auto* swatch = new QPushButton(&dialog);
         swatch->setFixedSize(40, 28);
         swatch->setCheckable(true);
         swatch->setChecked(i == current);
-        swatch->setStyleSheet(Css(CkColourOfIndex(i)) +
+        swatch->setStyleSheet(Css(GetDefaultCurveColor(i)) +
                               (i == current ? QStringLiteral("border: 3px solid #000000;") : QString()));
         QObject::connect(swatch, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
             chosen = i;

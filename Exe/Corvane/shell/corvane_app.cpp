@@ -5,7 +5,6 @@
 #include "Platform/Profile.h"
 #include "Platform/QtPrompts.h"
 #include "Platform/StringTable.h"
-#include "scopes/teeth_board.h"
 #include "shell/document.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
@@ -33,12 +32,6 @@ bool CCorvaneApp::InitInstance() {
     m_document = std::make_unique<CCorvDoc>(Module::ProgramFolder());
     m_document->SetProgramLanguage(language);
     m_frame = std::make_unique<CMainFrame>(*m_document);
-    // Every machine has its teeth-test board; the test dialog is modal over the main window.
-    m_document->SetPartsMaker([frame = m_frame.get()](CCorvMac& machine) {
-        MachineParts parts;
-        parts.teethTest = std::make_unique<CTdntBoard>(machine, frame);
-        return parts;
-    });
     if (!m_document->OnNewDocument()) return false;
 
     // Without a window manager a window is not maximised: give it the whole screen then.

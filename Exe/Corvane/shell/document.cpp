@@ -180,6 +180,9 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
             break;
+        case UM_GAUGE_MENU:
+            if (m_gaugeMenu) m_gaugeMenu(SlotOf(message.wParam), static_cast<int>(message.lParam));
+            break;
         case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {
                 m_views->OnListCellClicked(static_cast<int>(message.wParam),

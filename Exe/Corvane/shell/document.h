@@ -98,6 +98,10 @@ public:
     void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
         m_openWaitingGraphs = std::move(opener);
     }
+    /// What follows a machine's data going online or offline (the dashboards' visibility).
+    void SetOnlineChangedHook(std::function<void()> hook) { m_onlineChanged = std::move(hook); }
+    /// Who opens the menu of a gauge window (UM_GAUGE_MENU: slot, element).
+    void SetGaugeMenuHandler(std::function<void(int, int)> handler) { m_gaugeMenu = std::move(handler); }
 
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
@@ -146,6 +150,9 @@ public:
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
+    void DataOnlineChanged() override {
+        if (m_onlineChanged) m_onlineChanged();
+    }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
@@ -184,6 +191,8 @@ private:
     GaugeBudget m_gaugeBudget;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
+    std::function<void()> m_onlineChanged;
+    std::function<void(int, int)> m_gaugeMenu;
     std::function<MachineParts(CCorvMac&)> m_makeParts;
 
     // Frames of the current and of the last second.

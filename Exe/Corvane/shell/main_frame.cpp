@@ -6,9 +6,11 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "shell/board_binding.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
@@ -96,6 +98,9 @@ void CMainFrame::CreateClient() {
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kTreeWidth, kPaneHeight * 8});
     setCentralWidget(m_splitter);
+    m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
+    m_scopeWindows = std::make_unique<ScopeWindows>();
+    m_boards->SetScopeWindows(m_scopeWindows.get());
 }
 
 void CMainFrame::ChangePort(PortType port) {
@@ -120,6 +125,11 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_views) m_views->SetActive(isActiveWindow());
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (m_boards) m_boards->OnFrameMoved();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

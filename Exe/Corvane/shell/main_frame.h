@@ -18,6 +18,8 @@ class MessageReceiver;
 class QLabel;
 class QSplitter;
 class ViewsSeam;
+class BoardBinding;
+class ScopeWindows;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateStatusBar();
@@ -55,6 +58,8 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    std::unique_ptr<ScopeWindows> m_scopeWindows;  ///< outlives the boards that make scopes with it
+    std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };
