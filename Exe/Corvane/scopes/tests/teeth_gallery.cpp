@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -49,5 +50,12 @@ int main(int argc, char** argv) {
     editor.show();
     app.processEvents();
     editor.grab().save(folder + QStringLiteral("/teeth_editor.png"));
+    QTimer::singleShot(0, [folder] {
+        if (QWidget* choice = QApplication::activeModalWidget()) {
+            choice->grab().save(folder + QStringLiteral("/teeth_colours.png"));
+            choice->close();
+        }
+    });
+    static_cast<void>(ChooseCurveColour(12, &editor));
     return 0;
 }
