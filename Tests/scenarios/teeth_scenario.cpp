@@ -171,4 +171,37 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
     ASSERT_TRUE(TickUntil([&] { return EngineMode() == 0; })) << "SETCALTDN wrote the normal configuration";
 }
 
+TEST_F(TeethTestOnInProcessBus, ClosingTheTuneWareDuringTheTestEndsItBeforeTheLibraryGoes) {
+    CCorvSupSup* action = machine->FindSup(machine->GetSupId("RUN_TEETH_TEST"));
+    ASSERT_NE(action, nullptr);
+    bool closeAsked = false;
+    bool pendingWhileOpen = false;
+    QTimer driverOfTheTest;
+    QObject::connect(&driverOfTheTest, &QTimer::timeout, [&] {
+        CSisCalTdnDialog* dialog = Board().Dialog();
+        if (dialog == nullptr || now > kMaxTicks * kTickMs) {
+            driverOfTheTest.stop();
+            if (dialog != nullptr) dialog->EndWithCancel();
+            return;
+        }
+        Tick();
+        if (!closeAsked && EngineMode() == 1) {
+            closeAsked = true;
+            machine->CloseTuneware(0);
+            pendingWhileOpen = machine->IsClosePending();
+        }
+    });
+    driverOfTheTest.start(0);
+    action->Activate();
+    driverOfTheTest.stop();
+
+    EXPECT_TRUE(closeAsked);
+    EXPECT_TRUE(pendingWhileOpen) << "the test's request was still on the stack";
+    EXPECT_EQ(Board().Dialog(), nullptr);
+    EXPECT_FALSE(Board().HasCallback());
+    EXPECT_LT(now, static_cast<uint32_t>(kMaxTicks * kTickMs)) << "the close ended the test";
+    ASSERT_TRUE(TickUntil([&] { return !machine->IsClosePending(); }));
+    EXPECT_EQ(machine->Libraries().Count(), 0u) << "the library went after its call returned";
+}
+
 }  // namespace
