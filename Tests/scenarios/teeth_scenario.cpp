@@ -157,7 +157,12 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
         }
     });
     driverOfTheTest.start(0);
-    action->Activate();  // the library opens the test; it returns when the test has ended
+    {
+        // As the program's commands start an action: inside an operation of the machine, so
+        // that a close asked for meanwhile waits for the action to return.
+        CCorvMac::OperationScope operation(*machine);
+        action->Activate();  // the library opens the test; it returns when the test has ended
+    }
     driverOfTheTest.stop();
 
     EXPECT_TRUE(waitingShown);
@@ -192,7 +197,10 @@ TEST_F(TeethTestOnInProcessBus, ClosingTheTuneWareDuringTheTestEndsItBeforeTheLi
         }
     });
     driverOfTheTest.start(0);
-    action->Activate();
+    {
+        CCorvMac::OperationScope operation(*machine);
+        action->Activate();
+    }
     driverOfTheTest.stop();
 
     EXPECT_TRUE(closeAsked);

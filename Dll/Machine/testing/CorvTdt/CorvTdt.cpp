@@ -46,7 +46,10 @@ public:
         if (what == kTry) {
             const HostReply<int32_t> wanted = AskInt(REQ_TDN_GET_STATE);
             if (!wanted.Ok()) return;
-            const int32_t mode = WriteMode(wanted.value) ? wanted.value : kNormal;
+            // A mode that could not be written is not answered: the test waits for the tuner,
+            // instead of trying again and again.
+            if (!WriteMode(wanted.value)) return;
+            const int32_t mode = wanted.value;
             QTimer::singleShot(0, &m_later,
                                [this, mode] { Send(REQ_TDN_TRY_RESULT, "", HostValue::Int(mode)); });
         } else if (what == kSetNormal) {
