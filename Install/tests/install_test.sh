@@ -27,8 +27,15 @@ program_dir="$prefix/lib/corvane"
 # The files the program finds beside itself are all there.
 shopt -s nullglob
 for file in "$build_bin"/*.CrvSys "$build_bin"/*.CrvCrm "$build_bin"/*.CrvMpu "$build_bin"/*.CrvWeb \
-            "$build_bin"/*.qm "$build_bin"/Corvane.in[i]; do
+            "$build_bin"/*.qm "$build_bin"/Corvane.in[i] "$build_bin"/Corvane.log[o] "$build_bin"/Demo.CrvTw[r]; do
     cmp -s "$file" "$program_dir/$(basename "$file")" || fail "$(basename "$file") is not installed as built"
+done
+# A register asks for an action library under its versioned name: each leads to the installed library.
+for link in "$build_bin"/Corv*.[0-9][0-9][0-9].so; do
+    installed="$program_dir/$(basename "$link")"
+    target="$program_dir/$(basename "$(readlink -f "$link")")"
+    [[ -L "$installed" && "$(readlink -f "$installed")" == "$(readlink -f "$target")" ]] \
+        || fail "$(basename "$link") does not lead to the installed $(basename "$target")"
 done
 (( ${#shipped[@]} > 0 )) || fail "nothing is shipped"
 for name in "${shipped[@]}"; do

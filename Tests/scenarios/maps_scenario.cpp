@@ -177,6 +177,27 @@ TEST_F(MapsOnInProcessBus, APageStepReachesTheMachineAndMovesTheThreeDView) {
     EXPECT_TRUE(view.isNull());
 }
 
+TEST_F(MapsOnInProcessBus, AMapValidatedInTheEditorIsWrittenToTheMachine) {
+    const WordImage::Words before = Map()->Image();
+    const int cell = MapImage::IndexOf(before, 0, 0);
+    // The user steps the first cell up and validates.
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* editor = qobject_cast<CCorvEditMapDialog*>(widget)) {
+                editor->RunCommand(CCorvEditMapDialog::StepAdd1);
+                editor->Validate();
+            }
+        }
+    });
+    ASSERT_EQ(MapCommands::EditMap(*machine, kMap), 1);
+    CCorvDatMab& map = *Map();
+    ASSERT_GT(map.Image().at(static_cast<size_t>(cell)), before.at(static_cast<size_t>(cell)));
+    const corvsim::MachineObject* stored = sim.FindMachine(kStation)->Object("IGNITION_MAP");
+    // The write ends with the machine holding the edited map.
+    ASSERT_TRUE(TickUntil([&] { return (map.State() & ItemState::WritePending) == 0; }));
+    EXPECT_EQ(stored->Value(), WordImage::ToBytes(map.Image()));
+}
+
 TEST_F(MapsOnInProcessBus, AnotherEngineClosesTheTuneWareUnderTheEditorWhichEnds) {
     // The program's ticks go on under the modal editor; the engine changes meanwhile.
     int ticks = 0;

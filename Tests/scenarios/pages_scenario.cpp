@@ -14,6 +14,7 @@
 #include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
+#include "machine/dialog_descriptor.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
 #include "pages/machine_tree.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -45,7 +47,7 @@ constexpr int kStation = 33;
 constexpr uint16_t kRpmLimit = 0x0100;
 
 /// The pages of the demo TuneWare, and where their fields are.
-constexpr int kDemoPages = 6;
+constexpr int kDemoPages = 10;
 constexpr int kLimitsList = 0;   // Settings: limits and targets, the speed limiter first
 constexpr int kGearsList = 1;    // Settings: the gear ratios
 constexpr int kClusterList = 2;  // Settings: the instrument cluster's buffer
@@ -261,7 +263,8 @@ TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
         TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
     CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
     ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << prompts.shown.join(u'|').toStdString();
-    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; })) << prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; }))
+        << prompts.shown.join(u'|').toStdString();
     View().ActivatePage(machine->Slot(), machine->GetSupId("SETTINGS"));
     ASSERT_TRUE(TickUntil([&] {
         const auto* rows = dynamic_cast<CVarListCtrl*>(View().CurrentList(kLimitsList));
@@ -275,5 +278,50 @@ TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {
     for (int i = 0; i < 100; ++i) Tick();  // half a second: any repeated write would be in
     ASSERT_EQ(limit->Writes().size(), 1u);
     EXPECT_EQ(limit->Writes()[0], (std::vector<uint8_t>{0x59, 0x1B})) << "7001, little-endian";
+}
+}  // namespace
+
+namespace {
+TEST_F(PagesOnInProcessBus, KeypadStepsWriteTheSettingAndAWronglyEchoedWriteIsSentAgain) {
+    corvsim::Machine& engine = *sim.FindMachine(kStation);
+    ASSERT_TRUE(engine.SetValue("IDLE_TARGET", std::vector<uint8_t>{0xE8, 0x03}));  // 1000
+    ASSERT_TRUE(
+        TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
+    CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << prompts.shown.join(u'|').toStdString();
+    const auto rows = [&] { return dynamic_cast<CVarListCtrl*>(View().CurrentList(kLimitsList)); };
+    constexpr int kIdleRow = 1;  // under the speed limiter
+    // Every setting of the list has its first value: one coming later puts the current field back
+    // on the first row.
+    const auto allRead = [&] {
+        const CCorvDlgDlg* limits = machine->FindDlg(machine->GetDlgId("LIMITS"));
+        return limits != nullptr &&
+               std::all_of(limits->Items().begin(), limits->Items().end(), [&](uint32_t id) {
+                   return machine->FindDat(id) != nullptr && machine->FindDat(id)->IsValid();
+               });
+    };
+    ASSERT_TRUE(TickUntil([&] {
+        View().ActivatePage(machine->Slot(), machine->GetSupId("SETTINGS"));
+        return allRead() && rows() != nullptr && rows()->ValueOf(kIdleRow).trimmed() == "1000" &&
+               rows()->CurrentRow() == 0;
+    })) << prompts.shown.join(u'|').toStdString();
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&View(), &event);
+    };
+    press(Qt::Key_Tab, Qt::NoModifier);
+    ASSERT_EQ(rows()->CurrentRow(), kIdleRow);
+    const corvsim::MachineObject& idle = *engine.Object("IDLE_TARGET");
+    press(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(rows()->ValueOf(kIdleRow).trimmed(), "1001");
+    ASSERT_TRUE(TickUntil([&] { return idle.Word() == 1001; }));
+    engine.Faults().wrongEchoes[idle.DataId()] = 1;
+    press(Qt::Key_Asterisk, Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(rows()->ValueOf(kIdleRow).trimmed(), "1101");
+    ASSERT_TRUE(TickUntil([&] { return idle.Word() == 1101; }));
+    for (int i = 0; i < 100; ++i) Tick();  // half a second: any further write would be in
+    const std::vector<std::vector<uint8_t>> writes = {{0xE9, 0x03}, {0x4D, 0x04}, {0x4D, 0x04}};
+    EXPECT_EQ(idle.Writes(), writes) << "1001, then 1101 twice: the first echo came back wrong";
+    EXPECT_EQ(rows()->ValueOf(kIdleRow).trimmed(), "1101");
 }
 }  // namespace

@@ -93,6 +93,37 @@ CommandResult MachineCommand(Simulator& sim, const Args& a) {
         f.onRequest[object->DataId()] = {static_cast<uint16_t>(*code), static_cast<uint32_t>(*n)};
         return Ok();
     }
+    if (what == "lose") {
+        // lose <type> <object number> [count]: the PC's next frames to that object never arrive
+        auto type = a.size() > 4 ? Number(a[3]) : std::nullopt;
+        auto object = a.size() > 4 ? Number(a[4]) : std::nullopt;
+        auto n = a.size() > 5 ? Number(a[5]) : std::optional<uint64_t>(1);
+        if (!type || *type > 3 || !object || *object > 0xFFFF || !n)
+            return Bad("lose <type> <object> [count]");
+        f.lostRequests[DataId(static_cast<uint8_t>(*type), static_cast<uint16_t>(*object))] =
+            static_cast<uint32_t>(*n);
+        return Ok();
+    }
+    if (what == "mute" || what == "badecho") {
+        // mute <object> on|off | badecho <object> [count]
+        MachineObject* object = m->Object(arg);
+        if (!object) return Bad(what + " <object> ...");
+        if (what == "mute") {
+            auto on = a.size() > 4 ? OnOff(a[4]) : std::nullopt;
+            if (!on) return Bad("mute <object> on|off");
+            if (*on) {
+                f.unanswered.insert(object->DataId());
+            } else {
+                f.unanswered.erase(object->DataId());
+            }
+            return Ok();
+        }
+        auto n = a.size() > 4 ? Number(a[4]) : std::optional<uint64_t>(1);
+        if (!n) return Bad("badecho <object> [count]");
+        f.wrongEchoes[object->DataId()] = static_cast<uint32_t>(*n);
+        return Ok();
+    }
+    if (what == "badsum") return count(f.wrongSums);
     if (what == "identity") {
         auto serial = Number(arg);
         if (!serial) return Bad("identity <serial>");
@@ -215,6 +246,8 @@ CommandResult FloodCommand(Simulator& sim, const Args& a) {
 std::string CommandHelp() {
     return "machine <st> power on|off | restart | silent on|off | drop <n> | corrupt <n> | wrong <n>\n"
            "machine <st> fault <object> <hex code> [count] | identity <serial> | blank on|off | state <hex>\n"
+           "machine <st> lose <type> <object> [count] | mute <object> on|off | badecho <object> [count]\n"
+           "machine <st> badsum <n>\n"
            "machine <st> set <object> <word>|hex:<bytes> | show <object>\n"
            "machine <st> engine stop|start|throttle <pct>|release\n"
            "adapter refuse|mute|heal|lonecr|lowercase on|off | status <hex> | garbage <n> | hangup\n"

@@ -298,10 +298,18 @@ bool Machine::ForUs(const CanFrame& frame) const {
     return frame.Request() && (frame.Station() == m_station || frame.Station() == kAllMachines);
 }
 
+bool Machine::TakeOne(std::map<uint32_t, uint32_t>& counts, uint32_t key) {
+    auto it = counts.find(key);
+    if (it == counts.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+}
+
 void Machine::OnFrame(const CanFrame& frame, Millis now) {
     m_now = now;
     if (m_phase != Phase::Running || !ForUs(frame)) return;
     const uint16_t object = frame.Object();
+    if (TakeOne(m_faults.lostRequests, DataId(static_cast<uint8_t>(frame.Type()), object))) return;
     switch (frame.Type()) {
         case ObjectType::Grp:
             OnGroupFrame(frame, now);

@@ -151,6 +151,8 @@ private:
     void DropSessions();
     void TickCalendar(Millis now);
     bool ForUs(const CanFrame& frame) const;
+    /// Takes one from a fault count of that key; true when the fault is to happen now.
+    static bool TakeOne(std::map<uint32_t, uint32_t>& counts, uint32_t key);
 
     Bus& m_bus;
     MachineConfig m_config;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace corvsim {
 
@@ -39,6 +40,17 @@ struct MachineFaults {
     bool dropHeartbeats = false;  // with the drop count: heartbeats count too (default: spared)
     /// Requests for these data ids are answered with a fault frame instead.
     std::map<uint32_t, FaultOnRequest> onRequest;
+    /// The next frames the PC sends to these objects are lost before the machine sees them, as a
+    /// count per object (type << 16 | object number: 32 is the write opening of SYS items).
+    std::map<uint32_t, uint32_t> lostRequests;
+    /// These data ids are silent: reads get no answer, not even a fault, and their streams stop
+    /// sending; writes are still served.
+    std::set<uint32_t> unanswered;
+    /// The next reads on mirror words end with a wrong [sum] (the right one plus 1).
+    uint32_t wrongSums = 0;
+    /// The next single-frame writes of these data ids, as a count per id, are not taken and are
+    /// echoed with their first byte inverted.
+    std::map<uint32_t, uint32_t> wrongEchoes;
 };
 
 }  // namespace corvsim

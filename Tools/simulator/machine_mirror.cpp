@@ -52,7 +52,9 @@ void Machine::OnReadOpening(const CanFrame& frame) {
     if (frame.length < needed) return;
     if (type == ObjectType::Grp && frame.Word(2) != m_config.identity.groupId) return;
     const uint16_t word = frame.Word(0);
-    MachineObject* object = m_objects.Find(DataId(static_cast<uint8_t>(type), frame.Word(1)));
+    const uint32_t dataId = DataId(static_cast<uint8_t>(type), frame.Word(1));
+    if (m_faults.unanswered.count(dataId) != 0) return;
+    MachineObject* object = m_objects.Find(dataId);
     if (Refused(object, word, 0, false)) return;
     if (IsSingleFrame(object->Kind())) {
         SendFault(word, 0, FaultCode::UnknownObject);
@@ -70,7 +72,15 @@ void Machine::OnReadOpening(const CanFrame& frame) {
         PutLong(value, ByteSum32(object->Value()));
     }
     if (kind == ObjectKind::Parameter) kind = ObjectKind::ByteList;
-    for (const Payload& p : ReadPayloads(kind, value)) {
+    std::vector<Payload> payloads = ReadPayloads(kind, value);
+    if (m_faults.wrongSums > 0 && !payloads.empty() && payloads.back().size() == 2) {
+        --m_faults.wrongSums;
+        Payload& sum = payloads.back();
+        const auto wrong = static_cast<uint16_t>((sum[0] | sum[1] << 8) + 1);
+        sum[0] = static_cast<uint8_t>(wrong);
+        sum[1] = static_cast<uint8_t>(wrong >> 8);
+    }
+    for (const Payload& p : payloads) {
         m_paced.push_back(CanFrame::Data(m_station, ObjectType::Sys, word, p));
     }
 }

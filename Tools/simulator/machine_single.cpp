@@ -71,6 +71,7 @@ void Machine::OnRemoteRead(const CanFrame& frame, Millis now) {
         m_streams.erase(dataId);
         return;
     }
+    if (m_faults.unanswered.count(dataId) != 0) return;
     const MachineObject* object = m_objects.Find(dataId);
     if (Refused(object, frame.Object(), static_cast<uint8_t>(frame.Type()), false)) return;
     if (!IsSingleFrame(object->Kind())) return;
@@ -93,6 +94,12 @@ void Machine::OnSingleWrite(const CanFrame& frame) {
                   FaultCode::WrongLength);
         return;
     }
+    if (TakeOne(m_faults.wrongEchoes, object->DataId())) {
+        std::vector<uint8_t> wrong(bytes.begin(), bytes.end());
+        wrong[0] ^= 0xFF;
+        Send(CanFrame::Data(m_station, frame.Type(), frame.Object(), wrong));
+        return;
+    }
     if (object->SetValue(bytes)) StoredChanged(*object);
     // The echo confirms the write.
     AnswerSingle(*object);
@@ -108,6 +115,7 @@ void Machine::OnGroupFrame(const CanFrame& frame, Millis now) {
         return;
     if (!IsSingleFrame(object->Kind())) return;
     if (!write) {
+        if (m_faults.unanswered.count(object->DataId()) != 0) return;
         const uint8_t code = frame.data[2];
         if (code == ReadCode::Stop) {
             m_streams.erase(object->DataId());
@@ -127,6 +135,10 @@ void Machine::OnGroupFrame(const CanFrame& frame, Millis now) {
 void Machine::TickStreams(Millis now) {
     for (auto it = m_streams.begin(); it != m_streams.end();) {
         const MachineObject* object = m_objects.Find(it->first);
+        if (m_faults.unanswered.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
         if (!object) {
             it = m_streams.erase(it);
             continue;
@@ -145,7 +157,7 @@ void Machine::TickStreams(Millis now) {
     }
     for (auto& [dataId, timing] : m_unasked) {
         auto& [period, next] = timing;
-        if (now < next) continue;
+        if (now < next || m_faults.unanswered.count(dataId) != 0) continue;
         next = now + period;
         if (const MachineObject* object = m_objects.Find(dataId)) AnswerSingle(*object);
     }

@@ -7,8 +7,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "ActionLibrary.h"
 #include "ActionUi.h"
 #include "CalendarTexts.h"
+#include "CommonTexts.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/ByteReader.h"
 
@@ -77,7 +79,7 @@ CalendarDisplay::CalendarDisplay(const QString& caption, std::function<void()> o
     m_date->setObjectName(QStringLiteral("date"));
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(ModuleText(CommonText::Ok), this);
     connect(ok, &QPushButton::clicked, this, &CalendarDisplay::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_date);

@@ -1,18 +1,12 @@
 /// CorvCal: the calendar library. Its exports, identity and texts.
 #include "CalendarSlot.h"
+#include "CalendarTexts.h"
 #include "SlotTable.h"
 
 namespace {
 
-constexpr LibraryText kTexts[] = {
-    {17010, "This function can not be executed\nAn other action is running on this machine calendar"},
-    {17011, "Machine connection switched off\nLoading calendar aborted"},
-    {18000, "LOADING CALENDAR"},
-    {18003, "MACHINE CALENDAR"},
-};
-
 constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVCAL", "CorvCal", kVersion, kTexts};
+const LibraryIdentity kIdentity{"CORVCAL", "CorvCal", kVersion, CalendarText::kTable};
 
 LibraryApp<CActionSlot>& App() {
     return LibraryApp<CActionSlot>::Instance(kIdentity);

@@ -7,12 +7,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ActionLibrary.h"
+#include "DiagnosticTexts.h"
+
 DiagnosticDialog::DiagnosticDialog(const QString& caption, Actions actions)
     : m_tree(new QTreeWidget(this)),
       m_summary(new QLabel(this)),
       m_validity(new QLabel(this)),
-      m_reset(new QPushButton(tr("Reset Diag"), this)),
-      m_reload(new QPushButton(tr("Reload Diag"), this)),
+      m_reset(new QPushButton(ModuleText(DiagnosticText::ResetButton), this)),
+      m_reload(new QPushButton(ModuleText(DiagnosticText::ReloadButton), this)),
       m_actions(std::move(actions)) {
     setWindowTitle(caption);
     m_tree->setObjectName(QStringLiteral("tree"));
@@ -21,13 +24,13 @@ DiagnosticDialog::DiagnosticDialog(const QString& caption, Actions actions)
     m_validity->setObjectName(QStringLiteral("validity"));
     m_reset->setObjectName(QStringLiteral("reset"));
     m_reload->setObjectName(QStringLiteral("reload"));
-    auto* exit = new QPushButton(tr("Exit"), this);
+    auto* exit = new QPushButton(ModuleText(DiagnosticText::ExitButton), this);
     exit->setObjectName(QStringLiteral("exit"));
     connect(m_reset, &QPushButton::clicked, this, [this] { m_actions.reset(); });
     connect(m_reload, &QPushButton::clicked, this, [this] { m_actions.reload(); });
     connect(exit, &QPushButton::clicked, this, &DiagnosticDialog::accept);
 
-    auto* summary = new QGroupBox(tr("Diagnostic summary"), this);
+    auto* summary = new QGroupBox(ModuleText(DiagnosticText::SummaryGroup), this);
     auto* summaryLayout = new QVBoxLayout(summary);
     summaryLayout->addWidget(m_summary);
     summaryLayout->addWidget(m_validity);

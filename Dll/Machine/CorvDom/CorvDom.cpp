@@ -1,20 +1,12 @@
 /// CorvDom: the domain library. Its exports, identity and texts.
 #include "DomainSlot.h"
+#include "DomainTexts.h"
 #include "SlotTable.h"
 
 namespace {
 
-constexpr LibraryText kTexts[] = {
-    {17011, "Machine connection switched off\nDomain update aborted"},
-    {17014, "Machine exchanged during Domain update"},
-    {17015, "A Tuneware is already opened for this machine, you first ought to close this Tuneware"},
-    {17020, "Edition error\nA Domaine must have a machine and a 10 digits serial number"},
-    {18000, "MACHINE DOMAIN EDITION"},
-    {18100, "Some spaces have been found in the edited machine Domain\nDo you want to correct it ?"},
-};
-
 constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVDOM", "CorvDom", kVersion, kTexts};
+const LibraryIdentity kIdentity{"CORVDOM", "CorvDom", kVersion, DomainText::kTable};
 
 LibraryApp<CActionSlot>& App() {
     return LibraryApp<CActionSlot>::Instance(kIdentity);

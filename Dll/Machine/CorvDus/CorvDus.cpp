@@ -1,22 +1,12 @@
 /// CorvDus: the application data library. Its exports, identity and texts.
 #include "DataUserSlot.h"
+#include "DataUserTexts.h"
 #include "SlotTable.h"
 
 namespace {
 
-constexpr LibraryText kTexts[] = {
-    {17011, "Machine connection switched off\nReading data user aborted"},
-    {17014,
-     "Your acces rights are too low to execute data user action\nYou first have to own the machine\n"
-     "Execute System function 'owning the machine'"},
-    {17015, "The Tuneware you have choosen does not match with the machine"},
-    {17016, "A Tuneware is already opened for this machine, You first have to close this Tuneware"},
-    {17017, "Machine exchanged during action"},
-    {18001, "Reading machine application data"},
-};
-
 constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVDUS", "CorvDus", kVersion, kTexts};
+const LibraryIdentity kIdentity{"CORVDUS", "CorvDus", kVersion, DataUserText::kTable};
 
 LibraryApp<CActionSlot>& App() {
     return LibraryApp<CActionSlot>::Instance(kIdentity);

@@ -13,7 +13,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ActionLibrary.h"
+#include "CommonTexts.h"
 #include "ProgressDialog.h"
+#include "RecordingTexts.h"
 
 namespace {
 
@@ -31,15 +34,15 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 struct Frequency {
     uint32_t periodMs;
-    const char* label;
+    int label;  ///< text id
 };
 
 constexpr Frequency kFrequencies[] = {
-    {10, "100 Hz (100 samples / second)"},   {20, "50 Hz (50 samples / second)"},
-    {50, "20 Hz (20 samples / seconde)"},    {100, "10 Hz (10 samples / second)"},
-    {200, "5 Hz (5 samples / second)"},      {500, "2 Hz (2 samples / second)"},
-    {1000, "1 Hz (1 sample / second)"},      {2000, "0.5 Hz (1 sample / 2 seconds)"},
-    {5000, "0.2 Hz (1 sample / 5 seconds)"}, {10000, "0.1 Hz (1 sample / 10 seconds)"},
+    {10, RecordingText::FrequencyFirst},       {20, RecordingText::FrequencyFirst + 1},
+    {50, RecordingText::FrequencyFirst + 2},   {100, RecordingText::FrequencyFirst + 3},
+    {200, RecordingText::FrequencyFirst + 4},  {500, RecordingText::FrequencyFirst + 5},
+    {1000, RecordingText::FrequencyFirst + 6}, {2000, RecordingText::FrequencyFirst + 7},
+    {5000, RecordingText::FrequencyFirst + 8}, {10000, RecordingText::FrequencyFirst + 9},
 };
 
 constexpr uint32_t kLongestSection = 4294967;  // seconds whose milliseconds fit 32 bits
@@ -63,9 +66,9 @@ SelectDialog::SelectDialog(const QString& caption, const QString& stateTitle, co
         const int row = m_list->indexOfTopLevelItem(item);
         if (row >= 0) Mark(row, !(m_candidates[static_cast<size_t>(row)].bits & kTicked));
     });
-    auto* selectAll = new QPushButton(tr("Select all"), this);
+    auto* selectAll = new QPushButton(ModuleText(RecordingText::SelectAll), this);
     selectAll->setObjectName(QStringLiteral("selectAll"));
-    auto* deselectAll = new QPushButton(tr("Deselect all"), this);
+    auto* deselectAll = new QPushButton(ModuleText(RecordingText::DeselectAll), this);
     deselectAll->setObjectName(QStringLiteral("deselectAll"));
     connect(selectAll, &QPushButton::clicked, this, [this] {
         for (int row = 0; row < static_cast<int>(m_candidates.size()); ++row) Mark(row, true);
@@ -74,7 +77,7 @@ SelectDialog::SelectDialog(const QString& caption, const QString& stateTitle, co
         for (int row = 0; row < static_cast<int>(m_candidates.size()); ++row) Mark(row, false);
     });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Click on the data to select or deselect"), this));
+    layout->addWidget(new QLabel(ModuleText(RecordingText::SelectHint), this));
     layout->addWidget(m_list);
     auto* row = new QHBoxLayout;
     row->addWidget(selectAll);
@@ -104,7 +107,7 @@ void SelectDialog::done(int result) {
 FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
                                  std::function<void(uint32_t)> onChoice) {
     setWindowTitle(caption);
-    auto* group = new QGroupBox(tr("Recoding frequency selection"), this);
+    auto* group = new QGroupBox(ModuleText(RecordingText::FrequencyGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(this);
     bool known = false;
@@ -114,7 +117,7 @@ FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
         onChoice(periodMs);
     }
     for (const Frequency& f : kFrequencies) {
-        auto* radio = new QRadioButton(tr(f.label), group);
+        auto* radio = new QRadioButton(ModuleText(f.label), group);
         radio->setObjectName(QStringLiteral("period%1").arg(f.periodMs));
         radio->setChecked(f.periodMs == periodMs);
         buttons->addButton(radio);
@@ -131,7 +134,7 @@ SectionDialog::SectionDialog(const QString& caption)
     : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
     setWindowTitle(caption);
     m_edit->setObjectName(QStringLiteral("edit"));
-    auto* group = new QGroupBox(tr("Recording duration for a file (in seconds)"), this);
+    auto* group = new QGroupBox(ModuleText(RecordingText::SectionGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_edit);
     auto* layout = new QVBoxLayout(this);
@@ -159,12 +162,12 @@ RecordingDialog::RecordingDialog(const QString& caption, uint32_t periodMs, std:
     m_duration->setObjectName(QStringLiteral("duration"));
     m_file->setObjectName(QStringLiteral("file"));
     auto* form = new QFormLayout;
-    form->addRow(tr("Recording frequency (Hz)"), frequency);
-    form->addRow(tr("Recording duration (seconds)"), m_duration);
-    form->addRow(tr("Recording file"), m_file);
-    auto* stop = new QPushButton(tr("Stop"), this);
+    form->addRow(ModuleText(RecordingText::FrequencyLabel), frequency);
+    form->addRow(ModuleText(RecordingText::DurationLabel), m_duration);
+    form->addRow(ModuleText(RecordingText::FileLabel), m_file);
+    auto* stop = new QPushButton(ModuleText(RecordingText::StopButton), this);
     stop->setObjectName(QStringLiteral("stop"));
-    auto* stop2 = new QPushButton(tr("Stop"), this);
+    auto* stop2 = new QPushButton(ModuleText(RecordingText::StopButton), this);
     stop2->setObjectName(QStringLiteral("stop2"));
     connect(stop, &QPushButton::clicked, this, &RecordingDialog::accept);
     connect(stop2, &QPushButton::clicked, this, &RecordingDialog::reject);
@@ -189,7 +192,7 @@ void RecordingDialog::SetFile(const QString& label) {
 FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function<void()> onCancel)
     : m_all(new QProgressBar(this)),
       m_current(new QProgressBar(this)),
-      m_file(new QLabel(tr("File name"), this)),
+      m_file(new QLabel(ModuleText(RecordingText::FileNameLabel), this)),
       m_counter(new QLabel(QStringLiteral("( 0 / 0)"), this)),
       m_onCancel(std::move(onCancel)) {
     setWindowTitle(caption);
@@ -198,15 +201,15 @@ FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function
     m_file->setObjectName(QStringLiteral("file"));
     m_counter->setObjectName(QStringLiteral("counter"));
     for (QProgressBar* bar : {m_all, m_current}) bar->setRange(0, ProgressDialog::kFull);
-    auto* files = new QGroupBox(tr("Files conversion"), this);
+    auto* files = new QGroupBox(ModuleText(RecordingText::FilesGroup), this);
     auto* filesLayout = new QVBoxLayout(files);
     filesLayout->addWidget(m_all);
     filesLayout->addWidget(m_counter);
-    auto* current = new QGroupBox(tr("Present file conversion"), this);
+    auto* current = new QGroupBox(ModuleText(RecordingText::PresentFileGroup), this);
     auto* currentLayout = new QVBoxLayout(current);
     currentLayout->addWidget(m_current);
     currentLayout->addWidget(m_file);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(ModuleText(CommonText::Cancel), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     connect(cancel, &QPushButton::clicked, this, &FolderProgressDialog::reject);
     auto* layout = new QVBoxLayout(this);

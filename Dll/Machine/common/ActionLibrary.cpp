@@ -10,17 +10,8 @@
 
 namespace {
 
-constexpr LibraryText kCommonTexts[] = {
-    {17000, "Action canceled\nUnknown error"},
-    {17001, "Action canceled\nCorvane internal error"},
-    {17002, "Action canceled\nDll data error"},
-    {17003, "Action canceled\nDll target error"},
-    {17004, "Action canceled\nDll action error"},
-    {17005, "Action canceled\nAcces rights too low"},
-    {17006, "Action canceled\nDll transfert error"},
-    {17012, "Final transmission error"},
-    {17013, "Action aborted"},
-};
+/// The library of this module (each module carries its own copy of the frame).
+const ActionLibrary* s_moduleLibrary = nullptr;
 
 const char* FindText(std::span<const LibraryText> table, int id) {
     for (const auto& entry : table)
@@ -38,9 +29,13 @@ QString OwnModulePath() {
 }  // namespace
 
 ActionLibrary::ActionLibrary(const LibraryIdentity& identity)
-    : m_identity(identity), m_host(reinterpret_cast<ActionDllProc>(dlsym(RTLD_DEFAULT, "ACTIONDLL"))) {}
+    : m_identity(identity), m_host(reinterpret_cast<ActionDllProc>(dlsym(RTLD_DEFAULT, "ACTIONDLL"))) {
+    s_moduleLibrary = this;
+}
 
-ActionLibrary::~ActionLibrary() = default;
+ActionLibrary::~ActionLibrary() {
+    if (s_moduleLibrary == this) s_moduleLibrary = nullptr;
+}
 
 int32_t ActionLibrary::Call(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer) const {
     if (!m_host) return ACT_UNKNOWN_REQUEST;
@@ -79,26 +74,42 @@ void ActionLibrary::Handshake(ValueBuffer* buffer) {
 void ActionLibrary::ChooseLanguage(int32_t hostLanguage) {
     if (hostLanguage == m_language) return;
     if (hostLanguage != kFrench) {
-        // No satellite for other languages: the texts stay English, the host's language is named.
+        // No satellite for other languages: the texts are English, the host's language is named.
+        m_satellite.reset();
         m_language = hostLanguage;
         return;
     }
+    // The program loads a library under its versioned name (CorvDia.200.so), a link to the
+    // library itself: the satellite is looked for beside the name loaded, then beside the file.
     const QString modulePath = OwnModulePath();
-    const qsizetype dot = modulePath.lastIndexOf(u'.');
-    if (dot < 0) return;
-    auto satellite = std::make_unique<QTranslator>();
-    if (!satellite->load(modulePath.left(dot) + QStringLiteral("FRA.qm"))) return;
-    m_satellite = std::move(satellite);
-    m_language = kFrench;
+    for (const QString& path : {modulePath, QFileInfo(modulePath).canonicalFilePath()}) {
+        const qsizetype dot = path.lastIndexOf(u'.');
+        if (dot < 0) continue;
+        auto satellite = std::make_unique<QTranslator>();
+        if (!satellite->load(path.left(dot) + QStringLiteral("FRA.qm"))) continue;
+        m_satellite = std::move(satellite);
+        m_language = kFrench;
+        return;
+    }
 }
 
 QString ActionLibrary::Text(int id) const {
-    const char* english = FindText(m_identity.texts, id);
-    if (!english) english = FindText(kCommonTexts, id);
-    if (!english) return {};
+    if (const char* own = FindText(m_identity.texts, id)) return Translated(m_identity.fileTitle, own);
+    if (const char* common = FindText(CommonText::kTable, id))
+        return Translated(CommonText::kContext, common);
+    return {};
+}
+
+QString ActionLibrary::Translated(const char* context, const char* english) const {
     if (m_satellite) {
-        const QString translated = m_satellite->translate(m_identity.fileTitle, english);
+        const QString translated = m_satellite->translate(context, english);
         if (!translated.isEmpty()) return translated;
     }
     return QString::fromUtf8(english);
+}
+
+QString ModuleText(int id) {
+    if (s_moduleLibrary) return s_moduleLibrary->Text(id);
+    const char* english = FindText(CommonText::kTable, id);
+    return english ? QString::fromUtf8(english) : QString();
 }

@@ -6,8 +6,8 @@
 /// Texts: each library lists its own entries (id, English text); the common ones of
 /// CommonTexts.h are added by the frame. A French satellite is the Qt catalogue beside the
 /// module, named like it with "FRA" before the extension and ".qm" as extension
-/// (CorvDia.so -> CorvDiaFRA.qm), context = the module's file title ("CorvDia"), source = the
-/// English text.
+/// (CorvDia.so -> CorvDiaFRA.qm), source = the English text, context = the module's file title
+/// ("CorvDia") for the library's own texts and "ActionFrame" for the common ones.
 
 #include <QString>
 #include <memory>
@@ -15,13 +15,9 @@
 #include <string>
 
 #include "Interfaces/ActionLibrary.h"
+#include "LibraryText.h"
 
 class QTranslator;
-
-struct LibraryText {
-    int id;
-    const char* english;
-};
 
 /// What distinguishes one library: module name in capitals, version major << 16 | minor,
 /// file title for its satellite, its own texts.
@@ -57,9 +53,14 @@ public:
 
 private:
     void ChooseLanguage(int32_t hostLanguage);
+    [[nodiscard]] QString Translated(const char* context, const char* english) const;
 
     LibraryIdentity m_identity;
     ActionDllProc m_host = nullptr;
     std::unique_ptr<QTranslator> m_satellite;
     int32_t m_language = kOwnLanguage;
 };
+
+/// Text of an entry of this module's library, for the dialogs the frame and the library build:
+/// ActionLibrary::Text of the module's one ActionLibrary, or the English entry while none exists.
+[[nodiscard]] QString ModuleText(int id);

@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionLibrary.h"
+#include "CommonTexts.h"
+
 ProgressDialog::ProgressDialog(const QString& caption, std::function<void()> onCancel, QWidget* parent)
     : QDialog(parent), m_bar(new QProgressBar(this)), m_onCancel(std::move(onCancel)) {
     setWindowTitle(caption);
     m_bar->setObjectName(QStringLiteral("progress"));
     m_bar->setRange(0, kFull);
     m_bar->setValue(0);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(ModuleText(CommonText::Cancel), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &ProgressDialog::reject);

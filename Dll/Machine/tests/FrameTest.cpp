@@ -1,6 +1,8 @@
 // The frame every library shares: handshake, slot creation, exports on unknown machines.
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
 
 #include "Interfaces/ActionRequests.h"
 #include "LibraryHarness.h"
@@ -38,9 +40,25 @@ TEST_P(Handshake, RefusesAHostOlderThanFive) {
     EXPECT_TRUE(host.modules.empty());
 }
 
+std::string ShippedPath(const char* file) {
+    const char* bin = std::getenv("CORVANE_BIN_DIR");
+    return std::string(bin ? bin : ".") + "/" + file + ".so";
+}
+
 TEST_P(Handshake, FrenchWithoutSatelliteStaysEnglishSoTheHostCanRefuseIt) {
     host.hostLanguage = 1036;
+    QTemporaryDir alone;  // the shipped library has its satellite beside it: a copy has none
+    const QString copy = alone.path() + "/" + GetParam().file + ".so";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ShippedPath(GetParam().file)), copy));
+    LoadedLibrary library(copy.toStdString(), GetParam().file);
+    EXPECT_EQ(library.Handshake(7).second, 1033);
+}
+
+TEST_P(Handshake, EachShippedLibraryAnswersFrenchWithItsSatelliteAndEnglishAgainAfter) {
+    host.hostLanguage = 1036;
     LoadedLibrary library(GetParam().file);
+    EXPECT_EQ(library.Handshake(7).second, 1036);
+    host.hostLanguage = 1033;
     EXPECT_EQ(library.Handshake(7).second, 1033);
 }
 
@@ -130,6 +148,20 @@ TEST(Satellite, FrenchHostWithASatelliteGetsFrenchTexts) {
     library.Call("SISDOM", 1, "DomSup");
     EXPECT_EQ(caption, "EDITION DU DOMAINE MACHINE");
     SetActionPrompts(nullptr);
+}
+
+// The program loads each library under its versioned name, a link to the library: the satellite
+// beside the library is found through the link, so a French program keeps its libraries.
+TEST(Satellite, IsFoundThroughTheVersionedNameTheProgramLoads) {
+    QTemporaryDir dir;
+    const char* bin = std::getenv("CORVANE_BIN_DIR");
+    ASSERT_TRUE(QFile::copy(QString(bin ? bin : ".") + "/CorvDom.so", dir.path() + "/CorvDom.so"));
+    ASSERT_TRUE(QFile::copy(TEST_SATELLITE, dir.path() + "/CorvDomFRA.qm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("CorvDom.so"), dir.path() + "/CorvDom.140.so"));
+    FakeHost host;
+    host.hostLanguage = 1036;
+    LoadedLibrary library((dir.path() + "/CorvDom.140.so").toStdString(), "CorvDom");
+    EXPECT_EQ(library.Handshake(1), std::make_pair(0x00010004, 1036));
 }
 
 }  // namespace

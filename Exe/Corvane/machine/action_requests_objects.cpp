@@ -4,9 +4,8 @@
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Text.h"
 #include "machine/action_requests.h"
+#include "machine/dialog_membership.h"
 #include "machine/machine.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -156,24 +155,9 @@ int32_t DlgLevelOk(ActionCall& call) {
     return Flag(call.buffer, (dialog->*Test)() != 0);
 }
 
-/// The page that owns a descriptor, when it is of the page kind.
-CCorvSupPag* PageOf(const CCorvMac& machine, const CCorvDlgDlg& dialog) {
-    return dynamic_cast<CCorvSupPag*>(machine.FindSup(dialog.SupervisionId()));
-}
-
-/// The descriptor lists the item, its page holds the item in its page list, and the page is
-/// linked to the item more than once or sits in every event list the item uses.
-bool IsItemSupervisedByDialog(const CCorvMac& machine, const CCorvDlgDlg& dialog, const CCorvDatDat& item) {
-    const CCorvSupPag* page = PageOf(machine, dialog);
-    if (page == nullptr || !dialog.HasItem(item.DataId())) return false;
-    const auto& pages = item.Supervisors(SupervisionList::Pages);
-    if (std::find(pages.begin(), pages.end(), page->Id()) == pages.end()) return false;
-    return page->CountActive(item.DataId()) > 1 || item.EveryEventListHolds(page->Id());
-}
-
 int32_t DlgItemState(ActionCall& call) {
     if (!IsInt(call.buffer)) return ACT_WRONG_SHAPE;
-    const CCorvDlgDlg* dialog = FindDlg(call);
+    const CCorvDlgDlg* dialog = FindDialogByName(call.machine, call.name);
     if (dialog == nullptr) return ACT_NO_OBJECT;
     const auto dataId = static_cast<uint32_t>(IntOf(call.buffer));
     const CCorvDatDat* item = call.machine.FindDat(dataId);
@@ -184,65 +168,23 @@ int32_t DlgItemState(ActionCall& call) {
     return ActionReply::Integer(call.buffer, state);
 }
 
-/// The descriptor kind an item of a kind may join: any variable list, or an empty list of its own.
-struct DialogKindRule {
-    int itemKind;
-    int dialogKind;
-    bool onlyEmpty;
-};
-constexpr DialogKindRule kJoinRules[] = {
-    {ItemKind::Variable, DialogKind::Variables, false},
-    {ItemKind::ListOfValues, DialogKind::ListsOfValues, true},
-    {ItemKind::Buffer, DialogKind::Buffers, true},
-    {ItemKind::Map, DialogKind::Maps, true},
-    {ItemKind::String, DialogKind::Status, true},
-};
-
-bool MayJoin(const CCorvDlgDlg& dialog, const CCorvDatDat& item) {
-    return std::any_of(std::begin(kJoinRules), std::end(kJoinRules), [&](const DialogKindRule& rule) {
-        return rule.itemKind == item.GetKind() && rule.dialogKind == dialog.TypeCode() &&
-               (!rule.onlyEmpty || dialog.Items().empty());
-    });
-}
-
+// The item is looked up before the descriptor: an unknown id answers 3 whatever the name.
 int32_t DlgAddItem(ActionCall& call) {
     if (!IsPair(call.buffer)) return ACT_WRONG_SHAPE;
-    CCorvDlgDlg* dialog = FindDlg(call);
-    if (dialog == nullptr) return ACT_NO_OBJECT;
-    const auto dataId = static_cast<uint32_t>(PairAt(call.buffer, 0));
-    CCorvDatDat* item = call.machine.FindDat(dataId);
-    if (item == nullptr || !MayJoin(*dialog, *item)) return ACT_NOT_ACCEPTABLE;
-    CCorvSupPag* page = PageOf(call.machine, *dialog);
-    if (page == nullptr) return ACT_UNKNOWN_REQUEST;
-    if (!dialog->HasItem(dataId)) {
-        const int32_t position = PairAt(call.buffer, 1);
-        dialog->InsertItem(static_cast<size_t>(std::max(position, 0)), dataId);
-        item->AddSupervisor(SupervisionList::Pages, page->Id());
-        page->UpdatePageState();
-    }
-    ActionReply::ConsumeInput(call.buffer);
-    return ACT_DONE;
+    CCorvDatDat* item = call.machine.FindDat(static_cast<uint32_t>(PairAt(call.buffer, 0)));
+    if (item == nullptr) return ACT_NOT_ACCEPTABLE;
+    const int result = AddItemToDialog(call.machine, call.name, *item, PairAt(call.buffer, 1));
+    if (result == ACT_DONE) ActionReply::ConsumeInput(call.buffer);
+    return result;
 }
 
 int32_t DlgRemoveItem(ActionCall& call) {
     if (!IsInt(call.buffer)) return ACT_WRONG_SHAPE;
-    CCorvDlgDlg* dialog = FindDlg(call);
-    if (dialog == nullptr) return ACT_NO_OBJECT;
-    const auto dataId = static_cast<uint32_t>(IntOf(call.buffer));
-    CCorvDatDat* item = call.machine.FindDat(dataId);
+    CCorvDatDat* item = call.machine.FindDat(static_cast<uint32_t>(IntOf(call.buffer)));
     if (item == nullptr) return ACT_NOT_ACCEPTABLE;
-    CCorvSupPag* page = PageOf(call.machine, *dialog);
-    const auto& pages = item->Supervisors(SupervisionList::Pages);
-    if (page == nullptr || !dialog->HasItem(dataId) ||
-        std::find(pages.begin(), pages.end(), page->Id()) == pages.end())
-        return ACT_NOT_ACCEPTABLE;
-    // The page's events still watch the item: it may not leave its last dialog.
-    if (page->CountActive(dataId) <= 1 && !item->EveryEventListHolds(page->Id())) return ACT_NOT_NOW;
-    dialog->RemoveItem(dataId);
-    if (page->CountActive(dataId) == 0) item->RemoveSupervisor(SupervisionList::Pages, page->Id());
-    page->UpdatePageState();
-    ActionReply::ConsumeInput(call.buffer);
-    return ACT_DONE;
+    const int result = RemoveItemFromDialog(call.machine, call.name, *item);
+    if (result == ACT_DONE) ActionReply::ConsumeInput(call.buffer);
+    return result;
 }
 
 constexpr ActionRequest kRequests[] = {

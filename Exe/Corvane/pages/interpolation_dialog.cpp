@@ -36,11 +36,11 @@ constexpr ModeBits kColumnModes[] = {
     {Flag::ColumnTruncated, Flag::ColumnMajorated | Flag::ColumnProlonged},
     {Flag::ColumnMajorated, Flag::ColumnTruncated | Flag::ColumnProlonged},
 };
-constexpr const char* kModeTexts[] = {
-    "Standard interpolation (stops at scale boundaries)",
-    "Prolonged interpolation (extrapolation out of scale boundaries)",
-    "Truncated input (no interpolation)",
-    "Increased input (no interpolation)",
+constexpr int kModeTexts[] = {
+    MapEditorText::ModeStandard,
+    MapEditorText::ModeProlonged,
+    MapEditorText::ModeTruncated,
+    MapEditorText::ModeIncreased,
 };
 constexpr int kModeHelp[] = {MapEditorText::HelpStandard, MapEditorText::HelpProlonged,
                              MapEditorText::HelpTruncated, MapEditorText::HelpMajorated};
@@ -60,18 +60,17 @@ CCorvInterpolMacDialog::CCorvInterpolMacDialog(QWidget* parent, WordImage::Words
     setWindowTitle(machineName);
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(mapTitle, this);
-    name->setToolTip(QStringLiteral("Data name"));
+    name->setToolTip(LoadResString(MapEditorText::DataName));
     layout->addWidget(name);
-    m_hysteresis =
-        new QCheckBox(QStringLiteral("Hysteresis input on lines and columns (no interpolation)"), this);
+    m_hysteresis = new QCheckBox(LoadResString(MapEditorText::HysteresisInput), this);
     m_hysteresis->setWhatsThis(LoadResString(MapEditorText::HelpHysteresis));
     layout->addWidget(m_hysteresis);
-    const auto group = [&](const char* title, QRadioButton** buttons, bool lineAxis) {
-        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    const auto group = [&](int title, QRadioButton** buttons, bool lineAxis) {
+        auto* box = new QGroupBox(LoadResString(title), this);
         auto* inner = new QVBoxLayout(box);
         auto* exclusive = new QButtonGroup(box);
         for (int i = 0; i < 4; ++i) {
-            buttons[i] = new QRadioButton(QString::fromLatin1(kModeTexts[i]), box);
+            buttons[i] = new QRadioButton(LoadResString(kModeTexts[i]), box);
             buttons[i]->setWhatsThis(LoadResString(kModeHelp[i]));
             exclusive->addButton(buttons[i], i);
             inner->addWidget(buttons[i]);
@@ -81,8 +80,8 @@ CCorvInterpolMacDialog::CCorvInterpolMacDialog(QWidget* parent, WordImage::Words
                 [this, lineAxis](int id) { TakeMode(lineAxis, id); });
         layout->addWidget(box);
     };
-    group("VERTICAL INTERPOLATION (lines scale)", m_line, true);
-    group("HORIZONTAL INTERPOLATION (columns scale)", m_column, false);
+    group(MapEditorText::VerticalGroup, m_line, true);
+    group(MapEditorText::HorizontalGroup, m_column, false);
     m_hysteresis->setChecked((Flags() & Flag::Hysteresis) != 0);
     connect(m_hysteresis, &QCheckBox::toggled, this, &CCorvInterpolMacDialog::TakeHysteresis);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

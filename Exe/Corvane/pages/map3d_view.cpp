@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <QApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -63,6 +64,8 @@ CMap3DCtl::CMap3DCtl(QWidget* parent) : QOpenGLWidget(parent) {
     format.setDepthBufferSize(16);
     setFormat(format);
     setMinimumSize(200, 150);
+    // Moves without a button reach the control too: they give the keyboard back to the pages.
+    setMouseTracking(true);
 }
 
 void CMap3DCtl::initializeGL() {
@@ -226,7 +229,12 @@ void CMap3DCtl::mousePressEvent(QMouseEvent* event) {
 }
 
 void CMap3DCtl::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) return;
+    if (!m_dragging) {
+        // The mouse passing over the active view with no button down: the keyboard goes back to
+        // the data pages. A view of an application in the background takes nothing from others.
+        if (event->buttons() == Qt::NoButton && QApplication::activeWindow() == window()) GiveFocusBack();
+        return;
+    }
     const QPoint now = event->position().toPoint();
     m_camera.Drag(now.x() - m_last.x(), now.y() - m_last.y(), event->modifiers());
     m_last = now;
@@ -243,8 +251,13 @@ void CMap3DCtl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CMap3DCtl::GiveFocusBack() {
-    if (m_focusReturn != nullptr) {
-        m_focusReturn->activateWindow();
-        m_focusReturn->setFocus();
-    }
+    if (m_focusReturn == nullptr) return;
+    QWidget* target = m_focusReturn->window();
+    if (hasFocus()) clearFocus();
+    target->activateWindow();
+    // The window's own focused child (the page's list) takes the keyboard again, not the frame.
+    if (QWidget* last = target->focusWidget())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        m_focusReturn->setFocus(Qt::ActiveWindowFocusReason);
 }

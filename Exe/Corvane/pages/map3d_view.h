@@ -3,8 +3,9 @@
 /// camera (map_camera.h) and draws them with the fixed pipeline of a compatibility-profile
 /// context: labels as filled outlines of a sans-serif font, the series normalised into a unit box,
 /// the surface as shaded quadrilaterals. A left drag turns, pans (Ctrl) or zooms (Shift); a right
-/// click switches between a filled surface and a wire frame. After a click the keyboard goes back
-/// to the window behind, so that it keeps driving the data pages. UI thread only.
+/// click switches between a filled surface and a wire frame. After a click, and when the mouse
+/// passes over the active view with no button down, the keyboard goes back to the window behind
+/// (to its focused child), so that it keeps driving the data pages. UI thread only.
 
 #include "pages/map_camera.h"
 #include "pages/map_scene.h"

@@ -106,7 +106,7 @@ CCorvEditMapDialog::CCorvEditMapDialog(QString machineName, CCorvDatMab& map, in
       m_map(&map),
       m_lineScaleId(VariableOrNone(map, lineScaleId)),
       m_columnScaleId(VariableOrNone(map, columnScaleId)) {
-    setWindowTitle(QStringLiteral("Edition cartographique"));
+    setWindowTitle(LoadResString(MapEditorText::EditorCaption));
 }
 
 CCorvEditMapDialog::~CCorvEditMapDialog() {
@@ -159,22 +159,22 @@ bool CCorvEditMapDialog::Open() {
     scroll->setFocusPolicy(Qt::NoFocus);
     body->addWidget(scroll, 1);
     auto* buttons = new QVBoxLayout;
-    const auto add = [&](int id, const char* text, int help) {
+    const auto add = [&](int id, int text, int help) {
         QPushButton* button = AddButton(id, text, help);
         buttons->addWidget(button);
     };
-    add(Id::Validate, "Validate", MapEditorText::HelpValidate);
-    add(Id::Cancel, "Cancel", MapEditorText::HelpCancel);
+    add(Id::Validate, MapEditorText::Validate, MapEditorText::HelpValidate);
+    add(Id::Cancel, MapEditorText::Cancel, MapEditorText::HelpCancel);
     buttons->addSpacing(12);
-    add(Id::InsertBefore, "Insert before", MapEditorText::HelpInsertBefore);
-    add(Id::InsertAfter, "Insert after", MapEditorText::HelpInsertAfter);
-    add(Id::Suppress, "Suppress", MapEditorText::HelpSuppress);
+    add(Id::InsertBefore, MapEditorText::InsertBefore, MapEditorText::HelpInsertBefore);
+    add(Id::InsertAfter, MapEditorText::InsertAfter, MapEditorText::HelpInsertAfter);
+    add(Id::Suppress, MapEditorText::Suppress, MapEditorText::HelpSuppress);
     buttons->addSpacing(12);
-    add(Id::InterpolateLines, "Interpolate lines", MapEditorText::HelpInterpolate);
-    add(Id::InterpolateColumns, "Interpolate columns", MapEditorText::HelpInterpolate);
-    add(Id::CancelInterpolation, "Cancel last interpolation", MapEditorText::HelpInterpolate);
+    add(Id::InterpolateLines, MapEditorText::InterpolateLines, MapEditorText::HelpInterpolate);
+    add(Id::InterpolateColumns, MapEditorText::InterpolateColumns, MapEditorText::HelpInterpolate);
+    add(Id::CancelInterpolation, MapEditorText::CancelInterpolation, MapEditorText::HelpInterpolate);
     buttons->addSpacing(12);
-    add(Id::InterpolationType, "ECU interpolation type", MapEditorText::HelpInterpolationType);
+    add(Id::InterpolationType, MapEditorText::InterpolationType, MapEditorText::HelpInterpolationType);
     buttons->addStretch(1);
     body->addLayout(buttons);
     layout->addLayout(body, 1);
@@ -201,8 +201,8 @@ bool CCorvEditMapDialog::Open() {
     return true;
 }
 
-QPushButton* CCorvEditMapDialog::AddButton(int id, const char* text, int help) {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+QPushButton* CCorvEditMapDialog::AddButton(int id, int text, int help) {
+    auto* button = new QPushButton(LoadResString(text), this);
     button->setAutoDefault(false);
     button->setWhatsThis(LoadResString(help));
     m_buttons.emplace_back(id, button);

@@ -98,7 +98,7 @@ private:
     [[nodiscard]] int CellFormat() const;
     [[nodiscard]] int ScaleFormat(bool lineScale) const;
     [[nodiscard]] QString VariableTitle(int id) const;
-    QPushButton* AddButton(int id, const char* text, int help);
+    QPushButton* AddButton(int id, int text, int help);
 
     QString m_machineName;
     CCorvDatMab* m_map;

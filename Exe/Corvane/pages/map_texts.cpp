@@ -59,6 +59,24 @@ constexpr StringEntry kTexts[] = {
     {HelpMajorated,
      "MAJORATED METHOD:\nNo interpolation is done. The scale values are stairs steps.\nIf the input "
      "value is between to scales break points values, it is bound to the greater one."},
+    {EditorCaption, "Edition cartographique"},
+    {Validate, "Validate"},
+    {Cancel, "Cancel"},
+    {InsertBefore, "Insert before"},
+    {InsertAfter, "Insert after"},
+    {Suppress, "Suppress"},
+    {InterpolateLines, "Interpolate lines"},
+    {InterpolateColumns, "Interpolate columns"},
+    {CancelInterpolation, "Cancel last interpolation"},
+    {InterpolationType, "ECU interpolation type"},
+    {DataName, "Data name"},
+    {HysteresisInput, "Hysteresis input on lines and columns (no interpolation)"},
+    {VerticalGroup, "VERTICAL INTERPOLATION (lines scale)"},
+    {HorizontalGroup, "HORIZONTAL INTERPOLATION (columns scale)"},
+    {ModeStandard, "Standard interpolation (stops at scale boundaries)"},
+    {ModeProlonged, "Prolonged interpolation (extrapolation out of scale boundaries)"},
+    {ModeTruncated, "Truncated input (no interpolation)"},
+    {ModeIncreased, "Increased input (no interpolation)"},
 };
 const StringTableRegistration registration{kTexts};
 }  // namespace

@@ -28,6 +28,7 @@ bool CCorvaneApp::InitInstance() {
     m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
     SetPrompts(m_prompts.get());
     const int language = ChooseLanguage(Module::ProgramFolder(), m_translator);
+    if (language == kFrenchLanguage) InstallToolkitCatalogue(m_toolkitTranslator);
 
     m_document = std::make_unique<CCorvDoc>(Module::ProgramFolder());
     m_document->SetProgramLanguage(language);

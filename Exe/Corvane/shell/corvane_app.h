@@ -26,6 +26,7 @@ public:
 private:
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_toolkitTranslator;
     std::unique_ptr<CCorvDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
 };

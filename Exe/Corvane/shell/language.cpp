@@ -6,10 +6,12 @@
 #include "shell/version.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace {
 constexpr const char* kLanguageKey = "CodLang";
 constexpr const char* kFrenchCatalogue = "CorvaneFRA.qm";
+constexpr const char* kToolkitCatalogue = "qtbase_fr";
 }  // namespace
 
 int ChooseLanguage(const QString& folder, std::unique_ptr<QTranslator>& installed) {
@@ -28,4 +30,24 @@ int ChooseLanguage(const QString& folder, std::unique_ptr<QTranslator>& installe
         }
     }
     return Version::kLanguage;
+}
+
+bool InstallToolkitCatalogue(std::unique_ptr<QTranslator>& installed) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLatin1String(kToolkitCatalogue),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
+}
+
+bool IsLanguageChecked(int entryLanguage, int setting) {
+    return (setting == kEnglishLanguage) == (entryLanguage == kEnglishLanguage);
+}
+
+bool ChooseNextLanguage(int& setting, int entryLanguage) {
+    if (setting == entryLanguage) return false;
+    setting = entryLanguage;
+    return true;
 }

@@ -10,6 +10,17 @@
 #include <QTranslator>
 #include <memory>
 
+inline constexpr int kEnglishLanguage = 1033;
 inline constexpr int kFrenchLanguage = 1036;
 
 int ChooseLanguage(const QString& folder, std::unique_ptr<QTranslator>& installed);
+
+/// In French, the toolkit's own texts (standard buttons, file choosers) come from Qt's French
+/// catalogue where the system has one. Answers whether it was installed.
+bool InstallToolkitCatalogue(std::unique_ptr<QTranslator>& installed);
+
+/// Preferences/Language: English shows checked for "CodLang" 1033, French for any other value.
+[[nodiscard]] bool IsLanguageChecked(int entryLanguage, int setting);
+/// Choosing the entry of a language: "CodLang" becomes that language. Answers true when it
+/// changed, and the user is then told it applies at the next start.
+bool ChooseNextLanguage(int& setting, int entryLanguage);

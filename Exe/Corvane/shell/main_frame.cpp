@@ -11,6 +11,7 @@
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 #include "shell/board_binding.h"
+#include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -63,8 +65,32 @@ void CMainFrame::CreateMenus() {
     QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
     preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
                            &CMainFrame::OnCommunicationPort);
+    CreateLanguageMenu(*preferences);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::CreateLanguageMenu(QMenu& preferences) {
+    struct Entry {
+        int language;
+        int text;
+    };
+    static constexpr Entry kEntries[] = {{kEnglishLanguage, ShellText::MenuEnglish},
+                                         {kFrenchLanguage, ShellText::MenuFrench}};
+    QMenu* menu = preferences.addMenu(LoadResString(ShellText::MenuLanguage));
+    for (const Entry& entry : kEntries) {
+        QAction* action = menu->addAction(LoadResString(entry.text));
+        action->setCheckable(true);
+        action->setData(entry.language);
+        connect(action, &QAction::triggered, this, [this, language = entry.language] {
+            if (ChooseNextLanguage(m_document.Settings().language, language))
+                ShowBox(LoadResString(ShellText::LanguageAtNextStart), Box::IconInformation);
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (QAction* action : menu->actions())
+            action->setChecked(IsLanguageChecked(action->data().toInt(), m_document.Settings().language));
+    });
 }
 
 void CMainFrame::CreateStatusBar() {

@@ -16,6 +16,7 @@
 class CCorvDoc;
 class MessageReceiver;
 class QLabel;
+class QMenu;
 class QSplitter;
 class ViewsSeam;
 class BoardBinding;
@@ -45,6 +46,8 @@ protected:
 private:
     void CreateStatusBar();
     void CreateMenus();
+    /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
+    void CreateLanguageMenu(QMenu& preferences);
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();

@@ -22,6 +22,12 @@ constexpr StringEntry kTexts[] = {
     {ShellText::UsbCanButton, "USB-CAN"},
     {ShellText::UsbFtdiButton, "USB-FTDI"},
     {ShellText::MenuCommunicationPort, "Communication port"},
+    {ShellText::MenuLanguage, "Language"},
+    {ShellText::MenuEnglish, "English"},
+    {ShellText::MenuFrench, "French"},
+    {ShellText::LanguageAtNextStart,
+     "The selected language will be used at the next Corvane startup\n(Le langage choisi sera utilisé dès le "
+     "prochain démarrage de Corvane)"},
     {ShellText::PortChangeRefused,
      "Impossible to change a communication port during a connection,\nDisconnect your PC and run Corvane "
      "again"},

@@ -20,6 +20,10 @@ inline constexpr int UsbPorts = 117;
 inline constexpr int UsbCanButton = 118;
 inline constexpr int UsbFtdiButton = 119;
 inline constexpr int MenuCommunicationPort = 32796;
+inline constexpr int MenuLanguage = 120;
+inline constexpr int MenuEnglish = 32803;
+inline constexpr int MenuFrench = 32804;
+inline constexpr int LanguageAtNextStart = 19034;
 
 inline constexpr int CorvNet = 16800;
 inline constexpr int Inactive = 19030;

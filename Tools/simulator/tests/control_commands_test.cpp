@@ -28,6 +28,11 @@ TEST(ControlCommands, SwitchFaultsAndStates) {
              return m.Faults().onRequest[UsrId(0x0100)].code == 0x0602 &&
                     m.Faults().onRequest[UsrId(0x0100)].count == 6;
          }},
+        {"machine 33 lose 0 32 2", [&] { return m.Faults().lostRequests[32] == 2; }},
+        {"machine 33 mute IDLE_TARGET on", [&] { return m.Faults().unanswered.count(UsrId(0x0101)) == 1; }},
+        {"machine 33 badecho RPM_LIMIT", [&] { return m.Faults().wrongEchoes[UsrId(0x0100)] == 1; }},
+        {"machine 33 badsum 100", [&] { return m.Faults().wrongSums == 100; }},
+        {"machine 33 mute IDLE_TARGET off", [&] { return m.Faults().unanswered.empty(); }},
         {"machine 33 identity 77", [&] { return m.HeartbeatObject() == 0x704D; }},
         {"machine 33 blank on", [&] { return m.StateCode() == MachineState::ApplicationMissing; }},
         {"machine 33 power off", [&] { return !m.PoweredOn(); }},
@@ -51,6 +56,7 @@ TEST(ControlCommands, SwitchFaultsAndStates) {
         EXPECT_TRUE(c.holds()) << c.command;
     }
     for (const char* bad : {"machine 99 drop 1", "machine 33 drop x", "machine 33 fault NOPE 0602",
+                            "machine 33 lose 4 32", "machine 33 mute NOPE on", "machine 33 mute RPM_LIMIT",
                             "adapter status 100", "pc 20 on", "flood 0 1", "launch"}) {
         EXPECT_FALSE(RunCommand(sim, bad).ok) << bad;
     }

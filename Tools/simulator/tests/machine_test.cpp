@@ -146,6 +146,42 @@ TEST_F(OneMachineBus, FrameFaultsHitTheNextAnswers) {
     EXPECT_TRUE(pc.On(33, ObjectType::Usr, 0x0100).empty()) << "dropped";
 }
 
+TEST_F(OneMachineBus, TargetedFaultsLoseARequestMuteAReadOrMisEchoAWrite) {
+    const uint32_t limit = UsrId(0x0100);  // RPM_LIMIT, 7000
+    const auto exchange = [&](const CanFrame& request) {
+        pc.Clear();
+        pc.Send(request);
+        sim.Advance(5);
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& f : pc.On(33, ObjectType::Usr, 0x0100)) out.push_back(pc.BytesOf(f));
+        return out;
+    };
+    const CanFrame write7001 = CanFrame::Data(33, ObjectType::Usr, 0x0100, {0x59, 0x1B}, true);
+    const CanFrame write7002 = CanFrame::Data(33, ObjectType::Usr, 0x0100, {0x5A, 0x1B}, true);
+    const CanFrame read = CanFrame::Remote(33, ObjectType::Usr, 0x0100, 1);
+
+    machine.Faults().lostRequests[limit] = 1;
+    EXPECT_TRUE(exchange(write7001).empty()) << "the first write never arrives";
+    EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 7000);
+    EXPECT_THAT(exchange(write7001), ElementsAre(Bytes({0x59, 0x1B}))) << "the next one does";
+
+    pc.Read(33, ObjectType::Usr, 0x0100, 5);  // a stream every 20 ms
+    sim.Advance(1);
+    machine.Faults().unanswered.insert(limit);
+    EXPECT_TRUE(exchange(read).empty()) << "no answer, no fault, the stream is silent";
+    EXPECT_TRUE(Faults().empty());
+    EXPECT_THAT(exchange(write7002), ElementsAre(Bytes({0x5A, 0x1B}))) << "writes are still served";
+    pc.Read(33, ObjectType::Usr, 0x0100, 0);
+    sim.Advance(1);
+    machine.Faults().unanswered.clear();
+
+    machine.Faults().wrongEchoes[limit] = 1;
+    EXPECT_THAT(exchange(write7001), ElementsAre(Bytes({0xA6, 0x1B})));
+    EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 7002) << "a wrongly echoed write is not taken";
+    EXPECT_THAT(exchange(write7001), ElementsAre(Bytes({0x59, 0x1B})));
+    EXPECT_EQ(machine.Object("RPM_LIMIT")->Word(), 7001);
+}
+
 TEST_F(OneMachineBus, SilenceAndPowerStopEverything) {
     machine.Faults().silent = true;
     sim.Advance(500);

@@ -53,6 +53,23 @@ TEST_F(MirrorTransfers, TextReadEndsWithItsNulAndTheSum) {
                                       Bytes({0x04, 0x00, 0x00, 0x00, 0x00}), Bytes({0x1A, 0x01})));
 }
 
+TEST_F(MirrorTransfers, AWrongSumEndsOnlyTheReadsAskedFor) {
+    machine.Faults().wrongSums = 1;
+    OpenRead(SysObject::ReadOpenSys, SysObject::Calendar);
+    OpenRead(SysObject::ReadOpenSys, SysObject::SystemExtra);
+    OpenRead(SysObject::ReadOpenSys, SysObject::SystemExtra);
+    EXPECT_THAT(OnWord(), ElementsAre(Bytes({0x00, 0x00, 0x0A, 0x00, 0xDD, 0x07, 0x07, 0x04}),
+                                      Bytes({0x06, 0x00, 0x09, 0x05, 0x1E, 0x00}), Bytes({0x2C, 0x01}),
+                                      Bytes({0x00, 0x00}), Bytes({0x00, 0x00})));
+}
+
+TEST_F(MirrorTransfers, AnUnansweredObjectIgnoresItsReadOpenings) {
+    machine.Faults().unanswered.insert(SysId(SysObject::Calendar));
+    OpenRead(SysObject::ReadOpenSys, SysObject::Calendar);
+    EXPECT_TRUE(OnWord().empty());
+    EXPECT_TRUE(Faults().empty());
+}
+
 TEST_F(MirrorTransfers, EmptyListIsItsSumAlone) {
     OpenRead(SysObject::ReadOpenSys, SysObject::SystemExtra);
     EXPECT_THAT(OnWord(), ElementsAre(Bytes({0x00, 0x00})));

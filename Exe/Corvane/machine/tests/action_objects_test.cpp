@@ -118,6 +118,52 @@ TEST_F(Online, ItemsInAndOutOfAPagesDialogs) {
     EXPECT_EQ(Send(REQ_DLG_REMOVE_ITEM, "VARS", limitOut), ACT_NOT_NOW);
 }
 
+TEST_F(Online, AnItemJoinsADialogWhereItIsToldAndOnlyOnce) {
+    const uint32_t rpm = 0x10010, limit = 0x10011, pressure = 0x30005;
+    const CCorvDlgDlg& vars = *machine->FindDlg(machine->GetDlgId("VARS"));
+    struct Case {
+        uint32_t item;
+        int32_t position;
+        std::vector<uint32_t> after;
+    };
+    const Case cases[] = {
+        {pressure, 1, {rpm, pressure, limit}},
+        {limit, 0, {rpm, pressure, limit}},  // listed already: left where it is
+    };
+    for (const Case& c : cases) {
+        Buffer add = Buffer::Pair(static_cast<int32_t>(c.item), c.position);
+        EXPECT_EQ(Send(REQ_DLG_ADD_ITEM, "VARS", add), ACT_DONE);
+        EXPECT_EQ(vars.Items(), c.after);
+    }
+    const auto& pages = machine->FindDat(pressure)->Supervisors(SupervisionList::Pages);
+    EXPECT_EQ(pages, std::vector<int>{machine->GetSupId("PAGE")}) << "the page shows it now";
+}
+
+TEST_F(Online, DialogRequestsLookUpTheItemOrTheDescriptorFirstAsTheirCodeSays) {
+    struct Case {
+        uint32_t code;
+        const char* dialog;
+        uint32_t item;
+        int32_t result;
+    };
+    const uint32_t unknown = 0x1FFFF, rpm = 0x10010;
+    const Case cases[] = {
+        {REQ_DLG_ITEM_STATE, "NOSUCH", unknown, ACT_NO_OBJECT},
+        {REQ_DLG_ITEM_STATE, "VARS", unknown, ACT_NOT_ACCEPTABLE},
+        {REQ_DLG_ADD_ITEM, "NOSUCH", unknown, ACT_NOT_ACCEPTABLE},
+        {REQ_DLG_ADD_ITEM, "NOSUCH", rpm, ACT_NO_OBJECT},
+        {REQ_DLG_REMOVE_ITEM, "NOSUCH", unknown, ACT_NOT_ACCEPTABLE},
+        {REQ_DLG_REMOVE_ITEM, "NOSUCH", rpm, ACT_NO_OBJECT},
+    };
+    for (const Case& c : cases) {
+        Buffer buffer = c.code == REQ_DLG_ADD_ITEM ? Buffer::Pair(static_cast<int32_t>(c.item), 0)
+                                                   : Buffer::Int(static_cast<int32_t>(c.item));
+        const int32_t size = buffer.b.size;
+        EXPECT_EQ(Send(c.code, c.dialog, buffer), c.result) << std::hex << c.code << " " << c.dialog;
+        EXPECT_EQ(buffer.b.size, size) << "a refused request leaves the buffer as it was";
+    }
+}
+
 TEST_F(Online, DataItemFacts) {
     EXPECT_EQ(Ask(REQ_DAT_ID, "LIMIT").Int(), 0x10011);
     EXPECT_EQ(Ask(REQ_DAT_KIND, "LIMIT").Int(), 0);

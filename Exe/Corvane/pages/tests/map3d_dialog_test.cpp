@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -62,6 +63,34 @@ TEST_F(View3D, ARightClickGivesAWireFrame) {
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view->Control(), &right);
     EXPECT_FALSE(view->Control().Scene().Series()[Map3DScene::SurfaceSeries].filled);
+}
+
+TEST_F(View3D, AClickOrAPassingMouseGivesTheKeyboardBackToThePage) {
+    QWidget frame;
+    auto* page = new QLineEdit(&frame);
+    QApplication::setActiveWindow(&frame);
+    page->setFocus();
+    ASSERT_EQ(frame.focusWidget(), page);
+    QPointer<CCorvMap3DDialog> front = new CCorvMap3DDialog(QStringLiteral("machine"), *map, -1, -1, &frame);
+    map->Link3DView(front);
+    ASSERT_TRUE(front->Open());
+
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+    };
+    const Case cases[] = {{QEvent::MouseButtonRelease, Qt::LeftButton}, {QEvent::MouseMove, Qt::NoButton}};
+    for (const Case& c : cases) {
+        // The user has brought the view to the front.
+        QApplication::setActiveWindow(front);
+        front->Control().setFocus();
+        ASSERT_TRUE(front->Control().hasFocus());
+        QMouseEvent mouse(c.type, QPointF(5, 5), QPointF(5, 5), c.button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&front->Control(), &mouse);
+        EXPECT_FALSE(front->Control().hasFocus()) << c.type;
+        EXPECT_EQ(frame.focusWidget(), page) << c.type;
+    }
+    delete front.data();
 }
 
 TEST_F(View3D, AnImageItCannotDrawOrTheEndOfTheMapClosesIt) {

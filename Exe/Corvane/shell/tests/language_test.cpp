@@ -28,3 +28,33 @@ TEST(Language, FrenchWithoutItsCatalogueStaysEnglishSilently) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 }  // namespace
+
+namespace {
+TEST(LanguageMenu, EnglishIsCheckedOnlyForEnglishAndFrenchForEveryOtherSetting) {
+    struct Case {
+        int setting;
+        bool englishChecked;
+        bool frenchChecked;
+    };
+    for (const Case c : {Case{1033, true, false}, Case{1036, false, true}, Case{1031, false, true}}) {
+        EXPECT_EQ(IsLanguageChecked(1033, c.setting), c.englishChecked) << c.setting;
+        EXPECT_EQ(IsLanguageChecked(1036, c.setting), c.frenchChecked) << c.setting;
+    }
+}
+
+TEST(LanguageMenu, ChoosingALanguageSetsItAndOnlyAChangeIsAnnounced) {
+    struct Case {
+        int setting;
+        int chosen;
+        bool announced;
+        int after;
+    };
+    for (const Case c :
+         {Case{1031, 1036, true, 1036}, Case{1033, 1036, true, 1036}, Case{1036, 1033, true, 1033},
+          Case{1036, 1036, false, 1036}, Case{1033, 1033, false, 1033}}) {
+        int setting = c.setting;
+        EXPECT_EQ(ChooseNextLanguage(setting, c.chosen), c.announced) << c.setting << " -> " << c.chosen;
+        EXPECT_EQ(setting, c.after);
+    }
+}
+}  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTranslator>
+#include <cstdlib>
+
+#include "Tests/support/clipped_texts.h"
 
 namespace {
 UpdatePackage Package(int language, const char* file, const char* comment = "") {
@@ -150,4 +155,23 @@ TEST(UpdateDialog, AnotherTabFillsTheChoiceAgain) {
 TEST(UpdateDialog, RunsOnlyWithSomethingToShow) {
     EXPECT_FALSE(RunUpdateDialog(Offer({})));
 }
+// The French catalogue beside the program translates the whole dialog, and no text is cut.
+TEST(UpdateDialog, InFrenchEveryTextIsShownWhole) {
+    const char* bin = std::getenv("CORVANE_BIN_DIR");
+    QTranslator french;
+    ASSERT_TRUE(french.load(QString::fromLocal8Bit(bin ? bin : ".") + QStringLiteral("/CorvaneFRA.qm")));
+    QCoreApplication::installTranslator(&french);
+    QStringList texts, clipped;
+    {
+        Dialog dialog(
+            Offer({Record("", {Package(1036, "corvane-9.exe", "Notes"), Package(1033, "en.exe")})}, 1036));
+        texts = WindowTexts(dialog.window);
+        clipped = ClippedTexts(dialog.window);
+    }
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(texts.first(), QStringLiteral("MISES A JOUR DE CORVANE TROUVEES"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Quitter pour installer"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('|').toStdString();
+}
+
 }  // namespace
