@@ -1,7 +1,7 @@
 // The scopes' hot paths:
 //  - One sample of an eight-channel scope: every channel's raw value read, stored in its ring,
 //    normalised and handed to the data set and the trace. It runs at every 5 ms tick while a
-//    scope fills its first screen. Target: 10 us.
+//    scope fills its first screen, with eight live texts to keep. Target: 20 us, 0.4 % of a tick.
 //  - A history file of four eight-channel scopes of 3000 samples each, deciphered, walked and
 //    checked record by record against the scopes' channels. Target: 5 ms.
 
@@ -67,7 +67,7 @@ int IgnoreScroll(DkGraph, int, float*, float*) {
     return 1;
 }
 
-void ScopeSample_8Channels_Target10us(benchmark::State& state) {
+void ScopeSample_8Channels_Target20us(benchmark::State& state) {
     ScopeApp();
     RTContext context;
     CkInitContext(&context);
@@ -95,7 +95,7 @@ void ScopeSample_8Channels_Target10us(benchmark::State& state) {
     KillRTPage(1);
     RTCleanup(&context);
 }
-BENCHMARK(ScopeSample_8Channels_Target10us);
+BENCHMARK(ScopeSample_8Channels_Target20us);
 
 void ScopeHistoryFile_Read4x8Channels3000Samples_Target5ms(benchmark::State& state) {
     const CipherKey key = *CipherKey::FromText("Corvane-Halver-1");

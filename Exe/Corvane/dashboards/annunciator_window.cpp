@@ -17,7 +17,9 @@ void SetFont(CkGraph* graph, int id, int points) {
         std::strncpy(object->font.face, "Arial", sizeof object->font.face - 1);
         object->font.points = points;
         object->font.weight = kBold;
-        CkRedrawObject(graph, id);
+        // A plain text is measured again with its new font at the next paint.
+        if (object->type == kCkKindText) object->rect = QRect();
+        CkInvalidateAll(graph);
     }
 }
 
@@ -75,7 +77,7 @@ void CCorvAnnunDialog::BuildGraphs(CkPage& page) {
     SetFont(g, WRGetAnnUnits(g, m_panel, 0), 2 * points / 3);
     m_tag = WRGetAnnTag(g, m_panel, 0);
     SetFont(g, m_tag, 3 * points / 4);
-    if (CkObject* tag = CkObjectById(g, m_tag)) tag->SetText(GetGaugeTitle());
+    ReplaceText(g, m_tag, GetGaugeTitle());
     CkRedrawObject(g, m_panel);
     RecordValueText(g, m_value, 0);
     const int pending = TakePending();
@@ -85,8 +87,7 @@ void CCorvAnnunDialog::BuildGraphs(CkPage& page) {
 
 void CCorvAnnunDialog::RefreshTitle() {
     if (m_graph == nullptr) return;
-    if (CkObject* tag = CkObjectById(m_graph, m_tag)) tag->SetText(GetGaugeTitle());
-    CkRedrawObject(m_graph, m_tag);
+    ReplaceText(m_graph, m_tag, GetGaugeTitle());
 }
 
 void CCorvAnnunDialog::RequestRedraw() {

@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] CkGraph* Graph() const { return m_graph; }
     [[nodiscard]] int ValueObject() const { return m_value; }
+    [[nodiscard]] int PanelObject() const { return m_panel; }
 
 protected:
     [[nodiscard]] QSize InitialClientSize() const override;

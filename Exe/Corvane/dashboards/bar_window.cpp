@@ -81,7 +81,8 @@ void CCorvBargrDialog::BuildGraphs(CkPage& page) {
     CkSetWorld(g, 0.0, 1.0, 0.0, 1.0);
     const int labels = std::max(2, d.firstCount);
     // The axis along the bar carries no graduation; the other one the NBET labels.
-    CkCreateAxis(g, !layout.graduatedHorizontal, 0.0, 1.0, 1.0, 0.0);
+    const int plain = CkCreateAxis(g, !layout.graduatedHorizontal, 0.0, 1.0, 1.0, 0.0);
+    if (CkAxis* axis = CkAxisById(g, plain)) axis->labelsShown = 0;
     m_axis = CkCreateAxis(g, layout.graduatedHorizontal, 0.0, 1.0, 1.0 / (labels - 1), 0.0);
     if (CkAxis* axis = CkAxisById(g, m_axis)) axis->minorTicks = d.secondCount;
     FillLabels();
@@ -135,8 +136,7 @@ void CCorvBargrDialog::AfterPush(float x, std::optional<int32_t> /*raw*/) {
 
 void CCorvBargrDialog::RefreshTitle() {
     if (ValueGraph() == nullptr) return;
-    if (CkObject* title = CkObjectById(m_graph, m_title)) title->SetText(GetGaugeTitle());
-    CkRedrawObject(m_graph, m_title);
+    ReplaceText(m_graph, m_title, GetGaugeTitle());
 }
 
 void CCorvBargrDialog::RequestRedraw() {

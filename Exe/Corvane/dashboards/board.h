@@ -13,6 +13,7 @@
 
 #include "dashboards/board_host.h"
 #include "dashboards/gauge_kinds.h"
+#include "dashboards/gauge_window.h"
 #include "machine/machine_board.h"
 #include "pages/tree_board.h"
 

@@ -18,9 +18,11 @@ constexpr const char* kNewNames[kGroupKindCount] = {"Pannel_%1", "BarGraph_%1", 
 
 void CCorvBoard::CreateDefaultDashboard() {
     DefaultDashboardFacts facts;
+    // The dashboard is made as the data go online, before any value was read: an item counts
+    // when it could be shown; its gauges appear once its value is valid.
     facts.find = [this](const std::string& name) -> std::optional<StandardItem> {
         const CCorvDatDat* item = m_machine.FindDatByName(name);
-        if (item == nullptr || !IsDisplayableItem(m_machine, *item)) return std::nullopt;
+        if (item == nullptr || !item->IsShown() || !IsDisplayableItemId(item->DataId())) return std::nullopt;
         const auto* numeric = dynamic_cast<const CCorvDatNum*>(item);
         if (numeric == nullptr) return std::nullopt;
         return StandardItem{item->Name(), numeric->RawMinimum(), numeric->RawMaximum()};

@@ -31,6 +31,10 @@ constexpr StringEntry kTexts[] = {
      "THE MAXIMUM NUMBER OF GRAPHS IN CORVANE HAS BEEN EXCEEDED.\nSo that this graph can be displayed, you "
      "must "
      "delete another graph or close a Tuneware owning a Dashboard."},
+    {BoardText::DashboardIncompleteMessage,
+     "THE MAXIMUM NUMBER OF GRAPHS IN CORVANE HAS BEEN EXCEEDED.\nThe DashBoard cannot be completely "
+     "displayed.\nClose a "
+     "Tuneware owning a Dashboard, or delete some graphs on any DashBoard."},
     {BoardText::ResetPosition, "Reset graph position"},
     {BoardText::ModifyGraph, "Modify the graph"},
     {BoardText::DeleteTheGraph, "Delete the graph"},

@@ -21,6 +21,8 @@ inline constexpr int DeleteDashboard = 19242;
 inline constexpr int ReplaceDashboard = 19243;
 inline constexpr int NoAutomaticGraph = 19244;
 inline constexpr int GraphBudgetExceeded = 19255;
+/// Shown by the machine when its board keeps pending gauges after loading.
+inline constexpr int DashboardIncompleteMessage = 19256;
 // The gauge menu.
 inline constexpr int ResetPosition = 17020;
 inline constexpr int ModifyGraph = 17021;

@@ -239,7 +239,6 @@ void CCorvGaugeWindow::ResetPosition() {
     m_correcting = false;
     m_lastGeometry = geometry();
     m_definition.rect = {};
-    if (frameGeometry().topLeft() == target) m_resetTarget.reset();
 }
 
 void CCorvGaugeWindow::showEvent(QShowEvent* event) {
@@ -292,10 +291,11 @@ void CCorvGaugeWindow::resizeEvent(QResizeEvent* event) {
 void CCorvGaugeWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (m_resetTarget) {
-        // A late move of the reset must not bring the forgotten place back.
-        if (frameGeometry().topLeft() == *m_resetTarget) m_resetTarget.reset();
+        // The moves of the reset, which the window system may report late, must not bring the
+        // forgotten place back; a move elsewhere is the user's again.
         m_lastGeometry = geometry();
-        return;
+        if (frameGeometry().topLeft() == *m_resetTarget) return;
+        m_resetTarget.reset();
     }
     if (!m_correcting) m_lastGeometry = geometry();
     StoreWindowRect();

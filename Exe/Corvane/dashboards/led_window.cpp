@@ -156,8 +156,7 @@ void CCorvLedgrDialog::AfterPush(float x, std::optional<int32_t> raw) {
 
 void CCorvLedgrDialog::RefreshTitle() {
     if (ValueGraph() == nullptr) return;
-    if (CkObject* title = CkObjectById(m_text, m_title)) title->SetText(GetGaugeTitle());
-    CkRedrawObject(m_text, m_title);
+    ReplaceText(m_text, m_title, GetGaugeTitle());
 }
 
 void CCorvLedgrDialog::RequestRedraw() {

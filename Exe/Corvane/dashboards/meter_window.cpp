@@ -87,8 +87,7 @@ void CCorvMeterDialog::BuildGraphs(CkPage& page) {
 
 void CCorvMeterDialog::RefreshTitle() {
     if (ValueGraph() == nullptr) return;
-    if (CkObject* title = CkObjectById(m_graph, m_title)) title->SetText(GetGaugeTitle());
-    CkRedrawObject(m_graph, m_title);
+    ReplaceText(m_graph, m_title, GetGaugeTitle());
 }
 
 void CCorvMeterDialog::RequestRedraw() {

@@ -51,6 +51,16 @@ int32_t NearestRaw(float x, int low, int range, int32_t rawMin, int32_t rawMax) 
     return static_cast<int32_t>(raw);
 }
 
+void ReplaceText(CkGraph* graph, int id, const QString& text) {
+    CkObject* object = graph != nullptr ? CkObjectById(graph, id) : nullptr;
+    if (object == nullptr) return;
+    object->SetText(text);
+    // The old place was measured for the old text: the whole graph is painted again, where the
+    // object measures itself anew.
+    object->rect = QRect();
+    CkInvalidateAll(graph);
+}
+
 int LibraryColour(int32_t rgb) {
     return kExactColourFlag | (rgb & kRgbMask);
 }

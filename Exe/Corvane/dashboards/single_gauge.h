@@ -35,6 +35,9 @@ enum class AlarmState { Low = -1, Normal = 0, High = 1 };
 /// maximum wins when the limits are crossed).
 [[nodiscard]] int32_t NearestRaw(float x, int low, int range, int32_t rawMin, int32_t rawMax);
 
+/// Gives a text object of the graph a new text; it is laid out again at the next paint.
+void ReplaceText(CkGraph* graph, int id, const QString& text);
+
 /// A colour of the definition (0x00BBGGRR) as the gauge library takes it: the exact colour,
 /// never read as a palette index.
 [[nodiscard]] int LibraryColour(int32_t rgb);

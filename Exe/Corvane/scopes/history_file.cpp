@@ -47,9 +47,10 @@ std::optional<int> ReadRecord(std::span<const uint8_t> bytes, const std::vector<
             (channel > 0 && count != out.samples.front().size())) {
             return ScopeText::HistoryDamaged;
         }
+        const std::span<const uint8_t> bytes = reader.Bytes(2 * static_cast<size_t>(count));
         std::vector<uint16_t>& samples = out.samples.emplace_back(count);
-        for (uint16_t& sample : samples) {
-            sample = reader.U16();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
         }
     }
     if (!reader.AtEnd()) {

@@ -33,6 +33,7 @@ constexpr int kPushButton = 0;
 constexpr double kNoCursor = -1e30;
 constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
 constexpr int kBold = 700;
+constexpr int kSmallestLegendPoints = 7;
 constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
 
 int RoundAway(double x) {
@@ -136,6 +137,16 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
 void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
     RTContext* context = CkCurrent();
     const CkFont plain = context != nullptr ? context->font : CkFont{};
+    if (context != nullptr && !layout.largeTexts) {
+        // A small window leaves little room to the read-outs: their font shrinks until a value
+        // of four digits and a point fits before the title.
+        const int width = CkGraphSize(m_graph).width();
+        const double room = (layout.legend[0].title.x() - layout.legend[0].readOut.x()) * width;
+        while (context->font.points > kSmallestLegendPoints &&
+               QFontMetrics(CkQFont(context->font)).horizontalAdvance(QStringLiteral("0000.")) > room) {
+            --context->font.points;
+        }
+    }
     if (context != nullptr && layout.largeTexts) {
         // The library's default text height for a graph of this size, enlarged.
         const QSize size = CkGraphSize(m_graph);
@@ -158,7 +169,8 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         CkShowObject(m_graph, legend.marker, false);
         legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
         if (CkObject* readOut = CkObjectById(m_graph, legend.readOut)) {
-            readOut->SetColour(ColourArgument(colour));
+            // Dark on the grey page, however light the curve: the marker beside it has the colour.
+            readOut->SetColour(kTitleColour);
         }
         CkShowObject(m_graph, legend.readOut, false);
         legend.readOutAt = place.readOut;

@@ -72,6 +72,7 @@ void CCorvScopeWindow::DropGraph() {
         UnregisterGraphHandler(m_ckGraph);
         m_ckGraph = nullptr;
     }
+    m_graphWindow = nullptr;
     m_graph.reset();
 }
 
@@ -103,6 +104,7 @@ void CCorvScopeWindow::BuildGraphs(CkPage& page) {
     }
     DropGraph();
     m_ckGraph = graph;
+    m_graphWindow = graph->window;
     AttachGraph(graph);
     RegisterGraphHandler(graph, this);
     std::vector<CkColour> colours;
@@ -254,31 +256,26 @@ int CCorvScopeWindow::OnScrollChange(int control, float newPosition, float oldPo
 }
 
 bool CCorvScopeWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (HasGraph() && m_ckGraph->window == watched) {
-        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-        const bool left =
-            mouse != nullptr && (mouse->button() == Qt::LeftButton || (mouse->buttons() & Qt::LeftButton));
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                if (left && m_graph->CursorPress(mouse->position().toPoint())) {
-                    return true;
-                }
-                break;
-            case QEvent::MouseMove:
-                if (m_graph->CursorDragging()) {
-                    m_graph->CursorMove(mouse->position().toPoint());
-                    return true;
-                }
-                break;
-            case QEvent::MouseButtonRelease:
-                if (m_graph->CursorDragging()) {
-                    m_graph->CursorRelease();
-                    Board().Host().FocusMainWindow();
-                    return true;
-                }
-                break;
-            default:
-                break;
+    // Only the mouse on the graph's own window moves the cursor; a window that is going away
+    // sends other events, and then the graph may be gone already.
+    const QEvent::Type type = event->type();
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (mouse && HasGraph() && m_graphWindow != nullptr && watched == m_graphWindow) {
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        const QPoint at = press->position().toPoint();
+        if (type == QEvent::MouseButtonPress) {
+            if (press->button() == Qt::LeftButton && m_graph->CursorPress(at)) {
+                return true;
+            }
+        } else if (m_graph->CursorDragging()) {
+            if (type == QEvent::MouseMove) {
+                m_graph->CursorMove(at);
+            } else {
+                m_graph->CursorRelease();
+                Board().Host().FocusMainWindow();
+            }
+            return true;
         }
     }
     return CCorvGaugeWindow::eventFilter(watched, event);

@@ -18,6 +18,7 @@
 #include "scopes/scope_graph.h"
 #include "scopes/scope_recorder.h"
 
+#include <QPointer>
 #include <memory>
 
 class CCorvScopeWindow final : public CCorvGaugeWindow, public GraphControlHandler {
@@ -85,4 +86,5 @@ private:
     std::unique_ptr<KpDynData> m_dataSet;
     std::unique_ptr<ScopeGraph> m_graph;
     CkGraph* m_ckGraph = nullptr;
+    QPointer<QWidget> m_graphWindow;  ///< the graph's window, whose mouse moves the cursor
 };

@@ -9,6 +9,7 @@
 #include "scopes/scope_window.h"
 #include "scopes/scope_windows.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace scopestest {
@@ -59,6 +60,8 @@ struct BoardOfMachine {
     }
     ~BoardOfMachine() {
         board.reset();
+        // The ended windows go with the event loop's deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         machine.reset();
     }
     /// A new open scope, its graph built as its first paint would.
