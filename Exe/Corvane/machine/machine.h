@@ -352,6 +352,7 @@ private:
     uint32_t m_dataStageTime = 0;
     uint32_t m_framesReceived = 0;
     bool m_domainRecheck = false;  ///< a held connection waits for its domain
+    bool m_choiceAwaitsHardware = false;  ///< the default TuneWare waits for the hardware id
 
     ConnectionWatchdog m_watchdog;
     IdentifierChange m_identifierChange;

@@ -10,6 +10,7 @@
 
 class CCorvDoc;
 class CCorvMac;
+struct MachineParts;
 class MessageReceiver;
 class ViewsSeam;
 class QWidget;
@@ -18,6 +19,8 @@ class BoardBinding final : public BoardHost {
 public:
     BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* mainWindow, QWidget* view);
     ~BoardBinding() override;
+    /// A machine's dashboard and teeth-test board, added to the parts the frame makes for it.
+    void AddParts(CCorvMac& machine, MachineParts& parts);
     BoardBinding(const BoardBinding&) = delete;
     BoardBinding& operator=(const BoardBinding&) = delete;
 

@@ -148,7 +148,24 @@ MachineSettings CCorvDoc::GetMachineSettings() const {
     settings.createGraph = m_settings.createGraph != 0;
     settings.durationAsAngle = m_settings.showInjectionAsAngle != 0;
     settings.richnessAsLambda = m_settings.reciprocalLambda != 0;
+    settings.advancedConfirmation = m_settings.loadTunewareAdvanced != 0;
     return settings;
+}
+
+void CCorvDoc::RequestBaseTuneware(int slot, int request) {
+    Post(UM_OPEN_TWR, static_cast<uintptr_t>(slot), request);
+}
+
+void CCorvDoc::SetShowSecure(bool on) {
+    m_settings.showSecure = on ? 1 : 0;
+    if (on) return;
+    m_machines.ForEach([](CCorvMac& machine) {
+        if (SecurityReportWindow* report = machine.Windows().securityReport.get()) report->Hide();
+    });
+}
+
+void CCorvDoc::SetAdvancedConfirmation(bool advanced) {
+    m_settings.loadTunewareAdvanced = advanced ? 1 : 0;
 }
 
 bool CCorvDoc::SendFrame(const MachineRequestFrame& frame) {

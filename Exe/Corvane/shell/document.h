@@ -155,6 +155,9 @@ public:
     }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
+    void RequestBaseTuneware(int slot, int request) override;
+    void SetShowSecure(bool on) override;
+    void SetAdvancedConfirmation(bool advanced) override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
         return m_makeParts ? m_makeParts(machine) : MachineParts{};
     }

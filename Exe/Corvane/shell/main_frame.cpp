@@ -1,6 +1,8 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
+#include "machine/windows/machine_window_parts.h"
+
 #include "Platform/Module.h"
 #include "Platform/PostedMessages.h"
 #include "Platform/Profile.h"
@@ -8,9 +10,9 @@
 #include "Platform/StringTable.h"
 #include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
+#include "shell/board_binding.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
-#include "shell/board_binding.h"
 #include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
@@ -51,12 +53,20 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     m_driver.OpenDriver();
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
+    // Every machine gets its windows and its tuning store, whose questions this frame parents,
+    // its dashboard and its teeth-test board.
+    m_document.SetPartsMaker([this](CCorvMac& machine) {
+        MachineParts parts = MakeMachineWindowParts(machine, this);
+        if (m_boards) m_boards->AddParts(machine, parts);
+        return parts;
+    });
 }
 
 CMainFrame::~CMainFrame() {
     Shutdown();
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
+    m_document.SetPartsMaker(nullptr);
 }
 
 void CMainFrame::CreateMenus() {
