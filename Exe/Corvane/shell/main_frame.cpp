@@ -24,7 +24,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+
 #include <QStatusBar>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -132,7 +134,8 @@ void CMainFrame::CreateClient() {
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kTreeWidth, kPaneHeight * 8});
+    const int charWidth = m_views->TreeWidget()->fontMetrics().averageCharWidth();
+    m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
     m_scopeWindows = std::make_unique<ScopeWindows>();

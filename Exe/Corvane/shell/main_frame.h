@@ -25,7 +25,10 @@ class ScopeWindows;
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
+    /// The tree pane's width in pixels of the 8-point system font the layout was drawn for,
+    /// whose characters average 5 pixels; on screen it grows with the font actually used.
     static constexpr int kTreeWidth = 220;
+    static constexpr int kDesignCharWidth = 5;
     static constexpr int kPaneHeight = 100;
 
     explicit CMainFrame(CCorvDoc& document);
