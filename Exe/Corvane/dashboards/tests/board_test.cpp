@@ -6,6 +6,7 @@
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_menu.h"
 #include "dashboards/led_window.h"
 #include "dashboards/meter_window.h"
 
@@ -272,6 +273,27 @@ TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
     EXPECT_EQ(Board().ElementText(0, 0), "C");
     EXPECT_EQ(Board().ElementText(0, 1), "B");
     boardHost.editors = nullptr;
+}
+
+TEST_F(ConnectedBoard, ExportingWhileTwoMachinesAreOnlineAsksForTheTarget) {
+    Connect();
+    const int element = First<CCorvAnnunDialog>()->ElementIndex();
+    const size_t before = Windows().size();
+    struct Case {
+        int choice;  // the menu's answer: 0 cancels, 101 the second machine listed
+        bool exported;
+        size_t windows;
+    };
+    for (const Case& c : {Case{0, false, before}, Case{101, true, before + 1}}) {
+        ScriptedPrompts menu;
+        menu.menuChoices = {c.choice};
+        const ScriptedPrompts::Scope scope(menu);
+        EXPECT_EQ(ExportGauge(Board(), element, {&Board(), &Board()}), c.exported) << c.choice;
+        ASSERT_EQ(menu.menusShown.size(), 1u) << c.choice;
+        ASSERT_EQ(menu.menusShown.front().size(), 2u) << c.choice;
+        EXPECT_EQ(menu.menusShown.front().front().text, machine->GetName()) << c.choice;
+        EXPECT_EQ(Windows().size(), c.windows) << c.choice;
+    }
 }
 
 /// A gauge whose TuneWare is closed while its editor is open is not added.
