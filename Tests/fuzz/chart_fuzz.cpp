@@ -31,7 +31,10 @@ ChartWorld& World() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Kept for the whole process and never destroyed: the font caches it owns stay reachable,
+    // so the leak check at exit reports only what the inputs left behind.
+    static QApplication* const app = new QApplication(*argc, *argv);
+    (void)app;
     World();
     return 0;
 }

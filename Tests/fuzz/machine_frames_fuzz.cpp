@@ -4,8 +4,11 @@
 //   flags | ticks to run afterwards (0..3) | 8 data bytes.
 #include "online_machine.h"
 
+#include "machine/state_bits.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -16,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::OnlineMachine seat;
     if (!seat.WritePackage(fuzzing::kOnlineBody)) return 0;
     seat.Connect();
+    // Without its TuneWare open and its data online the machine would see only a part of what
+    // frames can reach: the seat itself is broken, which must not pass for a clean run.
+    constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
+    if (!seat.machine->HasOpenTuneware() || (seat.machine->StateWord() & kOnline) != kOnline) std::abort();
     for (size_t at = 0; at + kFrameBytes <= size; at += kFrameBytes) {
         const uint8_t* in = data + at;
         MachineRequestFrame frame{};
