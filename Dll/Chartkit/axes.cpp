@@ -3,6 +3,7 @@
 #include "internal.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,10 @@ int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
     } else if (hi != lo) {
         f = (v - lo) / (hi - lo);
     }
-    const double d = f * extent;
+    // A value far off the axis (or an axis of no extent) still lands on a pixel: beyond any
+    // window, but a number an int can hold.
+    constexpr double kFarOff = 1e6;
+    const double d = std::isfinite(f) ? std::clamp(f * extent, -kFarOff, kFarOff) : 0.0;
     return horizontal ? graph.plot.left() + static_cast<int>(d) : graph.plot.bottom() - static_cast<int>(d);
 }
 
@@ -43,18 +47,27 @@ int DecimalsOf(double step) {
     }
     return 6;
 }
+
+/// A tick count worked out in floating point, as an int within the ticks ever drawn (a count
+/// too large for any int draws the most). A count that is no number leaves only the two ends.
+int TickCountOf(double count) {
+    if (std::isnan(count)) {
+        return 2;
+    }
+    return static_cast<int>(std::clamp(count, -double{kMaxTicks}, double{kMaxTicks}));
+}
 }  // namespace
 
 void CkAxis::Recount() {
     labelPrecision = DecimalsOf(step);
     if (step <= 0.0 || logarithmic != 0) {
         tickCount = logarithmic != 0 && minimum > 0 && maximum > 0
-                        ? static_cast<int>(std::floor(std::log10(maximum / minimum) + 1e-9)) + 1
+                        ? TickCountOf(std::floor(std::log10(maximum / minimum) + 1e-9) + 1)
                         : 2;
         return;
     }
     const double span = std::fabs(maximum - minimum);
-    tickCount = std::min(kMaxTicks, static_cast<int>(std::floor(span / step + 1e-6)) + 1);
+    tickCount = TickCountOf(std::floor(span / step + 1e-6) + 1);
     firstTick = std::min(minimum, maximum);
 }
 

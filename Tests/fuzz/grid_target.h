@@ -14,9 +14,8 @@ namespace fuzzing {
 template <typename Kind>
 void RunGridTarget(const uint8_t* data, size_t size, const char* suffix) {
     if (size == 0) return;
-    constexpr int kTypes[] = {ValueType::Flag,   ValueType::Unsign, ValueType::Sign,
-                              ValueType::Coeff0, ValueType::Phase,  ValueType::Bool,
-                              ValueType::Dltrel, ValueType::CoeffF};
+    constexpr int kTypes[] = {ValueType::Flag,  ValueType::Unsign, ValueType::Sign,   ValueType::Coeff0,
+                              ValueType::Phase, ValueType::Bool,   ValueType::Dltrel, ValueType::CoeffF};
     MultiValueDeclaration declared;
     declared.type = kTypes[data[0] & 7];
     declared.msi = (data[0] >> 3) & 1;

@@ -27,9 +27,8 @@ inline void ShowEveryCell(CCorvDatMab& map) {
 
 template <typename Kind>
 void LoadInto(uint8_t choice, const QString& path, MapLoad load) {
-    constexpr int kTypes[] = {ValueType::Unsign, ValueType::Sign,  ValueType::Phase,
-                              ValueType::Coeff0 + 1, ValueType::CoeffF, ValueType::Dltrel,
-                              ValueType::Flag, ValueType::Bool};
+    constexpr int kTypes[] = {ValueType::Unsign, ValueType::Sign,   ValueType::Phase, ValueType::Coeff0 + 1,
+                              ValueType::CoeffF, ValueType::Dltrel, ValueType::Flag,  ValueType::Bool};
     MapSpec spec;
     spec.type = kTypes[(choice >> 2) & 7];
     spec.lineScaleType = kTypes[(choice >> 3) & 7];
@@ -51,9 +50,15 @@ inline void RunMapTarget(const uint8_t* data, size_t size, const char* suffix, M
     const QString path = InputFile(data + 1, size - 1, QString::fromLatin1(suffix));
     switch (data[0] & 3) {
         case 0:
-        case 1: LoadInto<CCorvDatMap>(data[0], path, load); break;
-        case 2: LoadInto<CCorvDatMai>(data[0], path, load); break;
-        default: LoadInto<CCorvDatMal>(data[0], path, load); break;
+        case 1:
+            LoadInto<CCorvDatMap>(data[0], path, load);
+            break;
+        case 2:
+            LoadInto<CCorvDatMai>(data[0], path, load);
+            break;
+        default:
+            LoadInto<CCorvDatMal>(data[0], path, load);
+            break;
     }
 }
 

@@ -23,14 +23,15 @@ void ReadAs(const RegisterSyntax& syntax, RegisterRole role) {
     const auto items = ReadData(syntax, context, error);
     if (!items) return;
     (void)ReadInterface(syntax, context, ActionNames(*libraries), error);
-    (void)ReadBoard(syntax, context.languageCount, [](std::string_view name) { return name.size() % 2 == 0; },
-                    error);
+    (void)ReadBoard(
+        syntax, context.languageCount, [](std::string_view name) { return name.size() % 2 == 0; }, error);
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterError error;
-    const auto syntax = ParseRegisterSyntax(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto syntax =
+        ParseRegisterSyntax(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!syntax) return 0;
     ReadAs(*syntax, RegisterRole::Machine);
     ReadAs(*syntax, RegisterRole::TuneWare);
