@@ -16,6 +16,11 @@ bool Reversed(double a, double b) {
     return b < a;
 }
 
+/// The minor ticks the axis draws between two major ones, whatever a caller stored.
+int MinorTicksOf(const CkAxis& axis) {
+    return std::clamp(axis.minorTicks, 0, ck::kMostMinorTicks);
+}
+
 int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
     const double lo = axis.minimum;
     const double hi = axis.maximum;
@@ -73,7 +78,7 @@ void CkAxis::Recount() {
 
 std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) const {
     std::vector<int> positions;
-    const int parts = withMinor ? minorTicks + 1 : 1;
+    const int parts = withMinor ? MinorTicksOf(*this) + 1 : 1;
     if (logarithmic != 0 && minimum > 0 && maximum > 0) {
         const double lo = std::min(minimum, maximum);
         const double hi = std::max(minimum, maximum);
@@ -97,7 +102,7 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
     const double start =
         sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
-    const int count = (tickCount - 1) * parts + 1;
+    const int count = std::min(tickCount - 1, kMaxTicks) * parts + 1;
     for (int i = 0; i < count && i < kMaxTicks; ++i) {
         const double v = start + sign * i * step / parts;
         positions.push_back(AxisDevice(graph, *this, v));
@@ -112,7 +117,7 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     if (majorGrid != 0 || minorGrid != 0) {
         const std::vector<int> all = TickPositions(graph, true);
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool major = minorTicks == 0 || i % static_cast<std::size_t>(minorTicks + 1) == 0;
+            const bool major = i % static_cast<std::size_t>(MinorTicksOf(*this) + 1) == 0;
             if ((major && majorGrid == 0) || (!major && minorGrid == 0)) {
                 continue;
             }

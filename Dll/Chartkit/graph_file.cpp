@@ -200,7 +200,7 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
             if (CkAxis* axis = CkAxisById(graph, id)) {
                 axis->subtype = subtype;
                 axis->firstTick = first;
-                axis->minorTicks = minor;
+                axis->minorTicks = std::clamp<int>(minor, 0, ck::kMostMinorTicks);
                 axis->tickPosition = position;
                 axis->logarithmic = log;
                 axis->timeUnits = units;

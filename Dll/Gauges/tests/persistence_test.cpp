@@ -241,6 +241,25 @@ TEST_F(Persistence, NumbersThatAreNoRangeRestoreNothingAndAHugeAxisDrawsAtMostIt
     restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
     ASSERT_TRUE(Restore(huge, restored));
     EXPECT_FALSE(CkRenderGraph(restored).isNull());
+
+    // Minor ticks (at 132 in the axis record) beyond what the axis dialog offers are limited.
+    struct Minor {
+        qint32 saved;
+        int restored;
+    };
+    for (const Minor m : {Minor{-1, 0}, Minor{1767983943, 20}, Minor{4, 4}}) {
+        QByteArray minor = good;
+        Poke(minor, 132, m.saved);
+        CkDeleteGraph(restored);
+        restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
+        ASSERT_TRUE(Restore(minor, restored)) << m.saved;
+        const CkAxis* restoredAxis = nullptr;
+        for (int object = 1; object <= restored->objectCount && restoredAxis == nullptr; ++object)
+            restoredAxis = CkAxisById(restored, object);
+        ASSERT_NE(restoredAxis, nullptr) << m.saved;
+        EXPECT_EQ(restoredAxis->minorTicks, m.restored) << m.saved;
+        EXPECT_FALSE(CkRenderGraph(restored).isNull()) << m.saved;
+    }
 }
 
 TEST_F(Persistence, EveryScrollingKindRestoresAsItWasSaved) {
