@@ -423,6 +423,7 @@ bool CCorvDatMab::SetWord(int index, int64_t raw) {
     word = static_cast<uint16_t>(raw);
     if (static_cast<size_t>(index) < m_marks.size()) m_marks[static_cast<size_t>(index)] |= kChangedMark;
     m_state = (m_state & ~FromMachine) | SetLocally;
+    m_changed = true;  // an edit not yet stored in the TuneWare
     return true;
 }
 

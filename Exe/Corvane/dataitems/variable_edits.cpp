@@ -117,6 +117,7 @@ bool CCorvDatVar::FinishEdit(int64_t value, bool statusChanged) {
     m_value = n;
     m_received = n;
     m_state = (m_state & ~FromMachine) | SetLocally | ValueChanged | DisplayStale;
+    m_changed = true;  // an edit not yet stored in the TuneWare
     m_changedRange = GetRange();
     NotifyValue(true);
     NotifyStatusChange(statusChanged);

@@ -103,6 +103,7 @@ bool WordGridItem::Step(int level, bool multiply) {
         return false;
     }
     m_state = (m_state & ~FromMachine) | SetLocally | ValueChanged | DisplayStale;
+    m_changed = true;  // an edit not yet stored in the TuneWare
     m_changedRange = range;
     OnImageTaken();
     NotifyValue(true);

@@ -368,6 +368,10 @@ void CCorvMac::OnSystemPageFrame(const MachineRequestFrame& frame) {
 
 void CCorvMac::ConfirmTableA(uint32_t bit) {
     m_confirmations |= bit;
+    if ((bit & SystemObject::HardwareBit) != 0 && m_choiceAwaitsHardware) {
+        m_choiceAwaitsHardware = false;
+        m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
+    }
     if ((m_confirmations & m_requiredA) != m_requiredA) return;
     SetState(MachineState::SystemObjectsAConfirmed);
     const std::string domain = ItemText(SystemObject::DomainId);

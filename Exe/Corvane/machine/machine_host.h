@@ -21,11 +21,12 @@ class MachineViews;
 
 /// The document settings a machine reads.
 struct MachineSettings {
-    bool showSecure = true;         ///< "ShowSecure": data-security warnings
-    bool openLastTuneware = true;   ///< "OpenLastTwr": a machine opens its default TuneWare
-    bool createGraph = true;        ///< "CreateGraph": an empty dashboard gets default gauges
-    bool durationAsAngle = true;    ///< "TIDispTyp"
-    bool richnessAsLambda = false;  ///< "LamDispTyp"
+    bool showSecure = true;             ///< "ShowSecure": data-security warnings
+    bool openLastTuneware = true;       ///< "OpenLastTwr": a machine opens its default TuneWare
+    bool createGraph = true;            ///< "CreateGraph": an empty dashboard gets default gauges
+    bool durationAsAngle = true;        ///< "TIDispTyp"
+    bool richnessAsLambda = false;      ///< "LamDispTyp"
+    bool advancedConfirmation = false;  ///< "LoadTwrAdv": the data-access confirmation lists every entry
 };
 
 /// What other folders build for one machine; any part may be missing.
@@ -80,8 +81,18 @@ public:
     virtual void DataOnlineChanged() {}
     /// The document's budget of gauge windows is not spent.
     [[nodiscard]] virtual bool GraphBudgetLeft() const { return false; }
+    /// Posts the TuneWare job message (start, pace, end) of slot to the document's queue.
+    virtual void PostTunewareJob(int /*slot*/, int /*command*/) {}
     /// The tree and tab view; null when there are none.
     [[nodiscard]] virtual MachineViews* Views() { return nullptr; }
     /// The windows, boards and tuning store of a machine being initialised.
     [[nodiscard]] virtual MachineParts CreateParts(CCorvMac& /*machine*/) { return {}; }
+    /// Queues the hand-over of a refused TuneWare to the generic machine of slot 0, which asks for
+    /// a base TuneWare (UM_OPEN_TWR; request 1 repair, 2 upgrade).
+    virtual void RequestBaseTuneware(int /*slot*/, int /*request*/) {}
+    /// The user switched the data-security warnings on or off ("ShowSecure"); every machine's
+    /// security report follows.
+    virtual void SetShowSecure(bool /*on*/) {}
+    /// The user chose which data-access confirmation opens first (kept as "LoadTwrAdv").
+    virtual void SetAdvancedConfirmation(bool /*advanced*/) {}
 };

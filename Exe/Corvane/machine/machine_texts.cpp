@@ -49,6 +49,16 @@ constexpr StringEntry kTexts[] = {
      "(used size: "},
     {MachineText::AvailableSize, "  available size: "},
     {MachineText::Proceed, "PROCEED ?"},
+    {MachineText::NotUsableImpossible,
+     "THIS TUNEWARE CANNOT BE USED\nSome data are not usable\nImpossible to complete"},
+    {MachineText::BaseProtectionNotOptimum,
+     "THE BASE TUNEWARE THAT YOU HAVE SELECTED FOR THE MONITORED TUNEWARE UPDATE CANNOT BE USED\nIt's data "
+     "protection level is not optimum.\nDo you want to continue the update and select another base Tuneware "
+     "?"},
+    {MachineText::BaseDataNotCorrect,
+     "THE BASE TUNEWARE THAT YOU HAVE SELECTED FOR THE MONITORED TUNEWARE UPDATE CANNOT BE USED\nSome data "
+     "are "
+     "not correct.\nDo you want to continue the update and select another base Tuneware ?"},
 };
 const StringTableRegistration registration{kTexts};
 }  // namespace

@@ -40,4 +40,9 @@ inline constexpr int CannotSaveBeforeImport = 16472;
 inline constexpr int DataTooBig = 16473;
 inline constexpr int AvailableSize = 16474;
 inline constexpr int Proceed = 17133;
+
+// The data protection of a TuneWare about to be used (16440 is the action requests' text).
+inline constexpr int NotUsableImpossible = 16451;
+inline constexpr int BaseProtectionNotOptimum = 16456;
+inline constexpr int BaseDataNotCorrect = 16457;
 }  // namespace MachineText

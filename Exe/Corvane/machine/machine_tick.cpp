@@ -60,6 +60,7 @@ void CCorvMac::LoseConnection() {
     if (m_parts.windows.reset) m_parts.windows.reset->RequestMachineReset(kNoStateCode);
     if (m_stateCode == kNoStateCode || m_stateCode == MachineCode::Programming) return;
     m_stateCode = kNoStateCode;
+    m_choiceAwaitsHardware = false;
     ReleaseMirrorWords();
     SetStatusText(NoConnectionText());
     m_host.PostMachineState(m_slot, StateArgument::ConnectionLost);

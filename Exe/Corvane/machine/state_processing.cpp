@@ -8,6 +8,7 @@
 #include "machine/machine_texts.h"
 #include "machine/machine_views.h"
 #include "machine/state_bits.h"
+#include "machine/system_objects.h"
 #include "tuneware/corv_twr.h"
 #include "tuneware/tuneware_texts.h"
 
@@ -119,6 +120,14 @@ void CCorvMac::TellTeethTestOnline() {
 }
 
 void CCorvMac::ChooseTuneware() {
+    if (m_defaultTunewarePending && !IsGeneric() && (m_confirmations & SystemObject::HardwareBit) == 0) {
+        // The default TuneWare's variant is chosen by the machine's hardware id: opening it
+        // before the id is read would refuse it for good. The answer of the id brings the
+        // choice back (ConfirmTableA).
+        m_choiceAwaitsHardware = true;
+        return;
+    }
+    m_choiceAwaitsHardware = false;
     OperationScope scope(*this);
     if ((m_state & MachineState::InterfaceGateMask) == MachineState::InterfaceGateOpen &&
         ApplyInterface() == 0) {

@@ -23,6 +23,7 @@ inline constexpr uint32_t CalendarId = 8192;
 
 inline constexpr uint32_t DomainBit = 0x1;
 inline constexpr uint32_t PossessorBit = 0x2;
+inline constexpr uint32_t HardwareBit = 0x4;
 inline constexpr uint32_t SystemFirmwareBit = 0x8;
 inline constexpr uint32_t UnlockBit = 0x80;
 inline constexpr uint32_t ApplicationSoftwareBit = 0x200;

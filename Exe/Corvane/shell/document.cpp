@@ -148,7 +148,24 @@ MachineSettings CCorvDoc::GetMachineSettings() const {
     settings.createGraph = m_settings.createGraph != 0;
     settings.durationAsAngle = m_settings.showInjectionAsAngle != 0;
     settings.richnessAsLambda = m_settings.reciprocalLambda != 0;
+    settings.advancedConfirmation = m_settings.loadTunewareAdvanced != 0;
     return settings;
+}
+
+void CCorvDoc::RequestBaseTuneware(int slot, int request) {
+    Post(UM_OPEN_TWR, static_cast<uintptr_t>(slot), request);
+}
+
+void CCorvDoc::SetShowSecure(bool on) {
+    m_settings.showSecure = on ? 1 : 0;
+    if (on) return;
+    m_machines.ForEach([](CCorvMac& machine) {
+        if (SecurityReportWindow* report = machine.Windows().securityReport.get()) report->Hide();
+    });
+}
+
+void CCorvDoc::SetAdvancedConfirmation(bool advanced) {
+    m_settings.loadTunewareAdvanced = advanced ? 1 : 0;
 }
 
 bool CCorvDoc::SendFrame(const MachineRequestFrame& frame) {
@@ -161,6 +178,10 @@ void CCorvDoc::MachineAdded(const CCorvMac& machine) {
 
 void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
     if (m_views != nullptr) m_views->SetMachineStatus(machine.Slot(), machine.GetStatusText());
+}
+
+void CCorvDoc::PostTunewareJob(int slot, int command) {
+    Post(UM_PERIODIC_A, static_cast<uintptr_t>(slot), command);
 }
 
 void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
@@ -177,8 +198,15 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
             break;
+        case UM_PERIODIC_A:
+            m_tunewareJob.OnMessage(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
+                                    m_now);
+            break;
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
+            break;
+        case UM_GAUGE_MENU:
+            if (m_gaugeMenu) m_gaugeMenu(SlotOf(message.wParam), static_cast<int>(message.lParam));
             break;
         case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {

@@ -19,11 +19,16 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class ViewsSeam;
+class BoardBinding;
+class ScopeWindows;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
+    /// The tree pane's width in pixels of the 8-point system font the layout was drawn for,
+    /// whose characters average 5 pixels; on screen it grows with the font actually used.
     static constexpr int kTreeWidth = 220;
+    static constexpr int kDesignCharWidth = 5;
     static constexpr int kPaneHeight = 100;
 
     explicit CMainFrame(CCorvDoc& document);
@@ -39,18 +44,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateStatusBar();
     void CreateMenus();
     /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
-    void CreateLanguageMenu(QMenu& preferences);
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();
     void ShowAbout();
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
+    void ApplyCursorColours(int engine, int modification);
     void Shutdown();
 
     CCorvDoc& m_document;
@@ -58,6 +64,11 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
+    std::unique_ptr<class CorvPreferences> m_preferences;
+    std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
+    std::unique_ptr<ScopeWindows> m_scopeWindows;  ///< outlives the boards that make scopes with it
+    std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };

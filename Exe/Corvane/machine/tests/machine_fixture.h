@@ -30,6 +30,7 @@ public:
     QStringList openTitles;
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<QString> saveFiles;
     std::function<void()> whileOpen;
 
     Answer Box(const QString& text, int style, const QString& = {}) override {
@@ -51,7 +52,12 @@ public:
         files.pop_front();
         return file;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&) override {
+        if (saveFiles.empty()) return {};
+        QString file = saveFiles.front();
+        saveFiles.pop_front();
+        return file;
+    }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
 };
@@ -142,6 +148,10 @@ public:
     WindowLog windows;
     bool acceptProtection = true;
     std::function<std::unique_ptr<TuningStore>(CCorvMac&)> makeStore;
+    /// When set, makes the machine's parts instead of the recording fakes.
+    std::function<MachineParts(CCorvMac&)> makeParts;
+    std::vector<std::pair<int, int>> baseRequests;  ///< {slot, request} handed to slot 0
+    std::vector<bool> showSecureSet;
     std::vector<QString> statuses;
     int dataOnlineChanges = 0;
 
@@ -176,7 +186,14 @@ public:
     }
     void SetDefaultTwr(int station, const QString& path) override { defaults[station] = path; }
     void DataOnlineChanged() override { ++dataOnlineChanges; }
+    void RequestBaseTuneware(int slot, int request) override { baseRequests.emplace_back(slot, request); }
+    void SetShowSecure(bool on) override {
+        settings.showSecure = on;
+        showSecureSet.push_back(on);
+    }
+    void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
     MachineParts CreateParts(CCorvMac& machine) override {
+        if (makeParts) return makeParts(machine);
         MachineParts parts;
         parts.windows.reset = std::make_unique<FakeResetWindow>(windows);
         parts.windows.frames = std::make_unique<FakeFramesWindow>(windows);

@@ -262,3 +262,25 @@ TEST_F(RunningDocument, FrameMessagesReachTheirTargetsAndOthersAreIgnored) {
     doc.Attach(&driver, nullptr, nullptr);
 }
 }  // namespace
+
+namespace {
+TEST(DocumentSettings, TheAdvancedConfirmationAndTheSecurityWarningsChosenOutliveTheProgram) {
+    StartFolder folder;
+    {
+        CCorvDoc doc(folder.Path());
+        EXPECT_FALSE(doc.GetMachineSettings().advancedConfirmation);
+        EXPECT_TRUE(doc.GetMachineSettings().showSecure);
+        doc.SetAdvancedConfirmation(true);
+        doc.SetShowSecure(false);
+    }
+    {
+        CCorvDoc restarted(folder.Path());
+        EXPECT_TRUE(restarted.GetMachineSettings().advancedConfirmation) << "\"Advanced >>\" is remembered";
+        EXPECT_FALSE(restarted.GetMachineSettings().showSecure);
+        restarted.SetAdvancedConfirmation(false);
+        restarted.SetShowSecure(true);
+    }
+    CCorvDoc again(folder.Path());
+    EXPECT_FALSE(again.GetMachineSettings().advancedConfirmation);
+}
+}  // namespace
