@@ -360,6 +360,14 @@ QStringList ColourNames() {
     return names;
 }
 
+void SelectColour(DkWindow window, int id, int colourIndex) {
+    Select(window, id, std::clamp(colourIndex, -1, kCkPaletteSize - 1) + 1);
+}
+
+int SelectedColour(DkWindow window, int id) {
+    return Selection(window, id) - 1;
+}
+
 void ShowColour(DkWindow window, DkColour colour) {
     SetScroll(window, kFirstColourBar, static_cast<int>(colour & 0xFF));
     SetScroll(window, kFirstColourBar + 1, static_cast<int>((colour >> 8) & 0xFF));

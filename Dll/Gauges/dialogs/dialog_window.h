@@ -85,6 +85,9 @@ void SetLabel(DkWindow window, int id, const QString& text);
 void EndDialog(DkWindow window, int result);
 /// The colour names of a colour list: "None" first, then Chartkit's palette.
 QStringList ColourNames();
+/// Selects a palette index (-1: "None") in a list of colour names, and reads it back.
+void SelectColour(DkWindow window, int id, int colourIndex);
+int SelectedColour(DkWindow window, int id);
 /// The RGB scroll bars 1250..1252 and the sample 1090 for a colour; the colour they show.
 void ShowColour(DkWindow window, DkColour colour);
 DkColour ShownColour(DkWindow window);

@@ -65,7 +65,7 @@ MeterCopy g_meter;
 MeterCopy* g_background = nullptr;
 
 void ShowNeedle(DkWindow w, const MeterCopy& c) {
-    Select(w, kNeedleColour, std::clamp(c.colours[c.channel], -1, kCkPaletteSize - 1) + 1);
+    SelectColour(w, kNeedleColour, c.colours[c.channel]);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ extern "C" DK_API intptr_t MeterDlgProc(DkWindow w, int message, intptr_t wParam
         SetItems(w, kChannel, m->dataSet != nullptr ? TraceNames(*m->dataSet, needles) : QStringList());
         SetItems(w, kNeedleColour, ColourNames());
         SetItems(w, kArcBackground, ColourNames());
-        Select(w, kArcBackground, std::clamp(c.arcBackground, -1, kCkPaletteSize - 1) + 1);
+        SelectColour(w, kArcBackground, c.arcBackground);
         Enable(w, kArcBackground, m->subtype != kRound);
         if (m->subtype == kPie) {
             SetLabel(w, kArcBackground, QStringLiteral("Pie Background Color"));
@@ -240,10 +240,10 @@ extern "C" DK_API intptr_t MeterDlgProc(DkWindow w, int message, intptr_t wParam
             ShowNeedle(w, c);
             break;
         case kNeedleColour:
-            c.colours[c.channel] = Selection(w, kNeedleColour) - 1;
+            c.colours[c.channel] = SelectedColour(w, kNeedleColour);
             break;
         case kArcBackground:
-            c.arcBackground = Selection(w, kArcBackground) - 1;
+            c.arcBackground = SelectedColour(w, kArcBackground);
             break;
         case kBackground:
             g_background = &c;

@@ -66,7 +66,7 @@ void ShowBox(DkWindow w, const TextCopy& c) {
     Check(w, kBorder, c.frameFlag != 0);
     Enable(w, kBorderAttributes, c.frameFlag != 0);
     SetItems(w, kBoxColour, ColourNames());
-    Select(w, kBoxColour, std::clamp(c.background, -1, kCkPaletteSize - 1) + 1);
+    SelectColour(w, kBoxColour, c.background);
 }
 
 // The box's edits: moving keeps the size, width and height move the far edges.
@@ -93,7 +93,7 @@ bool BoxCommand(DkWindow w, TextCopy& c, int id) {
             LineAttributes(w, &c.framePen);
             return true;
         case kBoxColour:
-            c.background = Selection(w, kBoxColour) - 1;
+            c.background = SelectedColour(w, kBoxColour);
             return true;
         case kTextParameters:
             TextAttributes(w, &c.font);
@@ -184,7 +184,7 @@ extern "C" DK_API intptr_t AlarmTextDlgProc(DkWindow w, int message, intptr_t wP
         ShowBox(w, c);
         for (int k = 0; k < kAlarmColours; ++k) {
             SetItems(w, kFirstStateColour + k, ColourNames());
-            Select(w, kFirstStateColour + k, std::clamp(c.colours[k], -1, kCkPaletteSize - 1) + 1);
+            SelectColour(w, kFirstStateColour + k, c.colours[k]);
         }
         return 1;
     }
@@ -199,7 +199,7 @@ extern "C" DK_API intptr_t AlarmTextDlgProc(DkWindow w, int message, intptr_t wP
     } else if (id == kCancel) {
         g_alarmTextBusy.Leave(w, kCancel);
     } else if (id >= kFirstStateColour && id < kFirstStateColour + kAlarmColours) {
-        c.colours[id - kFirstStateColour] = Selection(w, id) - 1;
+        c.colours[id - kFirstStateColour] = SelectedColour(w, id);
     } else if (id == kAlarmButton) {
         auto* text = static_cast<AlarmText*>(c.object);
         AlarmAttributes(w, text->dataSet, text->channel);
@@ -223,8 +223,7 @@ extern "C" DK_API intptr_t MessageDlgProc(DkWindow w, int message, intptr_t wPar
         for (int i = 0; i < kMessageEntries; ++i) {
             SetText(w, kFirstMessageText + i, QString::fromLatin1(c.entries[i].text));
             SetItems(w, kFirstMessageColour + i, ColourNames());
-            Select(w, kFirstMessageColour + i,
-                   std::clamp(c.entries[i].colourIndex, -1, kCkPaletteSize - 1) + 1);
+            SelectColour(w, kFirstMessageColour + i, c.entries[i].colourIndex);
             const bool used = i < m->count && c.entries[i].text[0] != '\0';
             Enable(w, kFirstMessageText + i, used);
             Enable(w, kFirstMessageColour + i, used);
@@ -251,7 +250,7 @@ extern "C" DK_API intptr_t MessageDlgProc(DkWindow w, int message, intptr_t wPar
         CopyText(c.entries[id - kFirstMessageText].text,
                  Text(w, id).left(kMessageLimit).toLatin1().constData());
     } else if (id >= kFirstMessageColour && id < kFirstMessageColour + kMessageEntries) {
-        c.entries[id - kFirstMessageColour].colourIndex = Selection(w, id) - 1;
+        c.entries[id - kFirstMessageColour].colourIndex = SelectedColour(w, id);
     } else if (id == kAlarmButton) {
         AlarmAttributes(w, c.object->dataSet, -1);
     } else if (id != kWidth && id != kHeight) {

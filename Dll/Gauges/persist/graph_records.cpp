@@ -52,10 +52,6 @@ enum BarOffset : int {
     kBarLineMode = 52,
 };
 
-int CurrentSet() {
-    return Restoring().current;
-}
-
 // The seven per-channel arrays: colour index, style and width of each channel's line, then
 // plot kind, plot size (twice) and plot parameter.
 struct ChannelArrays {

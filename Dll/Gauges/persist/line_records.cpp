@@ -38,10 +38,6 @@ constexpr int kLabelsFont = 16, kLabelsAxis = 80, kLabelsPosition = 84, kLabelsF
               kLabelsSeconds = 208;
 constexpr int kLabelsTextWidth = 84;
 
-int CurrentSet() {
-    return Restoring().current;
-}
-
 }  // namespace
 
 bool SaveAlarmLines(QIODevice* file, CkGraph& graph, DynObject& object) {
@@ -160,17 +156,12 @@ int RestoreDynGrid(QIODevice* file, CkGraph& graph, int length) {
     }
     const CkLine majorPen{in->Int(kGridMajorStyle), in->Int(kGridMajorWidth), in->Int(kGridMajorColour)};
     const CkLine minorPen{in->Int(kGridMinorStyle), in->Int(kGridMinorWidth), in->Int(kGridMinorColour)};
-    RTContext* context = CkCurrent();
-    const CkLine current = context != nullptr ? context->line : CkLine{};
-    if (context != nullptr) {
-        context->line = major ? majorPen : minorPen;
-    }
-    const int id =
-        WRDynGrid(&graph, RestoredObject(graph, saved),
-                  major && minor ? kBothGrids : (major ? kMajorGrid : kMinorGrid), in->Int(kGridPeriod));
-    if (context != nullptr) {
-        context->line = current;
-    }
+    const int id = [&] {
+        const CurrentLine pen(major ? majorPen : minorPen);
+        return WRDynGrid(&graph, RestoredObject(graph, saved),
+                         major && minor ? kBothGrids : (major ? kMajorGrid : kMinorGrid),
+                         in->Int(kGridPeriod));
+    }();
     if (auto* grid = FindAs<DynGrid>(&graph, id, DK_DYN_GRID)) {
         grid->minorPen = minorPen;
     }
@@ -210,10 +201,7 @@ int RestoreTimeLabels(QIODevice* file, CkGraph& graph, int length) {
     if (!in) {
         return Unreadable(file);
     }
-    const CkFont font = in->Font(kLabelsFont);
-    if (CkCurrent() != nullptr) {
-        CkCurrent()->font = font;
-    }
+    MakeFontCurrent(in->Font(kLabelsFont));
     // The axis gets a new id on restore: the saved number is translated.
     const int id = WRLabelTimeAxis(
         &graph, RestoredObject(graph, in->Int(kLabelsAxis)), in->Int(kLabelsPosition), in->Int(kLabelsFormat),

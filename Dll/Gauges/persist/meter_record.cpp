@@ -130,50 +130,47 @@ int RestoreMeter(QIODevice* file, CkGraph& graph, int length) {
         return Unreadable(file);
     }
     colours.resize(kMaxColourWords, 0);
-    RTContext* context = CkCurrent();
-    const CkLine line = context != nullptr ? context->line : CkLine{};
-    if (context != nullptr) {
-        context->font = in->Font(kFont);
-        context->line = {in->Int(kTickStyle), in->Int(kTickWidth), in->Int(kTickColour)};
-    }
+    MakeFontCurrent(in->Font(kFont));
     CkGraph* g = &graph;
-    const int set = Restoring().current;
+    const int set = CurrentSet();
     int id = 0;
-    switch (subtype) {
-        case kRound:
-            id = WRSetMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
-                            in->Float(kX), in->Float(kY), in->Float(kDiameter), in->Int(kFrom), in->Int(kTo),
-                            in->Int(kNeedleStyle), colours.data(), in->Float(kTickLength),
-                            in->Float(kTickStep), in->Int(kMinorTicks), in->Int(kTickPosition),
-                            in->Int(kLabelPosition), in->Int(kLabelPrecision), in->Int(kValueTextOn),
-                            in->Int(kValuePrecision), in->Float(kValueOffsetX), in->Float(kValueOffsetY),
-                            in->Int(kDialOutline), in->Int(kUnitsTextOn), in->Float(kUnitsOffsetX),
-                            in->Float(kUnitsOffsetY), in->Int(kBandsOn), in->Float(kBandWidth), zones.data());
-            break;
-        case kPie:
-            id = WRSetPieMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
-                               in->Float(kCentreValue), in->Float(kX), in->Float(kY), in->Float(kDiameter),
-                               in->Int(kFrom), in->Int(kTo), colours[0], colours[1], in->Float(kTickLength),
-                               in->Float(kTickStep), in->Int(kMinorTicks), in->Int(kTickPosition),
-                               in->Int(kLabelPrecision), in->Int(kDialOutline), in->Int(kBandsOn),
-                               in->Float(kBandWidth), zones.data());
-            break;
-        case kArc:
-            id = WRSetArcMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
-                               in->Float(kCentreValue), in->Float(kX), in->Float(kY), in->Float(kDiameter),
-                               in->Int(kFrom), in->Int(kTo), colours[0], colours[1], in->Float(kArcWidth),
-                               in->Float(kTickLength), in->Float(kTickStep), in->Int(kMinorTicks),
-                               in->Int(kTickPosition), in->Int(kLabelPrecision), in->Int(kValueTextOn),
-                               in->Int(kValuePrecision), in->Float(kValueOffsetX), in->Float(kValueOffsetY),
-                               in->Int(kDialOutline), in->Int(kUnitsTextOn), in->Float(kUnitsOffsetX),
-                               in->Float(kUnitsOffsetY), in->Int(kBandsOn), in->Float(kBandWidth),
-                               zones.data());
-            break;
-        default:
-            break;
-    }
-    if (context != nullptr) {
-        context->line = line;
+    {
+        // The ticks are drawn with the context's line while the meter is made.
+        const CurrentLine ticks({in->Int(kTickStyle), in->Int(kTickWidth), in->Int(kTickColour)});
+        switch (subtype) {
+            case kRound:
+                id = WRSetMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
+                                in->Float(kX), in->Float(kY), in->Float(kDiameter), in->Int(kFrom),
+                                in->Int(kTo), in->Int(kNeedleStyle), colours.data(), in->Float(kTickLength),
+                                in->Float(kTickStep), in->Int(kMinorTicks), in->Int(kTickPosition),
+                                in->Int(kLabelPosition), in->Int(kLabelPrecision), in->Int(kValueTextOn),
+                                in->Int(kValuePrecision), in->Float(kValueOffsetX), in->Float(kValueOffsetY),
+                                in->Int(kDialOutline), in->Int(kUnitsTextOn), in->Float(kUnitsOffsetX),
+                                in->Float(kUnitsOffsetY), in->Int(kBandsOn), in->Float(kBandWidth),
+                                zones.data());
+                break;
+            case kPie:
+                id = WRSetPieMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
+                                   in->Float(kCentreValue), in->Float(kX), in->Float(kY),
+                                   in->Float(kDiameter), in->Int(kFrom), in->Int(kTo), colours[0], colours[1],
+                                   in->Float(kTickLength), in->Float(kTickStep), in->Int(kMinorTicks),
+                                   in->Int(kTickPosition), in->Int(kLabelPrecision), in->Int(kDialOutline),
+                                   in->Int(kBandsOn), in->Float(kBandWidth), zones.data());
+                break;
+            case kArc:
+                id = WRSetArcMeter(g, set, in->Int(kChannel), in->Float(kRangeLow), in->Float(kRangeHigh),
+                                   in->Float(kCentreValue), in->Float(kX), in->Float(kY),
+                                   in->Float(kDiameter), in->Int(kFrom), in->Int(kTo), colours[0], colours[1],
+                                   in->Float(kArcWidth), in->Float(kTickLength), in->Float(kTickStep),
+                                   in->Int(kMinorTicks), in->Int(kTickPosition), in->Int(kLabelPrecision),
+                                   in->Int(kValueTextOn), in->Int(kValuePrecision), in->Float(kValueOffsetX),
+                                   in->Float(kValueOffsetY), in->Int(kDialOutline), in->Int(kUnitsTextOn),
+                                   in->Float(kUnitsOffsetX), in->Float(kUnitsOffsetY), in->Int(kBandsOn),
+                                   in->Float(kBandWidth), zones.data());
+                break;
+            default:
+                break;
+        }
     }
     if (id != 0 && (in->Int(kBorderStyle) != 0 || in->Int(kOwnBackground) != 0)) {
         WRSetMeterBorder(g, id, in->Float(kBorder), in->Float(kBorder + 4), in->Float(kBorder + 8),

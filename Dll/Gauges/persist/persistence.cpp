@@ -58,6 +58,36 @@ RestoreState& Restoring() {
     return state;
 }
 
+int CurrentSet() {
+    return Restoring().current;
+}
+
+void MakeFontCurrent(const CkFont& font) {
+    if (RTContext* context = CkCurrent()) {
+        context->font = font;
+    }
+}
+
+CurrentLine::CurrentLine(const CkLine& line) {
+    RTContext* context = CkCurrent();
+    m_kept = context != nullptr ? context->line : CkLine{};
+    if (context != nullptr) {
+        context->line = line;
+    }
+}
+
+CurrentLine::~CurrentLine() {
+    if (RTContext* context = CkCurrent()) {
+        context->line = m_kept;
+    }
+}
+
+KeptFont::KeptFont() : m_kept(CkCurrent() != nullptr ? CkCurrent()->font : CkFont{}) {}
+
+KeptFont::~KeptFont() {
+    MakeFontCurrent(m_kept);
+}
+
 int RestoredObject(const CkGraph& graph, int savedNumber) {
     return savedNumber > 0 ? CkRestoredId(&graph, savedNumber) : 0;
 }
@@ -114,20 +144,12 @@ extern "C" DK_API int RestoreDynObject(void* fileHandle, CkGraph* graph, void* p
         return 0;
     }
     if (type == kLegendRecord) {
-        const CkFont saved = CkCurrent() != nullptr ? CkCurrent()->font : CkFont{};
-        const int id = RestoreLegend(file, *graph, length);
-        if (CkCurrent() != nullptr) {
-            CkCurrent()->font = saved;
-        }
-        return id;
+        const KeptFont font;
+        return RestoreLegend(file, *graph, length);
     }
     if (const Kind* kind = KindOf(type)) {
-        const CkFont saved = CkCurrent() != nullptr ? CkCurrent()->font : CkFont{};
-        const int id = kind->restore(file, *graph, length);
-        if (CkCurrent() != nullptr) {
-            CkCurrent()->font = saved;
-        }
-        return id;
+        const KeptFont font;
+        return kind->restore(file, *graph, length);
     }
     // A record of a kind this library does not know: its fixed part is passed over, so that
     // the records after it are read in step.

@@ -31,6 +31,36 @@ struct RestoreState {
     std::vector<PendingLabels> pendingLabels;
 };
 RestoreState& Restoring();
+/// The data set that the objects being restored bind to (0: none).
+int CurrentSet();
+
+/// Makes a saved font the context's current one, which the text creators read.
+void MakeFontCurrent(const CkFont& font);
+
+/// Makes a saved pen the context's current line for the creators that read it, and gives the
+/// context its own line back at the end of the scope.
+class CurrentLine {
+public:
+    explicit CurrentLine(const CkLine& line);
+    ~CurrentLine();
+    CurrentLine(const CurrentLine&) = delete;
+    CurrentLine& operator=(const CurrentLine&) = delete;
+
+private:
+    CkLine m_kept;
+};
+
+/// Keeps the context's current font across a restore that makes saved fonts current.
+class KeptFont {
+public:
+    KeptFont();
+    ~KeptFont();
+    KeptFont(const KeptFont&) = delete;
+    KeptFont& operator=(const KeptFont&) = delete;
+
+private:
+    CkFont m_kept;
+};
 
 /// The new id of an object saved under a number, 0 when there is none.
 int RestoredObject(const CkGraph& graph, int savedNumber);

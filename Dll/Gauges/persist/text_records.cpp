@@ -66,10 +66,6 @@ enum PanelOffset : int {
 constexpr int kShownWords = 8;
 constexpr int kMaxSavedCells = 1024;
 
-int CurrentSet() {
-    return Restoring().current;
-}
-
 void WritePosition(RecordOut& out, CkGraph& graph, const TextObject& text) {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     CkSavedPosition(&graph, CkSavedNumber(&graph, &text), &x1, &y1, &x2, &y2);
@@ -77,12 +73,6 @@ void WritePosition(RecordOut& out, CkGraph& graph, const TextObject& text) {
     out.Float(kPosition + 4, y1);
     out.Float(kPosition + 8, text.autoWidth != 0 ? 0.0f : x2);
     out.Float(kPosition + 12, text.autoHeight != 0 ? 0.0f : y2);
-}
-
-void MakeFontCurrent(const RecordIn& in, int offset) {
-    if (CkCurrent() != nullptr) {
-        CkCurrent()->font = in.Font(offset);
-    }
 }
 
 }  // namespace
@@ -136,7 +126,7 @@ int RestoreDynText(QIODevice* file, CkGraph& graph, int length) {
         return Unreadable(file);
     }
     colours.resize(kMaxChannels, 0);
-    MakeFontCurrent(*in, kTextFont);
+    MakeFontCurrent(in->Font(kTextFont));
     const float x1 = in->Float(kPosition), y1 = in->Float(kPosition + 4);
     const float x2 = in->Float(kPosition + 8), y2 = in->Float(kPosition + 12);
     int id = 0;
@@ -191,7 +181,7 @@ int RestoreMessage(QIODevice* file, CkGraph& graph, int length) {
         std::copy(text.begin(), text.end(), texts[i]);
         values[i] = in->Int(at + 4);
     }
-    MakeFontCurrent(*in, kMessageFont);
+    MakeFontCurrent(in->Font(kMessageFont));
     const int id = WRSetMessage(&graph, CurrentSet(), in->Int(kFirstBit), in->Float(kAnchorX),
                                 in->Float(kAnchorY), in->Int(kMessageFrame), in->Int(kMessageFrameWidth),
                                 in->Int(kMessageBackground), count, &texts[0][0], values);
@@ -318,10 +308,7 @@ int RestoreLegend(QIODevice* file, CkGraph& graph, int length) {
     for (int i = 0; i < count; ++i) {
         texts[i * kLegendTextRow + kLegendTextRow - 1] = '\0';  // every text ends inside its row
     }
-    CkFont font = in->Font(kLegendFont);
-    if (CkCurrent() != nullptr) {
-        CkCurrent()->font = font;
-    }
+    MakeFontCurrent(in->Font(kLegendFont));
     const int id = WRDynLegendPtr(&graph, in->Float(kLegendPosition), in->Float(kLegendPosition + 4),
                                   in->Float(kLegendPosition + 8), in->Float(kLegendPosition + 12),
                                   in->Int(kLegendStyle1), in->Int(kLegendStyle2), in->Int(kLegendStyle3),

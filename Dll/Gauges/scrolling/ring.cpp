@@ -254,7 +254,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
         rtReportError(kErrRangeTooLarge, kTextAfter, " - WRChangeScrollGraph");
         return 0;
     }
-    scroll->kept = std::clamp(fraction, 0.0f, 1.0f);
+    scroll->kept = KeptFraction(fraction, newStep, span);
     scroll->jump = static_cast<float>((1.0 - scroll->kept) * span);
     scroll->m = static_cast<int>(scroll->kept * (scroll->n - 1) + 0.5f);
     if (scroll->m >= scroll->n - 1) {

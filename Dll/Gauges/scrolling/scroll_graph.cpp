@@ -24,6 +24,10 @@ ScrollGraph* FindScroll(const CkGraph* graph, int id) {
     return FindAs<ScrollGraph>(graph, id, DK_SCROLL_GRAPH);
 }
 
+float KeptFraction(float fraction, double step, double span) {
+    return std::max(0.0f, std::min(fraction, static_cast<float>(1.0 - step / span)));
+}
+
 double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
@@ -48,7 +52,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
     }
     step = sampleStep;
     n = static_cast<int>(count);
-    kept = std::max(0.0f, std::min(keptFraction, static_cast<float>(1.0 - sampleStep / span)));
+    kept = KeptFraction(keptFraction, sampleStep, span);
     // The object's axes: the first axes whose ranges match the graph's world exactly.
     for (int id = 1; id <= graph.objectCount && (xAxisId == 0 || yAxisId == 0); ++id) {
         const CkAxis* axis = CkAxisById(&graph, id);

@@ -173,6 +173,9 @@ protected:
 };
 
 ScrollGraph* FindScroll(const CkGraph* graph, int id);
+/// The kept fraction a graph of this step and time span can hold: within 0..1 - step / span, so
+/// that every jump moves the trace by at least one step.
+float KeptFraction(float fraction, double step, double span);
 /// The data set of a new scrolling graph; reports error 55 with " - name" when there is none.
 DynDataSet* ScrollGraphSet(int setId, const char* name);
 /// The set-up and adoption of a made scrolling graph of any kind; the new id or 0.

@@ -83,7 +83,10 @@ void SweepGraph::Paint(CkGraph& graph, QPainter& painter) {
         }
         PlotTrace(painter, trace, plot);
         if (jumped != 0 && drawn < n) {
-            trace.clear();
+            // The rest of the previous sweep, joined to the newest sample by one segment.
+            if (!trace.empty()) {
+                trace.erase(trace.begin(), trace.end() - 1);
+            }
             for (int p = drawn; p < n; ++p) {
                 trace.push_back(PointAt(p, DeviceValue(p, c)));
             }

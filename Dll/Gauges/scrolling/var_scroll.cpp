@@ -177,7 +177,7 @@ void VarScroll::Rescale(CkGraph& graph, const CkAxis& axis) {
     const double span = TimeSpan();
     if (span > 0) {
         step = static_cast<float>(span / (kVariableRing - 1));
-        kept = std::min(kept, static_cast<float>(1.0 - step / span));
+        kept = KeptFraction(kept, step, span);
         jump = static_cast<float>((1.0 - kept) * span);
     }
     for (int p = 0; p < drawn; ++p) {

@@ -1,10 +1,12 @@
 // The graph variants: sweep graphs, XY graphs, scatter and combination traces, variable-time
-// graphs, the dynamic line graph, dynamic legends with their item layout, the automatic chart.
+// graphs, the dynamic line graph, bar panels, dynamic legends with their item layout, the
+// automatic chart.
 
 #include "fixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -158,6 +160,7 @@ TEST_F(Variants, ASweepStartsAgainFromWhereTheLastOneEnded) {
     EXPECT_TRUE(Near(image, 1, Y(0.8), Bluish)) << "position 0 holds the last sample of the first sweep";
     EXPECT_TRUE(Near(image, 10, (Y(0.8) + Y(0.5)) / 2, Bluish)) << "joined to the first of the new sweep";
     EXPECT_TRUE(Near(image, 200, Y(0.2), Bluish)) << "the first sweep stays ahead of the cursor";
+    EXPECT_TRUE(Near(image, 30, (Y(0.5) + Y(0.2)) / 2, Bluish)) << "and is joined to the newest sample";
     EXPECT_TRUE(Near(image, 20, 10, Reddish)) << "the cursor stands at position 1";
     EXPECT_FALSE(Near(image, 200, 10, Reddish));
 }
@@ -236,6 +239,21 @@ TEST_F(Variants, AVariableTimeGraphKeepingEverythingStillJumps) {
     FeedAll(set, 2, 15, [](int, int c) { return c == 0 ? 0.5f : 1.0f; });
     const QImage image = CkRenderGraph(graph);
     EXPECT_TRUE(Near(image, 396, Y(0.5), Reddish)) << "the newest sample stays at the axis end";
+}
+
+TEST_F(Variants, AVariableTimeGraphChangedToKeepEverythingStillJumps) {
+    const int set = Set(2);
+    const int colours[1] = {12};
+    const int widths[1] = {2};
+    const int id = WRSetVarScroll(graph, set, 0.5f, 1, 0, nullptr, widths, colours);
+    ASSERT_NE(id, 0);
+    float step = 0;
+    WRGetScrollGraphParams(graph, id, &step, nullptr, nullptr);
+    ASSERT_EQ(WRChangeScrollGraph(graph, id, step, 1.0f, 0), 1);
+    // One second apart: 0.2 up to 12 s, then 0.8 at 13 s and 14 s.
+    FeedAll(set, 2, 15, [](int i, int c) { return c == 0 ? (i < 13 ? 0.2f : 0.8f) : 1.0f; });
+    const QImage image = CkRenderGraph(graph);
+    EXPECT_TRUE(Near(image, X(9.5), Y(0.8), Reddish)) << "the newest samples are inside the plot";
 }
 
 TEST_F(Variants, AFullVariableTimeRingDropsItsOldestSample) {
@@ -328,6 +346,51 @@ TEST_F(Variants, TextItemsWrapIntoRowsAndNarrowBoxesDoNotDivideByZero) {
     ASSERT_NE(none, 0);
     TextItemCoords(graph, CkObjectById(graph, none), 0, 0, &x, &y);
     EXPECT_EQ(QPoint(x, y), CkObjectById(graph, none)->rect.topLeft()) << "no entries: the box's corner";
+}
+
+TEST_F(Variants, ABarPanelFillsItsRecordAndSetsUpAlarmsOnlyWhenTheirLimitsDiffer) {
+    CkSetBackground(graph, kCkBlack);  // palette index 0: scale in colour 15
+    const int set = Set(2);
+    int ids[11];
+    std::fill(std::begin(ids), std::end(ids), 77);
+    const int bars = WRSetAutoBargraph2(graph, set, 0, 100, 0, 0, ids, -1, 50, 80, 20, 0, 4, 1, -1);
+    ASSERT_NE(bars, 0);
+    EXPECT_EQ(ids[4], bars);
+    EXPECT_EQ(CkObjectKind(graph, bars), DK_BAR_GRAPH);
+    EXPECT_EQ(ids[0], 77) << "word 1 is not written";
+    EXPECT_EQ(ids[6], 77) << "word 7 is not written";
+    EXPECT_NE(ids[7], 0) << "the title";
+    EXPECT_NE(ids[8], 0) << "the values";
+    EXPECT_EQ(ids[9], 1) << "alarm marks and text were made";
+    EXPECT_NE(ids[10], 0);
+    const CkAxis* scale = CkAxisById(graph, ids[5]);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->pen.colourIndex, 15);
+    float limit = 0;
+    WRGetAlarm(set, 1, &limit, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(limit, 80);
+
+    const int untouched = Set(1);
+    float limitBefore = -1;
+    WRGetAlarm(untouched, 1, &limitBefore, nullptr, nullptr);
+    const int before = graph->objectCount;
+    ASSERT_NE(WRSetAutoBargraph2(graph, untouched, 0, 100, 0, 1, ids, -1, 50, 60, 60, 0, 4, 1, -1), 0);
+    EXPECT_GT(graph->objectCount, before);
+    EXPECT_EQ(ids[9], 0) << "equal limits: no alarm marks";
+    const char* text = nullptr;
+    WRGetAlarm(untouched, 1, &limit, nullptr, &text);
+    EXPECT_FLOAT_EQ(limit, limitBefore) << "equal limits leave the set's alarms alone";
+    EXPECT_TRUE(text == nullptr || text[0] == '\0');
+
+    const int count = graph->objectCount;
+    EXPECT_EQ(WRSetAutoBargraph2(graph, 150, 0, 100, 0, 0, nullptr, -1, 50, 80, 20, 0, 4, 1, -1), 0);
+    CkPage* small = CkCreatePage(&context, 5, nullptr, QStringLiteral("SMALL"), kCkWhite);
+    CkResizePage(small, QSize(30, 20));
+    CkGraph* tiny = CkCreateGraph(small, QRectF(0, 0, 1, 1));
+    EXPECT_EQ(WRSetAutoBargraph2(tiny, set, 0, 100, 0, 1, nullptr, -1, 50, 80, 20, 0, 4, 1, -1), 0);
+    EXPECT_EQ(tiny->objectCount, 0) << "no room: nothing is made";
+    EXPECT_EQ(graph->objectCount, count) << "an unknown set makes nothing";
+    KillRTPage(5);
 }
 
 TEST_F(Variants, TheAutomaticChartFillsItsRecordOrRefusesATinyWindow) {

@@ -118,7 +118,7 @@ TEST_F(GaugeTest, CreationRefusesStepsThatCannotBeDrawn) {
     EXPECT_EQ(WRChangeScrollGraph(graph, id, 0, 0.5f, 0), 0);
     EXPECT_EQ(WRChangeScrollGraph(graph, id, 0.1f, 3.0f, 0), 1);
     WRGetScrollGraphParams(graph, id, nullptr, &kept, nullptr);
-    EXPECT_EQ(kept, 1.0f);
+    EXPECT_FLOAT_EQ(kept, 0.99f) << "a jump always moves the trace by one step at least";
 }
 
 TEST_F(GaugeTest, HistoryViewOfAFullRingCountsEverySampleThatArrived) {

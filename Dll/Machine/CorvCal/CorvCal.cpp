@@ -3,18 +3,7 @@
 #include "CalendarTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVCAL", "CorvCal", kVersion, CalendarText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVCAL100)
+CORV_LIBRARY(CORVCAL, "CorvCal", 1, 4, CalendarText::kTable)
 CORV_START(SETCAL, &CActionSlot::StartSet)
 CORV_START(GETCAL, &CActionSlot::StartShow)
 CORV_EVENT(FEMCAL, &CActionSlot::OnSent)

@@ -3,18 +3,7 @@
 #include "DiagnosticTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00020000;  // 2.0
-const LibraryIdentity kIdentity{"CORVDIA", "CorvDia", kVersion, DiagnosticText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVDIA100)
+CORV_LIBRARY(CORVDIA, "CorvDia", 2, 0, DiagnosticText::kTable)
 CORV_START(RAZDIS, &CActionSlot::StartReset)
 CORV_START(AFFDIU, &CActionSlot::StartShow)
 CORV_EVENT(RSTDIA, &CActionSlot::OnAbort)

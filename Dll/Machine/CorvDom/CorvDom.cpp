@@ -3,18 +3,7 @@
 #include "DomainTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVDOM", "CorvDom", kVersion, DomainText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVDOM100)
+CORV_LIBRARY(CORVDOM, "CorvDom", 1, 4, DomainText::kTable)
 CORV_START(SISDOM, &CActionSlot::StartEdit)
 CORV_EVENT(RSTDOM, &CActionSlot::OnAbort)
 CORV_EVENT(CONDOM, &CActionSlot::OnConnect)

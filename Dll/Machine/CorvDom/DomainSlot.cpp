@@ -1,12 +1,9 @@
 #include "DomainSlot.h"
 
-#include <memory>
-
 #include "ActionUi.h"
 #include "DomainTexts.h"
 #include "Interfaces/ActionRequests.h"
 #include "Narrow.h"
-#include "Windows.h"
 
 namespace {
 constexpr char kDomainItem[] = "VSYS_DOMAINE";
@@ -31,26 +28,17 @@ void CActionSlot::StartEdit(const char* name) {
     if (!CheckConnected()) return;
     if (!CheckTuneWareOpen(false, DomainText::TuneWareOpen)) return;
     if (!LockMachine(kLock)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) {
-        ShowHostError(domain.result);
-        EndAction();
-        return;
-    }
-    m_domain = domain.value;
+    auto domain = ReadDomain();
+    if (!domain) return;
+    m_domain = std::move(*domain);
 
-    auto dialog =
-        std::make_unique<EditDialog>(Text(DomainText::EditCaption), GetMachineName(), FromNarrow(m_domain),
-                                     [this](const QString& text) { return AcceptEdited(text); });
-    m_edit = dialog.get();
-    const int result = GetActionPrompts().RunModal(*dialog);
-    m_newDomain = dialog->EditedText();
-    m_edit.clear();
-    dialog.reset();
-    if (result != QDialog::Accepted) {
+    const auto edited = m_edit.Run(Text(DomainText::EditCaption), GetMachineName(), FromNarrow(m_domain),
+                                   [this](const QString& text) { return AcceptEdited(text); });
+    if (!edited) {
         EndAction();
         return;
     }
+    m_newDomain = *edited;
     if (Has(kEditing)) Write();
 }
 
@@ -65,12 +53,7 @@ bool CActionSlot::AcceptEdited(const QString& text) {
 
 void CActionSlot::Write() {
     const std::string narrow = ToNarrow(m_newDomain);
-    const int32_t result = Send(REQ_DAT_SET_VALUE, kDomainItem, HostValue::Text(narrow));
-    if (result != ACT_DONE) {
-        ShowHostError(result);
-        EndAction();
-        return;
-    }
+    if (!SetTextValue(kDomainItem, narrow)) return;
     m_domain = narrow;
     if (StartTransfer(kDomainItem, kWrite)) Set(kWriting);
 }
@@ -82,23 +65,11 @@ void CActionSlot::OnSent(const char* name) {
 }
 
 void CActionSlot::OnConnect(const char*) {
-    if (!Has(kEditing)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) {
-        ShowHostError(domain.result);
-        EndAction();
-        return;
-    }
-    if (domain.value == m_domain) return;
-    MachineMessage({DomainText::MachineExchanged, CommonText::ActionAborted});
-    EndAction();
+    if (Has(kEditing)) IsSameMachine(m_domain, DomainText::MachineExchanged);
 }
 
 void CActionSlot::OnDisconnect(const char*) {
-    if (m_edit) {
-        m_edit->reject();
-        MachineMessage({CommonText::ConnectionOff});
-    }
+    if (m_edit.Cancel()) MachineMessage({CommonText::ConnectionOff});
     if (Has(kMachineLocked) && Has(kWriting)) {
         MachineMessage({CommonText::ConnectionOff});
         EndAction();
@@ -111,11 +82,7 @@ void CActionSlot::OnError(const char* name) {
 
 void CActionSlot::OnAbort(const char* name) {
     if (!IsAction(name) || !Has(kEditing)) return;
-    if (m_edit) m_edit->reject();
+    m_edit.Cancel();
     UnlockMachine();
     SetFlags(0);
-}
-
-void CActionSlot::DeleteEdit() {
-    DeleteWindow(m_edit);
 }

@@ -3,7 +3,6 @@
 /// in VSYS_DOMAINE, a name and a ten-digit serial number after the last ':') and writes it.
 /// The machine stays locked from the start to the abort (RSTDOM).
 
-#include <QPointer>
 #include <string>
 
 #include "ActionSlotBase.h"
@@ -18,7 +17,6 @@ public:
     static constexpr uint32_t kWriting = 0x02;  ///< writing VSYS_DOMAINE
 
     using ActionSlotBase::ActionSlotBase;
-    ~CActionSlot() { DeleteEdit(); }
     bool Open() { return FetchMachineName(); }
 
     void StartEdit(const char* name);
@@ -31,9 +29,8 @@ public:
 private:
     bool AcceptEdited(const QString& text);
     void Write();
-    void DeleteEdit();
 
     std::string m_domain;  ///< the machine's domain, replaced by the new one just before the write
     QString m_newDomain;
-    QPointer<EditDialog> m_edit;
+    EditSession m_edit;
 };

@@ -3,18 +3,7 @@
 #include "DataUserTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVDUS", "CorvDus", kVersion, DataUserText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVDUS100)
+CORV_LIBRARY(CORVDUS, "CorvDus", 1, 4, DataUserText::kTable)
 CORV_START(DEBDUS, &CActionSlot::Start)
 CORV_EVENT(TIMDUS, &CActionSlot::OnTick)
 CORV_EVENT(FEMDUS, &CActionSlot::OnSent)

@@ -5,7 +5,6 @@
 #include "Windows.h"
 
 namespace {
-constexpr char kDomainItem[] = "VSYS_DOMAINE";
 constexpr char kDataItem[] = "VSYS_DATUSER";
 constexpr char kRestartItem[] = "VSYS_RSTMAC";
 constexpr int32_t kLockWithTuneWare = 3;
@@ -29,9 +28,9 @@ void CActionSlot::Start(const char* name) {
     m_domain.clear();
     if (!CheckConnected() || !CheckTuneWareOpen(false, DataUserText::TuneWareOpen)) return;
     if (!LockMachine(kLockWithTuneWare)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) return Fail(domain.result);
-    m_domain = domain.value;
+    auto domain = ReadDomain();
+    if (!domain) return;
+    m_domain = std::move(*domain);
     DisposeWindow(m_progress);
     m_progress =
         new ProgressDialog(Text(DataUserText::Reading) + u' ' + GetMachineName(), [this] { EndAction(); });
@@ -68,13 +67,11 @@ void CActionSlot::OnSent(const char* name) {
 
 void CActionSlot::OnConnect(const char*) {
     if (!Has(kRunning)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) return Fail(domain.result);
     if (m_domain.empty()) {
-        m_domain = domain.value;
-    } else if (domain.value != m_domain) {
-        MachineMessage({DataUserText::MachineExchanged, CommonText::ActionAborted});
-        EndAction();
+        auto domain = ReadDomain();
+        if (!domain) return;
+        m_domain = std::move(*domain);
+    } else if (!IsSameMachine(m_domain, DataUserText::MachineExchanged)) {
         return;
     }
     if (!Has(kRestarted)) return;

@@ -3,18 +3,7 @@
 #include "UpdateSlot.h"
 #include "UpdateTexts.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010004;  // 1.4
-const LibraryIdentity kIdentity{"CORVMAJ", "CorvMaj", kVersion, UpdateText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVMAJ100)
+CORV_LIBRARY(CORVMAJ, "CorvMaj", 1, 4, UpdateText::kTable)
 CORV_START(DEBMAJ, &CActionSlot::StartFull)
 CORV_START(DEBSEL, &CActionSlot::StartSelective)
 CORV_EVENT(TIMMAJ, &CActionSlot::OnTick)

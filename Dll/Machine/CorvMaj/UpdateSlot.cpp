@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char kDomainItem[] = "VSYS_DOMAINE";
 constexpr int32_t kLockWithTuneWare = 3;
 constexpr int32_t kWrite = -1;
 constexpr int32_t kImageRight = 4;  ///< the right the image items use
@@ -57,12 +56,9 @@ void CActionSlot::Fail(int32_t result) {
 bool CActionSlot::Begin(uint32_t bit, const char* name) {
     if (!BeginAction(bit, kRunning, name, [this] { CloseProgress(); })) return false;
     m_part = -1;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) {
-        Fail(domain.result);
-        return false;
-    }
-    m_domain = domain.value;
+    auto domain = ReadDomain();
+    if (!domain) return false;
+    m_domain = std::move(*domain);
     return CheckConnected() && CheckTuneWareOpen(false, UpdateText::TuneWareOpen) &&
            LockMachine(kLockWithTuneWare);
 }
@@ -167,13 +163,7 @@ void CActionSlot::OnProgress(const char* name) {
 
 void CActionSlot::OnConnect(const char* name) {
     if (!Has(kRunning)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) return Fail(domain.result);
-    if (domain.value != m_domain) {
-        MachineMessage({UpdateText::MachineExchanged, CommonText::ActionAborted});
-        EndAction();
-        return;
-    }
+    if (!IsSameMachine(m_domain, UpdateText::MachineExchanged)) return;
     if (IsAction(name)) {
         for (const Part& part : kParts) {
             if (!Has(part.written)) continue;

@@ -3,18 +3,7 @@
 #include "PossessorTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010008;  // 1.8
-const LibraryIdentity kIdentity{"CORVPOS", "CorvPos", kVersion, PossessorText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVPOS100)
+CORV_LIBRARY(CORVPOS, "CorvPos", 1, 8, PossessorText::kTable)
 CORV_START(SISPOS, &CActionSlot::StartEdit)
 CORV_START(INJPOS, &CActionSlot::StartTake)
 CORV_START(RELPOS, &CActionSlot::StartRelease)

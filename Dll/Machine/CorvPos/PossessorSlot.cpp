@@ -1,16 +1,12 @@
 #include "PossessorSlot.h"
 
-#include <memory>
-
 #include "ActionUi.h"
 #include "Interfaces/ActionRequests.h"
 #include "Narrow.h"
 #include "Platform/ByteReader.h"
 #include "PossessorTexts.h"
-#include "Windows.h"
 
 namespace {
-constexpr char kDomainItem[] = "VSYS_DOMAINE";
 constexpr char kPossessorItem[] = "VSYS_POSSESS";
 constexpr char kSystemListItem[] = "VSYS_LSTSYS";
 constexpr char kUnlockItem[] = "VSYS_POSUNLOCK";
@@ -29,24 +25,13 @@ bool PossessorsMatch(const std::string& a, const std::string& b) {
     return longer[common] == ':';
 }
 
-CActionSlot::~CActionSlot() {
-    DeleteWindow(m_edit);
-}
-
 bool CActionSlot::Begin(uint32_t bit, const char* name) {
-    if (!BeginAction(bit, kRunning, name, [this] {
-            if (m_edit) m_edit->reject();
-        }))
-        return false;
+    if (!BeginAction(bit, kRunning, name, [this] { m_edit.Cancel(); })) return false;
     if (!CheckConnected()) return false;
     if (!CheckTuneWareOpen(false, PossessorText::TuneWareOpen)) return false;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) {
-        ShowHostError(domain.result);
-        EndAction();
-        return false;
-    }
-    m_domain = domain.value;
+    auto domain = ReadDomain();
+    if (!domain) return false;
+    m_domain = std::move(*domain);
     return LockMachine(kLock) && ReadMachinePossessor();
 }
 
@@ -91,17 +76,13 @@ void CActionSlot::StartEdit(const char* name) {
         return !text.contains(u' ') ||
                GetActionPrompts().Box(Text(PossessorText::SpacesFound), kQuestion) != Answer::Yes;
     };
-    auto dialog = std::make_unique<EditDialog>(Text(PossessorText::EditCaption), GetMachineName(),
-                                               FromNarrow(m_possessor), rule);
-    m_edit = dialog.get();
-    const int result = GetActionPrompts().RunModal(*dialog);
-    m_newPossessor = dialog->EditedText();
-    m_edit.clear();
-    dialog.reset();
-    if (result != QDialog::Accepted) {
+    const auto edited =
+        m_edit.Run(Text(PossessorText::EditCaption), GetMachineName(), FromNarrow(m_possessor), rule);
+    if (!edited) {
         EndAction();
         return;
     }
+    m_newPossessor = *edited;
     if (Has(kEdit)) WriteSequence();
 }
 
@@ -166,12 +147,7 @@ void CActionSlot::OnUnlockSent(const char* name) {
 
 void CActionSlot::WritePossessor() {
     const std::string narrow = ToNarrow(m_newPossessor);
-    const int32_t result = Send(REQ_DAT_SET_VALUE, kPossessorItem, HostValue::Text(narrow));
-    if (result != ACT_DONE) {
-        ShowHostError(result);
-        EndAction();
-        return;
-    }
+    if (!SetTextValue(kPossessorItem, narrow)) return;
     m_possessor = narrow;
     if (StartTransfer(kPossessorItem, kWrite)) Set(kWritingPossessor);
 }
@@ -185,23 +161,11 @@ void CActionSlot::OnPossessorSent(const char* name) {
 }
 
 void CActionSlot::OnConnect(const char*) {
-    if (!Has(kRunning)) return;
-    const auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
-    if (!domain.Ok()) {
-        ShowHostError(domain.result);
-        EndAction();
-        return;
-    }
-    if (domain.value == m_domain) return;
-    MachineMessage({PossessorText::MachineExchanged, CommonText::ActionAborted});
-    EndAction();
+    if (Has(kRunning)) IsSameMachine(m_domain, PossessorText::MachineExchanged);
 }
 
 void CActionSlot::OnDisconnect(const char*) {
-    if (m_edit) {
-        m_edit->reject();
-        MachineMessage({CommonText::ConnectionOff});
-    }
+    if (m_edit.Cancel()) MachineMessage({CommonText::ConnectionOff});
     if (Has(kSteps)) {
         MachineMessage({CommonText::ConnectionOff});
         EndAction();
@@ -214,7 +178,7 @@ void CActionSlot::OnError(const char* name) {
 
 void CActionSlot::OnAbort(const char* name) {
     if (!IsAction(name) || !Has(kRunning)) return;
-    if (m_edit) m_edit->reject();
+    m_edit.Cancel();
     UnlockMachine();
     SetFlags(0);
 }

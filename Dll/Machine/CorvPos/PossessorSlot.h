@@ -5,7 +5,6 @@
 /// VSYS_POSUNLOCK before the possessor when that list holds object 80. The machine stays locked
 /// from the start to the abort (RSTPOS).
 
-#include <QPointer>
 #include <string>
 
 #include "ActionSlotBase.h"
@@ -27,7 +26,6 @@ public:
     static constexpr uint32_t kSteps = kWritingPossessor | kWritingUnlock | kReadingList;
 
     using ActionSlotBase::ActionSlotBase;
-    ~CActionSlot();
     bool Open() { return FetchMachineName(); }
 
     void StartEdit(const char* name);
@@ -53,5 +51,5 @@ private:
     std::string m_domain;     ///< the machine's domain at the start
     std::string m_possessor;  ///< the machine's possessor, then the one written
     QString m_newPossessor;
-    QPointer<EditDialog> m_edit;
+    EditSession m_edit;
 };

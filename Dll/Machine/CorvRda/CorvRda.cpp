@@ -3,18 +3,7 @@
 #include "RecordingTexts.h"
 #include "SlotTable.h"
 
-namespace {
-
-constexpr int32_t kVersion = 0x00010005;  // 1.5
-const LibraryIdentity kIdentity{"CORVRDA", "CorvRda", kVersion, RecordingText::kTable};
-
-LibraryApp<CActionSlot>& App() {
-    return LibraryApp<CActionSlot>::Instance(kIdentity);
-}
-
-}  // namespace
-
-CORV_HANDSHAKE(CORVRDA100)
+CORV_LIBRARY(CORVRDA, "CorvRda", 1, 5, RecordingText::kTable)
 CORV_START(CHXRDA, &CActionSlot::StartChoose)
 CORV_START(ENRRDA, &CActionSlot::StartRecordOne)
 CORV_START(MULRDA, &CActionSlot::StartRecordMany)

@@ -367,7 +367,7 @@ bool CActionSlot::WriteRecording(const QString& path, bool quiet) {
           std::pair{kUserItem, &header.user}}) {
         const auto reply = AskText(REQ_DAT_GET_VALUE, item);
         if (!reply.Ok()) {
-            ShowHostError(reply.result);
+            if (!quiet) ShowHostError(reply.result);
             return false;
         }
         *text = reply.value;

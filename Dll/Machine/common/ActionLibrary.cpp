@@ -59,7 +59,7 @@ void ActionLibrary::Handshake(ValueBuffer* buffer) {
         HostValue language;
         const int32_t languageResult = Call(slot, REQ_HOST_LANGUAGE, "", language.Buffer());
         const auto hostLanguage = language.AsInt();
-        if (languageResult == ACT_DONE && hostLanguage) ChooseLanguage(*hostLanguage);
+        ChooseLanguage(languageResult == ACT_DONE && hostLanguage ? *hostLanguage : kOwnLanguage);
         answer[0] = m_identity.version;
         answer[1] = m_language;
     }
@@ -72,10 +72,12 @@ void ActionLibrary::Handshake(ValueBuffer* buffer) {
 }
 
 void ActionLibrary::ChooseLanguage(int32_t hostLanguage) {
-    if (hostLanguage == m_language) return;
+    // Every handshake starts again from the library's own texts, whatever an earlier one chose.
+    m_satellite.reset();
+    m_language = kOwnLanguage;
+    if (hostLanguage == kOwnLanguage) return;
     if (hostLanguage != kFrench) {
         // No satellite for other languages: the texts are English, the host's language is named.
-        m_satellite.reset();
         m_language = hostLanguage;
         return;
     }

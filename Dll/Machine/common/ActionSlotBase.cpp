@@ -7,6 +7,7 @@
 namespace {
 constexpr int32_t kNotConnected = -1;
 constexpr int32_t kUnlock = 0;
+constexpr char kDomainItem[] = "VSYS_DOMAINE";
 }  // namespace
 
 bool ActionSlotBase::FetchMachineName() {
@@ -148,6 +149,31 @@ void ActionSlotBase::UnlockMachine() {
     if (result == ACT_DONE || result == ACT_UNKNOWN_REQUEST) return;
     ShowHostError(result);
     EndAction();
+}
+
+std::optional<std::string> ActionSlotBase::ReadDomain() {
+    auto domain = AskText(REQ_DAT_GET_VALUE, kDomainItem);
+    if (domain.Ok()) return std::move(domain.value);
+    ShowHostError(domain.result);
+    EndAction();
+    return std::nullopt;
+}
+
+bool ActionSlotBase::IsSameMachine(const std::string& domain, int exchangedTextId) {
+    const auto now = ReadDomain();
+    if (!now) return false;
+    if (*now == domain) return true;
+    MachineMessage({exchangedTextId, CommonText::ActionAborted});
+    EndAction();
+    return false;
+}
+
+bool ActionSlotBase::SetTextValue(const char* variable, const std::string& text) {
+    const int32_t result = Send(REQ_DAT_SET_VALUE, variable, HostValue::Text(text));
+    if (result == ACT_DONE) return true;
+    ShowHostError(result);
+    EndAction();
+    return false;
 }
 
 void ActionSlotBase::HandleTransferError(const char* variable, bool plainWithoutText) {

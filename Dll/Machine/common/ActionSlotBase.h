@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ public:
     bool LockMachine(int32_t how);
     /// Unlocks when locked; a refusal other than -1 is shown and ends the action.
     void UnlockMachine();
+    /// Reads the machine's domain (VSYS_DOMAINE); a failure shows the host error and ends the
+    /// action.
+    std::optional<std::string> ReadDomain();
+    /// Whether the machine that came back is the one of the given domain. A failed read, or
+    /// another domain (box exchangedTextId and 17013), ends the action.
+    bool IsSameMachine(const std::string& domain, int exchangedTextId);
+    /// Sets a variable's value to a narrow text with its NUL, before it is written; a refusal is
+    /// shown and ends the action.
+    bool SetTextValue(const char* variable, const std::string& text);
     /// The common rule for a failed transfer: status 0 is no failure; otherwise box 17012, the
     /// item's error text and 17013, and the action ends. Without a text, the host error (or, with
     /// plainWithoutText, 17012 and 17013) is shown.

@@ -3,36 +3,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QMessageBox>
+
+#include "Platform/QtPrompts.h"
 
 namespace {
 
-/// Qt's own dialogs, as the program shows them.
+/// Qt's own dialogs, as the program shows them: its boxes and choosers, with the save chooser's
+/// default suffix and overwrite question on top.
 class QtActionPrompts final : public ActionPrompts {
 public:
-    Answer Box(const QString& text, int style) override {
-        QMessageBox box(IconOf(style), QApplication::applicationDisplayName(), text, ButtonsOf(style),
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);  // texts carry machine and file names, never markup
-        switch (box.exec()) {
-            case QMessageBox::Cancel:
-                return Answer::Cancel;
-            case QMessageBox::Abort:
-                return Answer::Abort;
-            case QMessageBox::Retry:
-                return Answer::Retry;
-            case QMessageBox::Ignore:
-                return Answer::Ignore;
-            case QMessageBox::Yes:
-                return Answer::Yes;
-            case QMessageBox::No:
-                return Answer::No;
-            default:
-                return Answer::Ok;
-        }
-    }
+    Answer Box(const QString& text, int style) override { return Program().Box(text, style); }
     QString OpenFile(const QString& title, const QString& initial, const QString& filter) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initial, filter);
+        return Program().OpenFile(title, initial, filter);
     }
     QString SaveFile(const QString& title, const QString& initial, const QString& filter,
                      const QString& defaultSuffix, bool confirmOverwrite) override {
@@ -44,41 +26,13 @@ public:
         return dialog.selectedFiles().front();
     }
     QString Folder(const QString& title, const QString& initial) override {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initial);
+        return Program().Folder(title, initial);
     }
     int RunModal(QDialog& dialog) override { return dialog.exec(); }
 
 private:
-    static QMessageBox::Icon IconOf(int style) {
-        switch (style & Box::IconMask) {
-            case Box::IconError:
-                return QMessageBox::Critical;
-            case Box::IconQuestion:
-                return QMessageBox::Question;
-            case Box::IconWarning:
-                return QMessageBox::Warning;
-            case Box::IconInformation:
-                return QMessageBox::Information;
-            default:
-                return QMessageBox::NoIcon;
-        }
-    }
-    static QMessageBox::StandardButtons ButtonsOf(int style) {
-        switch (style & Box::ButtonMask) {
-            case Box::OkCancel:
-                return QMessageBox::Ok | QMessageBox::Cancel;
-            case Box::AbortRetryIgnore:
-                return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-            case Box::YesNoCancel:
-                return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-            case Box::YesNo:
-                return QMessageBox::Yes | QMessageBox::No;
-            case Box::RetryCancel:
-                return QMessageBox::Retry | QMessageBox::Cancel;
-            default:
-                return QMessageBox::Ok;
-        }
-    }
+    /// The program's prompts, titled as the program names itself when the box is shown.
+    static QtPrompts Program() { return QtPrompts(QApplication::applicationDisplayName()); }
 };
 
 QtActionPrompts g_qtPrompts;

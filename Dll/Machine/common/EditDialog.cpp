@@ -1,10 +1,14 @@
 #include "EditDialog.h"
 
+#include "ActionUi.h"
+#include "Windows.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 EditDialog::EditDialog(const QString& caption, const QString& machineName, const QString& text, OkRule rule,
                        QWidget* parent)
@@ -34,4 +38,24 @@ void EditDialog::accept() {
     }
     m_text = text;
     QDialog::accept();
+}
+
+EditSession::~EditSession() {
+    DeleteWindow(m_dialog);
+}
+
+std::optional<QString> EditSession::Run(const QString& caption, const QString& machineName,
+                                        const QString& text, EditDialog::OkRule rule) {
+    auto dialog = std::make_unique<EditDialog>(caption, machineName, text, std::move(rule));
+    m_dialog = dialog.get();
+    const int result = GetActionPrompts().RunModal(*dialog);
+    m_dialog.clear();
+    if (result != QDialog::Accepted) return std::nullopt;
+    return dialog->EditedText();
+}
+
+bool EditSession::Cancel() {
+    if (!m_dialog) return false;
+    m_dialog->reject();
+    return true;
 }

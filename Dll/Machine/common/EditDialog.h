@@ -4,7 +4,9 @@
 /// Object names for tests: "label", "edit", "ok", "cancel".
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -23,4 +25,23 @@ private:
     QLineEdit* m_edit;
     OkRule m_rule;
     QString m_text;
+};
+
+/// The edit dialog of a running action: shown modally from the start export, and ended as
+/// cancelled by the events that may arrive meanwhile (abort, connection lost).
+class EditSession {
+public:
+    EditSession() = default;
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+    ~EditSession();
+
+    /// Runs the dialog modally; answers the accepted text, nothing when it was cancelled.
+    std::optional<QString> Run(const QString& caption, const QString& machineName, const QString& text,
+                               EditDialog::OkRule rule);
+    /// Ends a shown dialog as cancelled; answers whether one was shown.
+    bool Cancel();
+
+private:
+    QPointer<EditDialog> m_dialog;
 };

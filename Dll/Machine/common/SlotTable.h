@@ -89,11 +89,20 @@ private:
     SlotTable<Slot> m_slots;
 };
 
-/// Declares the exports of a library from its identity and its slot class:
-///   CORV_HANDSHAKE(CORVDIA100)
+/// Declares a library and its exports. CORV_LIBRARY gives its module name in capitals, its file
+/// title, its version (major, minor) and its own texts; it defines the library's `App()` over
+/// its slot class CActionSlot and the handshake export, the module name followed by "100":
+///   CORV_LIBRARY(CORVDIA, "CorvDia", 2, 0, DiagnosticText::kTable)
 ///   CORV_START(RAZDIS, &CActionSlot::StartRazdis)
 ///   CORV_EVENT(DECDIA, &CActionSlot::OnDisconnect)
-/// The translation unit defines `App()` returning its LibraryApp.
+#define CORV_LIBRARY(MODULE, FILE_TITLE, MAJOR, MINOR, TEXTS)                                       \
+    namespace {                                                                                     \
+    LibraryApp<CActionSlot>& App() {                                                                \
+        static const LibraryIdentity identity{#MODULE, FILE_TITLE, (MAJOR) << 16 | (MINOR), TEXTS}; \
+        return LibraryApp<CActionSlot>::Instance(identity);                                         \
+    }                                                                                               \
+    }                                                                                               \
+    CORV_HANDSHAKE(MODULE##100)
 #define CORV_HANDSHAKE(EXPORT)                                \
     extern "C" CORV_EXPORT void EXPORT(ValueBuffer* buffer) { \
         App().Library().Handshake(buffer);                    \

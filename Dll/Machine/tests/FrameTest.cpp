@@ -54,6 +54,17 @@ TEST_P(Handshake, FrenchWithoutSatelliteStaysEnglishSoTheHostCanRefuseIt) {
     EXPECT_EQ(library.Handshake(7).second, 1033);
 }
 
+TEST_P(Handshake, FrenchWithoutSatelliteAfterAnotherLanguageIsEnglishAgain) {
+    QTemporaryDir alone;
+    const QString copy = alone.path() + "/" + GetParam().file + ".so";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ShippedPath(GetParam().file)), copy));
+    LoadedLibrary library(copy.toStdString(), GetParam().file);
+    host.hostLanguage = 1031;
+    EXPECT_EQ(library.Handshake(7).second, 1031);
+    host.hostLanguage = 1036;
+    EXPECT_EQ(library.Handshake(7).second, 1033);
+}
+
 TEST_P(Handshake, EachShippedLibraryAnswersFrenchWithItsSatelliteAndEnglishAgainAfter) {
     host.hostLanguage = 1036;
     LoadedLibrary library(GetParam().file);

@@ -163,6 +163,24 @@ TEST_F(Recording, ASectionThatCannotBeWrittenIsToldOnceAndKeptForTheNext) {
     EXPECT_TRUE(prompts.shown[2].startsWith("SIM4\nData recording memorized in file"));
 }
 
+TEST_F(Recording, ASectionWhoseHeaderCannotBeReadIsToldOnceAndKeptForTheNext) {
+    ChooseFrequency("period100");
+    ChooseSection("2");
+    prompts.files = {Path("run.CrvRda")};
+    Start("MULRDA", "RdaSup");
+    const FakeItem user = host.items.at("VSYS_APPUSER");
+    host.items.erase("VSYS_APPUSER");
+    TickUntil(6000);
+    EXPECT_EQ(prompts.shown, QStringList{"SIM4\nAction canceled\nDll target error"}) << "told once";
+    host.items.emplace("VSYS_APPUSER", user);
+    TickUntil(8000);
+    ClickStop();
+    const Bytes file = ReadFile(Path("run.000.CrvRda"));
+    const ParsedRecording parsed = ParseRecording(file, true);
+    ASSERT_EQ(parsed.check, RecordingCheck::Ok);
+    EXPECT_EQ((file.size() - parsed.dataOffset) / 6, 81u) << "the samples of four seconds waited";
+}
+
 TEST_F(Recording, AFailedWriteIsNotCalledMemorized) {
     ChooseFrequency("period100");
     prompts.files = {Path("missing/run.CrvRda")};

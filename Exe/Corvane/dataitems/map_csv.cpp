@@ -202,9 +202,9 @@ std::string Text(uint16_t raw, int code) {
     if (code == Tempec) return Print("%+lld", static_cast<long long>(r - kKelvin));
     if (code > Desig0 && code <= Desig5) {
         const int n = code - Desig0;
-        std::string text = Print("%+.*lld", n + 1, static_cast<long long>(r - kCentre));
-        text.insert(text.size() - static_cast<size_t>(n), ".");
-        return text;
+        const std::string digits = Print("%+.*lld", n + 1, static_cast<long long>(r - kCentre));
+        const size_t point = digits.size() - static_cast<size_t>(n);
+        return digits.substr(0, point) + '.' + digits.substr(point);
     }
     const Linear linear = *LinearOf(code);
     if (linear.divisor == 1) return Print("%llu", static_cast<unsigned long long>(r));

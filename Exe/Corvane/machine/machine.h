@@ -163,7 +163,9 @@ public:
     /// Closes the TuneWare as the TuneWare menu's "Close Tuneware" does: unmodified tunings close
     /// (mode 6), modified ones are stored first when they can be (mode 7), else the user is asked
     /// whether to lose them (Yes: mode 2). Answers 0 when the user kept the TuneWare open, else 1.
-    int CloseTunewareCommand();
+    /// With rebind, the system register is bound again once the TuneWare is closed (at once, or
+    /// when the operations on the stack have returned).
+    int CloseTunewareCommand(bool rebind = false);
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
     int CanSaveTuneware();
@@ -172,6 +174,26 @@ public:
     void CallSaveSteps();
     /// The complete update from another TuneWare (the tuning store's).
     int UpgradeTuneware(const QString& path);
+    // ---- The TuneWare job and the reopen request (tuneware_job.cpp)
+    /// Closes the TuneWare as "Close Tuneware" does (after asking), shows the job's status and
+    /// starts the folder conversion; 1 when it started. A refused start leaves the machine as
+    /// ResetTunewareState leaves it.
+    int ConvertTunewares(const QString& folder);
+    /// One step of the folder conversion; without a TuneWare object the job is ended.
+    void ConversionStep();
+    /// The status text of the state code again, the TuneWare closed (mode 0), the register bound.
+    void ResetTunewareState();
+    /// Closes the open TuneWare (after asking) so that path opens as base of a repair (kind 1)
+    /// or an upgrade; 0 when the user kept the TuneWare.
+    int RequestTunewareReopen(const QString& path, int kind);
+    /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
+    int ImportTunings(int mode);
+    /// The TuneWare operations that give the machine a package without opening it the usual way:
+    /// built from its parts, opened to change its characteristics, or its application software.
+    /// Each then takes the package as OpenTuneware does; 1 when the machine took it.
+    int CreateTunewareFromParts();
+    int EditTunewareCharacteristics();
+    int ExchangeTunewareSoftware();
     /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
     void SetStoreMark(uint32_t dataId, bool mark);
     [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }

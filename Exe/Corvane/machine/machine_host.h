@@ -81,6 +81,8 @@ public:
     virtual void DataOnlineChanged() {}
     /// The document's budget of gauge windows is not spent.
     [[nodiscard]] virtual bool GraphBudgetLeft() const { return false; }
+    /// Posts the TuneWare job message (start, pace, end) of slot to the document's queue.
+    virtual void PostTunewareJob(int /*slot*/, int /*command*/) {}
     /// The tree and tab view; null when there are none.
     [[nodiscard]] virtual MachineViews* Views() { return nullptr; }
     /// The windows, boards and tuning store of a machine being initialised.

@@ -204,3 +204,37 @@ void MachineLoader::LinkSupervisorToAll(int itemList, int supervisionId) {
         item.AddSupervisor(static_cast<SupervisionList>(itemList), supervisionId);
     });
 }
+
+// ---------------------------------------------------------------- transfers and the job
+
+void MachineLoader::FireTransferEvent(bool begin) {
+    m_machine.FireMachineEvent(begin ? SupList::IniMajTwr : SupList::EndMajTwr);
+}
+
+ImportOutcome MachineLoader::ImportItem(const ImportedItem& imported) {
+    CCorvDatDat* item = m_machine.FindDat(imported.dataId);
+    if (item == nullptr) return ImportOutcome::Refused;
+    ImportOutcome outcome = ImportOutcome::Taken;
+    if (imported.record) {
+        const ValueRecord given = RecordOf(*imported.record);
+        ValueRecord value = given;
+        // A refused value changes nothing of the item: neither its texts nor its flags.
+        if (item->SetValueRecord(value) == RecordResult::Refused) return ImportOutcome::Refused;
+        if (value != given) outcome = ImportOutcome::Clamped;
+        m_machine.SetStoreMark(imported.dataId, true);
+    }
+    for (size_t language = 0; language < imported.titles.size(); ++language)
+        if (imported.titles[language])
+            item->SetTitleText(*imported.titles[language], static_cast<int>(language), TextPart::Text);
+    for (size_t language = 0; language < imported.helps.size(); ++language)
+        if (imported.helps[language])
+            item->SetHelpText(*imported.helps[language], static_cast<int>(language), TextPart::Text);
+    if (imported.filter)
+        if (auto* numeric = dynamic_cast<CCorvDatNum*>(item)) numeric->SetFilter(*imported.filter);
+    if (imported.userFlag) item->SetUserFlag(*imported.userFlag ? 1 : 0);
+    return outcome;
+}
+
+void MachineLoader::PostTunewareJob(int command) {
+    m_machine.Host().PostTunewareJob(m_machine.Slot(), command);
+}

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] BoardDefinition CollectBoardDefinition() const override;
     std::vector<DisplayChange> TakeDisplayChanges() override;
     [[nodiscard]] std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override;
+    void FireTransferEvent(bool begin) override;
+    ImportOutcome ImportItem(const ImportedItem& item) override;
+    void PostTunewareJob(int command) override;
 
     // ItemLinks
     void LinkSupervisor(uint32_t dataId, int itemList, int supervisionId) override;

@@ -193,6 +193,10 @@ void CCorvMac::SelectDataToStore(int noQuestion) {
 
 int CCorvMac::UpgradeTuneware(const QString& path) {
     if (TuningStore* store = m_parts.tuningStore.get()) return store->UpgradeTuneware(path);
+    // Without a tuning store the TuneWare's own update copies the tunings.
+    if (!m_tuneware || !HasOpenTuneware()) return 1;
+    OperationScope scope(*this);
+    m_tuneware->Upgrade(path);
     return 1;
 }
 
@@ -343,14 +347,21 @@ int CCorvMac::SaveTunings() {
     return 1;
 }
 
-int CCorvMac::CloseTunewareCommand() {
-    if (!HasOpenTuneware()) return 1;
-    if (!HasUnsavedTunings()) return CloseTuneware(kCloseKeepingTunings);
-    if (CanSaveTuneware() != 0) return CloseTuneware(kCloseStoringTunings);
+int CCorvMac::CloseTunewareCommand(bool rebind) {
+    if (!HasOpenTuneware()) {
+        if (rebind) CheckRegister();
+        return 1;
+    }
+    const auto close = [&](int flags) {
+        RequestClose(flags, rebind);
+        return 1;
+    };
+    if (!HasUnsavedTunings()) return close(kCloseKeepingTunings);
+    if (CanSaveTuneware() != 0) return close(kCloseStoringTunings);
     const QString question =
         MachineAndTuneware() + QLatin1Char('\n') +
         LoadResString(MachineText::CannotSaveUnusable).arg(LoadResString(MachineText::ModificationsLost)) +
         QLatin1Char('\n') + LoadResString(MachineText::Proceed);
     if (Box(question, kAskLosingTunings) != Answer::Yes) return 0;
-    return CloseTuneware(kCloseLosingTunings);
+    return close(kCloseLosingTunings);
 }

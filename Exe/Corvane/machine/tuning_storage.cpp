@@ -76,6 +76,11 @@ void MachineTuningStore::SelectDataToStore(int noQuestion) {
     for (uint32_t id : hidden) m_machine.SetStoreMark(id, true);
 }
 
-int MachineTuningStore::UpgradeTuneware(const QString& /*path*/) {
+int MachineTuningStore::UpgradeTuneware(const QString& path) {
+    // The TuneWare's own update copies the tunings of the older package into the open base.
+    if (CCorvTwr* tuneware = m_machine.Tuneware(); tuneware != nullptr && m_machine.HasOpenTuneware()) {
+        CCorvMac::OperationScope scope(m_machine);
+        tuneware->Upgrade(path);
+    }
     return 1;
 }

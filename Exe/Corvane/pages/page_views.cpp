@@ -180,7 +180,8 @@ void PageViews::RebuildDashBoard(int slot) {
     m_tree->ClearDashBoard(slot);
     const auto* board = dynamic_cast<const TreeBoard*>(machine->Board());
     if (board == nullptr) return;
-    m_tree->SetDashBoardLabel(slot, LoadResString(PagesText::DashBoard));
+    const QString label = board->DashBoardText();
+    m_tree->SetDashBoardLabel(slot, label.isEmpty() ? LoadResString(PagesText::DashBoard) : label);
     m_tree->CheckDashBoard(slot, board->IsDashboardShown());
     for (int kind = 0; kind < TreeBoard::kGroupKinds; ++kind) {
         const int size = board->GetGroupSize(kind);

@@ -180,6 +180,10 @@ void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
     if (m_views != nullptr) m_views->SetMachineStatus(machine.Slot(), machine.GetStatusText());
 }
 
+void CCorvDoc::PostTunewareJob(int slot, int command) {
+    Post(UM_PERIODIC_A, static_cast<uintptr_t>(slot), command);
+}
+
 void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
     switch (message.message) {
         case UM_TICK:
@@ -194,8 +198,15 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
                 machine->ProcessState(static_cast<StateArgument>(message.lParam));
             }
             break;
+        case UM_PERIODIC_A:
+            m_tunewareJob.OnMessage(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
+                                    m_now);
+            break;
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
+            break;
+        case UM_GAUGE_MENU:
+            if (m_gaugeMenu) m_gaugeMenu(SlotOf(message.wParam), static_cast<int>(message.lParam));
             break;
         case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {

@@ -20,6 +20,7 @@
 #include "shell/network_join.h"
 #include "shell/records.h"
 #include "shell/status_tables.h"
+#include "shell/tuneware_job_runner.h"
 #include "support/whole_file.h"
 
 #include <QString>
@@ -98,6 +99,10 @@ public:
     void SetWaitingGraphsOpener(std::function<void(CCorvMac&)> opener) {
         m_openWaitingGraphs = std::move(opener);
     }
+    /// What follows a machine's data going online or offline (the dashboards' visibility).
+    void SetOnlineChangedHook(std::function<void()> hook) { m_onlineChanged = std::move(hook); }
+    /// Who opens the menu of a gauge window (UM_GAUGE_MENU: slot, element).
+    void SetGaugeMenuHandler(std::function<void(int, int)> handler) { m_gaugeMenu = std::move(handler); }
 
     // Texts of state and status codes.
     [[nodiscard]] QString GetMachineStateText(int state, int slot) const;
@@ -133,6 +138,7 @@ public:
     [[nodiscard]] uint32_t CurrentTime() const { return m_now; }
     [[nodiscard]] uint32_t FramesLastSecond() const { return m_framesLastSecond; }
     void SetFrameRateShown(bool shown) { m_frameRateShown = shown; }
+    [[nodiscard]] bool FrameRateShown() const { return m_frameRateShown; }
 
     // MachineHost
     [[nodiscard]] std::span<const uint8_t> SystemRegister() const override { return m_systemFile; }
@@ -146,8 +152,13 @@ public:
     [[nodiscard]] int OwnStation() const override { return m_join.OwnStation(); }
     [[nodiscard]] int PortCode() const override;
     [[nodiscard]] bool GraphBudgetLeft() const override { return m_gaugeBudget.Free() > 0; }
+    void DataOnlineChanged() override {
+        if (m_onlineChanged) m_onlineChanged();
+    }
     [[nodiscard]] MachineSettings GetMachineSettings() const override;
     [[nodiscard]] MachineViews* Views() override;
+    void PostTunewareJob(int slot, int command) override;
+    [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
     void RequestBaseTuneware(int slot, int request) override;
     void SetShowSecure(bool on) override;
     void SetAdvancedConfirmation(bool advanced) override;
@@ -185,8 +196,11 @@ private:
     MachineTable m_machines;
     MirrorWordPool m_mirrorWords;
     GaugeBudget m_gaugeBudget;
+    TunewareJobRunner m_tunewareJob;
     int m_gaugeNesting = 0;
     std::function<void(CCorvMac&)> m_openWaitingGraphs;
+    std::function<void()> m_onlineChanged;
+    std::function<void(int, int)> m_gaugeMenu;
     std::function<MachineParts(CCorvMac&)> m_makeParts;
 
     // Frames of the current and of the last second.

@@ -66,6 +66,7 @@ void CCorvDoc::OnTick(uint32_t now) {
             TickMachines(now);
         }
     }
+    m_tunewareJob.OnTick(m_machines, now);
     if (!m_busy.timer && m_driver != nullptr) {
         StepScope scope(m_busy.timer);
         m_driver->DriverTimerTick(now);

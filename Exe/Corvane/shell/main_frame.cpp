@@ -1,7 +1,14 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
+#include <QColorDialog>
+
+#include "machine/menus/tuneware_dialogs_qt.h"
 #include "machine/windows/machine_window_parts.h"
+#include "pages/page_style.h"
+#include "pages/tab_view.h"
+#include "shell/pages_binding.h"
+#include "shell/preferences.h"
 
 #include "Platform/Module.h"
 #include "Platform/PostedMessages.h"
@@ -11,6 +18,8 @@
 #include "shell/about_dialog.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "dashboards/board.h"
+#include "shell/board_binding.h"
 #include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
@@ -45,6 +54,8 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
             m_document.HandleFrameMessage(message);
         },
         this);
+    m_tunewareDialogs = std::make_unique<QtTunewareDialogs>(this);
+    SetTunewareDialogs(m_tunewareDialogs.get());
     CreateMenus();
     CreateStatusBar();
     m_driver.SetPort(PortTypeFromProfile(Profile::GetInt(kSettingsSection, kPortKey, 0)));
@@ -54,11 +65,16 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
     // Every machine gets its windows and its tuning store, whose questions this frame parents.
-    m_document.SetPartsMaker([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, this); });
+    m_document.SetPartsMaker([this](CCorvMac& machine) {
+        MachineParts parts = MakeMachineWindowParts(machine, this);
+        parts.board = m_boards->MakeBoard(machine);
+        return parts;
+    });
 }
 
 CMainFrame::~CMainFrame() {
     Shutdown();
+    SetTunewareDialogs(nullptr);
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
     m_document.SetPartsMaker(nullptr);
@@ -68,34 +84,21 @@ void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(LoadResString(ShellText::MenuFile));
     file->addAction(LoadResString(ShellText::MenuExit), this, &QWidget::close);
     QMenu* preferences = menuBar()->addMenu(LoadResString(ShellText::MenuPreferences));
-    preferences->addAction(LoadResString(ShellText::MenuCommunicationPort), this,
-                           &CMainFrame::OnCommunicationPort);
-    CreateLanguageMenu(*preferences);
+    CorvPreferences::Hooks hooks;
+    hooks.choosePort = [this] {
+        if (const std::optional<PortType> port = CCorvPortDialog::Ask(m_driver.Port(), this))
+            ChangePort(*port);
+    };
+    hooks.chooseColour = [this](int colour) -> std::optional<int> {
+        const QColor chosen = QColorDialog::getColor(PageStyle::FromColorRef(colour), this);
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    };
+    hooks.applyColours = [this](int engine, int modification) { ApplyCursorColours(engine, modification); };
+    m_preferences = std::make_unique<CorvPreferences>(m_document, std::move(hooks));
+    m_preferences->FillMenu(*preferences);
     QMenu* help = menuBar()->addMenu(LoadResString(ShellText::MenuHelp));
     help->addAction(LoadResString(ShellText::MenuAbout), this, &CMainFrame::ShowAbout);
-}
-
-void CMainFrame::CreateLanguageMenu(QMenu& preferences) {
-    struct Entry {
-        int language;
-        int text;
-    };
-    static constexpr Entry kEntries[] = {{kEnglishLanguage, ShellText::MenuEnglish},
-                                         {kFrenchLanguage, ShellText::MenuFrench}};
-    QMenu* menu = preferences.addMenu(LoadResString(ShellText::MenuLanguage));
-    for (const Entry& entry : kEntries) {
-        QAction* action = menu->addAction(LoadResString(entry.text));
-        action->setCheckable(true);
-        action->setData(entry.language);
-        connect(action, &QAction::triggered, this, [this, language = entry.language] {
-            if (ChooseNextLanguage(m_document.Settings().language, language))
-                ShowBox(LoadResString(ShellText::LanguageAtNextStart), Box::IconInformation);
-        });
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        for (QAction* action : menu->actions())
-            action->setChecked(IsLanguageChecked(action->data().toInt(), m_document.Settings().language));
-    });
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -121,7 +124,10 @@ void CMainFrame::StartTickThread() {
 void CMainFrame::CreateClient() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
-    m_views = std::make_unique<PagesBinding>(m_document, *m_queue, this);
+    auto pages = std::make_unique<PagesBinding>(m_document, *m_queue, this);
+    m_pages = pages.get();
+    m_pages->SetRootMenu([this] { m_preferences->TrackRootMenu(); });
+    m_views = std::move(pages);
     m_splitter->addWidget(m_views->TreeWidget());
     m_splitter->addWidget(m_views->TabWidget());
     m_views->TreeWidget()->setMinimumSize(kPaneHeight, kPaneHeight);
@@ -130,12 +136,22 @@ void CMainFrame::CreateClient() {
     const int charWidth = m_views->TreeWidget()->fontMetrics().averageCharWidth();
     m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
+    m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
 }
 
 void CMainFrame::ChangePort(PortType port) {
     m_driver.ChangePort(port);
     m_document.ShowPortStatus();
     m_document.RestartJoin();
+}
+
+void CMainFrame::ApplyCursorColours(int engine, int modification) {
+    if (m_pages == nullptr) return;
+    CCorvView* view = m_pages->Pages().View();
+    if (view == nullptr) return;
+    view->SetEngineCursorColour(PageStyle::FromColorRef(engine));
+    view->SetCursorColour(PageStyle::FromColorRef(modification));
+    view->LayoutCurrentPage(true);
 }
 
 void CMainFrame::OnCommunicationPort() {
@@ -154,6 +170,11 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_views) m_views->SetActive(isActiveWindow());
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (m_boards) m_boards->OnFrameMoved();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

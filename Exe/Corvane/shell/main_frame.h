@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class ViewsSeam;
+class BoardBinding;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -42,18 +43,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateStatusBar();
     void CreateMenus();
     /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
-    void CreateLanguageMenu(QMenu& preferences);
     void RaiseProcessPriority();
     void StartTickThread();
     void CreateClient();
     void ShowAbout();
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
+    void ApplyCursorColours(int engine, int modification);
     void Shutdown();
 
     CCorvDoc& m_document;
@@ -61,6 +63,10 @@ private:
     TickThread m_ticks;
     MessageReceiver* m_queue = nullptr;
     std::unique_ptr<ViewsSeam> m_views;
+    class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
+    std::unique_ptr<class CorvPreferences> m_preferences;
+    std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
+    std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;
 };

@@ -2,6 +2,7 @@
 #include "shell/pages_binding.h"
 
 #include "Platform/PostedMessages.h"
+#include "machine/menus/context_menus.h"
 #include "pages/machine_tree.h"
 #include "pages/page_style.h"
 #include "pages/tab_view.h"
@@ -39,4 +40,13 @@ void PagesBinding::PostViewNotify(int controlIndex, int cell) {
     m_queue.Post(UM_VIEW_NOTIFY, static_cast<uintptr_t>(controlIndex), cell);
 }
 
-void PagesBinding::TrackPortMenu(const MenuTarget& /*target*/, QPoint /*screen*/) {}
+void PagesBinding::TrackPortMenu(const MenuTarget& target, QPoint /*screen*/) {
+    // The prompts' menu opens at the cursor, where the click was.
+    CCorvMac* machine = m_document.GetMachine(target.slot);
+    if (machine == nullptr) {
+        if (m_rootMenu) m_rootMenu();
+        return;
+    }
+    OnTreeContextMenu(*machine, ContextTarget{target.branch, target.group, target.element, target.dialogId,
+                                              target.itemId, target.pageId, target.cell});
+}

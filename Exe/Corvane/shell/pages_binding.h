@@ -4,6 +4,8 @@
 /// UM_VIEW_NOTIFY) and to the main window (the parent of the pages' dialogs). The frame owns it;
 /// the tree and the view themselves are owned by the frame's splitter. UI thread only.
 
+#include <functional>
+
 #include "pages/page_views.h"
 #include "pages/pages_host.h"
 #include "shell/views_seam.h"
@@ -15,6 +17,8 @@ class PagesBinding final : public ViewsSeam, public PagesHost {
 public:
     PagesBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* mainWindow);
     [[nodiscard]] PageViews& Pages() { return m_views; }
+    /// What a right click on the tree's root (a slot without machine) opens.
+    void SetRootMenu(std::function<void()> menu) { m_rootMenu = std::move(menu); }
 
     // ViewsSeam
     [[nodiscard]] QWidget* TreeWidget() override;
@@ -38,7 +42,7 @@ public:
     [[nodiscard]] QString GetStartDir() const override;
     [[nodiscard]] QWidget* MainWindow() const override { return m_mainWindow; }
     void PostViewNotify(int controlIndex, int cell) override;
-    /// The document has no context menus yet: a right click opens none.
+    /// A right click on a machine's part opens that machine's context menu.
     void TrackPortMenu(const MenuTarget& target, QPoint screen) override;
 
 private:
@@ -46,4 +50,5 @@ private:
     MessageReceiver& m_queue;
     QWidget* m_mainWindow;
     PageViews m_views;
+    std::function<void()> m_rootMenu;
 };

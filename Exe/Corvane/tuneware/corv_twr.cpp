@@ -57,6 +57,7 @@ bool CCorvTwr::Fail(const RegisterError& error) {
 }
 
 void CCorvTwr::Tell(const QString& text, int style) {
+    if (m_quiet) return;  // a bulk job lists its refusals in its summary instead
     ShowBox(text, style);
 }
 
@@ -190,11 +191,16 @@ DataCheck CCorvTwr::CheckApplicationData() const {
     RegisterError error;
     const RegisterSyntax* syntax = Syntax(error);
     if (!syntax) return DataCheck::RecordMissing;
-    const auto constants = ReadConstants(*syntax, RegisterRole::TuneWare, error);
+    return CheckApplicationDataOf(*syntax, static_cast<int>(m_access.languages.size()), m_data);
+}
+
+DataCheck CCorvTwr::CheckApplicationDataOf(const RegisterSyntax& syntax, int languageCount,
+                                           const ApplicationDataImage& data) {
+    RegisterError error;
+    const auto constants = ReadConstants(syntax, RegisterRole::TuneWare, error);
     if (!constants) return DataCheck::RecordMissing;
-    const RegisterContext context{RegisterRole::TuneWare, &*constants,
-                                  static_cast<int>(m_access.languages.size())};
-    const auto items = ReadData(*syntax, context, error);
+    const RegisterContext context{RegisterRole::TuneWare, &*constants, languageCount};
+    const auto items = ReadData(syntax, context, error);
     if (!items) return DataCheck::RecordMissing;
     std::set<uint32_t> declared;
     for (const auto& item : *items) declared.insert(item.dataId);
@@ -206,7 +212,7 @@ DataCheck CCorvTwr::CheckApplicationData() const {
     };
     for (const auto& item : *items) {
         if (!needsRecord(item)) continue;
-        const DataRecord* record = m_data.Find(item.dataId);
+        const DataRecord* record = data.Find(item.dataId);
         if (!record) return DataCheck::RecordMissing;
         const bool wellFormed = IsTableKind(item.kind)
                                     ? IsWordImage(*record)
@@ -222,7 +228,7 @@ DataCheck CCorvTwr::CheckApplicationData() const {
     }
     for (const auto& item : *items) {
         if (item.kind != ItemKind::Map || !needsRecord(item)) continue;
-        const ByteBuffer& b = m_data.Find(item.dataId)->bytes;
+        const ByteBuffer& b = data.Find(item.dataId)->bytes;
         const size_t lines = WordAt(b, 1), columns = WordAt(b, 2);
         const uint16_t flags = WordAt(b, 3);
         if (!(flags & kLineFixed) && !Grows(b, kMapHeaderWords, lines)) return DataCheck::ScaleNotGrowing;
@@ -231,7 +237,7 @@ DataCheck CCorvTwr::CheckApplicationData() const {
     }
     for (const auto& item : *items) {
         if (item.kind != ItemKind::Configuration || !needsRecord(item)) continue;
-        const ByteBuffer& b = m_data.Find(item.dataId)->bytes;
+        const ByteBuffer& b = data.Find(item.dataId)->bytes;
         const size_t words = b.size() / 2;
         const size_t count = words > 1 ? WordAt(b, 1) : 0;
         for (size_t e = 0; e < count && 2 + e < words; ++e) {
@@ -334,11 +340,14 @@ int CCorvTwr::SaveWithPrompt(int flags) {
     if (candidate) toWrite.dataImage = candidate->Build();
     for (;;) {
         if (ShowBox(ChangeSummary(dataChanged), Box::YesNo | Box::IconQuestion) != Answer::Yes) return 0;
-        const QString target = GetPrompts().SaveFile(LoadResString(TwrText::SaveTitle), m_path,
+        const QString suggested = m_suggestedSave.isEmpty() ? m_path : m_suggestedSave;
+        const QString target = GetPrompts().SaveFile(LoadResString(TwrText::SaveTitle), suggested,
                                                      LoadResString(TwrText::FileFilter));
         if (target.isEmpty()) continue;
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        if (absolute != m_path && QFileInfo::exists(absolute) &&
+        // After an upgrade the package's own file is an input too: replacing it needs consent.
+        const bool ownFile = absolute == m_path && m_suggestedSave.isEmpty();
+        if (!ownFile && QFileInfo::exists(absolute) &&
             ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) !=
                 Answer::Yes)
             continue;
@@ -352,6 +361,7 @@ int CCorvTwr::SaveWithPrompt(int flags) {
         if (candidate) m_data = std::move(*candidate);
         m_usedLength = static_cast<uint32_t>(m_file.dataImage.size());
         m_path = absolute;
+        m_suggestedSave.clear();
         modifiedFlags = 0;
         LoadReferenceValues();
         return 1;
@@ -402,6 +412,8 @@ void CCorvTwr::Reset() {
     pathToOpen.clear();
     importSource.reset();
     importResult.reset();
+    languageModeChoice.reset();
+    m_suggestedSave.clear();
     jobFolder = keepJobFolder;
 }
 

@@ -25,6 +25,7 @@
 #include "tuneware/machine_objects.h"
 #include "tuneware/package_images.h"
 #include "tuneware/tuneware_file.h"
+#include "tuneware/tuneware_job.h"
 
 /// Modification flags.
 namespace TwrModified {
@@ -117,6 +118,9 @@ public:
     [[nodiscard]] ValueBuffer ReadDataItem(uint32_t dataId) const;
     [[nodiscard]] const ApplicationDataImage& DataImage() const { return m_data; }
     [[nodiscard]] DataCheck CheckApplicationData() const;
+    /// The same check of any package's register and data.
+    [[nodiscard]] static DataCheck CheckApplicationDataOf(const RegisterSyntax& syntax, int languageCount,
+                                                          const ApplicationDataImage& data);
     /// Builds the candidate image (marked items' current values, else stored records); with
     /// checkOnly, only records its length. Answers whether it fits the memory.
     int RebuildApplicationData(int checkOnly);
@@ -127,6 +131,53 @@ public:
     int Close(int flags);
     /// Forgets everything except the job folder.
     void Reset();
+
+    // ---- operations on packages (package_operations.cpp, package_exports.cpp)
+    /// Asks for a .Rgi, a .Boo per variant, a .Bin and a .Dau (cancelled: no records); every
+    /// image must fit. Missing records get their INI record, the characteristics are asked,
+    /// the new package is saved and stays open. 1 when it was saved.
+    int CreateFromParts();
+    /// Asks for a package, lets the user edit its domain and possessor, offers saving; the
+    /// package stays open. 1 when it was opened.
+    int EditCharacteristics();
+    /// Asks for a package and a fitting .Bin, replaces only the application software, offers
+    /// saving; the package stays open. 1 when the software was replaced.
+    int ExchangeApplicationSoftware();
+    /// The characteristics box of the open package, and of a chosen one.
+    int ShowCharacteristics();
+    int ShowFileCharacteristics();
+    /// The held register as .Rgi, the held data image (unsaved edits left out) as .Dau, and the
+    /// same of a chosen package. Each asks for the target; 1 when written.
+    int ExportRegister();
+    int ExportApplicationData();
+    int ExportRegisterOfFile();
+    int ExportApplicationDataOfFile();
+
+    // ---- bulk jobs (package_bulk.cpp); they never overwrite a file
+    /// Asks for packages, one domain and possessor (prefilled from the first) and a target
+    /// folder; writes a changed copy of each there. 1 when at least one copy was written.
+    int ModifyAccessOfMany();
+    /// Asks for a folder, keeps it as the job folder and posts the job's start. 1 when posted.
+    int ModifyStructureOfMany();
+    /// Lists the packages under the folder; none: says so and answers 0. Else posts the job's
+    /// pace and answers 1.
+    int ConvertFolderStart(const QString& folder);
+    /// Converts one listed package; after the last, posts the job's end once and shows the
+    /// summary. Calls after the end do nothing.
+    void ConvertFolderStep();
+    [[nodiscard]] const FolderConversion& Conversion() const { return m_conversion; }
+
+    // ---- transfers into the open package (package_transfers.cpp)
+    /// Mode 1 values, 2 texts of all items, 3 values and texts of SAV items, from a chosen
+    /// package. Results stay unsaved edits. 1 when something was imported.
+    int ImportData(int mode);
+    /// The complete update of the open base from an older package (path, or asked): values,
+    /// texts, filters, user flags and dashboard. The next save proposes the source's name with
+    /// "_updated", so that neither input is overwritten. 1 when done.
+    int Upgrade(const QString& path);
+    /// The register's texts, by language, of the next Upgrade/ImportData (tests and callers
+    /// that already chose): nothing asks the user.
+    std::optional<int> languageModeChoice;
 
     // ---- the blocks that action libraries read and replace (library_blocks.cpp)
     /// The chosen variant, or null when none is chosen.
@@ -182,6 +233,31 @@ private:
     [[nodiscard]] const ItemInfo* FindItem(std::string_view name) const;
     void LoadReferenceValues();
     bool WriteSafely(const QString& path, const TuneWareFile& file);
+    /// A package read for inspection only: checked as Open checks it, nothing else changes.
+    struct Source {
+        QString path;
+        TuneWareFile file;
+        AccessDecl access;
+        ApplicationDataImage data;
+    };
+    std::optional<Source> ReadSource(const QString& path);
+    std::optional<Source> AskSource();
+    /// Takes a checked package as the open one (the machine is not touched).
+    void Adopt(Source source);
+    /// Writes a package to a new file through the safe write; an existing file is never replaced.
+    bool WriteNew(const QString& path, const TuneWareFile& file);
+    /// Writes an export where the user chooses; source (a package) is refused as the target.
+    int ExportText(const QString& suggested, const QString& filter, const ByteBuffer& bytes,
+                   const QString& source);
+    [[nodiscard]] QString CharacteristicsText(const QString& name, const QString& path,
+                                              const TuneWareFile& file, const AccessDecl& access) const;
+    bool ConvertOne(const QString& path);
+    bool BeginTransfer();
+    /// Copies from source what the import mode (1 to 3) or, with -1, the upgrade takes.
+    int Transfer(const Source& source, int partsIndex, bool offerNoTexts);
+    QString m_suggestedSave;  ///< what the next save proposes instead of the package's own path
+    FolderConversion m_conversion;
+    bool m_quiet = false;  ///< no message boxes: a bulk job gathers its refusals
     [[nodiscard]] QString ChangeSummary(bool dataChanged) const;
 
     MachineObjects& m_machine;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,23 @@ struct EventBinding {
     uint32_t dataId = kAnyItem;  ///< the item of a data-level event; kAnyItem for ONANY and object events
     int runDataMode = 0;         ///< RUNACTDAT 0, RUNPASDAT 1
     ActionProc action = nullptr;
+};
+
+/// What a transfer gives one item of the open package; parts left empty are not touched.
+struct ImportedItem {
+    uint32_t dataId = 0;
+    std::optional<DataRecord> record;  ///< the value, through SetValueRecord; the store mark follows
+    std::vector<std::optional<QString>> titles;  ///< per language of the item; nullopt keeps it
+    std::vector<std::optional<QString>> helps;
+    std::optional<uint32_t> filter;  ///< variables: FLT
+    std::optional<bool> userFlag;    ///< REC
+};
+
+/// What the item made of its value.
+enum class ImportOutcome : int {
+    Refused = -1,  ///< the value was refused: nothing of the item changed
+    Taken = 0,     ///< taken as it came (or nothing but texts and flags was given)
+    Clamped = 1,   ///< taken within the item's limits
 };
 
 class MachineObjects {
@@ -96,4 +114,13 @@ public:
     virtual std::vector<DisplayChange> TakeDisplayChanges() = 0;
     /// The current value records of the items of origin USR, FNC and GRP whose store mark is set.
     [[nodiscard]] virtual std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const = 0;
+
+    // --- transfers from another package and the TuneWare job. A machine that cannot take
+    // them refuses every item and posts nothing.
+    /// Fires ONINIMAJTWR (begin) or ONENDMAJTWR on the machine's supervision objects.
+    virtual void FireTransferEvent(bool /*begin*/) {}
+    /// Gives one item what another package holds for it; see ImportedItem.
+    virtual ImportOutcome ImportItem(const ImportedItem& /*item*/) { return ImportOutcome::Refused; }
+    /// Posts the TuneWare job message (TwrJob) for this machine's slot to the document.
+    virtual void PostTunewareJob(int /*command*/) {}
 };

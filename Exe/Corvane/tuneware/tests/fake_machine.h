@@ -82,6 +82,20 @@ public:
     std::vector<DisplayChange> TakeDisplayChanges() override { return std::exchange(displayChanges, {}); }
     std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override { return marked; }
 
+    // Transfers and the job: imported values become marked records, as the machine's store marks do.
+    std::vector<int> jobPosts;
+    std::vector<std::string> transferEvents;
+    std::vector<ImportedItem> imported;
+    uint32_t refuseImportOf = 0;
+    void FireTransferEvent(bool begin) override { transferEvents.push_back(begin ? "begin" : "end"); }
+    ImportOutcome ImportItem(const ImportedItem& item) override {
+        if (item.dataId == refuseImportOf) return ImportOutcome::Refused;
+        imported.push_back(item);
+        if (item.record) marked.emplace_back(item.dataId, *item.record);
+        return ImportOutcome::Taken;
+    }
+    void PostTunewareJob(int command) override { jobPosts.push_back(command); }
+
 private:
     std::map<uint32_t, std::string> m_names;
 };

@@ -1,0 +1,451 @@
+// The board's elements and the share of the program's gauge-window budget that they hold.
+
+#include "dashboards/board.h"
+
+#include "dashboards/annunciator_window.h"
+#include "dashboards/bar_window.h"
+#include "dashboards/led_window.h"
+#include "dashboards/meter_window.h"
+#include "dataitems/numeric_item.h"
+#include "machine/machine.h"
+#include "machine/machine_state.h"
+#include "machine/machine_views.h"
+#include "tuneware/corv_twr.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kFirstBusNumber = 8;  ///< machine numbers 8 and above are bus stations
+constexpr int kVisibleNotApplicable = -1;
+
+std::vector<CCorvBoard*>& LiveBoards() {
+    static std::vector<CCorvBoard*> boards;
+    return boards;
+}
+
+}  // namespace
+
+const std::vector<CCorvBoard*>& AllBoards() {
+    return LiveBoards();
+}
+
+CCorvBoard::CCorvBoard(CCorvMac& machine, BoardHost& host)
+    : m_machine(machine), m_host(host), m_visible(VisibleFor()) {
+    LiveBoards().push_back(this);
+}
+
+CCorvBoard::~CCorvBoard() {
+    // The windows go with their elements; the budget they held is given back.
+    const int closed = EndAllElements();
+    if (closed > 0) m_host.AllocGraphChannels(m_machine.Slot(), -closed);
+    auto& boards = LiveBoards();
+    boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
+}
+
+int CCorvBoard::VisibleFor() const {
+    return m_machine.Number() < kFirstBusNumber ? 1 : kVisibleNotApplicable;
+}
+
+int CCorvBoard::LanguageIndex() const {
+    const CCorvTwr* tuneware = m_machine.Tuneware();
+    return tuneware != nullptr ? tuneware->LanguageIndex() : 0;
+}
+
+int CCorvBoard::LanguageCount() const {
+    const CCorvTwr* tuneware = m_machine.Tuneware();
+    return tuneware != nullptr ? std::max<int>(1, static_cast<int>(tuneware->Languages().size())) : 1;
+}
+
+int CCorvBoard::FreeSlot() {
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        if (!m_elements[i]) return static_cast<int>(i);
+    }
+    m_elements.emplace_back();
+    return static_cast<int>(m_elements.size()) - 1;
+}
+
+CCorvGaugeWindow* CCorvBoard::MakeWindow(int index, const DEVBOARD& definition) {
+    QWidget* parent = m_host.MainWindow();
+    switch (definition.type) {
+        case GaugeType::RoundMeter:
+        case GaugeType::HalfMeter:
+            return new CCorvMeterDialog(*this, index, definition, parent);
+        case GaugeType::Annunciator:
+            return new CCorvAnnunDialog(*this, index, definition, parent);
+        case GaugeType::VerticalBar:
+        case GaugeType::HorizontalBar:
+            return new CCorvBargrDialog(*this, index, definition, parent);
+        case GaugeType::VerticalLed:
+        case GaugeType::HorizontalLed:
+            return new CCorvLedgrDialog(*this, index, definition, parent);
+        case GaugeType::MonoScope:
+        case GaugeType::StackedScope:
+        case GaugeType::MixedScope: {
+            ScopeWindowFactory* scopes = m_host.ScopeWindows();
+            return scopes != nullptr ? scopes->CreateScopeWindow(*this, index, definition, parent) : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+bool CCorvBoard::CreateGraphWindow(int index, const DEVBOARD& definition) {
+    BoardElement* element =
+        index >= 0 && index < ElementCount() ? m_elements[static_cast<size_t>(index)].get() : nullptr;
+    const int kind = GroupKindOf(definition.type);
+    if (element == nullptr || kind < 0) return false;
+    CCorvGaugeWindow* window = MakeWindow(index, definition);
+    if (window == nullptr) return false;
+    std::vector<int>& group = m_groups[static_cast<size_t>(kind)];
+    const auto hole = std::find(group.begin(), group.end(), kHole);
+    if (hole != group.end()) {
+        *hole = index;
+    } else {
+        group.push_back(index);
+    }
+    element->kind = kind;
+    element->window = window;
+    if (!window->Initialise()) {
+        // The window leaves its group place and its element again.
+        window->End();
+        return false;
+    }
+    window->hide();
+    return true;
+}
+
+int CCorvBoard::AddElement(const DEVBOARD& definition, bool open) {
+    const int index = FreeSlot();
+    auto element = std::make_unique<BoardElement>();
+    element->type = definition.type;
+    element->kind = GroupKindOf(definition.type);
+    BoardElement* record = element.get();
+    m_elements[static_cast<size_t>(index)] = std::move(element);
+    if (open) {
+        if (CreateGraphWindow(index, definition)) return index;
+        m_elements[static_cast<size_t>(index)].reset();
+        return -1;
+    }
+    if (record->kind < 0) {
+        m_elements[static_cast<size_t>(index)].reset();
+        return -1;
+    }
+    record->pending = std::make_unique<DEVBOARD>(definition);
+    return index;
+}
+
+int CCorvBoard::OpenElement(int index) {
+    BoardElement* element =
+        index >= 0 && index < ElementCount() ? m_elements[static_cast<size_t>(index)].get() : nullptr;
+    if (element == nullptr || !element->pending) return -1;
+    const std::unique_ptr<DEVBOARD> definition = std::move(element->pending);
+    if (CreateGraphWindow(index, *definition)) return index;
+    m_elements[static_cast<size_t>(index)].reset();
+    return -1;
+}
+
+void CCorvBoard::RemoveElement(int index) {
+    if (index < 0 || index >= ElementCount() || !m_elements[static_cast<size_t>(index)]) return;
+    const BoardElement& element = *m_elements[static_cast<size_t>(index)];
+    if (element.kind >= 0 && element.kind < kGroupKindCount) {
+        std::vector<int>& group = m_groups[static_cast<size_t>(element.kind)];
+        const auto place = std::find(group.begin(), group.end(), index);
+        if (place != group.end()) *place = kHole;
+    }
+    m_elements[static_cast<size_t>(index)].reset();
+    RefreshTree();
+}
+
+int CCorvBoard::EndAllElements() {
+    m_ending = true;
+    int closed = 0;
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        BoardElement* element = m_elements[i].get();
+        if (element == nullptr) continue;
+        if (element->window) {
+            element->window->End();
+            ++closed;
+        }
+        m_elements[i].reset();
+    }
+    m_elements.clear();
+    for (auto& group : m_groups) group.clear();
+    m_cascade = QPoint();
+    m_tiling = {};
+    m_ending = false;
+    return closed;
+}
+
+bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
+    const int closed = EndAllElements();
+    if (m_machine.Has(MachineState::DataOnline)) {
+        m_dashboardShown = true;
+        m_visible = VisibleFor();
+    } else {
+        m_dashboardShown = definition.groups.board;
+    }
+    m_groupShown = {definition.groups.annunciators, definition.groups.bars, definition.groups.leds,
+                    definition.groups.meters, definition.groups.scopes};
+    const int n = static_cast<int>(definition.gauges.size());
+    const int granted = n != closed ? m_host.AllocGraphChannels(m_machine.Slot(), n - closed) : 0;
+    int failed = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool open = i < closed + granted;
+        if (AddElement(definition.gauges[static_cast<size_t>(i)], open) < 0 && open) ++failed;
+    }
+    if (failed > 0) m_host.AllocGraphChannels(m_machine.Slot(), -failed);
+    m_lastTick = m_machine.Clock();
+    for (int kind = kGroupKindCount - 1; kind >= 0; --kind) {
+        for (int position = 0; position < static_cast<int>(m_groups[static_cast<size_t>(kind)].size());
+             ++position)
+            ShowElement(position, kind);
+    }
+    RefreshTree();
+    return CountPendingElements() > 0;
+}
+
+void CCorvBoard::AppendDefinition(const std::vector<DEVBOARD>& definitions) {
+    m_dashboardShown = true;
+    m_visible = VisibleFor();
+    if (definitions.empty()) return;
+    const int granted = m_host.AllocGraphChannels(m_machine.Slot(), static_cast<int>(definitions.size()));
+    int failed = 0;
+    for (int i = 0; i < static_cast<int>(definitions.size()); ++i) {
+        const bool open = i < granted;
+        const int index = AddElement(definitions[static_cast<size_t>(i)], open);
+        if (index < 0 && open) ++failed;
+        if (index >= 0 && open) AfterOpened(index);
+    }
+    if (failed > 0) m_host.AllocGraphChannels(m_machine.Slot(), -failed);
+    RefreshTree();
+}
+
+void CCorvBoard::Clear() {
+    const int closed = EndAllElements();
+    m_visible = VisibleFor();
+    m_dashboardShown = true;
+    m_groupShown.fill(true);
+    if (closed > 0) m_host.AllocGraphChannels(m_machine.Slot(), -closed);
+}
+
+int CCorvBoard::OpenPending(int count, int skipKind) {
+    int opened = 0;
+    for (int index = 0; index < ElementCount() && opened < count; ++index) {
+        const BoardElement* element = m_elements[static_cast<size_t>(index)].get();
+        if (element == nullptr || !element->pending || element->kind == skipKind) continue;
+        if (OpenElement(index) < 0) continue;
+        AfterOpened(index);
+        ++opened;
+    }
+    return opened;
+}
+
+void CCorvBoard::OpenWaitingGraphs() {
+    const int pending = CountPendingElements();
+    if (pending == 0) return;
+    const int granted = m_host.AllocGraphChannels(m_machine.Slot(), pending);
+    if (granted == 0) return;
+    const int opened = OpenPending(granted, -1);
+    if (granted > opened) m_host.AllocGraphChannels(m_machine.Slot(), -(granted - opened));
+    RefreshTree();
+}
+
+void CCorvBoard::AfterOpened(int index) {
+    if (const std::optional<GroupPosition> place = FindGroupPosition(index))
+        ShowElement(place->position, place->kind);
+}
+
+void CCorvBoard::SetElementDataSet(int index, int n, uint32_t identifier) {
+    if (index < 0 || index >= ElementCount() || !m_elements[static_cast<size_t>(index)] || n < 0) return;
+    std::vector<uint32_t>& texts = m_elements[static_cast<size_t>(index)]->valueTexts;
+    if (n < static_cast<int>(texts.size())) {
+        texts[static_cast<size_t>(n)] = identifier;
+        return;
+    }
+    texts.resize(static_cast<size_t>(n), kNoValueText);
+    texts.push_back(identifier);
+}
+
+const BoardElement* CCorvBoard::GetElement(int index) const {
+    return index >= 0 && index < ElementCount() ? m_elements[static_cast<size_t>(index)].get() : nullptr;
+}
+
+std::optional<GroupPosition> CCorvBoard::FindGroupPosition(int index) const {
+    const BoardElement* element = GetElement(index);
+    if (element == nullptr || !element->window || element->kind < 0 || element->kind >= kGroupKindCount)
+        return std::nullopt;
+    const std::vector<int>& group = m_groups[static_cast<size_t>(element->kind)];
+    const auto place = std::find(group.begin(), group.end(), index);
+    if (place == group.end()) return std::nullopt;
+    return GroupPosition{element->kind, static_cast<int>(place - group.begin())};
+}
+
+const std::vector<int>& CCorvBoard::GroupList(int kind) const {
+    static const std::vector<int> none;
+    return kind >= 0 && kind < kGroupKindCount ? m_groups[static_cast<size_t>(kind)] : none;
+}
+
+CCorvGaugeWindow* CCorvBoard::WindowAt(int kind, int position) const {
+    const std::vector<int>& group = GroupList(kind);
+    if (position < 0 || position >= static_cast<int>(group.size())) return nullptr;
+    const BoardElement* element = GetElement(group[static_cast<size_t>(position)]);
+    return element != nullptr ? element->window.data() : nullptr;
+}
+
+int CCorvBoard::CountPendingElements() const {
+    return static_cast<int>(
+        std::count_if(m_elements.begin(), m_elements.end(), [](const auto& e) { return e && e->pending; }));
+}
+
+int CCorvBoard::CountPendingInGroup(int kind) const {
+    return static_cast<int>(std::count_if(m_elements.begin(), m_elements.end(), [kind](const auto& e) {
+        return e && e->pending && e->kind == kind;
+    }));
+}
+
+int CCorvBoard::CountLiveInGroup(int kind) const {
+    int live = 0;
+    for (int position = 0; position < static_cast<int>(GroupList(kind).size()); ++position)
+        live += IsGroupElementLive(kind, position) ? 1 : 0;
+    return live;
+}
+
+namespace {
+
+constexpr QSize kFrameAllowance(8, 30);  ///< a window manager's frame, before the window is framed
+constexpr int kTileGap = 4;
+
+/// The desktop areas beside the main window: to its right, then below it.
+std::array<QRect, 2> FreeRegions(const QRect& frame, const QRect& desktop) {
+    return {QRect(QPoint(frame.right() + 1 + kTileGap, desktop.top()), desktop.bottomRight()),
+            QRect(QPoint(desktop.left(), frame.bottom() + 1 + kTileGap),
+                  QPoint(frame.right(), desktop.bottom()))};
+}
+
+}  // namespace
+
+QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
+    const QWidget* main = m_host.MainWindow();
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (main != nullptr && screen != nullptr) {
+        const QRect frame = window.frameGeometry(), client = window.geometry();
+        const QSize size = client.top() == frame.top() ? client.size() + kFrameAllowance : frame.size();
+        const std::array<QRect, 2> regions = FreeRegions(main->frameGeometry(), screen->availableGeometry());
+        // Rows of gauges fill the free regions from their top-left corner.
+        for (; m_tiling.region < static_cast<int>(regions.size());
+             ++m_tiling.region, m_tiling.started = false) {
+            const QRect& region = regions[static_cast<size_t>(m_tiling.region)];
+            if (!m_tiling.started) {
+                m_tiling = {m_tiling.region, region.topLeft(), 0, true};
+            }
+            if (m_tiling.next.x() + size.width() > region.right() + 1 && m_tiling.next.x() > region.left()) {
+                m_tiling.next = QPoint(region.left(), m_tiling.next.y() + m_tiling.rowHeight + kTileGap);
+                m_tiling.rowHeight = 0;
+            }
+            if (m_tiling.next.x() + size.width() <= region.right() + 1 &&
+                m_tiling.next.y() + size.height() <= region.bottom() + 1) {
+                const QPoint place = m_tiling.next;
+                m_tiling.next.rx() += size.width() + kTileGap;
+                m_tiling.rowHeight = std::max(m_tiling.rowHeight, size.height());
+                return place;
+            }
+        }
+    }
+    const QPoint point = m_host.ViewOrigin() + m_cascade;
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());
+    // A window not yet framed by the window manager still steps on by a caption's height.
+    if (client.top() == frame.top()) m_cascade += QPoint(4, 24);
+    return point;
+}
+
+QPoint CCorvBoard::MachinePosition() const {
+    return m_host.ViewOrigin();
+}
+
+// ---------------------------------------------------------------- items
+
+bool CCorvBoard::IsDisplayableItem(const CCorvMac& /*machine*/, const CCorvDatDat& item) {
+    if (item.GetKind() != 0) return false;
+    const int right = item.RightIndex();
+    const int required = right > kLastRightIndex ? 0 : item.Host().RequiredLevel(right);
+    if (item.AccessLevel(3) < required) return false;
+    const int storage = static_cast<int>(item.DataId() >> 16);
+    if (storage < 1 || storage > 3 || !item.TextsEditable() || item.Attributes().edi != 0) return false;
+    const auto* numeric = dynamic_cast<const CCorvDatNum*>(&item);
+    if (numeric == nullptr || numeric->RawMinimum() >= numeric->RawMaximum()) return false;
+    return item.IsShown() && item.IsValid();
+}
+
+bool CCorvBoard::IsDisplayableItemId(uint32_t dataId) const {
+    const CCorvDatDat* item = m_machine.FindDat(dataId);
+    if (item == nullptr || item->GetKind() != 0) return false;
+    const int right = item->RightIndex();
+    const int required = right > kLastRightIndex ? 0 : item->Host().RequiredLevel(right);
+    if (item->AccessLevel(3) < required) return false;
+    const int storage = static_cast<int>(dataId >> 16);
+    if (storage < 1 || storage > 3 || !item->TextsEditable() || item->Attributes().edi != 0) return false;
+    const auto* numeric = dynamic_cast<const CCorvDatNum*>(item);
+    return numeric != nullptr && numeric->RawMinimum() < numeric->RawMaximum();
+}
+
+bool CCorvBoard::IsDisplayableItem(uint32_t dataId) const {
+    return IsDisplayableItemId(dataId);
+}
+
+bool CCorvBoard::IsDisplayableItemName(const std::string& name) const {
+    const CCorvDatDat* item = m_machine.FindDatByName(name);
+    return item != nullptr && IsDisplayableItem(m_machine, *item);
+}
+
+bool CCorvBoard::PendingShowsItem(const DEVBOARD& definition, bool full) const {
+    for (const std::string& name : definition.variables) {
+        const CCorvDatDat* item = m_machine.FindDatByName(name);
+        if (item == nullptr) continue;
+        if (full ? IsDisplayableItem(m_machine, *item) : item->IsShown()) return true;
+    }
+    return false;
+}
+
+bool CCorvBoard::IsEmpty() const {
+    for (const auto& element : m_elements) {
+        if (!element) continue;
+        if (element->window && element->window->IsLive()) return false;
+        if (element->pending && PendingShowsItem(*element->pending, true)) return false;
+    }
+    return true;
+}
+
+bool CCorvBoard::IsGroupEmpty(int kind) const {
+    for (const auto& element : m_elements) {
+        if (!element || element->kind != kind) continue;
+        if (element->window && element->window->IsLive()) return false;
+        if (element->pending && PendingShowsItem(*element->pending, true)) return false;
+    }
+    return true;
+}
+
+BoardDefinition CCorvBoard::CollectDefinition() const {
+    BoardDefinition definition;
+    definition.groups = {m_dashboardShown, m_groupShown[0], m_groupShown[1],
+                         m_groupShown[2],  m_groupShown[3], m_groupShown[4]};
+    for (const auto& element : m_elements) {
+        if (!element) continue;
+        if (element->window) {
+            if (element->window->ShowsShownItem()) definition.gauges.push_back(element->window->Definition());
+        } else if (element->pending && PendingShowsItem(*element->pending, false)) {
+            definition.gauges.push_back(*element->pending);
+        }
+    }
+    return definition;
+}
+
+void CCorvBoard::RefreshTree() const {
+    if (m_ending) return;
+    if (MachineViews* views = m_machine.Views()) views->RebuildDashBoard(m_machine.Slot());
+}

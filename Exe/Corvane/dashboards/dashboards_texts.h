@@ -1,0 +1,31 @@
+#pragma once
+/// The dashboards' string table: tree labels, alarm words, questions and messages, and the
+/// gauge menu's entries.
+
+namespace BoardText {
+inline constexpr int DashBoard = 19200;
+inline constexpr int DashBoardIncomplete = 19201;
+/// Group labels: kind k is Panels + 2k, and one more while elements of it are pending.
+inline constexpr int Panels = 19202;
+inline constexpr int BarGraphs = 19204;
+inline constexpr int LedGraphs = 19206;
+inline constexpr int Meters = 19208;
+inline constexpr int Scopes = 19210;
+inline constexpr int IncompleteOffset = 1;
+inline constexpr int AlarmNormal = 19220;
+inline constexpr int AlarmLow = 19221;
+inline constexpr int AlarmHigh = 19222;
+inline constexpr int DeleteGraph = 19240;
+inline constexpr int DeleteGroup = 19241;
+inline constexpr int DeleteDashboard = 19242;
+inline constexpr int ReplaceDashboard = 19243;
+inline constexpr int NoAutomaticGraph = 19244;
+inline constexpr int GraphBudgetExceeded = 19255;
+/// Shown by the machine when its board keeps pending gauges after loading.
+inline constexpr int DashboardIncompleteMessage = 19256;
+// The gauge menu.
+inline constexpr int ResetPosition = 17020;
+inline constexpr int ModifyGraph = 17021;
+inline constexpr int DeleteTheGraph = 17022;
+inline constexpr int ExportGraph = 17023;
+}  // namespace BoardText

@@ -1,0 +1,118 @@
+#include "dashboards/gauge_menu.h"
+
+#include "Platform/Prompts.h"
+#include "Platform/StringTable.h"
+#include "dashboards/board.h"
+#include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_window.h"
+#include "machine/machine.h"
+#include "tuneware/corv_twr.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFirstTarget = 100;
+
+/// The board of a machine still there after a modal step (ticks may have closed it).
+bool StillThere(const CCorvBoard* board) {
+    const auto& boards = AllBoards();
+    return std::find(boards.begin(), boards.end(), board) != boards.end();
+}
+
+/// Texts of one language order rebuilt in another: each target language takes the source's text
+/// of the same language id, else the source's text in its current language.
+QStringList InLanguages(const QStringList& texts, int groups, const std::vector<uint32_t>& from,
+                        const std::vector<uint32_t>& to, int fromCurrent) {
+    const int fromCount = std::max<int>(1, static_cast<int>(from.size()));
+    const int toCount = std::max<int>(1, static_cast<int>(to.size()));
+    QStringList result;
+    for (int g = 0; g < groups; ++g) {
+        for (int l = 0; l < toCount; ++l) {
+            int source = fromCurrent;
+            if (l < static_cast<int>(to.size())) {
+                const auto same = std::find(from.begin(), from.end(), to[static_cast<size_t>(l)]);
+                if (same != from.end()) source = static_cast<int>(same - from.begin());
+            }
+            const int at = g * fromCount + std::clamp(source, 0, fromCount - 1);
+            result.push_back(at < texts.size() ? texts[at] : QString());
+        }
+    }
+    return result;
+}
+
+std::vector<uint32_t> LanguagesOf(const CCorvBoard& board) {
+    const CCorvTwr* tuneware = board.Machine().Tuneware();
+    return tuneware != nullptr ? tuneware->Languages() : std::vector<uint32_t>{};
+}
+
+}  // namespace
+
+bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& online) {
+    const std::optional<GroupPosition> place = board.FindGroupPosition(element);
+    if (!place) return false;
+    std::unique_ptr<DEVBOARD> clone = board.CloneElementDefinition(place->position, place->kind);
+    if (!clone) return false;
+    CCorvBoard* target = &board;
+    if (online.size() >= 2) {
+        std::vector<MenuChoice> choices;
+        for (size_t i = 0; i < online.size(); ++i)
+            choices.push_back({kFirstTarget + static_cast<int>(i), online[i]->Machine().GetName()});
+        const int chosen = GetPrompts().Menu(choices);
+        if (chosen < kFirstTarget || chosen >= kFirstTarget + static_cast<int>(online.size())) return false;
+        target = online[static_cast<size_t>(chosen - kFirstTarget)];
+        if (!StillThere(target) || !StillThere(&board)) return false;
+    }
+    if (target != &board) {
+        const std::vector<uint32_t> from = LanguagesOf(board), to = LanguagesOf(*target);
+        const int current = board.LanguageIndex();
+        const int channels = std::max<int>(1, static_cast<int>(clone->variables.size()));
+        clone->names = InLanguages(clone->names, 1, from, to, current);
+        clone->units = InLanguages(clone->units, 1, from, to, current);
+        clone->titles = InLanguages(clone->titles, channels, from, to, current);
+    }
+    const AddResult result = target->AddElementByEditor(*clone);
+    if (result == AddResult::Pending && StillThere(target)) {
+        ShowBox(target->Machine().GetName() + QStringLiteral("\n\n") +
+                    LoadResString(BoardText::GraphBudgetExceeded),
+                Box::IconWarning);
+    }
+    return result != AddResult::Refused;
+}
+
+void RunGaugeMenu(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& online) {
+    const std::optional<GroupPosition> place = board.FindGroupPosition(element);
+    if (!place) return;
+    const BoardElement* record = board.GetElement(element);
+    GaugeEditors* editors = board.Host().Editors();
+    std::vector<MenuChoice> entries = {{GaugeMenu::kReset, LoadResString(BoardText::ResetPosition)}};
+    if (editors != nullptr && record != nullptr && editors->HasEditor(record->type))
+        entries.push_back({GaugeMenu::kModify, LoadResString(BoardText::ModifyGraph)});
+    entries.push_back({GaugeMenu::kExport, LoadResString(BoardText::ExportGraph)});
+    entries.push_back({GaugeMenu::kDelete, LoadResString(BoardText::DeleteTheGraph)});
+    const int chosen = GetPrompts().Menu(entries);
+    if (!StillThere(&board)) return;
+    const std::optional<GroupPosition> now = board.FindGroupPosition(element);
+    if (!now) return;
+    switch (chosen) {
+        case GaugeMenu::kReset:
+            board.ResetElementPosition(now->kind, now->position);
+            break;
+        case GaugeMenu::kModify:
+            board.EditElement(now->kind, now->position);
+            break;
+        case GaugeMenu::kExport:
+            ExportGauge(board, element, online);
+            break;
+        case GaugeMenu::kDelete: {
+            const Answer answer = ShowBox(LoadResString(BoardText::DeleteGraph),
+                                          Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
+            if (answer != Answer::Yes || !StillThere(&board)) return;
+            if (const std::optional<GroupPosition> still = board.FindGroupPosition(element))
+                board.DeleteElement(still->position, still->kind);
+            break;
+        }
+        default:
+            break;
+    }
+}

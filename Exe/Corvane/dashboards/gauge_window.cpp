@@ -1,0 +1,379 @@
+// The shared behaviour of the board windows: placement, sizing at a fixed aspect ratio, the
+// centred page, dragging by the graph, the gauge menu, the focus policy and closing.
+
+#include "dashboards/gauge_window.h"
+
+#include "Platform/Prompts.h"
+#include "Platform/StringTable.h"
+#include "dashboards/board.h"
+#include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_library.h"
+#include "machine/machine.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+/// The place of a window in the desktop: moved inside it, top and left winning, keeping its size.
+QRect FitIntoDesktop(QRect rect, const QRect& desktop) {
+    if (desktop.isEmpty()) return rect;
+    if (rect.top() < desktop.top()) rect.moveTop(desktop.top());
+    if (rect.top() + rect.height() > desktop.top() + desktop.height())
+        rect.moveTop(desktop.top() + desktop.height() - rect.height());
+    if (rect.left() < desktop.left()) rect.moveLeft(desktop.left());
+    if (rect.left() + rect.width() > desktop.left() + desktop.width())
+        rect.moveLeft(desktop.left() + desktop.width() - rect.width());
+    return rect;
+}
+
+QRect Desktop(const QWidget& window) {
+    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+bool IsZero(const BoardRect& rect) {
+    return rect == BoardRect{};
+}
+
+}  // namespace
+
+CCorvGaugeWindow::CCorvGaugeWindow(CCorvBoard& board, int element, const DEVBOARD& definition,
+                                   QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+      m_board(&board),
+      m_element(element),
+      m_language(board.LanguageIndex()),
+      m_definition(definition) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CCorvGaugeWindow::~CCorvGaugeWindow() {
+    KillPage();
+    if (m_board != nullptr) {
+        CCorvBoard* board = m_board;
+        m_board = nullptr;
+        board->RemoveElement(m_element);
+    }
+}
+
+QString CCorvGaugeWindow::TextOf(const QStringList& texts, int language) {
+    if (language >= 0 && language < texts.size()) return texts[language];
+    return texts.isEmpty() ? QString() : texts.front();
+}
+
+QString CCorvGaugeWindow::GaugeName() const {
+    return TextOf(m_definition.names, m_language);
+}
+
+uint32_t CCorvGaugeWindow::PageColour() const {
+    return 0xD0D0D0;
+}
+
+bool CCorvGaugeWindow::Initialise() {
+    const QSize client = InitialClientSize();
+    resize(client);
+    m_aspect = client.width() > 0 ? static_cast<double>(client.height()) / client.width() : 1.0;
+    SetTitle(m_board->Machine().GetName());
+    if (!PrepareGauge() || !CreatePage()) return false;
+    PlaceFromRects();
+    m_initialSize = client;
+    m_lastGeometry = geometry();
+    m_positioned = true;
+    StoreWindowRect();
+    return true;
+}
+
+void CCorvGaugeWindow::PlaceFromRects() {
+    const BoardRect& r = m_definition.rect;
+    if (IsZero(r)) {
+        move(m_board->GetCascadePosition(*this));
+        return;
+    }
+    const QWidget* main = m_board->Host().MainWindow();
+    const QPoint corner = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
+    const QRect wanted(QPoint(corner.x() + r.left, corner.y() + r.top),
+                       QSize(r.right - r.left, r.bottom - r.top));
+    const QRect placed = FitIntoDesktop(wanted, Desktop(*this));
+    const QSize frame = FrameSize();
+    const QSize client(std::max(1, placed.width() - frame.width()),
+                       std::max(1, placed.height() - frame.height()));
+    // The stored size keeps its client ratio; a foreign one is brought to the gauge's ratio.
+    const QRect corrected =
+        KeepAspect(SizingEdge::Right, QRect(placed.topLeft(), client + frame), frame, m_aspect);
+    move(corrected.topLeft());
+    resize(corrected.size() - frame);
+    // Before the window is first shown its frame is not known: the place is fitted again then.
+    if (frame.isEmpty()) m_pendingFrame = placed;
+}
+
+void CCorvGaugeWindow::FitPendingFrame() {
+    if (!m_pendingFrame || m_board == nullptr) return;
+    const QSize frame = FrameSize();
+    if (frame.isEmpty()) return;
+    const QRect wanted = *m_pendingFrame;
+    m_pendingFrame.reset();
+    const QRect corrected = KeepAspect(SizingEdge::Right, wanted, frame, m_aspect);
+    m_correcting = true;
+    move(corrected.topLeft());
+    resize(corrected.size() - frame);
+    m_correcting = false;
+    m_lastGeometry = geometry();
+    StoreWindowRect();
+}
+
+QSize CCorvGaugeWindow::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+bool CCorvGaugeWindow::CreatePage() {
+    m_page = CreateGaugePage(this, PageColour(), &CCorvGaugeWindow::BuildThunk, this);
+    if (m_page == nullptr) return false;
+    PlacePage();
+    if (m_page->window != nullptr) {
+        m_page->window->installEventFilter(this);
+        m_page->window->show();
+    }
+    return true;
+}
+
+void CCorvGaugeWindow::BuildThunk(CkPage* page) {
+    auto* window = static_cast<CCorvGaugeWindow*>(page->user);
+    if (window == nullptr || window->m_page != page) return;
+    KpMakeContextCurrent();
+    window->BuildGraphs(*page);
+}
+
+void CCorvGaugeWindow::BuildPage() {
+    if (m_page == nullptr || m_page->built != 0) return;
+    m_page->built = 1;
+    BuildThunk(m_page);
+    // The page lays its graphs out when it is resized.
+    if (m_page->window != nullptr) {
+        const QSize size = m_page->window->size();
+        m_page->window->resize(size + QSize(1, 0));
+        m_page->window->resize(size);
+    }
+}
+
+void CCorvGaugeWindow::KillPage() {
+    if (m_page == nullptr) return;
+    CkPage* page = m_page;
+    m_page = nullptr;
+    for (int slot = 0; slot < kCkGraphsPerPage; ++slot) {
+        if (CkGraph* graph = CkGraphOfPage(page, slot)) UnregisterGraphHandler(graph);
+    }
+    KillGaugePage(page);
+}
+
+void CCorvGaugeWindow::RebuildPage() {
+    KillPage();
+    CreatePage();
+}
+
+bool CCorvGaugeWindow::Rebuild() {
+    KillPage();
+    m_positioned = false;
+    m_menuPoint.reset();
+    m_pendingFrame.reset();
+    const QSize client = InitialClientSize();
+    m_correcting = true;
+    resize(client);
+    m_correcting = false;
+    m_initialSize = client;
+    m_aspect = client.width() > 0 ? static_cast<double>(client.height()) / client.width() : 1.0;
+    SetTitle(m_board->Machine().GetName());
+    if (!PrepareGauge() || !CreatePage()) return false;
+    if (!IsZero(m_definition.rect)) PlaceFromRects();
+    m_lastGeometry = geometry();
+    m_positioned = true;
+    StoreWindowRect();
+    m_board->Host().FocusMainWindow();
+    return true;
+}
+
+void CCorvGaugeWindow::End() {
+    if (m_board == nullptr) return;
+    hide();
+    KillPage();
+    ReleaseGauge();
+    CCorvBoard* board = m_board;
+    m_board = nullptr;
+    board->RemoveElement(m_element);
+    deleteLater();
+}
+
+void CCorvGaugeWindow::PlacePage() {
+    if (m_page == nullptr || m_page->window == nullptr) return;
+    m_page->window->setGeometry(CentredPage(size(), m_aspect));
+}
+
+void CCorvGaugeWindow::AttachGraph(CkGraph* graph) {
+    if (graph != nullptr && graph->window != nullptr) graph->window->installEventFilter(this);
+}
+
+void CCorvGaugeWindow::SetTitle(const QString& machineName) {
+    setWindowTitle(machineName + QStringLiteral("::") + GaugeName());
+}
+
+void CCorvGaugeWindow::StoreWindowRect() {
+    if (!m_positioned || m_board == nullptr) return;
+    const QWidget* main = m_board->Host().MainWindow();
+    const QPoint corner = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
+    const QRect frame = frameGeometry();
+    m_definition.rect = {frame.left() - corner.x(), frame.top() - corner.y(),
+                         frame.left() + frame.width() - corner.x(),
+                         frame.top() + frame.height() - corner.y()};
+}
+
+void CCorvGaugeWindow::ResetPosition() {
+    if (m_board == nullptr) return;
+    const QPoint target = m_board->MachinePosition();
+    m_pendingFrame.reset();
+    m_resetTarget = target;
+    m_correcting = true;
+    move(target);
+    resize(m_initialSize);
+    m_correcting = false;
+    m_lastGeometry = geometry();
+    m_definition.rect = {};
+}
+
+void CCorvGaugeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_pendingFrame) {
+        QPointer<CCorvGaugeWindow> self(this);
+        // The window manager adds the frame after the window is mapped.
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->FitPendingFrame();
+        });
+    }
+}
+
+void CCorvGaugeWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_positioned && !m_correcting && !m_resetTarget) {
+        // The window manager has already resized: the size is corrected afterwards, keeping the
+        // edges that did not move.
+        const QRect now = geometry();
+        const QRect before = m_lastGeometry;
+        const bool leftMoved = now.left() != before.left();
+        const bool topMoved = now.top() != before.top();
+        const bool widthChanged = now.width() != before.width();
+        const bool heightChanged = now.height() != before.height();
+        std::optional<SizingEdge> edge;
+        if (widthChanged && heightChanged) {
+            edge = topMoved ? (leftMoved ? SizingEdge::TopLeft : SizingEdge::TopRight)
+                            : (leftMoved ? SizingEdge::BottomLeft : SizingEdge::BottomRight);
+        } else if (widthChanged) {
+            edge = leftMoved ? SizingEdge::Left : SizingEdge::Right;
+        } else if (heightChanged) {
+            edge = topMoved ? SizingEdge::Top : SizingEdge::Bottom;
+        }
+        if (edge) {
+            const QSize frame = FrameSize();
+            const QRect corrected = KeepAspect(*edge, frameGeometry(), frame, m_aspect);
+            if (corrected != frameGeometry()) {
+                m_correcting = true;
+                move(corrected.topLeft());
+                resize(corrected.size() - frame);
+                m_correcting = false;
+            }
+        }
+    }
+    m_lastGeometry = geometry();
+    PlacePage();
+    if (!m_resetTarget) StoreWindowRect();
+}
+
+void CCorvGaugeWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_resetTarget) {
+        // The moves of the reset, which the window system may report late, must not bring the
+        // forgotten place back; a move elsewhere is the user's again.
+        m_lastGeometry = geometry();
+        if (frameGeometry().topLeft() == *m_resetTarget) return;
+        m_resetTarget.reset();
+    }
+    if (!m_correcting) m_lastGeometry = geometry();
+    StoreWindowRect();
+}
+
+void CCorvGaugeWindow::AskToClose() {
+    if (m_board == nullptr) return;
+    QPointer<CCorvGaugeWindow> self(this);
+    const Answer answer =
+        ShowBox(LoadResString(BoardText::DeleteGraph), Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
+    // Ticks ran under the question: the board may have ended the window meanwhile.
+    if (!self || self->m_board == nullptr || answer != Answer::Yes) return;
+    self->m_board->CloseElement(self->m_element);
+}
+
+void CCorvGaugeWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    AskToClose();
+}
+
+void CCorvGaugeWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        AskToClose();
+        return;
+    }
+    // Enter does nothing.
+    event->accept();
+}
+
+void CCorvGaugeWindow::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (m_board != nullptr) m_board->Host().FocusMainWindow();
+}
+
+bool CCorvGaugeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_board == nullptr) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_captured = true;
+            if (mouse->button() == Qt::LeftButton) {
+                m_dragging = true;
+                m_resetTarget.reset();
+                m_dragPoint = mouse->globalPosition().toPoint();
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_captured && m_dragging) {
+                const QPoint point = mouse->globalPosition().toPoint();
+                move(pos() + (point - m_dragPoint));
+                m_dragPoint = point;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool captured = m_captured;
+            m_captured = false;
+            m_dragging = false;
+            if (mouse->button() == Qt::RightButton && captured) {
+                m_menuPoint = mouse->globalPosition().toPoint();
+                m_board->RequestGaugeMenu(m_element);
+            }
+            m_board->Host().FocusMainWindow();
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            m_board->Host().FocusMainWindow();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// A machine with a TuneWare of engine variables on the small fake bus of the machine tests, with
+// its real dashboard: the test drives it tick by tick, sets the values the engine answers and
+// looks at the gauge windows. The budget is the document's, shared with a second board.
+
+#include "dashboards/board.h"
+#include "machine/tests/machine_fixture.h"
+#include "shell/gauge_budget.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace boardtest {
+
+/// The program around the boards: the budget, the main window, recorded menus and focus.
+class FakeBoardHost final : public BoardHost {
+public:
+    GaugeBudget budget;
+    QWidget* mainWindow = nullptr;
+    std::vector<std::pair<int, int>> menus;
+    int focusGiven = 0;
+    int online = 1;
+    std::vector<CCorvBoard*> boards;  ///< offered the budget when some is given back
+    ScopeWindowFactory* scopes = nullptr;
+
+    int AllocGraphChannels(int slot, int n) override;
+    QWidget* MainWindow() const override { return mainWindow; }
+    QPoint ViewOrigin() const override { return {100, 80}; }
+    void FocusMainWindow() override { ++focusGiven; }
+    bool FocusIsOnFrame() const override { return false; }
+    void PostGaugeMenu(int slot, int element) override { menus.emplace_back(slot, element); }
+    int CountOnlineMachines() const override { return online; }
+    ScopeWindowFactory* ScopeWindows() const override { return scopes; }
+
+private:
+    int m_nesting = 0;
+};
+
+/// The machine's host: the fake bus of the machine tests, with the board as the machine's part.
+class BoardMachineHost final : public MachineHost {
+public:
+    FakeBoardHost* boards = nullptr;
+    bool createGraph = true;
+    std::string machineRegister = kStandInMachineRegister;
+    std::deque<std::pair<int, StateArgument>> posted;
+    std::vector<MachineRequestFrame> sent;
+    MirrorWordPool pool;
+    std::map<int, QString> defaults;
+    QString folder = QStringLiteral("/nonexistent");
+    machinetest::WindowLog windows;
+    bool acceptProtection = true;
+
+    std::span<const uint8_t> SystemRegister() const override {
+        return {reinterpret_cast<const uint8_t*>(machineRegister.data()), machineRegister.size()};
+    }
+    QString MachineStateText(int code, int) const override {
+        return code == 0x8000 ? QStringLiteral("Nominal working") : QStringLiteral("No connection");
+    }
+    void PostMachineState(int slot, StateArgument argument) override { posted.emplace_back(slot, argument); }
+    bool SendFrame(const MachineRequestFrame& frame) override {
+        sent.push_back(frame);
+        return true;
+    }
+    void MachineAdded(const CCorvMac&) override {}
+    void MachineStatusChanged(const CCorvMac&) override {}
+    int OwnStation() const override { return machinetest::kPc; }
+    int PortCode() const override { return 9; }
+    MirrorWordPool& MirrorWords() override { return pool; }
+    MachineSettings GetMachineSettings() const override {
+        MachineSettings settings;
+        settings.createGraph = createGraph;
+        return settings;
+    }
+    QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
+    const QString& GetDocumentsDir() const override { return folder; }
+    const QString& GetTunewareDir() const override { return folder; }
+    int ProgramLanguage() const override { return 1033; }
+    QString GetDefaultTwr(int station) const override {
+        auto it = defaults.find(station);
+        return it == defaults.end() ? QString() : it->second;
+    }
+    void SetDefaultTwr(int station, const QString& path) override { defaults[station] = path; }
+    bool GraphBudgetLeft() const override { return boards != nullptr && boards->budget.Free() > 0; }
+    MachineParts CreateParts(CCorvMac& machine) override;
+};
+
+/// Object numbers of the engine's variables (USR storage).
+enum Object : uint32_t {
+    Rpm = 0x10010,
+    Temperature = 0x10011,
+    Intake = 0x10012,
+    Throttle = 0x10013,
+    Lambda = 0x10014,
+};
+
+class BoardFixture : public ::testing::Test {
+protected:
+    static constexpr int kStation = 40;
+    static constexpr int kSlot = 8;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Station 40 connects with its TuneWare and goes online; its values are read once.
+    void Connect(const std::string& boardParagraph = {});
+    void Tick();
+    void RunFor(uint32_t ms);
+    void Pump();
+    /// The engine answers this raw value for the object from now on.
+    void SetValue(uint32_t object, uint16_t raw);
+    /// Runs until the item shows the value (and the gauges had a push).
+    void Settle(uint32_t object, uint16_t raw);
+
+    [[nodiscard]] CCorvBoard& Board() const { return *dynamic_cast<CCorvBoard*>(machine->Board()); }
+    [[nodiscard]] std::vector<CCorvGaugeWindow*> Windows() const;
+    template <typename W>
+    [[nodiscard]] W* First() const {
+        for (CCorvGaugeWindow* w : Windows()) {
+            if (auto* found = dynamic_cast<W*>(w)) return found;
+        }
+        return nullptr;
+    }
+
+    machinetest::TestPrompts prompts;
+    FakeBoardHost boardHost;
+    BoardMachineHost host;
+    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<CCorvMac> machine;
+    std::map<uint32_t, std::vector<uint8_t>> answers;
+    QTemporaryDir folder;
+    uint32_t now = 0;
+    uint32_t lastBeat = 0;
+    uint16_t heartbeatObject = 0x7000;
+    size_t answered = 0;
+
+private:
+    QString WriteTuneware(const std::string& boardParagraph);
+    void AnswerReads();
+};
+
+}  // namespace boardtest

@@ -1,0 +1,151 @@
+// What all board windows share: sizing at their ratio, the centred page, their stored place,
+// the gauge menu and the title inside the gauge.
+#include "board_fixture.h"
+
+#include "dashboards/annunciator_window.h"
+#include "dashboards/bar_window.h"
+#include "dashboards/led_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QScreen>
+
+namespace boardtest {
+namespace {
+
+TEST(KeepAspect, TheEdgesHeldByThePointerStayAndTheOthersFollowTheRatio) {
+    const QSize frame(10, 30);  // client = window - frame
+    const double aspect = 0.5;  // client height / client width
+    struct Case {
+        SizingEdge edge;
+        QRect proposed, expected;
+    };
+    const Case cases[] = {
+        // A side edge sets the height from the width, a top or bottom edge the width from the height.
+        {SizingEdge::Right, QRect(0, 0, 210, 100), QRect(0, 0, 210, 130)},
+        {SizingEdge::Bottom, QRect(0, 0, 300, 130), QRect(0, 0, 210, 130)},
+        // Right corners keep the proposed left and top, left corners the proposed right and bottom.
+        {SizingEdge::TopRight, QRect(0, 20, 210, 200), QRect(0, 20, 210, 130)},
+        {SizingEdge::BottomLeft, QRect(0, 0, 210, 200), QRect(0, 70, 210, 130)},
+        // A corner limited by the height narrows the width instead.
+        {SizingEdge::BottomRight, QRect(0, 0, 410, 80), QRect(0, 0, 110, 80)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepAspect(c.edge, c.proposed, frame, aspect), c.expected);
+}
+
+TEST(CentredPage, FillsTheWidthOrTheHeightAtItsRatio) {
+    EXPECT_EQ(CentredPage(QSize(200, 300), 1.0), QRect(0, 50, 200, 200));
+    EXPECT_EQ(CentredPage(QSize(400, 100), 0.5), QRect(100, 0, 200, 100));
+}
+
+class GaugeWindows : public BoardFixture {
+protected:
+    DEVBOARD Panel() const {
+        DEVBOARD d;
+        d.type = GaugeType::Annunciator;
+        d.names = {QStringLiteral("Water")};
+        d.titles = {QString()};
+        d.units = {QStringLiteral("K")};
+        d.variables = {"TEMP_ENGINE_0"};
+        d.alarmLow = 300;
+        d.alarmHigh = 400;
+        d.normalColour = 0x00FF00;
+        d.lowAlarmColour = 0x00FFFF;
+        d.highAlarmColour = 0x0000FF;
+        return d;
+    }
+    CCorvAnnunDialog* Load(const DEVBOARD& d) {
+        BoardDefinition definition;
+        definition.gauges = {d};
+        Board().LoadDefinition(definition);
+        return First<CCorvAnnunDialog>();
+    }
+};
+
+TEST_F(GaugeWindows, AStoredPlaceIsRelativeToTheMainWindowAndAResetForgetsIt) {
+    Connect();
+    DEVBOARD d = Panel();
+    d.rect = {300, 200, 460, 328};
+    CCorvAnnunDialog* panel = Load(d);
+    ASSERT_NE(panel, nullptr);
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    EXPECT_EQ(panel->frameGeometry().topLeft(), corner + QPoint(300, 200));
+    EXPECT_EQ(panel->Definition().rect, (BoardRect{300, 200, 460, 328}));
+    panel->ResetPosition();
+    EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(100, 80));
+    EXPECT_EQ(panel->Definition().rect, BoardRect{});
+    // The window system reports the reset's move late: the forgotten place stays forgotten.
+    QMoveEvent late(QPoint(100, 80), corner + QPoint(300, 200));
+    QApplication::sendEvent(panel, &late);
+    EXPECT_EQ(panel->Definition().rect, BoardRect{});
+    // The user's next move is stored again.
+    panel->move(corner + QPoint(10, 20));
+    EXPECT_EQ(panel->Definition().rect.left, 10);
+    EXPECT_EQ(panel->Definition().rect.top, 20);
+}
+
+TEST_F(GaugeWindows, NewWindowsWithoutPlaceStandBesideTheMainWindowElseCascadeFromTheView) {
+    Connect();
+    const QRect desktop = mainWindow->screen()->availableGeometry();
+    CCorvAnnunDialog* panel = Load(Panel());
+    EXPECT_EQ(panel->frameGeometry().topLeft(),
+              QPoint(mainWindow->frameGeometry().right() + 5, desktop.top()));
+    // A main window over the whole desktop leaves no room: the gauges cascade from the view.
+    mainWindow->setGeometry(desktop);
+    panel = Load(Panel());
+    EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(100, 80));
+}
+
+TEST_F(GaugeWindows, ARightClickOnTheGaugeAsksForItsMenuAndLeavesTheFocus) {
+    Connect();
+    CCorvAnnunDialog* panel = Load(Panel());
+    panel->BuildPage();
+    QWidget* graph = panel->Graph()->window;
+    const QPointF at(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    const int focusBefore = boardHost.focusGiven;
+    QApplication::sendEvent(graph, &press);
+    QApplication::sendEvent(graph, &release);
+    ASSERT_EQ(boardHost.menus.size(), 1u);
+    EXPECT_EQ(boardHost.menus[0], std::make_pair(kSlot, panel->ElementIndex()));
+    EXPECT_EQ(panel->MenuPoint(), graph->mapToGlobal(QPoint(20, 20)));
+    EXPECT_GT(boardHost.focusGiven, focusBefore);
+    EXPECT_FALSE(panel->hasFocus());
+}
+
+TEST_F(GaugeWindows, TheGaugeTitleIsItsOwnTitleElseTheItemsAndAtMost127Characters) {
+    Connect();
+    DEVBOARD d = Panel();
+    CCorvAnnunDialog* panel = Load(d);
+    EXPECT_EQ(panel->GetGaugeTitle(), "Coolant temperature");
+    d.titles = {QString(200, QLatin1Char('T'))};
+    panel = Load(d);
+    EXPECT_EQ(panel->GetGaugeTitle(), QString(127, QLatin1Char('T')));
+    d.variables = {"NO_SUCH_ITEM"};
+    d.titles = {QString()};
+    BoardDefinition definition;
+    definition.gauges = {d};
+    Board().LoadDefinition(definition);
+    for (CCorvGaugeWindow* w : Windows()) {
+        if (auto* unknown = dynamic_cast<CCorvAnnunDialog*>(w)) {
+            EXPECT_EQ(unknown->GetGaugeTitle(), QString());
+        }
+    }
+}
+
+TEST_F(GaugeWindows, FixedClientSizesFollowTheTypeAndTheLedCount) {
+    Connect();
+    EXPECT_EQ(CCorvLedgrDialog::ClientSizeFor(GaugeType::VerticalLed, 15), QSize(120, 680));
+    EXPECT_EQ(CCorvLedgrDialog::ClientSizeFor(GaugeType::HorizontalLed, 1), QSize(152, 65));
+    const CCorvBargrDialog* bar = First<CCorvBargrDialog>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->size(), QSize(119, 310));
+    EXPECT_DOUBLE_EQ(bar->AspectRatio(), 310.0 / 119.0);
+}
+
+}  // namespace
+}  // namespace boardtest

@@ -1,0 +1,46 @@
+#pragma once
+/// The machine's context menus: the router that every right click on a machine's part of the
+/// tree or of the pages reaches, and the tables of the menus built here. The dashboard's menus
+/// are the board's own: it registers them through BoardMenus. UI thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "machine/menus/menu_table.h"
+
+class CCorvMac;
+
+/// What a right click was on; a level that does not apply is -1.
+struct ContextTarget {
+    int branch = -1;  ///< 0 machine text, 1 DashBoard, 2 TuneWare
+    int group = -1;
+    int element = -1;
+    int control = -1;
+    int item = -1;
+    int page = -1;
+    int cell = -1;
+};
+
+/// The dashboard's menus (the dashboard branch, a board group, a gauge), built by the board.
+class BoardMenus {
+public:
+    virtual ~BoardMenus() = default;
+    /// The entries for the target (branch 1); empty when it offers none.
+    virtual std::vector<MenuEntry> EntriesFor(CCorvMac& machine, const ContextTarget& target) = 0;
+};
+/// Installs the board's menus (not owned); nullptr removes them.
+void SetBoardMenus(BoardMenus* menus);
+
+/// The tables of the menus; each is built when its menu opens.
+std::vector<MenuEntry> TunewareMenu();
+std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine);
+std::vector<MenuEntry> MachineTextMenu(CCorvMac& machine);
+std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);
+std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
+std::vector<MenuEntry> ListControlMenu(CCorvMac& machine);
+std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t dataId);
+
+/// Opens the menu of the target and runs the chosen entry. 1 when a menu was shown, else 0.
+/// A machine whose TuneWare is not applied yet answers with its message and no menu; one held
+/// by an action library or changing its transmission id opens nothing.
+int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target);

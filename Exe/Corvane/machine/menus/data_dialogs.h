@@ -1,0 +1,75 @@
+#pragma once
+/// The dialogs of one data item that its menu opens: the display filter of a variable and the
+/// texts (title and help) in every language of the machine. Both look the item up by id at each
+/// use, so an item that goes meanwhile is simply left alone. Modal; UI thread only.
+
+#include <QDialog>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class CCorvMac;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QSlider;
+
+/// "Data filtering": the filter in hundredths of a percent (0 to 10000), shown with two decimals.
+/// OK applies and stays open; "Completed" applies and closes. Applying rounds to the nearest
+/// hundredth, so opening and closing keeps the stored value.
+class CCorvFiltreDialog final : public QDialog {
+    Q_OBJECT
+public:
+    CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget* parent = nullptr);
+    [[nodiscard]] QDoubleSpinBox* Level() const { return m_level; }
+    [[nodiscard]] QSlider* Slider() const { return m_slider; }
+    /// Takes the shown level to the item.
+    void Apply();
+    /// The stored filter (0 to 10000) of a level in percent, to the nearest hundredth.
+    [[nodiscard]] static uint32_t FilterOfLevel(double percent);
+
+private:
+    CCorvMac& m_machine;
+    uint32_t m_dataId;
+    QDoubleSpinBox* m_level = nullptr;
+    QSlider* m_slider = nullptr;
+};
+
+/// "Data texts edition": a combo per text kind with one entry per language. The shown text is
+/// what "Spread" copies to every language, and OK first keeps what is being typed.
+class CCorvTextDatDialog final : public QDialog {
+    Q_OBJECT
+public:
+    /// mode: bit 0 titles may be edited, bit 1 help texts.
+    CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int mode, QWidget* parent = nullptr);
+    [[nodiscard]] QComboBox* Titles() const { return m_titles; }
+    [[nodiscard]] QComboBox* Helps() const { return m_helps; }
+    void accept() override;
+
+private:
+    struct Texts {
+        QComboBox* combo = nullptr;
+        QLabel* language = nullptr;
+        QStringList entries;
+        int current = 0;
+    };
+    void Commit(Texts& texts);
+    void Show(Texts& texts, int index);
+    void Spread(Texts& texts);
+    [[nodiscard]] QString LanguageName(int index) const;
+
+    CCorvMac& m_machine;
+    uint32_t m_dataId;
+    int m_mode;
+    Texts m_title, m_help;
+    QComboBox* m_titles = nullptr;
+    QComboBox* m_helps = nullptr;
+};
+
+/// How the menus run their modal dialogs: exec() unless a test installs another way.
+void SetDialogRunner(std::function<int(QDialog&)> runner);
+int RunDialog(QDialog& dialog);
+
+/// Opens them for an item of the machine.
+void EditItemFilter(CCorvMac& machine, uint32_t dataId);
+void EditItemTexts(CCorvMac& machine, uint32_t dataId);

@@ -1,0 +1,127 @@
+// The machine's context menus on a generic machine, with and without a TuneWare: what each
+// state offers, and every offered entry run, cancelled and confirmed.
+#include "machine/menus/context_menus.h"
+
+#include "machine/menus/data_dialogs.h"
+#include "machine/menus/menus_texts.h"
+#include "menus_fixture.h"
+
+namespace {
+
+using namespace machinetest;
+using namespace MenuText;
+
+TEST_F(Menus, EachStateOffersItsEntries) {
+    struct Case {
+        bool open;
+        std::vector<int> leaves;
+    };
+    const Case cases[] = {
+        {false,
+         {OpenTuneware, CreateTuneware, ModifyAccess, ModifyAccessOfMany, ModifyApplication, StructureUpdate,
+          SaveDiskRegister, SaveDiskData, ShowDiskCharacteristics}},
+        {true,
+         {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
+          CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
+          ShowDiskCharacteristics}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open ? "open" : "closed");
+        MakeGeneric(c.open);
+        EXPECT_EQ(Choose(0), 1);
+        ASSERT_EQ(scripted.menusShown.size(), 1);
+        EXPECT_EQ(Leaves(scripted.menusShown[0]), c.leaves);
+        scripted.menusShown.clear();
+        machine.reset();
+    }
+}
+
+TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm) {
+    SetDialogRunner([](QDialog& dialog) {
+        dialog.accept();
+        return 1;
+    });
+    ContextTarget row;
+    row.control = 0;
+    row.item = 0x10011;
+    row.page = 0;
+    ContextTarget list;
+    list.control = 0;
+    list.page = 0;
+    ContextTarget page;
+    page.page = 0;
+    const struct {
+        const char* name;
+        ContextTarget target;
+    } targets[] = {
+        {"machine node", {}},
+        {"machine text", ContextTarget{0}},
+        {"TuneWare", ContextTarget{kTuneware}},
+        {"page group", ContextTarget{kTuneware, 0}},
+        {"page", page},
+        {"list", list},
+        {"row", row},
+    };
+    int ran = 0;
+    for (const auto& t : targets) {
+        for (bool open : {false, true}) {
+            for (bool confirm : {false, true}) {
+                MakeGeneric(open);
+                if (open) machine->FindDat(0x10011)->SetShown(true);
+                scripted.menuChoices = {0};
+                scripted.menusShown.clear();
+                OnTreeContextMenu(*machine, t.target);
+                const std::vector<int> leaves =
+                    scripted.menusShown.empty() ? std::vector<int>{} : Leaves(scripted.menusShown.back());
+                machine.reset();
+                for (int command : leaves) {
+                    SCOPED_TRACE(testing::Message()
+                                 << t.name << " command " << command << (open ? " open" : " closed")
+                                 << (confirm ? " confirmed" : " cancelled"));
+                    MakeGeneric(open);
+                    if (open) machine->FindDat(0x10011)->SetShown(true);
+                    const Answer answer = confirm ? Answer::Yes : Answer::No;
+                    scripted.answers = {answer, answer, answer, answer};
+                    if (confirm) scripted.files = {package, package};
+                    scripted.menuChoices = {command};
+                    EXPECT_EQ(OnTreeContextMenu(*machine, t.target), 1);
+                    RunFor(50);
+                    EXPECT_EQ(*ReadWholeFile(package, false), packageBytes) << "an input was overwritten";
+                    scripted.answers.clear();
+                    scripted.files.clear();
+                    machine.reset();
+                    ++ran;
+                }
+            }
+        }
+    }
+    SetDialogRunner(nullptr);
+    EXPECT_GT(ran, 40);
+}
+
+TEST_F(Menus, ClosingFromTheMenuLeavesTheMachineReadyForTheNextOne) {
+    MakeGeneric(true);
+    EXPECT_EQ(Choose(CloseTuneware), 1);
+    RunFor(500);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    EXPECT_EQ(Choose(0), 1) << "the menus open again after a close " << std::hex << machine->StateWord();
+}
+
+TEST_F(Menus, AMachineWaitingForItsDataAnswersWithItsMessageAndNoMenu) {
+    Make(0, 0);
+    machine->ClearState(MachineState::TunewareApplied);
+    EXPECT_EQ(Choose(OpenTuneware), 0);
+    EXPECT_TRUE(scripted.menusShown.empty());
+    ASSERT_EQ(scripted.shown.size(), 1);
+    EXPECT_TRUE(scripted.shown[0].endsWith("No menu allowed\nWaiting for connection datas"));
+}
+
+TEST_F(Menus, AMachineHeldByALibraryOpensNothing) {
+    MakeGeneric(false);
+    machine->SetState(MachineState::HeldByLibrary);
+    EXPECT_EQ(Choose(OpenTuneware), 0);
+    EXPECT_TRUE(scripted.menusShown.empty());
+    EXPECT_TRUE(scripted.shown.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The data item menus and their dialogs: copy and paste, filtering, texts.
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSlider>
+
+#include "dataitems/item_texts.h"
+#include "dataitems/variable_item.h"
+#include "machine/menus/data_copy.h"
+#include "machine/menus/data_dialogs.h"
+#include "machine/menus/menus_texts.h"
+#include "menus_fixture.h"
+
+namespace {
+
+using namespace MenuText;
+
+constexpr uint32_t kLimit = 0x10011;
+constexpr uint32_t kRpm = 0x10012;
+
+void Picture(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("CORVANE_GALLERY");
+    if (folder.isEmpty()) return;
+    widget.show();
+    QApplication::processEvents();
+    widget.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+}
+
+std::vector<int> Commands(const std::vector<MenuChoice>& choices) {
+    std::vector<int> commands;
+    for (const MenuChoice& c : choices) {
+        commands.push_back(c.command);
+        for (int sub : Commands(c.submenu)) commands.push_back(sub);
+    }
+    return commands;
+}
+
+const MenuChoice* Find(const std::vector<MenuChoice>& choices, int command) {
+    for (const MenuChoice& c : choices) {
+        if (c.command == command) return &c;
+        if (const MenuChoice* found = Find(c.submenu, command)) return found;
+    }
+    return nullptr;
+}
+
+class DataMenus : public Menus {
+protected:
+    void SetUp() override {
+        Menus::SetUp();
+        CopiedData() = DataCopy{};
+        SetDialogRunner([this](QDialog& dialog) {
+            if (onDialog) onDialog(dialog);
+            return 0;
+        });
+        MakeGeneric(true);
+        ASSERT_NE(machine->FindDat(kLimit), nullptr);
+        ASSERT_NE(machine->FindDat(kRpm), nullptr);
+        // As on an open page: a row's menu is that of an item shown.
+        Item(kLimit).SetShown(true);
+        Item(kRpm).SetShown(true);
+        scripted.menusShown.clear();
+    }
+    void TearDown() override {
+        SetDialogRunner(nullptr);
+        Menus::TearDown();
+    }
+    CCorvDatDat& Item(uint32_t id) { return *machine->FindDat(id); }
+
+    std::function<void(QDialog&)> onDialog;
+};
+
+TEST_F(DataMenus, AnEditableVariableCopiesAndPastesAShownOneFilters) {
+    ChooseOnItem(kLimit, 0);
+    ChooseOnItem(kRpm, 0);
+    ASSERT_EQ(scripted.menusShown.size(), 2);
+    const std::vector<int> limit = Commands(scripted.menusShown[0]);
+    const std::vector<int> rpm = Commands(scripted.menusShown[1]);
+    EXPECT_NE(std::find(limit.begin(), limit.end(), CopyData), limit.end());
+    EXPECT_NE(std::find(limit.begin(), limit.end(), PasteValueAndComment), limit.end());
+    EXPECT_EQ(std::find(limit.begin(), limit.end(), TuneFilter), limit.end());
+    EXPECT_NE(std::find(rpm.begin(), rpm.end(), TuneFilter), rpm.end());
+    EXPECT_NE(std::find(rpm.begin(), rpm.end(), StopFiltering), rpm.end()) << "filtering is on at first";
+    EXPECT_EQ(std::find(rpm.begin(), rpm.end(), CopyData), rpm.end());
+    // Paste is greyed until something was copied.
+    EXPECT_FALSE(Find(scripted.menusShown[0], PasteValue)->enabled);
+}
+
+TEST_F(DataMenus, FilteringIsSwitchedByItsEntriesWithoutADialog) {
+    ChooseOnItem(kRpm, StopFiltering);
+    EXPECT_FALSE(machine->FilteringAllowed());
+    ChooseOnItem(kRpm, AllowFiltering);
+    EXPECT_TRUE(machine->FilteringAllowed());
+}
+
+TEST_F(DataMenus, PastingAValueAndCommentTakesBothAndARefusalChangesNothing) {
+    ValueRecord value = int32_t{6000};
+    ASSERT_NE(Item(kLimit).SetValueRecord(value), RecordResult::Refused);
+    ChooseOnItem(kLimit, CopyData);
+    EXPECT_EQ(std::get<int32_t>(CopiedData().value), 6000);
+    EXPECT_EQ(CopiedData().helps, QStringList{"Speed limit"});
+
+    CopiedData().helps = QStringList{"Pasted help"};
+    CopiedData().value = int32_t{7100};
+    ChooseOnItem(kLimit, PasteValueAndComment);
+    EXPECT_EQ(std::get<int32_t>(Item(kLimit).GetValueRecord()), 7100);
+    EXPECT_EQ(Item(kLimit).GetHelpText(0, TextPart::Text), "Pasted help");
+
+    // A value of another kind is refused: the help text stays as it was.
+    CopiedData().value = RecordBytes{1, 2, 3, 4};
+    CopiedData().helps = QStringList{"Other help"};
+    ChooseOnItem(kLimit, PasteValueAndComment);
+    ASSERT_FALSE(scripted.shown.isEmpty());
+    EXPECT_TRUE(scripted.shown.back().contains("The data types do not match"));
+    EXPECT_EQ(std::get<int32_t>(Item(kLimit).GetValueRecord()), 7100);
+    EXPECT_EQ(Item(kLimit).GetHelpText(0, TextPart::Text), "Pasted help");
+}
+
+TEST_F(DataMenus, PasteIsGreyedWhereTheModificationLevelIsNotReached) {
+    CopiedData().value = int32_t{7100};
+    Item(kLimit).SetAccessLevel2(0);  // nobody below level 0
+    machine->Levels().SetCurrent(5, 3);
+    ChooseOnItem(kLimit, 0);
+    ASSERT_FALSE(scripted.menusShown.empty());
+    const MenuChoice* paste = Find(scripted.menusShown.back(), PasteValue);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->enabled, Item(kLimit).IsLevel2Reached() && Item(kLimit).IsLevel3Reached());
+}
+
+TEST_F(DataMenus, TheFilterDialogKeepsHundredthsAndRoundsToTheNearest) {
+    onDialog = [](QDialog& dialog) {
+        auto& filter = static_cast<CCorvFiltreDialog&>(dialog);
+        EXPECT_EQ(filter.Level()->text().left(5), "37.50");
+        EXPECT_EQ(filter.Slider()->value(), 3750);
+        Picture(filter, "filter_dialog.png");
+        filter.Apply();
+    };
+    ChooseOnItem(kRpm, TuneFilter);
+    auto* rpm = dynamic_cast<CCorvDatVar*>(&Item(kRpm));
+    ASSERT_NE(rpm, nullptr);
+    EXPECT_EQ(rpm->FilterValue(), 3750u) << "opening and closing keeps the stored filter";
+    EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(0.57), 57u);
+    EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(37.499), 3750u);
+    EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(100.0), 10000u);
+}
+
+TEST_F(DataMenus, TheTextsDialogSpreadsTheShownTextAndOkKeepsWhatIsTyped) {
+    onDialog = [](QDialog& dialog) {
+        auto& texts = static_cast<CCorvTextDatDialog&>(dialog);
+        Picture(texts, "texts_dialog.png");
+        texts.Titles()->setEditText("Typed title");  // typed, never confirmed with Enter
+        texts.accept();
+    };
+    ChooseOnItem(kLimit, EditDataTexts);
+    EXPECT_EQ(Item(kLimit).GetTitleText(0, TextPart::Text), "Typed title");
+}
+
+}  // namespace

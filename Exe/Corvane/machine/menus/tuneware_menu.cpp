@@ -1,0 +1,111 @@
+// The TuneWare branch's menu: opening, closing, saving and creating packages, their exports,
+// characteristics and imports. Each entry is offered in the machine states where it applies.
+#include "machine/menus/context_menus.h"
+
+#include "Platform/StringTable.h"
+#include "machine/machine.h"
+#include "machine/machine_windows.h"
+#include "machine/menus/menus_texts.h"
+#include "tuneware/corv_twr.h"
+
+namespace {
+
+using namespace MenuText;
+
+constexpr uint32_t kApplicationIdentities = 0x1FE00;  // VSYS_IDSPUSR to VSYS_IDFDUSR answered
+constexpr int kImportRight = 27;
+constexpr int kRefusal = Box::IconWarning;
+
+bool Open(CCorvMac& m) {
+    return m.HasOpenTuneware();
+}
+bool Closed(CCorvMac& m) {
+    return !m.HasOpenTuneware();
+}
+bool ClosedLocal(CCorvMac& m) {
+    return Closed(m) && m.IsGeneric() && m.GetAccessLevel(0) <= 2;
+}
+bool LevelZero(CCorvMac& m) {
+    return m.GetAccessLevel(0) == 0;
+}
+
+void OpenCommand(CCorvMac& m) {
+    if (!m.IsGeneric() && (m.Confirmations() & kApplicationIdentities) != kApplicationIdentities) {
+        m.Box(m.GetName() + QLatin1Char('\n') + LoadResString(NoApplication), kRefusal);
+        return;
+    }
+    m.OpenTuneware(QString());
+}
+
+void CloseCommand(CCorvMac& m) {
+    m.CloseTunewareCommand(true);
+}
+
+/// A command of the TuneWare object.
+MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
+    return [operation](CCorvMac& m) {
+        if (CCorvTwr* twr = m.Tuneware()) (twr->*operation)();
+    };
+}
+
+}  // namespace
+
+std::vector<MenuEntry> TunewareMenu() {
+    return {
+        {DataVerification,
+         Open,
+         nullptr,
+         nullptr,
+         {{DataStateDisplay, [](CCorvMac& m) { return m.Windows().dataReport != nullptr; }, nullptr,
+           [](CCorvMac& m) { m.Windows().dataReport->Show(); }}}},
+        {AccessMenu,
+         nullptr,
+         nullptr,
+         nullptr,
+         {
+             {OpenTuneware, Closed,
+              [](CCorvMac& m) { return !m.IsGeneric() && m.StateCode() == CCorvMac::kNoStateCode; },
+              OpenCommand},
+             {CloseTuneware, Open, nullptr, CloseCommand},
+             {SaveTuneware, [](CCorvMac& m) { return Open(m) && m.ReleaseMark(); }, nullptr,
+              [](CCorvMac& m) { m.SaveTunings(); }},
+             {CreateTuneware, ClosedLocal, nullptr, [](CCorvMac& m) { m.CreateTunewareFromParts(); }},
+             {ModifyAccess, ClosedLocal, nullptr, [](CCorvMac& m) { m.EditTunewareCharacteristics(); }},
+             {ModifyAccessOfMany, ClosedLocal, nullptr, OnTuneware(&CCorvTwr::ModifyAccessOfMany)},
+             {ModifyApplication, ClosedLocal, nullptr, [](CCorvMac& m) { m.ExchangeTunewareSoftware(); }},
+             {StructureUpdate, [](CCorvMac& m) { return Closed(m) && m.IsGeneric(); }, nullptr,
+              OnTuneware(&CCorvTwr::ModifyStructureOfMany)},
+         }},
+        {ExtractMenu,
+         LevelZero,
+         nullptr,
+         nullptr,
+         {
+             {SaveOpenRegister, Open, nullptr, OnTuneware(&CCorvTwr::ExportRegister)},
+             {SaveDiskRegister, nullptr, nullptr, OnTuneware(&CCorvTwr::ExportRegisterOfFile)},
+             {SaveOpenData, Open, nullptr, OnTuneware(&CCorvTwr::ExportApplicationData)},
+             {SaveDiskData, nullptr, nullptr, OnTuneware(&CCorvTwr::ExportApplicationDataOfFile)},
+         }},
+        {ImportMenu,
+         [](CCorvMac& m) { return Open(m) && m.IsGeneric() && m.GetAccessLevel(kImportRight) <= 5; },
+         nullptr,
+         nullptr,
+         {
+             {CompleteUpdate, nullptr, nullptr, [](CCorvMac& m) { m.UpgradeTuneware(QString()); }},
+             {ImportValues, [](CCorvMac& m) { return m.GetAccessLevel(0) <= 4; }, nullptr,
+              [](CCorvMac& m) { m.ImportTunings(1); }},
+             {ImportValuesAndTexts, [](CCorvMac& m) { return m.GetAccessLevel(0) <= 4; }, nullptr,
+              [](CCorvMac& m) { m.ImportTunings(3); }},
+             {ImportTexts, [](CCorvMac& m) { return m.GetAccessLevel(0) <= 4; }, nullptr,
+              [](CCorvMac& m) { m.ImportTunings(2); }},
+         }},
+        {CharacteristicsMenu,
+         nullptr,
+         nullptr,
+         nullptr,
+         {
+             {ShowOpenCharacteristics, Open, nullptr, OnTuneware(&CCorvTwr::ShowCharacteristics)},
+             {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},
+         }},
+    };
+}
