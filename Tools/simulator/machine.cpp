@@ -109,7 +109,8 @@ void Machine::Restart(uint16_t switchOffCode, std::optional<uint16_t> returnStat
 uint16_t Machine::ResumeState() const {
     if (!m_hasApplication) return MachineState::ApplicationMissing;
     if (!m_hasData) return MachineState::DataMissing;
-    return MachineState::Nominal;
+    // The teeth test asked for at the last start runs from any restart or power cycle.
+    return m_teethTestWanted ? MachineState::TestState : MachineState::Nominal;
 }
 
 void Machine::DropSessions() {

@@ -84,9 +84,7 @@ void Machine::TakeImage(const MachineObject& object) {
 
 void Machine::AfterCommand(const MachineObject& object, uint16_t command) {
     if (object.DataId() == SysId(SysObject::Restart) && command == kRestartCommand) {
-        std::optional<uint16_t> back;
-        if (m_teethTestWanted) back = MachineState::TestState;
-        Restart(MachineState::SwitchingOff, back);
+        Restart(MachineState::SwitchingOff);
     } else if (object.DataId() == SysId(SysObject::Unlock) && command == kUnlockCommand) {
         m_unlocked = true;  // no restart: the possessor may now be written
     }

@@ -44,6 +44,7 @@ public:
     virtual void OnDataOnline() = 0;
     /// The connection was lost: an open test dialog is told the machine was reconfigured.
     virtual void OnReconfigured() = 0;
-    /// A status list read for the item the test watches.
-    virtual void SetStatusWords(std::span<const uint16_t> image) = 0;
+    /// A list image read for an item; only the item the test watches (named by the library's
+    /// test parameter) counts, the others are ignored.
+    virtual void SetStatusWords(uint32_t dataId, std::span<const uint16_t> image) = 0;
 };

@@ -170,8 +170,8 @@ std::optional<uint32_t> MachineItemHost::FindItemId(std::string_view name) const
     return m_machine.Items().IdOf(name);
 }
 
-void MachineItemHost::OnTeethTestList(uint32_t /*dataId*/, std::span<const uint16_t> image) {
-    if (TeethTestBoard* teeth = m_machine.TeethTest()) teeth->SetStatusWords(image);
+void MachineItemHost::OnTeethTestList(uint32_t dataId, std::span<const uint16_t> image) {
+    if (TeethTestBoard* teeth = m_machine.TeethTest()) teeth->SetStatusWords(dataId, image);
 }
 
 void MachineItemHost::OnUnlockAccepted() {

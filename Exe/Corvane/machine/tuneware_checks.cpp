@@ -227,6 +227,9 @@ void CCorvMac::RequestClose(int flags, bool rebind) {
         // Boxes, dialogs or actions of this machine are on the stack and use its objects.
         if (!m_pendingClose) m_pendingClose = PendingClose{flags, rebind};
         m_pendingClose->rebind = m_pendingClose->rebind || rebind;
+        // A running teeth test ends now and calls its library no more; the library goes with the
+        // close, once the test's request has returned.
+        if (TeethTestBoard* teeth = TeethTest()) teeth->ForgetCallback();
         return;
     }
     CloseNow(flags, rebind);

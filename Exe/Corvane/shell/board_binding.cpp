@@ -6,6 +6,7 @@
 #include "machine/machine.h"
 #include "machine/machine_state.h"
 #include "machine/machine_views.h"
+#include "scopes/teeth_board.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 
@@ -29,17 +30,21 @@ BoardBinding::BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* 
     m_document.SetGaugeMenuHandler([this](int slot, int element) { OnGaugeMenu(slot, element); });
 }
 
+void BoardBinding::AddParts(CCorvMac& machine, MachineParts& parts) {
+    parts.board = std::make_unique<CCorvBoard>(machine, *this);
+    // The teeth test's dialog is modal over the main window.
+    parts.teethTest = std::make_unique<CTdntBoard>(machine, m_mainWindow);
+}
+
 BoardBinding::~BoardBinding() {
     m_document.SetWaitingGraphsOpener({});
     m_document.SetOnlineChangedHook({});
     m_document.SetGaugeMenuHandler({});
 }
 
-std::unique_ptr<CCorvBoard> BoardBinding::MakeBoard(CCorvMac& machine) {
-    return std::make_unique<CCorvBoard>(machine, *this);
+int BoardBinding::AllocGraphChannels(int slot, int n) {
+    return m_document.AllocGraphChannels(slot, n);
 }
-
-int BoardBinding::AllocGraphChannels(int slot, int n) { return m_document.AllocGraphChannels(slot, n); }
 
 QPoint BoardBinding::ViewOrigin() const {
     if (m_view != nullptr && m_view->isVisible()) return m_view->mapToGlobal(QPoint(0, 0));

@@ -1,6 +1,6 @@
 #pragma once
 /// Joins the machines' dashboards to the program: every new machine gets a board (the frame's
-/// parts maker asks MakeBoard), the boards
+/// parts maker asks AddParts), the boards
 /// share the document's gauge-window budget, their windows stand beside the main window, a
 /// right click on a gauge opens its menu through the frame's queue, and the boards of local
 /// machines hide while two or more machines are online. The frame owns it. UI thread only.
@@ -12,6 +12,7 @@
 class CCorvBoard;
 class CCorvDoc;
 class CCorvMac;
+struct MachineParts;
 class MessageReceiver;
 class ViewsSeam;
 class QWidget;
@@ -20,11 +21,11 @@ class BoardBinding final : public BoardHost {
 public:
     BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* mainWindow, QWidget* view);
     ~BoardBinding() override;
+    /// A machine's dashboard and teeth-test board, added to the parts the frame makes for it.
+    void AddParts(CCorvMac& machine, MachineParts& parts);
     BoardBinding(const BoardBinding&) = delete;
     BoardBinding& operator=(const BoardBinding&) = delete;
 
-    /// The dashboard of a new machine.
-    [[nodiscard]] std::unique_ptr<CCorvBoard> MakeBoard(CCorvMac& machine);
     /// The scope windows' maker, once the scopes are joined; not owned.
     void SetScopeWindows(ScopeWindowFactory* scopes) { m_scopes = scopes; }
     void SetEditors(GaugeEditors* editors) { m_editors = editors; }

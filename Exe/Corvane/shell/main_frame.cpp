@@ -7,7 +7,6 @@
 #include "machine/windows/machine_window_parts.h"
 #include "pages/page_style.h"
 #include "pages/tab_view.h"
-#include "shell/pages_binding.h"
 #include "shell/preferences.h"
 
 #include "Platform/Module.h"
@@ -15,11 +14,11 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
+#include "shell/board_binding.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
-#include "dashboards/board.h"
-#include "shell/board_binding.h"
 #include "shell/language.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
@@ -64,10 +63,11 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     m_driver.OpenDriver();
     CreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
-    // Every machine gets its windows and its tuning store, whose questions this frame parents.
+    // Every machine gets its windows and its tuning store, whose questions this frame parents,
+    // its dashboard and its teeth-test board.
     m_document.SetPartsMaker([this](CCorvMac& machine) {
         MachineParts parts = MakeMachineWindowParts(machine, this);
-        parts.board = m_boards->MakeBoard(machine);
+        if (m_boards) m_boards->AddParts(machine, parts);
         return parts;
     });
 }
@@ -137,6 +137,8 @@ void CMainFrame::CreateClient() {
     m_splitter->setSizes({std::max(kTreeWidth, kTreeWidth * charWidth / kDesignCharWidth), kPaneHeight * 8});
     setCentralWidget(m_splitter);
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
+    m_scopeWindows = std::make_unique<ScopeWindows>();
+    m_boards->SetScopeWindows(m_scopeWindows.get());
 }
 
 void CMainFrame::ChangePort(PortType port) {

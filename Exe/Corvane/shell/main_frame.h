@@ -20,6 +20,7 @@ class QMenu;
 class QSplitter;
 class ViewsSeam;
 class BoardBinding;
+class ScopeWindows;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -66,6 +67,7 @@ private:
     class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
     std::unique_ptr<class CorvPreferences> m_preferences;
     std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
+    std::unique_ptr<ScopeWindows> m_scopeWindows;  ///< outlives the boards that make scopes with it
     std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;

@@ -283,5 +283,23 @@ TEST_F(OneMachineBus, TeethTestModeAsksForResetAndRunsAfterTheRestart) {
     EXPECT_EQ(status[0].Word(2) & 0x1F, 0x1F);
 }
 
+TEST_F(OneMachineBus, APowerCycleRunsTheTeethTestUntilTheModeIsWrittenBack) {
+    // The tuner switches the unit off and on instead of accepting the reset.
+    struct Step {
+        uint8_t mode;
+        uint16_t stateAfterPowerCycle;
+    };
+    for (const Step& step : {Step{1, MachineState::TestState}, Step{1, MachineState::TestState},
+                             Step{0, MachineState::Nominal}}) {
+        pc.Request(33, ObjectType::Usr, 0x0104, Bytes({step.mode, 0x00}));
+        sim.Advance(1);
+        machine.PowerOff();
+        sim.Advance(2000);
+        machine.PowerOn();
+        sim.Advance(1);
+        EXPECT_EQ(machine.StateCode(), step.stateAfterPowerCycle) << "mode " << int(step.mode);
+    }
+}
+
 }  // namespace
 }  // namespace corvsim::testing

@@ -1,0 +1,414 @@
+// Building a scope's graph, feeding it and browsing its history.
+#include "scopes/scope_graph.h"
+
+#include "Platform/StringTable.h"
+#include "Platform/Text.h"
+#include "scopes/scope_texts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kSampleSeconds = 0.1f;
+constexpr int kSamplesPerSecond = 10;
+constexpr double kWorldLeft = -0.01;
+constexpr int kValueDivisions = 5;
+constexpr int kValueMinorTicks = 3;
+constexpr CkColour kGridColour = 0x202020;
+constexpr CkColour kLaneGridColour = 0x606060;
+constexpr CkColour kBackground = 0xD0D0D0;
+constexpr CkColour kControlColour = 0xE4E4E4;
+constexpr CkColour kCursorColour = 0x000000;
+constexpr CkColour kTitleColour = 0x202020;
+constexpr int kLiveTextFrame = 8;        // palette grey
+constexpr int kLiveTextBackground = 15;  // palette white
+constexpr int kLiveTextChars = 9;
+constexpr int kUnitLength = 15;
+constexpr int kTimeLabelsBelow = 6;
+constexpr int kToggleButton = 1;
+constexpr int kPushButton = 0;
+constexpr double kNoCursor = -1e30;
+constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
+constexpr int kBold = 700;
+constexpr int kSmallestLegendPoints = 7;
+constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
+
+int RoundAway(double x) {
+    return static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
+}
+
+/// The channel's colour as the gauge library takes it. Values below 20 would read as palette
+/// indexes: such a colour (all but black) is given as black's nearest value that is none.
+int ColourArgument(CkColour colour) {
+    return static_cast<int>(colour < static_cast<CkColour>(kCkPaletteSize) ? kCkBlack + kCkPaletteSize
+                                                                           : colour);
+}
+
+}  // namespace
+
+void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
+    if (graph == nullptr || m_graph != nullptr) {
+        return;
+    }
+    m_graph = graph;
+    m_kind = setup.kind;
+    m_dataSet = setup.dataSet;
+    const int channels = std::max(m_recorder.ChannelCount(), 1);
+    const ScopeLayout layout =
+        m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels) : ScopeLayoutFor(channels);
+    CkSetBackground(graph, kBackground);
+    CkSetPlotArea(graph, layout.plot);
+    CkSetWorld(graph, kWorldLeft, m_recorder.Seconds(), 0, 1);
+    BuildAxes(setup, layout);
+
+    const int seconds = m_recorder.Seconds();
+    const int intervals = m_recorder.Graduations() - 1;
+    const QRectF bar = layout.scrollBar;
+    m_scrollBar = WRSetScrBarControl(
+        graph, setup.scrollBar, static_cast<float>(bar.left()), static_cast<float>(bar.top()),
+        static_cast<float>(bar.right()), static_cast<float>(bar.bottom()), kControlColour, 0,
+        static_cast<float>(ScrollMaximum()),
+        static_cast<float>(kSamplesPerSecond * seconds) / static_cast<float>(intervals),
+        static_cast<float>(kSamplesPerSecond * seconds), static_cast<float>(ScrollMaximum()));
+    CkSetCursorLine(graph, true, kNoCursor, kCursorColour);
+    const auto button = [&](const QRectF& place, int kind, int text) {
+        return WRSetButtonControl(graph, setup.buttons, kind, 0, static_cast<float>(place.left()),
+                                  static_cast<float>(place.top()), static_cast<float>(place.right()),
+                                  static_cast<float>(place.bottom()), kControlColour,
+                                  ToCp1252(LoadResString(text)).c_str(), 0);
+    };
+    m_historyButton = button(layout.historyButton, kToggleButton, ScopeText::HistoryButton);
+    m_markButton = button(layout.markButton, kPushButton, ScopeText::MarkButton);
+    BuildLegend(setup, layout);
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        ScopeChannel& channel = m_recorder.Channels()[c];
+        if ((channel.pending & ScopePending::Scale) != 0) {
+            RefreshScale(c);
+        }
+        channel.pending = 0;  // the title was written as the legend was built
+    }
+    m_pushesPerRedraw = m_recorder.PushesPerRedraw();
+    m_pushCounter = 0;
+}
+
+void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
+    const int channels = std::max(m_recorder.ChannelCount(), 1);
+    const float step =
+        static_cast<float>(m_recorder.Seconds()) / static_cast<float>(m_recorder.Graduations() - 1);
+    m_timeAxis = WRDrawTimeAxis(m_graph, step, 0, 0, 1, 0);
+    const bool stacked = m_kind == ScopeKind::Stacked;
+    m_valueAxis =
+        CkCreateAxis(m_graph, false, 0, 1, stacked ? 1.0 / channels : 1.0 / kValueDivisions, kWorldLeft);
+    if (CkAxis* axis = CkAxisById(m_graph, m_valueAxis)) {
+        axis->minorTicks = stacked ? 0 : kValueMinorTicks;
+        axis->majorGrid = 1;
+        axis->majorPen = CkLine{0, 1, static_cast<int>(stacked ? kLaneGridColour : kGridColour)};
+        // Every channel of a multi scope has its own scale: its values are read in the legend.
+        axis->labelsShown = m_kind == ScopeKind::Mono ? 1 : 0;
+    }
+    if (m_kind == ScopeKind::Mono) {
+        WriteValueLabels();
+    }
+    m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+
+    std::array<int, kScopeMaxChannels> styles{};
+    std::array<int, kScopeMaxChannels> widths{};
+    std::array<int, kScopeMaxChannels> colours{};
+    widths.fill(1);
+    for (int c = 0; c < kScopeMaxChannels; ++c) {
+        colours[c] = ColourArgument(c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c]
+                                                                                    : kCkBlack);
+    }
+    const float kept = 1.0f - 1.0f / static_cast<float>(m_recorder.Graduations() - 1);
+    m_trace = stacked ? WRSetStackedGraph(m_graph, m_dataSet, kSampleSeconds, kept, 1, 0, 1.0f, styles.data(),
+                                          widths.data(), colours.data())
+                      : WRSetScrollGraph(m_graph, m_dataSet, kSampleSeconds, kept, 1, 0, styles.data(),
+                                         widths.data(), colours.data());
+    WRStartTimeLabelsUpdate(m_graph, m_timeLabels, m_trace);
+    if (m_kind == ScopeKind::Mono && !setup.unit.isEmpty()) {
+        m_unitText = CkCreateText(m_graph, layout.unitText.x(), layout.unitText.y(),
+                                  setup.unit.left(kUnitLength), kCkAlignCentre, 90);
+    }
+}
+
+void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
+    RTContext* context = CkCurrent();
+    const CkFont plain = context != nullptr ? context->font : CkFont{};
+    if (context != nullptr && !layout.largeTexts) {
+        // A small window leaves little room to the read-outs: their font shrinks until a value
+        // of four digits and a point fits before the title.
+        const int width = CkGraphSize(m_graph).width();
+        const double room = (layout.legend[0].title.x() - layout.legend[0].readOut.x()) * width;
+        while (context->font.points > kSmallestLegendPoints &&
+               QFontMetrics(CkQFont(context->font)).horizontalAdvance(QStringLiteral("0000.")) > room) {
+            --context->font.points;
+        }
+    }
+    if (context != nullptr && layout.largeTexts) {
+        // The library's default text height for a graph of this size, enlarged.
+        const QSize size = CkGraphSize(m_graph);
+        const int pixels = std::min(size.width() / 25, size.height() / 20) * kLargeTextTenths / 10;
+        std::snprintf(context->font.face, sizeof context->font.face, "%s", kLargeTextFace);
+        context->font.weight = kBold;
+        context->font.points = std::max(1, pixels * 72 / CkScreenDpi());
+    }
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        const ChannelLegendPlace& place = layout.legend[c];
+        const CkColour colour =
+            c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c] : kCkBlack;
+        Legend& legend = m_legend[c];
+        legend.liveValue = WRSetDynText(m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),
+                                        static_cast<float>(place.liveValue.top()),
+                                        static_cast<float>(place.liveValue.right()),
+                                        static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1,
+                                        nullptr, kLiveTextBackground, 0, kLiveTextChars, 0, m_trace, 0);
+        legend.marker = CkCreateBox(m_graph, place.marker, -1, 0, 0, colour, 0);
+        CkShowObject(m_graph, legend.marker, false);
+        legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
+        if (CkObject* readOut = CkObjectById(m_graph, legend.readOut)) {
+            // Dark on the grey page, however light the curve: the marker beside it has the colour.
+            readOut->SetColour(kTitleColour);
+        }
+        CkShowObject(m_graph, legend.readOut, false);
+        legend.readOutAt = place.readOut;
+        legend.readOutRight = place.title.x();
+        legend.titleAt = place.title;
+        legend.titleRight = place.titleRight;
+        legend.title = CkCreateText(m_graph, place.title.x(), place.title.y(), QString(), kCkAlignLeft);
+        if (CkObject* title = CkObjectById(m_graph, legend.title)) {
+            title->SetColour(kTitleColour);
+        }
+        SetChannelTitle(c, m_recorder.Channels()[c].title);
+    }
+    if (context != nullptr) {
+        context->font = plain;
+    }
+}
+
+uint32_t ScopeGraph::LiveTextIdentifier(int channel) const {
+    if (m_graph == nullptr || channel < 0 || channel >= kScopeMaxChannels ||
+        m_legend[channel].liveValue == 0) {
+        return 0;
+    }
+    return CkObjectIdentifier(m_graph, m_legend[channel].liveValue);
+}
+
+void ScopeGraph::Push(ScopePlotted values) {
+    if (m_graph == nullptr) {
+        return;
+    }
+    WRUpdateData(m_dataSet, values.data(), m_graph);
+    m_pushCounter = (m_pushCounter + 1) % m_pushesPerRedraw;
+    if (m_pushCounter == 1 || m_pushesPerRedraw == 1) {
+        WRDrawScroll(m_graph, m_trace);
+    }
+}
+
+int ScopeGraph::HistoryChangeOf(int control, int newState) const {
+    if (control != m_historyButton || (newState != 0) == m_inHistory) {
+        return 0;
+    }
+    return newState != 0 ? +1 : -1;
+}
+
+bool ScopeGraph::SetHistory(bool on) {
+    if (m_graph == nullptr || on == m_inHistory) {
+        return on == m_inHistory;
+    }
+    if (!on) {
+        m_inHistory = false;
+        m_cursorDrag = false;
+        ShowLegendFor(false);
+        CkSetCursorLine(m_graph, true, kNoCursor, kCursorColour);
+        WRResumeScroll(m_graph, m_trace);
+        WRSetScrollPos(m_graph, m_scrollBar, static_cast<float>(ScrollMaximum()));
+        SetHistoryButton(false);
+        return true;
+    }
+    float effective = 0;
+    m_inHistory = WRShowHist(m_graph, m_trace, 0, 0, &effective) != 0;
+    m_cursorDistance = 0;
+    m_scrollOffset = -effective / kSampleSeconds;
+    if (!m_inHistory) {
+        SetHistoryButton(false);
+        m_recorder.ClearFrozen();
+        return false;
+    }
+    SetHistoryButton(true);
+    CkSetCursorLine(m_graph, true, RightEnd(), kCursorColour);
+    m_recorder.Freeze();
+    m_history.assign(m_recorder.ChannelCount(), std::vector<float>(kScopeRingLength, kScopeNoValue));
+    m_newest = -1;
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        const int copied =
+            WRGetHistData(m_dataSet, c, m_history[c].data(), kScopeRingLength, kScopeRingLength);
+        m_newest = std::max(m_newest, copied - 1);
+    }
+    ShowLegendFor(true);
+    RefreshReadOut();
+    return true;
+}
+
+void ScopeGraph::SetHistoryButton(bool down) {
+    // A two-state button flips whatever state it is given: only a differing one is changed.
+    if ((WRGetButtonState(m_graph, m_historyButton) != 0) != down) {
+        WRChangeButtonState(m_graph, m_historyButton, down ? 1 : 0);
+    }
+}
+
+void ScopeGraph::ShowLegendFor(bool history) {
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        CkShowObject(m_graph, m_legend[c].liveValue, !history);
+        CkShowObject(m_graph, m_legend[c].marker, history);
+        CkShowObject(m_graph, m_legend[c].readOut, history);
+    }
+}
+
+void ScopeGraph::RestartTimeLabels() {
+    if (m_graph == nullptr) {
+        return;
+    }
+    WRStopTimeLabelsUpdate(m_graph, m_timeLabels, m_trace);
+    WRResetTimeLabels(m_graph, m_timeLabels, 0);
+    WRStartTimeLabelsUpdate(m_graph, m_timeLabels, m_trace);
+}
+
+void ScopeGraph::OnScroll(float newPosition, float oldPosition) {
+    if (m_graph == nullptr || !m_inHistory) {
+        return;
+    }
+    const float wanted = (newPosition - oldPosition) * kSampleSeconds;
+    if (wanted == 0) {
+        return;
+    }
+    float moved = 0;
+    WRMoveHistScroll(m_graph, m_trace, wanted, &moved);
+    m_scrollOffset += static_cast<float>(RoundAway(moved / kSampleSeconds));
+    if (moved != wanted) {
+        // An end of the history was reached: the bar shows where the view stopped.
+        WRSetScrollPos(m_graph, m_scrollBar,
+                       oldPosition + static_cast<float>(RoundAway(moved / kSampleSeconds)));
+    }
+    RefreshReadOut();
+}
+
+bool ScopeGraph::CursorPress(QPoint device) {
+    if (m_graph == nullptr || !m_inHistory || !m_graph->plot.contains(device)) {
+        return false;
+    }
+    m_cursorDrag = true;
+    CursorMove(device);
+    return true;
+}
+
+void ScopeGraph::CursorMove(QPoint device) {
+    if (!m_cursorDrag) {
+        return;
+    }
+    const QRect plot = m_graph->plot;
+    const QPoint clamped(std::clamp(device.x(), plot.left(), plot.right()), plot.center().y());
+    const double x = std::min(CkDeviceToWorld(m_graph, clamped).x(), RightEnd());
+    CkSetCursorLine(m_graph, true, x, kCursorColour);
+    m_cursorDistance = static_cast<int>(std::floor((RightEnd() - x) / kSampleSeconds + 0.5));
+    RefreshReadOut();
+}
+
+QString ScopeGraph::ReadOut(int channel) const {
+    if (!m_inHistory || channel < 0 || channel >= static_cast<int>(m_history.size()) || m_newest < 0) {
+        return {};
+    }
+    const int index = std::clamp(m_newest + static_cast<int>(m_scrollOffset) - m_cursorDistance, 0, m_newest);
+    return m_recorder.FormatValue(channel, m_history[channel][index], m_items);
+}
+
+void ScopeGraph::RefreshReadOut() {
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        const Legend& legend = m_legend[c];
+        SetText(legend.readOut, ReadOut(c), legend.readOutAt, legend.readOutRight);
+    }
+}
+
+void ScopeGraph::RefreshScale(int channel) {
+    if (m_graph == nullptr) {
+        return;
+    }
+    CkRedrawObject(m_graph, m_legend[channel].liveValue);
+    if (m_inHistory) {
+        const Legend& legend = m_legend[channel];
+        SetText(legend.readOut, ReadOut(channel), legend.readOutAt, legend.readOutRight);
+    }
+    if (m_kind == ScopeKind::Mono) {
+        WriteValueLabels();
+    }
+}
+
+void ScopeGraph::WriteValueLabels() {
+    CkAxis* axis = CkAxisById(m_graph, m_valueAxis);
+    if (axis == nullptr) {
+        return;
+    }
+    axis->labels.clear();
+    for (int i = 0; i <= kValueDivisions; ++i) {
+        axis->labels.push_back(m_recorder.FormatValue(0, static_cast<float>(i) / kValueDivisions, m_items));
+    }
+    CkRedrawObject(m_graph, m_valueAxis);
+}
+
+void ScopeGraph::SetChannelTitle(int channel, const QString& title) {
+    if (m_graph == nullptr || channel < 0 || channel >= m_recorder.ChannelCount()) {
+        return;
+    }
+    m_legend[channel].fullTitle = title;
+    WriteTitle(channel);
+}
+
+void ScopeGraph::WriteTitle(int channel) {
+    const Legend& legend = m_legend[channel];
+    const CkObject* object = CkObjectById(m_graph, legend.title);
+    if (object == nullptr) {
+        return;
+    }
+    const int room =
+        static_cast<int>((legend.titleRight - legend.titleAt.x()) * CkGraphSize(m_graph).width());
+    const QString shown =
+        QFontMetrics(CkQFont(object->font)).elidedText(legend.fullTitle, Qt::ElideRight, std::max(room, 0));
+    SetText(legend.title, shown, legend.titleAt, legend.titleRight);
+}
+
+void ScopeGraph::Relayout() {
+    if (m_graph == nullptr) {
+        return;
+    }
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        const Legend& legend = m_legend[c];
+        WriteTitle(c);
+        if (const CkObject* readOut = CkObjectById(m_graph, legend.readOut)) {
+            SetText(legend.readOut, readOut->Text(), legend.readOutAt, legend.readOutRight);
+        }
+    }
+}
+
+void ScopeGraph::SetText(int id, const QString& text, QPointF at, double right) {
+    CkObject* object = CkObjectById(m_graph, id);
+    if (object == nullptr) {
+        return;
+    }
+    object->SetText(text);
+    // The graph paints an object inside its rectangle only: the text's band up to where it must end.
+    const QPoint corner = CkFractionToDevice(m_graph, at.x(), at.y());
+    const int end = CkFractionToDevice(m_graph, right, at.y()).x();
+    const int height = QFontMetrics(CkQFont(object->font)).height();
+    CkSetObjectRect(m_graph, id,
+                    QRect(corner.x() - 1, corner.y() - 1, std::max(end - corner.x(), 1) + 2, height + 2));
+}
+
+int ScopeGraph::ScrollMaximum() const {
+    return std::max(kScopeRingLength - kSamplesPerSecond * m_recorder.Seconds(), 0);
+}
+
+double ScopeGraph::RightEnd() const {
+    return m_recorder.Seconds();
+}

@@ -1,0 +1,143 @@
+// A scope's graph over the gauge library: entering History, scrolling it, the cursor read-out.
+#include "scopes/scope_graph.h"
+
+#include "fake_scope_items.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Ignore(DkGraph, int, int, int) {
+    return 1;
+}
+int IgnoreScroll(DkGraph, int, float*, float*) {
+    return 1;
+}
+
+class Graph : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CkInitContext(&context);
+        InitRTDll(&context);
+        page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), 0xD0D0D0);
+        CkResizePage(page, QSize(600, 330));
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        DEVBOARD d;
+        d.type = GaugeType::MonoScope;
+        d.variables = {"RPM", "TPS"};
+        d.lowValues = {0};
+        d.highValues = {1000};
+        d.firstCount = 3;  // 30 samples a screen
+        d.secondCount = 4;
+        recorder.Configure(d, false, items, 0, 1);
+        set = WRDefineDynDataSet("", 2, "", nullptr, kScopeRingLength, nullptr);
+        const CkColour colours[2] = {0x0000C0, 0xC00000};
+        scope.Build(graph, {ScopeKind::Mono, set, QStringLiteral("rpm"), colours, Ignore, IgnoreScroll});
+    }
+    void TearDown() override {
+        KillRTPage(1);
+        RTCleanup(&context);
+    }
+    /// Samples whose RPM is ten times their number.
+    void Run(int samples) {
+        for (int i = 0; i < samples; ++i, ++pushed) {
+            items[rpm].raw = static_cast<uint16_t>(10 * pushed);
+            scope.Push(recorder.Sample(items));
+        }
+    }
+    float ScrollPosition() const {
+        float value = -1;
+        WRGetScrollPos(graph, scope.ScrollBarId(), &value);
+        return value;
+    }
+
+    RTContext context;
+    CkPage* page = nullptr;
+    CkGraph* graph = nullptr;
+    FakeScopeItems items;
+    uint32_t rpm = items.Add({"RPM", true, true, 0, {0, 1000}});
+    uint32_t tps = items.Add({"TPS", true, true, 250, {0, 1000}});
+    ScopeRecorder recorder;
+    ScopeGraph scope{recorder, items};
+    int set = 0;
+    int pushed = 0;
+};
+
+constexpr float kScrollEnd = 3000 - 30;
+
+}  // namespace
+
+TEST_F(Graph, HistoryWaitsForAFullScreen) {
+    Run(5);
+    EXPECT_FALSE(scope.SetHistory(true));
+    EXPECT_FALSE(scope.InHistory());
+    EXPECT_EQ(WRGetButtonState(graph, scope.HistoryButtonId()), 0);
+    EXPECT_EQ(recorder.FrozenCount(), 0);
+}
+
+TEST_F(Graph, HistoryFreezesTheRingsAndReadsTheNewestSampleAtTheRightEnd) {
+    Run(60);
+    ASSERT_TRUE(scope.SetHistory(true));
+    EXPECT_EQ(WRGetButtonState(graph, scope.HistoryButtonId()), 1);
+    EXPECT_EQ(recorder.FrozenCount(), 60);
+    EXPECT_EQ(recorder.Frozen(0)[59], 590);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("590"));
+    EXPECT_EQ(scope.ReadOut(1), QStringLiteral("250"));
+    // Recording goes on while the view stays frozen.
+    Run(5);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("590"));
+    EXPECT_TRUE(scope.SetHistory(false));
+    EXPECT_EQ(ScrollPosition(), kScrollEnd);
+    EXPECT_EQ(scope.ReadOut(0), QString());
+}
+
+TEST_F(Graph, ScrollingBackStopsAtTheOldestScreen) {
+    Run(60);
+    ASSERT_TRUE(scope.SetHistory(true));
+    scope.OnScroll(kScrollEnd - 10, kScrollEnd);
+    EXPECT_EQ(scope.ScrollOffset(), -10);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("490"));
+    // The oldest screen of 31 samples ends 29 samples back from the newest.
+    scope.OnScroll(0, kScrollEnd - 10);
+    EXPECT_EQ(scope.ScrollOffset(), -29);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("300"));
+    EXPECT_EQ(ScrollPosition(), kScrollEnd - 30);  // the bar keeps to its steps of ten samples
+    // Towards the present again, past the newest screen.
+    scope.OnScroll(kScrollEnd, kScrollEnd - 29);
+    EXPECT_EQ(scope.ScrollOffset(), 0);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("590"));
+}
+
+TEST_F(Graph, TheCursorReadsTheSampleUnderIt) {
+    Run(60);
+    EXPECT_FALSE(scope.CursorPress(graph->plot.center()));  // running: no cursor
+    ASSERT_TRUE(scope.SetHistory(true));
+    EXPECT_FALSE(scope.CursorPress(graph->plot.bottomRight() + QPoint(5, 5)));
+    ASSERT_TRUE(scope.CursorPress(graph->plot.topLeft()));
+    EXPECT_EQ(scope.CursorDistance(), 30);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("290"));
+    scope.CursorMove(QPoint(graph->plot.right() + 40, graph->plot.top()));  // clamped to the plot
+    EXPECT_EQ(scope.CursorDistance(), 0);
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("590"));
+    scope.CursorRelease();
+    EXPECT_FALSE(scope.CursorDragging());
+}
+
+TEST_F(Graph, AChannelThatStopsAnsweringReadsInactive) {
+    Run(40);
+    items[tps].raw.reset();
+    Run(1);
+    ASSERT_TRUE(scope.SetHistory(true));
+    EXPECT_EQ(scope.ReadOut(1), QStringLiteral("INACTIVE"));
+    EXPECT_EQ(scope.ReadOut(0), QStringLiteral("400"));
+    EXPECT_EQ(recorder.Frozen(1)[40], 0);
+}
+
+TEST_F(Graph, HistoryButtonEventsAskForAModeChangeOnlyWhenItDiffers) {
+    EXPECT_EQ(scope.HistoryChangeOf(scope.HistoryButtonId(), 1), +1);
+    EXPECT_EQ(scope.HistoryChangeOf(scope.HistoryButtonId(), 0), 0);
+    EXPECT_EQ(scope.HistoryChangeOf(scope.MarkButtonId(), 1), 0);
+    EXPECT_TRUE(scope.IsMarkButton(scope.MarkButtonId()));
+    EXPECT_NE(scope.LiveTextIdentifier(0), 0u);
+    EXPECT_NE(scope.LiveTextIdentifier(0), scope.LiveTextIdentifier(1));
+}

@@ -1,0 +1,120 @@
+// The teeth-test scope's channels, plotted levels and texts, and its editor's arrows.
+#include "scopes/teeth_scope.h"
+#include "scopes/teeth_definition.h"
+#include "scopes/teeth_scope_editor.h"
+#include "scopes/teeth_scope_items.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TeethScope, TheSensorSetNamesTheChannelsAndTheirColours) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0005);
+    EXPECT_EQ(definition.channelTitles,
+              (QStringList{QStringLiteral("Engine flywheel"), QStringLiteral("Auxiliairy phase 2")}));
+    EXPECT_EQ(definition.colourCodes, (std::vector<uint32_t>{12, 14}));
+    EXPECT_EQ(definition.timeScope, 50);
+    EXPECT_EQ(definition.timeMarks, 11);
+    const TDNBOARD all = MakeTeethDefinition(QStringLiteral("Scope"), 0x001F);
+    EXPECT_EQ(all.colourCodes, (std::vector<uint32_t>{12, 15, 14, 10, 11}));
+    EXPECT_EQ(all.channelTitles.last(), QStringLiteral("Auxiliairy phase 4"));
+}
+
+TEST(TeethScope, AHighLevelIsPlottedNearTheTopAndReadsOn) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0005);
+    TeethScopeItems items;
+    items.SetTitles(definition.channelTitles);
+    // Word 3 = 0x0105: flywheel high, phase 2 low.
+    items.SetLevels(TeethTestStatus{{8, 0, 0, 0x0105}}.TestedLevels());
+    ScopeRecorder recorder;
+    recorder.Configure(CScopetDialog::AsScope(definition), true, items, 0, 1);
+    const ScopePlotted plotted = recorder.Sample(items);
+    EXPECT_NEAR(plotted[0], 0.9, 0.0001);
+    EXPECT_EQ(plotted[1], 0.0f);
+    for (size_t i = 2; i < plotted.size(); ++i) EXPECT_EQ(plotted[i], -65536.0f) << i;
+    EXPECT_EQ(recorder.FormatValue(0, plotted[0], items), QStringLiteral("      ON"));
+    EXPECT_EQ(recorder.FormatValue(1, plotted[1], items), QStringLiteral("     OFF"));
+    EXPECT_EQ(recorder.FormatValue(1, -65536.0f, items), QStringLiteral("INACTIVE"));
+    EXPECT_EQ(recorder.Channels()[1].title, QStringLiteral("Auxiliairy phase 2"));
+}
+
+TEST(TeethScope, ValueTextsNameTheLevel) {
+    struct Case {
+        int channel;
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 0.9f, "      ON"}, Case{1, 0.0f, "     OFF"},
+                          Case{1, -65536.0f, "INACTIVE"}, Case{2, 0.9f, ""}, Case{-1, 0.9f, ""}}) {
+        EXPECT_EQ(CScopetDialog::ValueText(2, c.channel, c.value), QString::fromLatin1(c.text)) << c.channel;
+    }
+}
+
+TEST(TeethScopeEditor, TheArrowsKeepTheTimeSpanWithinTwoAndFiveHundred) {
+    struct Case {
+        int value, step;
+        bool up;
+        int expected;
+    };
+    const Case cases[] = {
+        {150, 100, false, 50}, {102, 100, false, 2}, {103, 100, false, 3}, {400, 100, true, 500},
+        {399, 100, true, 499}, {490, 10, true, 500}, {12, 10, false, 2},   {13, 10, false, 3},
+        {2, 1, false, 2},      {500, 1, true, 500},  {50, 1, true, 51},    {50, 10, true, 60},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StepTimeSpan(c.value, c.step, c.up), c.expected)
+            << c.value << (c.up ? " +" : " -") << c.step;
+    }
+}
+
+TEST(TeethScopeEditor, OkGivesTheEditedCopyAndLeavesTheOriginal) {
+    const TDNBOARD original = MakeTeethDefinition(QStringLiteral("Scope"), 0x0003);
+    CSctmodDialog editor(original, nullptr);
+    editor.Step(100, true);
+    editor.Step(1, false);
+    editor.SetChannelColour(3);
+    EXPECT_EQ(editor.Edited().timeScope, 149);
+    EXPECT_EQ(editor.Edited().colourCodes, (std::vector<uint32_t>{3, 15}));
+    EXPECT_FALSE(editor.Edited().IsEqual(original));
+    EXPECT_EQ(original.timeScope, 50);
+}
+
+TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0001);
+    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x0101}});
+    scope.resize(600, 300);
+    scope.show();
+    ASSERT_TRUE(scope.Build());
+    EXPECT_FALSE(scope.ShowHistory(true)) << "not before one screen is filled";
+    for (int i = 0; i < 510; ++i) scope.Push();  // more than the 500 samples of a screen
+    EXPECT_EQ(scope.Recorder().RingIndex(), 510);
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_TRUE(scope.InHistory());
+    scope.Push();
+    EXPECT_EQ(scope.PushedSamples(), 510u);
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
+    ASSERT_TRUE(scope.ShowHistory(false));
+    scope.Push();
+    EXPECT_EQ(scope.PushedSamples(), 511u);
+}
+
+TEST(TeethScope, AScreenHoldsTenTimesTheTimeSpanInSamples) {
+    TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0003);
+    struct Case {
+        int span, marks, seconds, scopeMarks;
+    };
+    // Graduations fall on whole seconds, as many as the definition asks for at most.
+    const Case cases[] = {{50, 11, 50, 11},   {2, 11, 2, 3}, {7, 11, 7, 8},      {12, 5, 12, 5},
+                          {500, 11, 500, 11}, {1, 11, 2, 3}, {900, 11, 500, 11}, {30, 1, 30, 2}};
+    for (const Case& c : cases) {
+        definition.timeScope = c.span;
+        definition.timeMarks = c.marks;
+        const DEVBOARD scope = CScopetDialog::AsScope(definition);
+        EXPECT_EQ(scope.firstCount, c.seconds) << c.span;
+        EXPECT_EQ(scope.secondCount, c.scopeMarks) << c.span << " " << c.marks;
+    }
+    EXPECT_EQ(CScopetDialog::AsScope(definition).type, GaugeType::StackedScope);
+    EXPECT_EQ(CScopetDialog::AsScope(definition).variables.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The engine teeth test's hot path: one status of the five sensors into the test's scope, as the
+// dialog takes it: its counter turned into samples by the sample clock, its levels stored and
+// pushed to the stacked lanes. The unit streams a status on every level change, several hundred a
+// second while the engine cranks. Target: 20 us a status.
+
+#include "scopes/teeth_definition.h"
+#include "scopes/teeth_scope.h"
+#include "scopes/teeth_status.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+namespace {
+
+QApplication& TeethApp() {
+    static int argc = 1;
+    static char name[] = "corvane-bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_TeethStatusIntoTheScope_Target20us(benchmark::State& state) {
+    TeethApp();
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Teeth"), 0x001F);
+    uint32_t counter = 0;
+    TeethTestStatus status{{8, 0, 0, 0x011F}};
+    CScopetDialog scope(nullptr, 8, definition, status);
+    scope.resize(900, 500);
+    if (!scope.Build()) {
+        state.SkipWithError("no scope");
+        return;
+    }
+    TeethSampleClock clock;
+    clock.Start(status);
+    uint16_t levels = 0;
+    for (auto _ : state) {
+        counter += 2000;
+        levels = static_cast<uint16_t>((levels + 1) & 0x1F);
+        status.words = {8, static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16),
+                        static_cast<uint16_t>(0x001F | levels << 8)};
+        const TeethSampleStep step = clock.Advance(status);
+        for (uint32_t i = 0; i < step.fillers; ++i) scope.Push();
+        scope.StoreStatus(status);
+        scope.Push();
+        benchmark::DoNotOptimize(scope.PushedSamples());
+    }
+}
+BENCHMARK(BM_TeethStatusIntoTheScope_Target20us)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

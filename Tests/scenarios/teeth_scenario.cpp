@@ -1,0 +1,215 @@
+// The engine teeth test in the whole program, on the in-process bus: the demo TuneWare's action
+// opens the test, which waits for the engine to come back in its test configuration; the tuner
+// switches the unit off for two seconds and on again, the lanes of the five sensors appear, and
+// "Exit tests" puts the unit back to normal.
+#include "Platform/Prompts.h"
+#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/support/demo_tuneware.h"
+#include "Tools/simulator/inprocess_bus.h"
+#include "Tools/simulator/machine.h"
+#include "Tools/simulator/machine_object.h"
+#include "machine/supervision_object.h"
+#include "scopes/teeth_board.h"
+#include "scopes/teeth_dialog.h"
+#include "scopes/teeth_scope.h"
+#include "shell/document.h"
+#include "shell/driver_binding.h"
+#include "shell/frame_messages.h"
+#include "shell/pages_binding.h"
+#include "support/cipher_key.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+constexpr int kTickMs = 5;
+constexpr int kMaxTicks = 4000;
+constexpr int kStation = 33;
+constexpr uint32_t kStatusItem = 0x10111;
+
+const char* const kRegister = R"REG({DATA}
+VAR(TEETH_TEST_MODE,USR=0x0104,DAT=BOOL,EME=TRUE,RCE=TRUE)
+LOV(TEETH_TEST_STATUS,USR=0x0111,EME=TRUE)
+{DISPLAY}
+ITEM(TEETH_TEST_MODE,TITLE="Teeth test at next start")
+ITEM(TEETH_TEST_STATUS,TITLE="Teeth test status")
+{EXTEND}
+DLL("CorvTdt.dll"=0x10000,ACT=TSTTDT)
+{INTERFACE}
+FNCTWR(TEETH_TESTS,TITLE="Engine teeth test",
+  SUPEXE(RUN_TEETH_TEST,TITLE="Run the engine teeth test",ONRUN(RUN_TEETH_TEST,TSTTDT())))
+)REG";
+
+class TeethTestOnInProcessBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
+        corvsim::InProcessBus::Attach(&sim);
+        tunewarePath = folder.filePath("Demo.CrvTwr");
+        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
+        doc.SetPartsMaker([](CCorvMac& machine) {
+            MachineParts parts;
+            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+            parts.teethTest = std::make_unique<CTdntBoard>(machine, nullptr);
+            return parts;
+        });
+        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
+        doc.Attach(&driver, &queue, binding.get());
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        ASSERT_TRUE(TickUntil(
+            [&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
+        machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
+        ASSERT_TRUE(TickUntil([&] { return machine->FindDat(kStatusItem) != nullptr && DataOnline(); }));
+    }
+    void TearDown() override {
+        doc.OnCloseDocument();
+        doc.Attach(nullptr, nullptr, nullptr);
+        driver.CloseDriver();
+        corvsim::InProcessBus::Detach();
+    }
+    bool DataOnline() const { return machine != nullptr && machine->Has(MachineState::DataOnline); }
+    void Tick() {
+        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
+        QCoreApplication::sendPostedEvents(&queue);
+        now += kTickMs;
+    }
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
+        return done();
+    }
+    CTdntBoard& Board() const { return *dynamic_cast<CTdntBoard*>(machine->TeethTest()); }
+    corvsim::Machine& Engine() { return *sim.FindMachine(kStation); }
+    uint16_t EngineMode() { return Engine().Object("TEETH_TEST_MODE")->Word(); }
+
+    QTemporaryDir folder;
+    QString tunewarePath;
+    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope{prompts};
+    CommDriverBinding driver{folder.path()};
+    CCorvDoc doc{CORVANE_DATA_DIR};
+    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
+    std::unique_ptr<PagesBinding> binding;
+    CCorvMac* machine = nullptr;
+    uint32_t now = 0;
+};
+
+TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSensorsAndGoesBackToNormal) {
+    CCorvSupSup* action = machine->FindSup(machine->GetSupId("RUN_TEETH_TEST"));
+    ASSERT_NE(action, nullptr);
+    // What the tuner sees and does while the test runs, one step per tick of the program.
+    enum class Step { Waiting, SwitchedOff, SwitchedOn, LanesShown, Done };
+    Step step = Step::Waiting;
+    uint32_t offSince = 0;
+    bool waitingShown = false;
+    uint16_t modeWhileWaiting = 0;
+    int lanes = 0;
+    QTimer driverOfTheTest;
+    QObject::connect(&driverOfTheTest, &QTimer::timeout, [&] {
+        CSisCalTdnDialog* dialog = Board().Dialog();
+        if (dialog == nullptr || now > kMaxTicks * 4 * kTickMs) {
+            driverOfTheTest.stop();
+            if (dialog != nullptr) dialog->EndWithCancel();
+            return;
+        }
+        Tick();
+        switch (step) {
+            case Step::Waiting:
+                if (EngineMode() == 1) {
+                    waitingShown = dialog->WaitingShown();
+                    modeWhileWaiting = EngineMode();
+                    Engine().PowerOff();
+                    offSince = now;
+                    step = Step::SwitchedOff;
+                }
+                break;
+            case Step::SwitchedOff:
+                if (now - offSince >= 2000) {
+                    Engine().PowerOn();
+                    step = Step::SwitchedOn;
+                }
+                break;
+            case Step::SwitchedOn:
+                if (dialog->Scope() != nullptr && dialog->Scope()->PushedSamples() > 600) {
+                    lanes = dialog->Scope()->ChannelCount();
+                    QDir().mkpath(QStringLiteral(GALLERY_DIR));
+                    dialog->grab().save(QStringLiteral(GALLERY_DIR "/teeth_scenario.png"));
+                    step = Step::LanesShown;
+                }
+                break;
+            case Step::LanesShown:
+                EXPECT_FALSE(dialog->WaitingShown());
+                dialog->Leave();  // "Exit tests"
+                step = Step::Done;
+                break;
+            case Step::Done:
+                break;
+        }
+    });
+    driverOfTheTest.start(0);
+    {
+        // As the program's commands start an action: inside an operation of the machine, so
+        // that a close asked for meanwhile waits for the action to return.
+        CCorvMac::OperationScope operation(*machine);
+        action->Activate();  // the library opens the test; it returns when the test has ended
+    }
+    driverOfTheTest.stop();
+
+    EXPECT_TRUE(waitingShown);
+    EXPECT_EQ(modeWhileWaiting, 1) << "TRYCALTDN wrote the test configuration";
+    EXPECT_EQ(step, Step::Done);
+    EXPECT_EQ(lanes, 5) << "the flywheel and four phase sensors";
+    EXPECT_TRUE(prompts.shown.isEmpty())
+        << "the wait was over: no warning" << prompts.shown.join(u'|').toStdString();
+    EXPECT_EQ(Board().Dialog(), nullptr);
+    EXPECT_EQ(Board().State(), 0);
+    ASSERT_TRUE(TickUntil([&] { return EngineMode() == 0; })) << "SETCALTDN wrote the normal configuration";
+}
+
+TEST_F(TeethTestOnInProcessBus, ClosingTheTuneWareDuringTheTestEndsItBeforeTheLibraryGoes) {
+    CCorvSupSup* action = machine->FindSup(machine->GetSupId("RUN_TEETH_TEST"));
+    ASSERT_NE(action, nullptr);
+    bool closeAsked = false;
+    bool pendingWhileOpen = false;
+    QTimer driverOfTheTest;
+    QObject::connect(&driverOfTheTest, &QTimer::timeout, [&] {
+        CSisCalTdnDialog* dialog = Board().Dialog();
+        if (dialog == nullptr || now > kMaxTicks * kTickMs) {
+            driverOfTheTest.stop();
+            if (dialog != nullptr) dialog->EndWithCancel();
+            return;
+        }
+        Tick();
+        if (!closeAsked && EngineMode() == 1) {
+            closeAsked = true;
+            machine->CloseTuneware(0);
+            pendingWhileOpen = machine->IsClosePending();
+        }
+    });
+    driverOfTheTest.start(0);
+    {
+        CCorvMac::OperationScope operation(*machine);
+        action->Activate();
+    }
+    driverOfTheTest.stop();
+
+    EXPECT_TRUE(closeAsked);
+    EXPECT_TRUE(pendingWhileOpen) << "the test's request was still on the stack";
+    EXPECT_EQ(Board().Dialog(), nullptr);
+    EXPECT_FALSE(Board().HasCallback());
+    EXPECT_LT(now, static_cast<uint32_t>(kMaxTicks * kTickMs)) << "the close ended the test";
+    ASSERT_TRUE(TickUntil([&] { return !machine->IsClosePending(); }));
+    EXPECT_EQ(machine->Libraries().Count(), 0u) << "the library went after its call returned";
+}
+
+}  // namespace
