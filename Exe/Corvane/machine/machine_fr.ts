@@ -194,5 +194,35 @@ Ouvrez-le sur une machine générique et supprimez les parties inutiles de votre
         <extracomment>21222</extracomment>
         <translation>Impossible d&apos;utiliser ce Tuneware, il ne correspond pas au matériel de la machine</translation>
     </message>
+    <message>
+        <source>Injection time display</source>
+        <extracomment>16994</extracomment>
+        <translation>Affichage des temps d&apos;injection</translation>
+    </message>
+    <message>
+        <source>Display in time</source>
+        <extracomment>16995</extracomment>
+        <translation>Affichage en temps</translation>
+    </message>
+    <message>
+        <source>Display in cankshaft degrees</source>
+        <extracomment>16996</extracomment>
+        <translation>Affichage en degrés vilebrequin</translation>
+    </message>
+    <message>
+        <source>Richness type display</source>
+        <extracomment>16997</extracomment>
+        <translation>Type d&apos;affichage de la richesse</translation>
+    </message>
+    <message>
+        <source>Display in richness</source>
+        <extracomment>16998</extracomment>
+        <translation>Affichage en richesse</translation>
+    </message>
+    <message>
+        <source>Display in Lambda</source>
+        <extracomment>16999</extracomment>
+        <translation>Affichage en Lambda</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "Platform/StringTable.h"
 #include "machine/machine.h"
 #include "machine/machine_windows.h"
+#include "machine/menus/display_choices.h"
 #include "machine/menus/menus_texts.h"
 #include "tuneware/corv_twr.h"
 
@@ -51,7 +52,7 @@ MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
 }  // namespace
 
 std::vector<MenuEntry> TunewareMenu() {
-    return {
+    std::vector<MenuEntry> entries = {
         {DataVerification,
          Open,
          nullptr,
@@ -108,4 +109,6 @@ std::vector<MenuEntry> TunewareMenu() {
              {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},
          }},
     };
+    for (MenuEntry& choice : DisplayChoiceMenus()) entries.push_back(std::move(choice));
+    return entries;
 }
