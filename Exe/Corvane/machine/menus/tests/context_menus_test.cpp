@@ -6,6 +6,7 @@
 
 #include "dataitems/data_item.h"
 #include "machine/menus/data_dialogs.h"
+#include "machine/menus/function_entries.h"
 #include "machine/menus/menus_texts.h"
 #include "menus_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         {true,
          {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
           CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
-          ShowDiskCharacteristics, DisplayInTime, DisplayInLambda}},
+          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, DisplayInTime, DisplayInLambda}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open ? "open" : "closed");
@@ -37,6 +38,18 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         scripted.menusShown.clear();
         machine.reset();
     }
+}
+
+TEST_F(Menus, TheTunewaresFunctionsAreOfferedUnderTheirLabel) {
+    MakeGeneric(true);
+    EXPECT_EQ(Choose(0), 1);
+    const std::vector<MenuChoice>& menu = scripted.menusShown.at(0);
+    const auto tools = std::find_if(menu.begin(), menu.end(),
+                                    [](const MenuChoice& c) { return c.text == QStringLiteral("Tools"); });
+    ASSERT_NE(tools, menu.end());
+    ASSERT_EQ(tools->submenu.size(), 1u);
+    EXPECT_EQ(tools->submenu[0].text, QStringLiteral("Runner"));
+    EXPECT_EQ(tools->submenu[0].command, FunctionEntries::kFirstCommand);
 }
 
 TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {

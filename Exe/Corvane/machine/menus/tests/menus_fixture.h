@@ -30,6 +30,7 @@ ITEM(LIMIT,HELP="Speed limit")
 ITEM(RPM,FLT=3750)
 {INTERFACE}
 FNCAPP(ENGINE,TITLE="Engine",SUPPAG(PAGE,TITLE="Page",LISTVAR(VARS,ITEMS=(LIMIT,RPM))))
+FNCTWR(TOOLS,TITLE="Tools",SUPEXE(RUNNER,TITLE="Runner"))
 )";
 
 /// The commands of the offered, enabled leaves, in menu order.
