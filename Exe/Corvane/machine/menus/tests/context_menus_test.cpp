@@ -78,7 +78,7 @@ TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {
         EXPECT_EQ(host.settings.durationAsAngle, c.angle);
         EXPECT_EQ(host.settings.richnessAsLambda, c.lambda);
         for (uint32_t id : {kInjection, kRichness, kLimit})
-            EXPECT_EQ((machine->FindDat(id)->GetStateFlags() & ItemState::DisplayStale) != 0, id == c.stale)
+            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale)
                 << id;
         scripted.menusShown.clear();
         EXPECT_EQ(Choose(0), 1);
