@@ -22,6 +22,11 @@ public:
     [[nodiscard]] virtual CCorvGaugeWindow* CreateScopeWindow(CCorvBoard& board, int element,
                                                               const DEVBOARD& definition,
                                                               QWidget* parent) = 0;
+    /// Saves or loads the history of the board's scopes through a file the user chooses:
+    /// `position` is a scope's place in the scope group, -1 for every scope. False when nothing
+    /// was written or loaded (cancelled, refused with its message, or failed).
+    virtual bool SaveHistory(CCorvBoard& board, int position) = 0;
+    virtual bool LoadHistory(CCorvBoard& board, int position) = 0;
 };
 
 /// How a gauge editor is run: on a gauge that exists, or on the defaults of a new one.

@@ -39,6 +39,10 @@ constexpr StringEntry kTexts[] = {
     {BoardText::ModifyGraph, "Modify the graph"},
     {BoardText::DeleteTheGraph, "Delete the graph"},
     {BoardText::ExportGraph, "Export the graph"},
+    {BoardText::SaveAllScopesHistory, "Save history of all the scopes of this machine"},
+    {BoardText::LoadAllScopesHistory, "Load history of all the scopes of this machine"},
+    {BoardText::SaveScopeHistory, "Save history of this scope"},
+    {BoardText::LoadScopeHistory, "Load history of this scope"},
 };
 
 const StringTableRegistration registration{kTexts};

@@ -28,4 +28,9 @@ inline constexpr int ResetPosition = 17020;
 inline constexpr int ModifyGraph = 17021;
 inline constexpr int DeleteTheGraph = 17022;
 inline constexpr int ExportGraph = 17023;
+// The history entries of a scope: bus stations save, local machines load.
+inline constexpr int SaveAllScopesHistory = 17063;
+inline constexpr int LoadAllScopesHistory = 17064;
+inline constexpr int SaveScopeHistory = 17065;
+inline constexpr int LoadScopeHistory = 17066;
 }  // namespace BoardText

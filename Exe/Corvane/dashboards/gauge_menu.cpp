@@ -4,11 +4,13 @@
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_kinds.h"
 #include "dashboards/gauge_window.h"
 #include "machine/machine.h"
 #include "tuneware/corv_twr.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -89,6 +91,15 @@ void RunGaugeMenu(CCorvBoard& board, int element, const std::vector<CCorvBoard*>
         entries.push_back({GaugeMenu::kModify, LoadResString(BoardText::ModifyGraph)});
     entries.push_back({GaugeMenu::kExport, LoadResString(BoardText::ExportGraph)});
     entries.push_back({GaugeMenu::kDelete, LoadResString(BoardText::DeleteTheGraph)});
+    ScopeWindowFactory* scopes = board.Host().ScopeWindows();
+    const bool scope = scopes != nullptr && place->kind == static_cast<int>(GroupKind::Scopes);
+    const bool local = board.Machine().IsGeneric();
+    if (scope) {
+        for (const int text : local
+                                  ? std::array{BoardText::LoadScopeHistory, BoardText::LoadAllScopesHistory}
+                                  : std::array{BoardText::SaveScopeHistory, BoardText::SaveAllScopesHistory})
+            entries.push_back({text, LoadResString(text)});
+    }
     const int chosen = GetPrompts().Menu(entries);
     if (!StillThere(&board)) return;
     const std::optional<GroupPosition> now = board.FindGroupPosition(element);
@@ -111,6 +122,16 @@ void RunGaugeMenu(CCorvBoard& board, int element, const std::vector<CCorvBoard*>
                 board.DeleteElement(still->position, still->kind);
             break;
         }
+        case BoardText::SaveScopeHistory:
+        case BoardText::SaveAllScopesHistory:
+            if (scope && !local)
+                scopes->SaveHistory(board, chosen == BoardText::SaveScopeHistory ? now->position : -1);
+            break;
+        case BoardText::LoadScopeHistory:
+        case BoardText::LoadAllScopesHistory:
+            if (scope && local)
+                scopes->LoadHistory(board, chosen == BoardText::LoadScopeHistory ? now->position : -1);
+            break;
         default:
             break;
     }

@@ -95,4 +95,7 @@ public:
     virtual void SetShowSecure(bool /*on*/) {}
     /// The user chose which data-access confirmation opens first (kept as "LoadTwrAdv").
     virtual void SetAdvancedConfirmation(bool /*advanced*/) {}
+    /// The user chose how durations and richness are shown in the whole program ("TIDispTyp",
+    /// "LamDispTyp"); the items read the choice whenever they format.
+    virtual void SetDisplayChoices(bool /*durationAsAngle*/, bool /*richnessAsLambda*/) {}
 };

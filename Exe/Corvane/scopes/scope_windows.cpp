@@ -3,6 +3,7 @@
 
 #include "dashboards/gauge_kinds.h"
 #include "scopes/machine_scope_items.h"
+#include "scopes/scope_history_files.h"
 #include "scopes/scope_window.h"
 
 ScopeWindows::ScopeWindows()
@@ -15,4 +16,16 @@ CCorvGaugeWindow* ScopeWindows::CreateScopeWindow(CCorvBoard& board, int element
     }
     // Owned by its Qt parent; the board ends it through CCorvGaugeWindow::End.
     return new CCorvScopeWindow(board, element, definition, m_itemsOf(board), parent);
+}
+
+bool ScopeWindows::SaveHistory(CCorvBoard& board, int position) {
+    const HistoryFileResult result =
+        position < 0 ? SaveScopesHistory(board) : SaveScopeHistory(board, position);
+    return result == HistoryFileResult::Done;
+}
+
+bool ScopeWindows::LoadHistory(CCorvBoard& board, int position) {
+    const HistoryFileResult result =
+        position < 0 ? OpenScopesHistory(board) : OpenScopeHistory(board, position);
+    return result == HistoryFileResult::Done;
 }

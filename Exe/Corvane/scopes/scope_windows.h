@@ -16,6 +16,8 @@ public:
 
     [[nodiscard]] CCorvGaugeWindow* CreateScopeWindow(CCorvBoard& board, int element,
                                                       const DEVBOARD& definition, QWidget* parent) override;
+    bool SaveHistory(CCorvBoard& board, int position) override;
+    bool LoadHistory(CCorvBoard& board, int position) override;
 
 private:
     ItemsOf m_itemsOf;

@@ -168,6 +168,11 @@ void CCorvDoc::SetAdvancedConfirmation(bool advanced) {
     m_settings.loadTunewareAdvanced = advanced ? 1 : 0;
 }
 
+void CCorvDoc::SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) {
+    m_settings.showInjectionAsAngle = durationAsAngle ? 1 : 0;
+    m_settings.reciprocalLambda = richnessAsLambda ? 1 : 0;
+}
+
 bool CCorvDoc::SendFrame(const MachineRequestFrame& frame) {
     return m_driver != nullptr && m_driver->WriteCanFrame(frame);
 }
@@ -178,6 +183,15 @@ void CCorvDoc::MachineAdded(const CCorvMac& machine) {
 
 void CCorvDoc::MachineStatusChanged(const CCorvMac& machine) {
     if (m_views != nullptr) m_views->SetMachineStatus(machine.Slot(), machine.GetStatusText());
+}
+
+void CCorvDoc::OnOpenTunewareRequest(int slot, int kind) {
+    // The generic machine of slot 0 takes the refused TuneWare as the one to update from a base.
+    const CCorvMac* requester = m_machines.GetMachine(slot);
+    CCorvMac* generic = m_machines.GetMachine(0);
+    if (requester == nullptr || generic == nullptr) return;
+    const QString path = requester->ReopenPath();
+    generic->RequestTunewareReopen(path, kind);
 }
 
 void CCorvDoc::PostTunewareJob(int slot, int command) {
@@ -207,6 +221,9 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
             break;
         case UM_GAUGE_MENU:
             if (m_gaugeMenu) m_gaugeMenu(SlotOf(message.wParam), static_cast<int>(message.lParam));
+            break;
+        case UM_OPEN_TWR:
+            OnOpenTunewareRequest(SlotOf(message.wParam), static_cast<int>(message.lParam));
             break;
         case UM_VIEW_NOTIFY:
             if (m_views != nullptr) {

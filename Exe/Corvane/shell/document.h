@@ -58,6 +58,10 @@ public:
     /// An action library reported the end of an action: the machine's supervision object of that
     /// number stops. Nothing for an empty slot, a slot above 1023 or a number from 0x10000.
     void OnSupervisionNotify(int slot, intptr_t objectNumber);
+    /// A machine refused its TuneWare for a repair (kind 1) or an upgrade (other kinds): the
+    /// generic machine of slot 0 closes its own TuneWare (asking first) and is to open a base
+    /// TuneWare that updates the refused one. Nothing when either slot is empty.
+    void OnOpenTunewareRequest(int slot, int kind);
 
     // The document tick and its steps.
     void OnTick(uint32_t now);
@@ -162,6 +166,7 @@ public:
     void RequestBaseTuneware(int slot, int request) override;
     void SetShowSecure(bool on) override;
     void SetAdvancedConfirmation(bool advanced) override;
+    void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {
         return m_makeParts ? m_makeParts(machine) : MachineParts{};
     }

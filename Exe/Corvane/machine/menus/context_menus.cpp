@@ -33,7 +33,7 @@ int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     } else if (target.branch == kBoardBranch) {
         if (g_boardMenus != nullptr) entries = g_boardMenus->EntriesFor(machine, target);
     } else if (target.branch == kTunewareBranch) {
-        entries = target.group == -1 ? TunewareMenu() : PageGroupMenu(machine);
+        entries = target.group == -1 ? TunewareMenu(machine) : PageGroupMenu(machine);
     } else if (target.cell != -1) {
         // A value cell has a display menu of its own (engine following, display choices), which
         // this program does not offer: a click there opens nothing.

@@ -32,7 +32,7 @@ public:
 void SetBoardMenus(BoardMenus* menus);
 
 /// The tables of the menus; each is built when its menu opens.
-std::vector<MenuEntry> TunewareMenu();
+std::vector<MenuEntry> TunewareMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineTextMenu(CCorvMac& machine);
 std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);

@@ -57,6 +57,12 @@ constexpr StringEntry kTexts[] = {
     {NoMenuAllowed, "No menu allowed\nWaiting for connection datas"},
     {AlreadyOpen, "A Tuneware is already opened on this machine\nYou have to close it first"},
     {NoneOpen, "No Tuneware is opened on this machine"},
+    {InjectionDisplay, "Injection time display"},
+    {DisplayInTime, "Display in time"},
+    {DisplayInDegrees, "Display in cankshaft degrees"},
+    {RichnessDisplay, "Richness type display"},
+    {DisplayInRichness, "Display in richness"},
+    {DisplayInLambda, "Display in Lambda"},
 };
 
 const StringTableRegistration kRegistration{kTexts};

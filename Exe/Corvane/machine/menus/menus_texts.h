@@ -51,4 +51,10 @@ inline constexpr int NoApplication = 16409;
 inline constexpr int NoMenuAllowed = 18011;
 inline constexpr int AlreadyOpen = 18021;
 inline constexpr int NoneOpen = 18022;
+inline constexpr int InjectionDisplay = 16994;
+inline constexpr int DisplayInTime = 16995;
+inline constexpr int DisplayInDegrees = 16996;
+inline constexpr int RichnessDisplay = 16997;
+inline constexpr int DisplayInRichness = 16998;
+inline constexpr int DisplayInLambda = 16999;
 }  // namespace MenuText

@@ -1,10 +1,13 @@
 // The TuneWare branch's menu: opening, closing, saving and creating packages, their exports,
-// characteristics and imports. Each entry is offered in the machine states where it applies.
+// characteristics and imports, the functions of the TuneWare's list and the display choices.
+// Each entry is offered in the machine states where it applies.
 #include "machine/menus/context_menus.h"
 
 #include "Platform/StringTable.h"
 #include "machine/machine.h"
 #include "machine/machine_windows.h"
+#include "machine/menus/display_choices.h"
+#include "machine/menus/function_entries.h"
 #include "machine/menus/menus_texts.h"
 #include "tuneware/corv_twr.h"
 
@@ -50,8 +53,8 @@ MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
 
 }  // namespace
 
-std::vector<MenuEntry> TunewareMenu() {
-    return {
+std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
+    std::vector<MenuEntry> entries = {
         {DataVerification,
          Open,
          nullptr,
@@ -108,4 +111,8 @@ std::vector<MenuEntry> TunewareMenu() {
              {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},
          }},
     };
+    FunctionEntries functions;
+    functions.Append(entries, machine, FunctionKind::Twr);
+    for (MenuEntry& choice : DisplayChoiceMenus()) entries.push_back(std::move(choice));
+    return entries;
 }

@@ -192,6 +192,10 @@ public:
         showSecureSet.push_back(on);
     }
     void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
+    void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override {
+        settings.durationAsAngle = durationAsAngle;
+        settings.richnessAsLambda = richnessAsLambda;
+    }
     MachineParts CreateParts(CCorvMac& machine) override {
         if (makeParts) return makeParts(machine);
         MachineParts parts;

@@ -4,6 +4,8 @@
 
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_menu.h"
 #include "scopes/scope_history_files.h"
 #include "scopes/scope_texts.h"
 #include "support/cipher_key.h"
@@ -152,6 +154,35 @@ TEST_F(ScopesOnABoard, OneScopesHistoryLoadsIntoOneScope) {
     ASSERT_EQ(OpenScopeHistory(*local.board, 0), HistoryFileResult::Done);
     EXPECT_EQ(target.FrozenHistory(), stacked.FrozenHistory());
     EXPECT_EQ(ReadOuts(target), ReadOuts(stacked));
+}
+
+TEST_F(ScopesOnABoard, AScopesMenuSavesItsHistoryOnABusStationAndLoadsItOnALocalMachine) {
+    const auto commands = [this] {
+        std::vector<int> shown;
+        for (const MenuChoice& choice : prompts.menusShown.at(0)) shown.push_back(choice.command);
+        prompts.menusShown.clear();
+        return shown;
+    };
+    BoardOfMachine station(8, items);
+    station.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR"}));
+    CCorvScopeWindow& stacked = station.AddScope(Scope(GaugeType::StackedScope, {"PRESSION", "PAPILLON"}));
+    Run(station, 150);
+    prompts.menuChoices = {BoardText::SaveScopeHistory};
+    prompts.files = {File("menu")};
+    RunGaugeMenu(*station.board, stacked.ElementIndex(), {});
+    EXPECT_EQ(commands(), (std::vector<int>{GaugeMenu::kReset, GaugeMenu::kExport, GaugeMenu::kDelete,
+                                            BoardText::SaveScopeHistory, BoardText::SaveAllScopesHistory}));
+    ASSERT_TRUE(QFile::exists(File("menu.CrvScp"))) << prompts.shown.join("|").toStdString();
+
+    BoardOfMachine local(2, items);
+    CCorvScopeWindow& target = local.AddScope(Scope(GaugeType::StackedScope, {"PRESSION", "PAPILLON"}));
+    prompts.menuChoices = {BoardText::LoadAllScopesHistory};
+    prompts.files = {File("menu.CrvScp")};
+    RunGaugeMenu(*local.board, target.ElementIndex(), {});
+    EXPECT_EQ(commands(), (std::vector<int>{GaugeMenu::kReset, GaugeMenu::kExport, GaugeMenu::kDelete,
+                                            BoardText::LoadScopeHistory, BoardText::LoadAllScopesHistory}));
+    EXPECT_TRUE(target.ShowsHistory());
+    EXPECT_EQ(target.FrozenHistory(), stacked.FrozenHistory());
 }
 
 TEST_F(ScopesOnABoard, ARefusedFileChangesNoScope) {

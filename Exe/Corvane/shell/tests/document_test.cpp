@@ -200,6 +200,29 @@ TEST_F(RunningDocument, EndOfAnActionStopsItsSupervisionObject) {
     EXPECT_FALSE(object->IsRunning());
 }
 
+TEST_F(RunningDocument, ARefusedTunewareIsHandedToTheGenericMachineForItsRepairOrUpgrade) {
+    TickUntil(2100);
+    bus.Queue(Announcement(20, 0x8000));
+    TickUntil(2105);
+    CCorvMac* refusing = doc.GetMachine(8);
+    CCorvMac* generic = doc.GetMachine(0);
+    ASSERT_NE(refusing, nullptr);
+    ASSERT_NE(generic, nullptr);
+    refusing->SetReopenPath(QStringLiteral("/twr/refused.CrvTwr"));
+    // Empty slots and slot values beyond the table reach nothing.
+    for (uintptr_t slot : {uintptr_t{9}, uintptr_t{2000}, 8 + (uintptr_t{1} << 32)})
+        doc.HandleFrameMessage({UM_OPEN_TWR, slot, 2});
+    EXPECT_EQ(generic->TunewareOpenRequest(), 0);
+    EXPECT_TRUE(generic->ReopenPath().isEmpty());
+    for (const intptr_t kind : {intptr_t{1}, intptr_t{2}}) {  // repair, upgrade
+        doc.HandleFrameMessage({UM_OPEN_TWR, 8, kind});
+        EXPECT_EQ(generic->TunewareOpenRequest(), kind);
+        EXPECT_EQ(generic->ReopenPath(), QStringLiteral("/twr/refused.CrvTwr"));
+        EXPECT_EQ(refusing->TunewareOpenRequest(), 0);
+        generic->SetTunewareOpenRequest(0);
+    }
+}
+
 TEST_F(RunningDocument, DefaultTunewaresByMachine) {
     TickUntil(2100);
     bus.Queue(Announcement(20, 0x8000));

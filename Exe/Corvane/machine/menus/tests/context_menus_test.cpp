@@ -2,7 +2,11 @@
 // state offers, and every offered entry run, cancelled and confirmed.
 #include "machine/menus/context_menus.h"
 
+#include <algorithm>
+
+#include "dataitems/data_item.h"
 #include "machine/menus/data_dialogs.h"
+#include "machine/menus/function_entries.h"
 #include "machine/menus/menus_texts.h"
 #include "menus_fixture.h"
 
@@ -23,7 +27,7 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         {true,
          {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
           CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
-          ShowDiskCharacteristics}},
+          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, DisplayInTime, DisplayInLambda}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open ? "open" : "closed");
@@ -31,6 +35,56 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         EXPECT_EQ(Choose(0), 1);
         ASSERT_EQ(scripted.menusShown.size(), 1);
         EXPECT_EQ(Leaves(scripted.menusShown[0]), c.leaves);
+        scripted.menusShown.clear();
+        machine.reset();
+    }
+}
+
+TEST_F(Menus, TheTunewaresFunctionsAreOfferedUnderTheirLabel) {
+    MakeGeneric(true);
+    EXPECT_EQ(Choose(0), 1);
+    const std::vector<MenuChoice>& menu = scripted.menusShown.at(0);
+    const auto tools = std::find_if(menu.begin(), menu.end(),
+                                    [](const MenuChoice& c) { return c.text == QStringLiteral("Tools"); });
+    ASSERT_NE(tools, menu.end());
+    ASSERT_EQ(tools->submenu.size(), 1u);
+    EXPECT_EQ(tools->submenu[0].text, QStringLiteral("Runner"));
+    EXPECT_EQ(tools->submenu[0].command, FunctionEntries::kFirstCommand);
+}
+
+TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {
+    constexpr uint32_t kInjection = 0x10013;
+    constexpr uint32_t kRichness = 0x10014;
+    constexpr uint32_t kLimit = 0x10011;
+    struct Case {
+        int command;
+        bool angle;
+        bool lambda;
+        uint32_t stale;  // the item whose texts were refreshed
+        int offeredNext;
+    };
+    const Case cases[] = {
+        {DisplayInTime, false, false, kInjection, DisplayInDegrees},
+        {DisplayInLambda, true, true, kRichness, DisplayInRichness},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        host.settings.durationAsAngle = true;
+        host.settings.richnessAsLambda = false;
+        MakeGeneric(true);
+        // Showing a value brings its text up to date.
+        for (uint32_t id : {kInjection, kRichness, kLimit}) machine->FindDat(id)->FormatCell(0, 0);
+        EXPECT_EQ(Choose(c.command), 1);
+        EXPECT_EQ(host.settings.durationAsAngle, c.angle);
+        EXPECT_EQ(host.settings.richnessAsLambda, c.lambda);
+        for (uint32_t id : {kInjection, kRichness, kLimit})
+            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale)
+                << id;
+        scripted.menusShown.clear();
+        EXPECT_EQ(Choose(0), 1);
+        const std::vector<int> leaves = Leaves(scripted.menusShown.at(0));
+        EXPECT_NE(std::find(leaves.begin(), leaves.end(), c.offeredNext), leaves.end());
+        EXPECT_EQ(std::find(leaves.begin(), leaves.end(), c.command), leaves.end());
         scripted.menusShown.clear();
         machine.reset();
     }

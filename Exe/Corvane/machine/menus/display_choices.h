@@ -1,0 +1,12 @@
+#pragma once
+/// The program-wide display choices offered in the TuneWare menu: injection durations as time
+/// or crank angle, richness as richness or lambda. A choice is kept by the document and told to
+/// every item of the machine that shows it. UI thread only.
+
+#include <vector>
+
+#include "machine/menus/menu_table.h"
+
+/// The "Injection time display" and "Richness type display" pop-ups, each offered while a
+/// TuneWare is open and the machine holds items of its kind.
+std::vector<MenuEntry> DisplayChoiceMenus();
