@@ -132,5 +132,25 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <extracomment>17023</extracomment>
         <translation>Exporter le graphe</translation>
     </message>
+    <message>
+        <source>Save history of all the scopes of this machine</source>
+        <extracomment>17063</extracomment>
+        <translation>Enregistrer l&apos;historique de tous les oscilloscopes de cette machine</translation>
+    </message>
+    <message>
+        <source>Load history of all the scopes of this machine</source>
+        <extracomment>17064</extracomment>
+        <translation>Charger l&apos;historique de tous les oscilloscopes de cette machine</translation>
+    </message>
+    <message>
+        <source>Save history of this scope</source>
+        <extracomment>17065</extracomment>
+        <translation>Enregistrer l&apos;historique de cet oscilloscope</translation>
+    </message>
+    <message>
+        <source>Load history of this scope</source>
+        <extracomment>17066</extracomment>
+        <translation>Charger l&apos;historique de cet oscilloscope</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,35 @@ Do you want to continue the update and select another base Tuneware ?</source>
 Certaines données sont incorrectes.
 Voulez-vous poursuivre la mise à jour et choisir un autre Tuneware de base ?</translation>
     </message>
+    <message>
+        <source>Injection time display</source>
+        <extracomment>16994</extracomment>
+        <translation>Affichage des temps d&apos;injection</translation>
+    </message>
+    <message>
+        <source>Display in time</source>
+        <extracomment>16995</extracomment>
+        <translation>Affichage en temps</translation>
+    </message>
+    <message>
+        <source>Display in cankshaft degrees</source>
+        <extracomment>16996</extracomment>
+        <translation>Affichage en degrés vilebrequin</translation>
+    </message>
+    <message>
+        <source>Richness type display</source>
+        <extracomment>16997</extracomment>
+        <translation>Type d&apos;affichage de la richesse</translation>
+    </message>
+    <message>
+        <source>Display in richness</source>
+        <extracomment>16998</extracomment>
+        <translation>Affichage en richesse</translation>
+    </message>
+    <message>
+        <source>Display in Lambda</source>
+        <extracomment>16999</extracomment>
+        <translation>Affichage en Lambda</translation>
+    </message>
 </context>
 </TS>
