@@ -57,8 +57,9 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_kind = setup.kind;
     m_dataSet = setup.dataSet;
     const int channels = std::max(m_recorder.ChannelCount(), 1);
-    const ScopeLayout layout =
-        m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels) : ScopeLayoutFor(channels);
+    const ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
+                               : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
+                                                              : ScopeLayoutFor(channels);
     CkSetBackground(graph, kBackground);
     CkSetPlotArea(graph, layout.plot);
     CkSetWorld(graph, kWorldLeft, m_recorder.Seconds(), 0, 1);

@@ -32,6 +32,8 @@ struct ScopeGraphSetup {
     std::span<const CkColour> curveColours;  ///< per channel, 0x00BBGGRR
     DkButtonProc buttons = nullptr;          ///< receives "History" and "Mark"
     DkScrollProc scrollBar = nullptr;
+    /// The page layout by channel count, when the scope has one of its own; else its kind's.
+    ScopeLayout (*layoutFor)(int channels) = nullptr;
 };
 
 class ScopeGraph {
