@@ -142,7 +142,7 @@ bool CScopetDialog::Build() {
     Scopes()[graph] = this;
     m_graph = std::make_unique<ScopeGraph>(m_recorder, m_items);
     m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll,
-                           &TeethScopeLayoutFor});
+                           kHistoryLength, &TeethScopeLayoutFor});
     CkSetGraphProc(graph, &TeethGraphProc);
     // Shown once whole, so that the graph's buttons show with it.
     m_page->window->show();
