@@ -194,5 +194,58 @@ Ouvrez-le sur une machine générique et supprimez les parties inutiles de votre
         <extracomment>21222</extracomment>
         <translation>Impossible d&apos;utiliser ce Tuneware, il ne correspond pas au matériel de la machine</translation>
     </message>
+    <message>
+        <source>The Tuneware opened on %1 must first be closed before converting Tunewares structure
+Do you want to procede ?</source>
+        <extracomment>17134</extracomment>
+        <translation>Le Tuneware ouvert sur %1 doit d&apos;abord être fermé avant la conversion de structure des Tunewares
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The Tuneware opened on %1 must first be closed before executing the update of the damaged Tuneware
+Do you want to procede ?</source>
+        <extracomment>17135</extracomment>
+        <translation>Le Tuneware ouvert sur %1 doit d&apos;abord être fermé avant la mise à jour du Tuneware endommagé
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The Tuneware opened on %1 must first be closed before executing the update of the former Tuneware
+Do you want to procede ?</source>
+        <extracomment>17136</extracomment>
+        <translation>Le Tuneware ouvert sur %1 doit d&apos;abord être fermé avant la mise à jour de l&apos;ancien Tuneware
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Tunewares structure conversion running</source>
+        <extracomment>17203</extracomment>
+        <translation>Conversion de structure des Tunewares en cours</translation>
+    </message>
+    <message>
+        <source>THIS TUNEWARE CANNOT BE USED
+Some data are not usable
+Impossible to complete</source>
+        <extracomment>16451</extracomment>
+        <translation>CE TUNEWARE NE PEUT PAS ETRE UTILISE
+Certaines données sont inutilisables
+Impossible de terminer</translation>
+    </message>
+    <message>
+        <source>THE BASE TUNEWARE THAT YOU HAVE SELECTED FOR THE MONITORED TUNEWARE UPDATE CANNOT BE USED
+It&apos;s data protection level is not optimum.
+Do you want to continue the update and select another base Tuneware ?</source>
+        <extracomment>16456</extracomment>
+        <translation>LE TUNEWARE DE BASE QUE VOUS AVEZ CHOISI POUR LA MISE A JOUR GUIDEE DU TUNEWARE NE PEUT PAS ETRE UTILISE
+Son niveau de protection des données n&apos;est pas optimal.
+Voulez-vous poursuivre la mise à jour et choisir un autre Tuneware de base ?</translation>
+    </message>
+    <message>
+        <source>THE BASE TUNEWARE THAT YOU HAVE SELECTED FOR THE MONITORED TUNEWARE UPDATE CANNOT BE USED
+Some data are not correct.
+Do you want to continue the update and select another base Tuneware ?</source>
+        <extracomment>16457</extracomment>
+        <translation>LE TUNEWARE DE BASE QUE VOUS AVEZ CHOISI POUR LA MISE A JOUR GUIDEE DU TUNEWARE NE PEUT PAS ETRE UTILISE
+Certaines données sont incorrectes.
+Voulez-vous poursuivre la mise à jour et choisir un autre Tuneware de base ?</translation>
+    </message>
 </context>
 </TS>

@@ -90,14 +90,15 @@ void CCorvView::BuildControl(const Page& page, int controlIndex) {
     list->SetPlacement(0, 0, width, kInitialHeight, false);
     page.window->SetList(controlIndex, list, ids);
     list->show();
-    if (!enabled) return;
     if (kind == DialogKind::Variables) {
+        if (!enabled) return;
         for (size_t position = 0; position < ids.size(); ++position) {
             CCorvDatDat* item = page.machine->FindDat(ids[position]);
             if (item != nullptr && item->IsShown()) SetRowOf(*list, static_cast<int>(position), *item);
         }
         return;
     }
+    // A disabled grid still shows its titles; only its cells stay out.
     FillGrid(page, *list, *gridItem, kind);
 }
 
@@ -105,7 +106,7 @@ void CCorvView::FillGrid(const Page& page, CDatListCtrl& list, CCorvDatDat& item
     if (kind == DialogKind::Status) {
         auto& status = static_cast<CStaListCtrl&>(list);
         status.SetTitleHeader(HelpOf(item), TitleOf(item));
-        FillGridCells(list, item, kind, false);
+        if (list.IsListEnabled()) FillGridCells(list, item, kind, false);
         status.SetSelection(item.GetRange());
         return;
     }
@@ -128,7 +129,7 @@ void CCorvView::FillGrid(const Page& page, CDatListCtrl& list, CCorvDatDat& item
         grid.InitLineScaleHeader(LoadResString(PagesText::LineScale), address, HelpOf(item));
         grid.InitColumnScaleHeader(LoadResString(PagesText::ColumnScale), address, HelpOf(item));
     }
-    FillGridCells(list, item, kind, false);
+    if (list.IsListEnabled()) FillGridCells(list, item, kind, false);
     grid.SetStatusText(StatusTextOf(item));
     grid.SetSelection(item.GetRange());
     if (kind == DialogKind::Maps)

@@ -870,5 +870,129 @@ Les fichiers du programme ne peuvent pas être lus.</translation>
         <extracomment>32804</extracomment>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>On machine opening</source>
+        <extracomment>32780</extracomment>
+        <translation>A l&apos;ouverture d&apos;une machine</translation>
+    </message>
+    <message>
+        <source>Updates management</source>
+        <extracomment>32781</extracomment>
+        <translation>Gestion des mises à jour</translation>
+    </message>
+    <message>
+        <source>Security management</source>
+        <extracomment>32782</extracomment>
+        <translation>Gestion de la sécurité</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <extracomment>32784</extracomment>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Colors selection</source>
+        <extracomment>32785</extracomment>
+        <translation>Choix des couleurs</translation>
+    </message>
+    <message>
+        <source>Engine position cursor</source>
+        <extracomment>32786</extracomment>
+        <translation>Curseur de position moteur</translation>
+    </message>
+    <message>
+        <source>Data modification cursor</source>
+        <extracomment>32787</extracomment>
+        <translation>Curseur de modification des données</translation>
+    </message>
+    <message>
+        <source>Corvane documents directory</source>
+        <extracomment>32795</extracomment>
+        <translation>Dossier des documents Corvane</translation>
+    </message>
+    <message>
+        <source>Open last tuneware</source>
+        <extracomment>32797</extracomment>
+        <translation>Ouvrir le dernier tuneware</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>32798</extracomment>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Show available Updates</source>
+        <extracomment>32799</extracomment>
+        <translation>Afficher les mises à jour disponibles</translation>
+    </message>
+    <message>
+        <source>Never Show Updates</source>
+        <extracomment>32800</extracomment>
+        <translation>Ne jamais afficher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Show security warnings</source>
+        <extracomment>32801</extracomment>
+        <translation>Afficher les avertissements de sécurité</translation>
+    </message>
+    <message>
+        <source>Dont&apos; show security warnings</source>
+        <extracomment>32802</extracomment>
+        <translation>Ne pas afficher les avertissements de sécurité</translation>
+    </message>
+    <message>
+        <source>Automatically create graphs on empty Dashboard</source>
+        <extracomment>32807</extracomment>
+        <translation>Créer automatiquement des graphes sur un tableau de bord vide</translation>
+    </message>
+    <message>
+        <source>Don&apos;t automatically create graphs</source>
+        <extracomment>32808</extracomment>
+        <translation>Ne pas créer automatiquement de graphes</translation>
+    </message>
+    <message>
+        <source>New color</source>
+        <extracomment>32816</extracomment>
+        <translation>Nouvelle couleur</translation>
+    </message>
+    <message>
+        <source>Reset color</source>
+        <extracomment>32817</extracomment>
+        <translation>Couleur d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Change transmission channel</source>
+        <extracomment>16979</extracomment>
+        <translation>Changer de canal de transmission</translation>
+    </message>
+    <message>
+        <source>Diplay trames/second number</source>
+        <extracomment>16980</extracomment>
+        <translation>Afficher le nombre de trames/seconde</translation>
+    </message>
+    <message>
+        <source>Stop trames/second number display</source>
+        <extracomment>16981</extracomment>
+        <translation>Arrêter l&apos;affichage du nombre de trames/seconde</translation>
+    </message>
+    <message>
+        <source>Create another generic machine</source>
+        <extracomment>17002</extracomment>
+        <translation>Créer une autre machine générique</translation>
+    </message>
+    <message>
+        <source>THIS OPERATION IS DANGEROUS !!!
+It shouldn&apos;t be done without a compelling reason
+Continue ?</source>
+        <extracomment>19035</extracomment>
+        <translation>CETTE OPERATION EST DANGEREUSE !!!
+Elle ne doit pas être faite sans raison impérative
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>CORVANE DOCUMENTS DIRECTORY</source>
+        <extracomment>19036</extracomment>
+        <translation>DOSSIER DES DOCUMENTS CORVANE</translation>
+    </message>
 </context>
 </TS>

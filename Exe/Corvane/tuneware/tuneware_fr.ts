@@ -103,5 +103,182 @@ Voulez-vous le remplacer ?</translation>
         <extracomment>16718</extracomment>
         <translation>Voulez-vous l&apos;enregistrer ?</translation>
     </message>
+    <message>
+        <source>Register (*.Rgi)</source>
+        <extracomment>16719</extracomment>
+        <translation>Registre (*.Rgi)</translation>
+    </message>
+    <message>
+        <source>System software (*.Boo)</source>
+        <extracomment>16720</extracomment>
+        <translation>Logiciel système (*.Boo)</translation>
+    </message>
+    <message>
+        <source>Application software (*.Bin)</source>
+        <extracomment>16721</extracomment>
+        <translation>Logiciel d&apos;application (*.Bin)</translation>
+    </message>
+    <message>
+        <source>Application data (*.Dau)</source>
+        <extracomment>16722</extracomment>
+        <translation>Données d&apos;application (*.Dau)</translation>
+    </message>
+    <message>
+        <source>Choose the register of the new Tuneware</source>
+        <extracomment>16723</extracomment>
+        <translation>Choisissez le registre du nouveau Tuneware</translation>
+    </message>
+    <message>
+        <source>Choose the system software of hardware %1</source>
+        <extracomment>16724</extracomment>
+        <translation>Choisissez le logiciel système du matériel %1</translation>
+    </message>
+    <message>
+        <source>Choose the application software</source>
+        <extracomment>16725</extracomment>
+        <translation>Choisissez le logiciel d&apos;application</translation>
+    </message>
+    <message>
+        <source>Choose the application data (cancel: the data take their initial values)</source>
+        <extracomment>16726</extracomment>
+        <translation>Choisissez les données d&apos;application (annuler : les données prennent leurs valeurs initiales)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the register of the Tuneware</source>
+        <extracomment>16727</extracomment>
+        <translation>%1 ne correspond pas au registre du Tuneware</translation>
+    </message>
+    <message>
+        <source>Export from the Tuneware</source>
+        <extracomment>16728</extracomment>
+        <translation>Exporter du Tuneware</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <extracomment>16729</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Tuneware: %1
+File: %2
+Domain: %3
+Possessor: %4
+Firmware: 0x%5  Software: 0x%6  Group: 0x%7
+Languages: %8
+Hardware variants (HRD, SYS, LMD): %9
+Images: register %10, system software %11, application software %12, data %13 bytes
+Security word: 0x%14</source>
+        <extracomment>16730</extracomment>
+        <translation>Tuneware : %1
+Fichier : %2
+Domaine : %3
+Propriétaire : %4
+Firmware : 0x%5  Logiciel : 0x%6  Groupe : 0x%7
+Langues : %8
+Variantes de matériel (HRD, SYS, LMD) : %9
+Images : registre %10, logiciel système %11, logiciel d&apos;application %12, données %13 octets
+Mot de sécurité : 0x%14</translation>
+    </message>
+    <message>
+        <source>Choose the Tunewares</source>
+        <extracomment>16731</extracomment>
+        <translation>Choisissez les Tunewares</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the changed Tunewares</source>
+        <extracomment>16732</extracomment>
+        <translation>Choisissez le dossier des Tunewares modifiés</translation>
+    </message>
+    <message>
+        <source>No Tuneware was found in %1</source>
+        <extracomment>16733</extracomment>
+        <translation>Aucun Tuneware n&apos;a été trouvé dans %1</translation>
+    </message>
+    <message>
+        <source>Tunewares of %1:</source>
+        <extracomment>16734</extracomment>
+        <translation>Tunewares de %1 :</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <extracomment>16735</extracomment>
+        <translation>Ecrits :</translation>
+    </message>
+    <message>
+        <source>Skipped, the copy already exists:</source>
+        <extracomment>16736</extracomment>
+        <translation>Ignorés, la copie existe déjà :</translation>
+    </message>
+    <message>
+        <source>Skipped, damaged or not usable:</source>
+        <extracomment>16737</extracomment>
+        <translation>Ignorés, endommagés ou inutilisables :</translation>
+    </message>
+    <message>
+        <source>Not written, the copy failed:</source>
+        <extracomment>16738</extracomment>
+        <translation>Non écrits, la copie a échoué :</translation>
+    </message>
+    <message>
+        <source>Choose the source Tuneware</source>
+        <extracomment>16739</extracomment>
+        <translation>Choisissez le Tuneware source</translation>
+    </message>
+    <message>
+        <source>Data imported from %1</source>
+        <extracomment>16740</extracomment>
+        <translation>Données importées de %1</translation>
+    </message>
+    <message>
+        <source>Values refused, left as they were:</source>
+        <extracomment>16741</extracomment>
+        <translation>Valeurs refusées, laissées telles quelles :</translation>
+    </message>
+    <message>
+        <source>Values brought within their limits:</source>
+        <extracomment>16742</extracomment>
+        <translation>Valeurs ramenées dans leurs limites :</translation>
+    </message>
+    <message>
+        <source>Values missing or damaged in the source, left as they were:</source>
+        <extracomment>16743</extracomment>
+        <translation>Valeurs absentes ou endommagées dans la source, laissées telles quelles :</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 could be imported</source>
+        <extracomment>16744</extracomment>
+        <translation>Rien n&apos;a pu être importé de %1</translation>
+    </message>
+    <message>
+        <source>Tuneware access</source>
+        <extracomment>16746</extracomment>
+        <translation>Accès au Tuneware</translation>
+    </message>
+    <message>
+        <source>Multiple Tunewares structure modification</source>
+        <extracomment>17118</extracomment>
+        <translation>Modification de structure de plusieurs Tunewares</translation>
+    </message>
+    <message>
+        <source>The Tuneware %1 will be updated with the tunings of the former Tuneware %2
+Proceed ?</source>
+        <extracomment>19025</extracomment>
+        <translation>Le Tuneware %1 va être mis à jour avec les réglages de l&apos;ancien Tuneware %2
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>The Tuneware %1 was not made for the same machine firmware
+The update is impossible</source>
+        <extracomment>19026</extracomment>
+        <translation>Le Tuneware %1 n&apos;a pas été fait pour le même firmware de machine
+La mise à jour est impossible</translation>
+    </message>
+    <message>
+        <source>The update of the Tuneware is done
+Save it to keep it</source>
+        <extracomment>19027</extracomment>
+        <translation>La mise à jour du Tuneware est faite
+Enregistrez-le pour la conserver</translation>
+    </message>
 </context>
 </TS>

@@ -10,8 +10,27 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QWhatsThis>
+#include <algorithm>
 
 namespace WindowSupport {
+namespace {
+/// Room beside a cell's or heading's text: the grid line and the text's margins.
+constexpr int kCellPadding = 12;
+
+/// Widens the columns but the last (which takes the rest) so that the texts of rows first to
+/// last fit them; a column never narrows, so the list does not jump as its values change.
+void WidenToTexts(QTableWidget& list, int first, int last) {
+    const QFontMetrics metrics = list.fontMetrics();
+    for (int column = 0; column + 1 < list.columnCount(); ++column) {
+        int needed = list.columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            if (const QTableWidgetItem* cell = list.item(row, column))
+                needed = std::max(needed, metrics.horizontalAdvance(cell->text()) + kCellPadding);
+        if (needed > list.columnWidth(column)) list.setColumnWidth(column, needed);
+    }
+}
+}  // namespace
+
 QTableWidget* MakeReportList(QWidget* parent, std::initializer_list<Column> columns) {
     auto* list = new QTableWidget(0, static_cast<int>(columns.size()), parent);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -22,11 +41,22 @@ QTableWidget* MakeReportList(QWidget* parent, std::initializer_list<Column> colu
     list->horizontalHeader()->setStretchLastSection(true);
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int index = 0;
+    const int last = static_cast<int>(columns.size()) - 1;
     for (const Column& column : columns) {
-        list->setHorizontalHeaderItem(index, new QTableWidgetItem(LoadResString(column.textId)));
-        list->setColumnWidth(index, column.width);
+        const QString heading = LoadResString(column.textId);
+        list->setHorizontalHeaderItem(index, new QTableWidgetItem(heading));
+        // The last column stretches over what the others leave: a width set on it would stay its
+        // least width, and a horizontal scroll bar would come as soon as another column widens.
+        const int least = list->fontMetrics().horizontalAdvance(heading) + kCellPadding;
+        list->setColumnWidth(index, index == last ? least : std::max(column.width, least));
         ++index;
     }
+    // The widths suit the English texts; a longer one (another language, a long name) widens its
+    // column, whichever way it is set.
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list,
+                     [list](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         WidenToTexts(*list, topLeft.row(), bottomRight.row());
+                     });
     return list;
 }
 

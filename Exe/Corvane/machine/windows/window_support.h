@@ -1,6 +1,6 @@
 #pragma once
-/// What the machine's windows share: the report lists (full-row selection, grid lines, fixed
-/// column widths), the kind and title texts of an item, and the F1 help pop-up. UI thread only.
+/// What the machine's windows share: the report lists (full-row selection, grid lines, columns
+/// that widen to their texts), the kind and title texts of an item, and the F1 help pop-up. UI thread only.
 
 #include <QString>
 #include <initializer_list>
@@ -15,7 +15,9 @@ struct Column {
     int textId;
     int width;
 };
-/// A read-only list with one row per entry; the last column takes the remaining width.
+/// A read-only list with one row per entry. Each column but the last starts at its width, or
+/// its heading's when wider, and widens to any longer text set in it; the last takes the
+/// remaining width, at least its heading's.
 [[nodiscard]] QTableWidget* MakeReportList(QWidget* parent, std::initializer_list<Column> columns);
 /// Appends a row of texts; answers its index.
 int AppendRow(QTableWidget& list, std::initializer_list<QString> cells);

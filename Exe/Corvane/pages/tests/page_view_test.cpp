@@ -3,6 +3,7 @@
 #include "fake_grid_item.h"
 #include "page_fixture.h"
 #include "pages/grid_list.h"
+#include "pages/list_header.h"
 #include "pages/machine_tree.h"
 #include "pages/number_dialog.h"
 #include "pages/page_window.h"
@@ -504,4 +505,28 @@ TEST_F(Pages, RowsAndListsFollowTheItemsShownAndThePageIsLaidOutAgain) {
     Pump();
     ASSERT_NE(GridList(0), nullptr);
     EXPECT_EQ(GridList(1)->Placement().y(), tableTop);
+}
+
+TEST_F(Pages, ADisabledListKeepsItsTitleButShowsNoRowsOrCells) {
+    Connect();
+    ShowMaps();
+    machine->FindDlg(machine->GetDlgId("TAB"))->SetEnabled(false);
+    View().RefreshPage(kSlot, SupId("MAPS"));
+    CGridListCtrl* table = GridList(1);
+    ASSERT_NE(table, nullptr) << "a disabled list is still made";
+    EXPECT_FALSE(table->IsListEnabled());
+    EXPECT_EQ(table->GridLines(), 0);
+    ASSERT_NE(table->TitleHeader(), nullptr);
+    ASSERT_EQ(table->TitleHeader()->ItemCount(), 2) << "the title header is set";
+    EXPECT_EQ(table->TitleHeader()->ItemAt(0).text, "Correction table");
+    EXPECT_EQ(table->TitleHeader()->ItemAt(1).text, "Corrections");
+
+    ShowSettings();
+    machine->FindDlg(machine->GetDlgId("VARS"))->SetEnabled(false);
+    View().RefreshPage(kSlot, SupId("SETTINGS"));
+    CVarListCtrl* rows = VarList();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->DefinedRows(), 0);
+    ASSERT_NE(rows->Header(), nullptr);
+    EXPECT_EQ(rows->Header()->ItemAt(0).text, "Engine settings");
 }

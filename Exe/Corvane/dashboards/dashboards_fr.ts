@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<!-- French texts of the dashboards -->
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>DashBoard (not complete)</source>
+        <extracomment>19201</extracomment>
+        <translation>Tableau de bord (incomplet)</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <extracomment>19202</extracomment>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Panels (not complete)</source>
+        <extracomment>19203</extracomment>
+        <translation>Panneaux (incomplet)</translation>
+    </message>
+    <message>
+        <source>BarGraphs</source>
+        <extracomment>19204</extracomment>
+        <translation>Bargraphes</translation>
+    </message>
+    <message>
+        <source>BarGraphs (not complete)</source>
+        <extracomment>19205</extracomment>
+        <translation>Bargraphes (incomplet)</translation>
+    </message>
+    <message>
+        <source>LedGraphs</source>
+        <extracomment>19206</extracomment>
+        <translation>Graphes à LED</translation>
+    </message>
+    <message>
+        <source>LedGraphs (not complete)</source>
+        <extracomment>19207</extracomment>
+        <translation>Graphes à LED (incomplet)</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <extracomment>19208</extracomment>
+        <translation>Cadrans</translation>
+    </message>
+    <message>
+        <source>Meters (not complete)</source>
+        <extracomment>19209</extracomment>
+        <translation>Cadrans (incomplet)</translation>
+    </message>
+    <message>
+        <source>Scopes</source>
+        <extracomment>19210</extracomment>
+        <translation>Oscilloscopes</translation>
+    </message>
+    <message>
+        <source>Scopes (not complete)</source>
+        <extracomment>19211</extracomment>
+        <translation>Oscilloscopes (incomplet)</translation>
+    </message>
+    <message>
+        <source>*** LOW ***</source>
+        <extracomment>19221</extracomment>
+        <translation>*** BAS ***</translation>
+    </message>
+    <message>
+        <source>*** HIGH ***</source>
+        <extracomment>19222</extracomment>
+        <translation>*** HAUT ***</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this graph ?</source>
+        <extracomment>19240</extracomment>
+        <translation>Voulez-vous supprimer ce graphe ?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all the graphs of this group ?</source>
+        <extracomment>19241</extracomment>
+        <translation>Voulez-vous supprimer tous les graphes de ce groupe ?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the entire dashboard ?</source>
+        <extracomment>19242</extracomment>
+        <translation>Voulez-vous supprimer tout le tableau de bord ?</translation>
+    </message>
+    <message>
+        <source>This will replace the existing dashboard.
+Proceed ?</source>
+        <extracomment>19243</extracomment>
+        <translation>Le tableau de bord existant va être remplacé.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>No graph could be created automatically</source>
+        <extracomment>19244</extracomment>
+        <translation>Aucun graphe n&apos;a pu être créé automatiquement</translation>
+    </message>
+    <message>
+        <source>THE MAXIMUM NUMBER OF GRAPHS IN CORVANE HAS BEEN EXCEEDED.
+So that this graph can be displayed, you must delete another graph or close a Tuneware owning a Dashboard.</source>
+        <extracomment>19255</extracomment>
+        <translation>LE NOMBRE MAXIMUM DE GRAPHES DANS CORVANE EST DEPASSE.
+Pour que ce graphe puisse être affiché, vous devez supprimer un autre graphe ou fermer un Tuneware possédant un tableau de bord.</translation>
+    </message>
+    <message>
+        <source>THE MAXIMUM NUMBER OF GRAPHS IN CORVANE HAS BEEN EXCEEDED.
+The DashBoard cannot be completely displayed.
+Close a Tuneware owning a Dashboard, or delete some graphs on any DashBoard.</source>
+        <extracomment>19256</extracomment>
+        <translation>LE NOMBRE MAXIMUM DE GRAPHES DANS CORVANE EST DEPASSE.
+Le tableau de bord ne peut pas être affiché en entier.
+Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur un tableau de bord.</translation>
+    </message>
+    <message>
+        <source>Reset graph position</source>
+        <extracomment>17020</extracomment>
+        <translation>Replacer le graphe à sa position d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Modify the graph</source>
+        <extracomment>17021</extracomment>
+        <translation>Modifier le graphe</translation>
+    </message>
+    <message>
+        <source>Delete the graph</source>
+        <extracomment>17022</extracomment>
+        <translation>Supprimer le graphe</translation>
+    </message>
+    <message>
+        <source>Export the graph</source>
+        <extracomment>17023</extracomment>
+        <translation>Exporter le graphe</translation>
+    </message>
+</context>
+</TS>
