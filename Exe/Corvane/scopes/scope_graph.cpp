@@ -56,9 +56,11 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_graph = graph;
     m_kind = setup.kind;
     m_dataSet = setup.dataSet;
+    m_historyLength = std::max(setup.historyLength, 1);
     const int channels = std::max(m_recorder.ChannelCount(), 1);
-    const ScopeLayout layout =
-        m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels) : ScopeLayoutFor(channels);
+    const ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
+                               : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
+                                                              : ScopeLayoutFor(channels);
     CkSetBackground(graph, kBackground);
     CkSetPlotArea(graph, layout.plot);
     CkSetWorld(graph, kWorldLeft, m_recorder.Seconds(), 0, 1);
@@ -240,11 +242,10 @@ bool ScopeGraph::SetHistory(bool on) {
     SetHistoryButton(true);
     CkSetCursorLine(m_graph, true, RightEnd(), kCursorColour);
     m_recorder.Freeze();
-    m_history.assign(m_recorder.ChannelCount(), std::vector<float>(kScopeRingLength, kScopeNoValue));
+    m_history.assign(m_recorder.ChannelCount(), std::vector<float>(m_historyLength, kScopeNoValue));
     m_newest = -1;
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        const int copied =
-            WRGetHistData(m_dataSet, c, m_history[c].data(), kScopeRingLength, kScopeRingLength);
+        const int copied = WRGetHistData(m_dataSet, c, m_history[c].data(), m_historyLength, m_historyLength);
         m_newest = std::max(m_newest, copied - 1);
     }
     ShowLegendFor(true);
@@ -406,7 +407,7 @@ void ScopeGraph::SetText(int id, const QString& text, QPointF at, double right) 
 }
 
 int ScopeGraph::ScrollMaximum() const {
-    return std::max(kScopeRingLength - kSamplesPerSecond * m_recorder.Seconds(), 0);
+    return std::max(m_historyLength - kSamplesPerSecond * m_recorder.Seconds(), 0);
 }
 
 double ScopeGraph::RightEnd() const {

@@ -32,6 +32,10 @@ struct ScopeGraphSetup {
     std::span<const CkColour> curveColours;  ///< per channel, 0x00BBGGRR
     DkButtonProc buttons = nullptr;          ///< receives "History" and "Mark"
     DkScrollProc scrollBar = nullptr;
+    /// Samples of the data set's history that History browses (the scope's ring by default).
+    int historyLength = kScopeRingLength;
+    /// The page layout by channel count, when the scope has one of its own; else its kind's.
+    ScopeLayout (*layoutFor)(int channels) = nullptr;
 };
 
 class ScopeGraph {
@@ -111,6 +115,7 @@ private:
     CkGraph* m_graph = nullptr;
     ScopeKind m_kind = ScopeKind::Mono;
     int m_dataSet = 0;
+    int m_historyLength = kScopeRingLength;
     int m_timeAxis = 0, m_valueAxis = 0, m_timeLabels = 0, m_trace = 0, m_scrollBar = 0;
     int m_historyButton = 0, m_markButton = 0, m_unitText = 0;
     std::array<Legend, kScopeMaxChannels> m_legend{};

@@ -42,6 +42,17 @@ constexpr StackedShape kStackedShapes[] = {
                                             {0.8931, 0.9306, 0.8968, 0.9006},
                                             {0.9437, 0.9812, 0.9475, 0.9512}}}},
 };
+
+/// The teeth-test scope keeps one plot height for any number of sensors: 1-2, 3-4 and 5 lanes.
+constexpr StackedShape kTeethShapes[] = {
+    {0, 0.0198, 0.7327, 0.7867, 0.8263, {{{0.8421, 0.8817, 0.8461, 0.8501}}}},
+    {0, 0.0198, 0.7327, 0.7867, 0.8263, {{{0.8421, 0.8817, 0.8461, 0.8501},
+                                          {0.8956, 0.9352, 0.8996, 0.9035}}}},
+    {0, 0.0198, 0.7327, 0.7802, 0.8198, {{{0.8356, 0.8752, 0.8396, 0.8436},
+                                          {0.8891, 0.9287, 0.8931, 0.8970},
+                                          {0.9426, 0.9822, 0.9465, 0.9505}}}},
+};
+constexpr int kTeethMaxChannels = 5;
 // clang-format on
 
 const StackedShape& StackedShapeFor(int channels) {
@@ -91,9 +102,9 @@ ScopeLayout ScopeLayoutFor(int channels) {
     return layout;
 }
 
-ScopeLayout StackedScopeLayoutFor(int channels) {
-    channels = ClampChannels(channels);
-    const StackedShape& shape = StackedShapeFor(channels);
+namespace {
+
+ScopeLayout StackedLayout(int channels, const StackedShape& shape) {
     constexpr double kLeft = 0.02;
     constexpr double kRight = 0.98;
     ScopeLayout layout;
@@ -119,4 +130,16 @@ ScopeLayout StackedScopeLayoutFor(int channels) {
         place.titleRight = column == 0 ? kColumnWidth + 0.01 : (j < 2 ? kButtonLeft - 0.005 : kRight);
     }
     return layout;
+}
+
+}  // namespace
+
+ScopeLayout StackedScopeLayoutFor(int channels) {
+    channels = ClampChannels(channels);
+    return StackedLayout(channels, StackedShapeFor(channels));
+}
+
+ScopeLayout TeethScopeLayoutFor(int channels) {
+    channels = std::clamp(channels, 1, kTeethMaxChannels);
+    return StackedLayout(channels, kTeethShapes[(channels - 1) / kScopeLegendColumns]);
 }

@@ -49,3 +49,5 @@ struct ScopeLayout {
 [[nodiscard]] ScopeLayout ScopeLayoutFor(int channels);
 /// Layout of a stacked scope of 1..8 channels.
 [[nodiscard]] ScopeLayout StackedScopeLayoutFor(int channels);
+/// Layout of the teeth-test scope of 1..5 sensor lanes: stacked, with its own vertical positions.
+[[nodiscard]] ScopeLayout TeethScopeLayoutFor(int channels);

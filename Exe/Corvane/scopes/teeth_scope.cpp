@@ -141,7 +141,8 @@ bool CScopetDialog::Build() {
         colours.push_back(GetDefaultCurveColor(static_cast<int>(code)));
     Scopes()[graph] = this;
     m_graph = std::make_unique<ScopeGraph>(m_recorder, m_items);
-    m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll});
+    m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll,
+                           kHistoryLength, &TeethScopeLayoutFor});
     CkSetGraphProc(graph, &TeethGraphProc);
     // Shown once whole, so that the graph's buttons show with it.
     m_page->window->show();

@@ -33,6 +33,32 @@ TEST(StackedScopeLayout, VerticalPositionsComeFromTheTableByChannelCount) {
     }
 }
 
+TEST(TeethScopeLayout, LanesKeepOnePlotHeightWithRowsByPairsOfSensors) {
+    struct Case {
+        int channels;
+        double bandTop, bandBottom, lastRowTop, lastRowBottom, lastReadOut, lastTitle;
+    };
+    const Case cases[] = {
+        {1, 0.7867, 0.8263, 0.8421, 0.8817, 0.8461, 0.8501},
+        {2, 0.7867, 0.8263, 0.8421, 0.8817, 0.8461, 0.8501},
+        {3, 0.7867, 0.8263, 0.8956, 0.9352, 0.8996, 0.9035},
+        {4, 0.7867, 0.8263, 0.8956, 0.9352, 0.8996, 0.9035},
+        {5, 0.7802, 0.8198, 0.9426, 0.9822, 0.9465, 0.9505},
+    };
+    for (const Case& c : cases) {
+        const ScopeLayout layout = TeethScopeLayoutFor(c.channels);
+        EXPECT_DOUBLE_EQ(layout.plot.top(), 0.0198) << c.channels;
+        EXPECT_DOUBLE_EQ(layout.plot.bottom(), 0.7327) << c.channels;
+        EXPECT_DOUBLE_EQ(layout.scrollBar.top(), c.bandTop) << c.channels;
+        EXPECT_DOUBLE_EQ(layout.historyButton.bottom(), c.bandBottom) << c.channels;
+        const ChannelLegendPlace& last = layout.legend[c.channels - 1];
+        EXPECT_DOUBLE_EQ(last.liveValue.top(), c.lastRowTop) << c.channels;
+        EXPECT_DOUBLE_EQ(last.liveValue.bottom(), c.lastRowBottom) << c.channels;
+        EXPECT_DOUBLE_EQ(last.readOut.y(), c.lastReadOut) << c.channels;
+        EXPECT_DOUBLE_EQ(last.title.y(), c.lastTitle) << c.channels;
+    }
+}
+
 TEST(StackedScopeLayout, MarkSitsInTheFirstLegendRowAsHighAsHistory) {
     const ScopeLayout layout = StackedScopeLayoutFor(3);
     EXPECT_DOUBLE_EQ(layout.markButton.top(), 0.8579);

@@ -98,6 +98,36 @@ TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
     EXPECT_EQ(scope.PushedSamples(), 511u);
 }
 
+TEST(TeethScope, HistoryReachesBackPastTheLastThreeThousandSamples) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0001);
+    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x0101}});
+    scope.resize(600, 300);
+    scope.show();
+    ASSERT_TRUE(scope.Build());
+    for (int i = 0; i < 1000; ++i) scope.Push();  // the oldest 1000 samples high
+    scope.StoreStatus(TeethTestStatus{{8, 0, 0, 0x0001}});
+    for (int i = 0; i < 3000; ++i) scope.Push();  // the newest 3000 low
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("     OFF"));
+    // The bar pulled from its right end to its left: back to the oldest screen.
+    scope.OnScroll(0, 30000 - 500);
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
+}
+
+TEST(TeethScope, TheLanesTakeTheTeethTestLayout) {
+    // Sensor sets of one, three and five sensors: one plot height for all.
+    for (const uint16_t sensors : {uint16_t{0x0001}, uint16_t{0x0007}, uint16_t{0x001F}}) {
+        const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), sensors);
+        CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, sensors}});
+        scope.resize(600, 400);
+        scope.show();
+        ASSERT_TRUE(scope.Build());
+        const QRectF plot = scope.Graph()->Graph()->plotFraction;
+        EXPECT_DOUBLE_EQ(plot.top(), 0.0198) << sensors;
+        EXPECT_DOUBLE_EQ(plot.bottom(), 0.7327) << sensors;
+    }
+}
+
 TEST(TeethScope, AScreenHoldsTenTimesTheTimeSpanInSamples) {
     TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0003);
     struct Case {
