@@ -194,5 +194,20 @@ Ouvrez-le sur une machine générique et supprimez les parties inutiles de votre
         <extracomment>21222</extracomment>
         <translation>Impossible d&apos;utiliser ce Tuneware, il ne correspond pas au matériel de la machine</translation>
     </message>
+    <message>
+        <source>Modif cursor follows engine for this map</source>
+        <extracomment>16989</extracomment>
+        <translation>Curseur de modification lié au moteur pour cette cartographie</translation>
+    </message>
+    <message>
+        <source>Modif cursor freed from engine for this map</source>
+        <extracomment>16990</extracomment>
+        <translation>Curseur de modification libéré du moteur pour cette cartographie</translation>
+    </message>
+    <message>
+        <source>Engine following</source>
+        <extracomment>16993</extracomment>
+        <translation>Suivi moteur</translation>
+    </message>
 </context>
 </TS>
