@@ -2,13 +2,17 @@
 include_guard(GLOBAL)
 
 # corvane_warnings(target): the project's warning set, as errors.
+# The fuzz build (clang) shows the warnings without stopping on them: the gcc builds are
+# the ones that hold the code to them.
 function(corvane_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-        -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(NOT CORVANE_FUZZ)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # corvane_module(target SOURCES ...): a shared module loaded by name at run time
-# (driver, action library). Hidden visibility; it must really unload, hence -fno-gnu-unique.
+# (driver, action library). Hidden visibility; it must really unload, hence -fno-gnu-unique (gcc; clang makes no unique symbols).
 function(corvane_module target)
     cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
     add_library(${target} MODULE ${ARG_SOURCES})
@@ -18,7 +22,7 @@ function(corvane_module target)
     if(ARG_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
     endif()
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
+    target_compile_options(${target} PRIVATE $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-fno-gnu-unique>)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
     corvane_warnings(${target})
 endfunction()

@@ -3,6 +3,7 @@
 #include "internal.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,11 @@ constexpr int kMaxTicks = 2000;
 
 bool Reversed(double a, double b) {
     return b < a;
+}
+
+/// The minor ticks the axis draws between two major ones, whatever a caller stored.
+int MinorTicksOf(const CkAxis& axis) {
+    return std::clamp(axis.minorTicks, 0, ck::kMostMinorTicks);
 }
 
 int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
@@ -26,7 +32,10 @@ int AxisDevice(const CkGraph& graph, const CkAxis& axis, double v) {
     } else if (hi != lo) {
         f = (v - lo) / (hi - lo);
     }
-    const double d = f * extent;
+    // A value far off the axis (or an axis of no extent) still lands on a pixel: beyond any
+    // window, but a number an int can hold.
+    constexpr double kFarOff = 1e6;
+    const double d = std::isfinite(f) ? std::clamp(f * extent, -kFarOff, kFarOff) : 0.0;
     return horizontal ? graph.plot.left() + static_cast<int>(d) : graph.plot.bottom() - static_cast<int>(d);
 }
 
@@ -43,24 +52,33 @@ int DecimalsOf(double step) {
     }
     return 6;
 }
+
+/// A tick count worked out in floating point, as an int within the ticks ever drawn (a count
+/// too large for any int draws the most). A count that is no number leaves only the two ends.
+int TickCountOf(double count) {
+    if (std::isnan(count)) {
+        return 2;
+    }
+    return static_cast<int>(std::clamp(count, -double{kMaxTicks}, double{kMaxTicks}));
+}
 }  // namespace
 
 void CkAxis::Recount() {
     labelPrecision = DecimalsOf(step);
     if (step <= 0.0 || logarithmic != 0) {
         tickCount = logarithmic != 0 && minimum > 0 && maximum > 0
-                        ? static_cast<int>(std::floor(std::log10(maximum / minimum) + 1e-9)) + 1
+                        ? TickCountOf(std::floor(std::log10(maximum / minimum) + 1e-9) + 1)
                         : 2;
         return;
     }
     const double span = std::fabs(maximum - minimum);
-    tickCount = std::min(kMaxTicks, static_cast<int>(std::floor(span / step + 1e-6)) + 1);
+    tickCount = TickCountOf(std::floor(span / step + 1e-6) + 1);
     firstTick = std::min(minimum, maximum);
 }
 
 std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) const {
     std::vector<int> positions;
-    const int parts = withMinor ? minorTicks + 1 : 1;
+    const int parts = withMinor ? MinorTicksOf(*this) + 1 : 1;
     if (logarithmic != 0 && minimum > 0 && maximum > 0) {
         const double lo = std::min(minimum, maximum);
         const double hi = std::max(minimum, maximum);
@@ -84,7 +102,7 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
     const double start =
         sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
-    const int count = (tickCount - 1) * parts + 1;
+    const int count = std::min(tickCount - 1, kMaxTicks) * parts + 1;
     for (int i = 0; i < count && i < kMaxTicks; ++i) {
         const double v = start + sign * i * step / parts;
         positions.push_back(AxisDevice(graph, *this, v));
@@ -99,7 +117,7 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     if (majorGrid != 0 || minorGrid != 0) {
         const std::vector<int> all = TickPositions(graph, true);
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool major = minorTicks == 0 || i % static_cast<std::size_t>(minorTicks + 1) == 0;
+            const bool major = i % static_cast<std::size_t>(MinorTicksOf(*this) + 1) == 0;
             if ((major && majorGrid == 0) || (!major && minorGrid == 0)) {
                 continue;
             }

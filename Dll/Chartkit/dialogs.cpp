@@ -137,7 +137,7 @@ int CkAxisDialog(QWidget* parent, CkGraph* graph, int axisId) {
     auto* maximum = number(axis->maximum);
     auto* step = number(axis->step);
     auto* minor = new QSpinBox(&dialog);
-    minor->setRange(0, 20);
+    minor->setRange(0, ck::kMostMinorTicks);
     minor->setValue(axis->minorTicks);
     auto* major = new QCheckBox(QStringLiteral("Major &grid"), &dialog);
     major->setChecked(axis->majorGrid != 0);

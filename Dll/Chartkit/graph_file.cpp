@@ -6,6 +6,9 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -26,6 +29,16 @@ void WriteWord(QIODevice* file, quint32 value) {
     const char bytes[4] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF),
                            char((value >> 24) & 0xFF)};
     file->write(bytes, 4);
+}
+
+/// Numbers a file gives for a range, a step or a position: no infinity, no NaN.
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+/// A part of the graph's size: the plot area lies within the graph.
+bool IsFraction(double value) {
+    return value >= 0.0 && value <= 1.0;
 }
 
 bool ReadWord(QIODevice* file, quint32* value) {
@@ -142,11 +155,18 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
     in.setByteOrder(QDataStream::LittleEndian);
     quint32 magic = 0, version = 0, background = 0;
     double fl = 0, ft = 0, fw = 1, fh = 1;
-    in >> magic >> version >> graph->x1 >> graph->x2 >> graph->y1 >> graph->y2 >> background >> fl >> ft >>
-        fw >> fh;
-    if (in.status() != QDataStream::Ok || magic != kFileMagic || version != kFileVersion) {
+    double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
+    in >> magic >> version >> x1 >> x2 >> y1 >> y2 >> background >> fl >> ft >> fw >> fh;
+    if (in.status() != QDataStream::Ok || magic != kFileMagic || version != kFileVersion ||
+        !AllFinite({x1, x2, y1, y2}) || !IsFraction(fl) || !IsFraction(ft) || !IsFraction(fw) ||
+        !IsFraction(fh)) {
         return false;
     }
+    // The header is taken only once it reads well: a refused one leaves the graph as it was.
+    graph->x1 = x1;
+    graph->x2 = x2;
+    graph->y1 = y1;
+    graph->y2 = y2;
     graph->background = background;
     CkSetPlotArea(graph, QRectF(fl, ft, fw, fh));
     for (auto it = g_restored.begin(); it != g_restored.end();) {
@@ -173,11 +193,14 @@ bool CkRestoreGraph(CkGraph* graph, QIODevice* file) {
             double minimum = 0, maximum = 1, intercept = 0, step = 0.1, first = 0;
             in >> subtype >> minimum >> maximum >> intercept >> step >> first >> horizontal >> minor >>
                 position >> log >> units >> major >> minorGrid >> saved;
+            if (!AllFinite({minimum, maximum, intercept, step, first})) {
+                return false;
+            }
             const int id = CkCreateAxis(graph, horizontal != 0, minimum, maximum, step, intercept);
             if (CkAxis* axis = CkAxisById(graph, id)) {
                 axis->subtype = subtype;
                 axis->firstTick = first;
-                axis->minorTicks = minor;
+                axis->minorTicks = std::clamp<int>(minor, 0, ck::kMostMinorTicks);
                 axis->tickPosition = position;
                 axis->logarithmic = log;
                 axis->timeUnits = units;

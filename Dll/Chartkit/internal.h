@@ -6,6 +6,8 @@
 namespace ck {
 
 constexpr std::uint32_t kContextMagic = 0x434B5458;  // "CKTX"
+/// The most minor ticks between two major ones that an axis draws (its dialog offers 0 to 20).
+constexpr int kMostMinorTicks = 20;
 
 /// Keeps a graph's plot rectangle in step with its size and plot fractions.
 void UpdatePlot(CkGraph* graph);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -191,6 +192,73 @@ TEST_F(Persistence, RecordsOutOfRangeOrCutShortRestoreNothing) {
         CkDeleteGraph(restored);
         restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
         EXPECT_FALSE(Restore(good.left(cut), restored)) << cut;
+    }
+}
+
+TEST_F(Persistence, NumbersThatAreNoRangeRestoreNothingAndAHugeAxisDrawsAtMostItsTicks) {
+    CkCreateAxis(graph, true, 0, 10, 1, 0);
+    const QByteArray good = Save(graph);
+    // The file header: magic, version, x1 at 8 (x2, y1, y2 follow), the background at 40, then
+    // the plot fractions from 44. The axis record follows at 76: its minimum at 88, maximum at
+    // 96, step at 112.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        int offset;
+        double value;
+    };
+    const Case refused[] = {
+        {"world x1 infinite", 8, kInfinity}, {"world y2 NaN", 32, kNaN},
+        {"plot left NaN", 44, kNaN},         {"plot width 5", 60, 5.0},
+        {"plot top -1", 52, -1.0},           {"axis maximum infinite", 96, kInfinity},
+        {"axis step NaN", 112, kNaN},        {"axis minimum -infinite", 88, -kInfinity},
+    };
+    for (const Case& c : refused) {
+        QByteArray bad = good;
+        std::memcpy(bad.data() + c.offset, &c.value, sizeof c.value);
+        CkDeleteGraph(restored);
+        restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
+        EXPECT_FALSE(Restore(bad, restored)) << c.what;
+        if (c.offset < 76) {
+            EXPECT_EQ(restored->x1, 0.0) << c.what;
+            EXPECT_EQ(restored->x2, 1.0) << c.what;
+        }
+    }
+
+    // A range of 1e300 in steps of 1e-300 is a number of ticks no int holds: it draws the most,
+    // whether the axis is made so or restored so.
+    const int id = CkCreateAxis(restored, true, 0, 1e300, 1e-300, 0);
+    const CkAxis* axis = CkAxisById(restored, id);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->tickCount, 2000);
+    EXPECT_FALSE(CkRenderGraph(restored).isNull());
+    QByteArray huge = good;
+    const double maximum = 1e300, step = 1e-300;
+    std::memcpy(huge.data() + 96, &maximum, sizeof maximum);
+    std::memcpy(huge.data() + 112, &step, sizeof step);
+    CkDeleteGraph(restored);
+    restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
+    ASSERT_TRUE(Restore(huge, restored));
+    EXPECT_FALSE(CkRenderGraph(restored).isNull());
+
+    // Minor ticks (at 132 in the axis record) beyond what the axis dialog offers are limited.
+    struct Minor {
+        qint32 saved;
+        int restored;
+    };
+    for (const Minor m : {Minor{-1, 0}, Minor{1767983943, 20}, Minor{4, 4}}) {
+        QByteArray minor = good;
+        Poke(minor, 132, m.saved);
+        CkDeleteGraph(restored);
+        restored = CkCreateGraph(second, QRectF(0, 0, 1, 1));
+        ASSERT_TRUE(Restore(minor, restored)) << m.saved;
+        const CkAxis* restoredAxis = nullptr;
+        for (int object = 1; object <= restored->objectCount && restoredAxis == nullptr; ++object)
+            restoredAxis = CkAxisById(restored, object);
+        ASSERT_NE(restoredAxis, nullptr) << m.saved;
+        EXPECT_EQ(restoredAxis->minorTicks, m.restored) << m.saved;
+        EXPECT_FALSE(CkRenderGraph(restored).isNull()) << m.saved;
     }
 }
 
