@@ -186,6 +186,11 @@ public:
     /// Closes the open TuneWare (after asking) so that path opens as base of a repair (kind 1)
     /// or an upgrade; 0 when the user kept the TuneWare.
     int RequestTunewareReopen(const QString& path, int kind);
+    /// Runs when the security warnings are switched on or off: the report's switch follows the
+    /// setting; an open TuneWare whose security word is too weak for the machine's level of
+    /// right 5 offers its upgrade (closed as "Close Tuneware" does, then handed to slot 0 as
+    /// base); otherwise a pending machine security report is shown while warnings are on.
+    void CheckDataSecurity();
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
     /// The TuneWare operations that give the machine a package without opening it the usual way:

@@ -276,6 +276,19 @@ Voulez-vous poursuivre la mise à jour et choisir un autre Tuneware de base ?</t
         <source>Display in Lambda</source>
         <extracomment>16999</extracomment>
         <translation>Affichage en Lambda</translation>
+        <source>Modif cursor follows engine for this map</source>
+        <extracomment>16989</extracomment>
+        <translation>Curseur de modification lié au moteur pour cette cartographie</translation>
+    </message>
+    <message>
+        <source>Modif cursor freed from engine for this map</source>
+        <extracomment>16990</extracomment>
+        <translation>Curseur de modification libéré du moteur pour cette cartographie</translation>
+    </message>
+    <message>
+        <source>Engine following</source>
+        <extracomment>16993</extracomment>
+        <translation>Suivi moteur</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,7 @@ public:
     /// The complete update needs the TuneWare object's update transfer, which it does not offer:
     /// nothing changes, and the answer is 1 as without a TuneWare.
     int UpgradeTuneware(const QString& path) override;
+    bool ReportTunewareSecurity(const QString& caption, int& warnings) override;
 
     /// Check states of a stored value (the answers of CCorvDatDat::GetStateFlags).
     struct CheckState {

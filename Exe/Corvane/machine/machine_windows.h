@@ -64,6 +64,8 @@ public:
     virtual void SetTitle(const QString& name) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    /// The "don't show anymore" switch: ticked while the program's security warnings are off.
+    virtual void SetWarningsSwitch(bool ticked) = 0;
 };
 
 /// The windows of one machine; any of them may be missing (a window that is gone is skipped).

@@ -28,6 +28,9 @@ inline constexpr uint32_t InterfaceGateOpen = PageObjectsOnline | SystemRegister
 /// Bits 20 to 22: the unlock counts while they read "stage 1 done, table A not yet confirmed".
 inline constexpr uint32_t UnlockGateMask = SystemObjectsAConfirmed | StartupStage1Done | PageObjectsOnline;
 inline constexpr uint32_t UnlockGateOpen = StartupStage1Done | PageObjectsOnline;
+/// The machine data security report shows once the start-up objects are all online and answered.
+inline constexpr uint32_t SecurityReportGate =
+    UnlockAccepted | SystemObjectsAConfirmed | StartupStage1Done | PageObjectsOnline;
 /// The data stage runs once the data are online, not yet polled, and no library holds the machine.
 inline constexpr uint32_t DataStageMask = HeldByLibrary | DataOnline | DataPolled;
 /// CheckRegister binds nothing while any of these is set.

@@ -76,6 +76,10 @@ void MachineTuningStore::SelectDataToStore(int noQuestion) {
     for (uint32_t id : hidden) m_machine.SetStoreMark(id, true);
 }
 
+bool MachineTuningStore::ReportTunewareSecurity(const QString& caption, int& warnings) {
+    return m_dialogs && m_dialogs->ReportTunewareSecurity(caption, warnings);
+}
+
 int MachineTuningStore::UpgradeTuneware(const QString& path) {
     // The TuneWare's own update copies the tunings of the older package into the open base.
     if (CCorvTwr* tuneware = m_machine.Tuneware(); tuneware != nullptr && m_machine.HasOpenTuneware()) {

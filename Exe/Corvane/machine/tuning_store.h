@@ -20,4 +20,8 @@ public:
     /// The complete update of the open TuneWare from another one (the monitored update's last
     /// step when a repair or upgrade was asked for). Answers 1.
     virtual int UpgradeTuneware(const QString& path) = 0;
+    /// The TuneWare state report on a data protection that is not optimum, asked outside the
+    /// data-protection check: true to secure the TuneWare. warnings is 1 on entry and holds the
+    /// warnings switch on return (0: off). A store that cannot ask consents to nothing.
+    virtual bool ReportTunewareSecurity(const QString& /*caption*/, int& /*warnings*/) { return false; }
 };

@@ -157,11 +157,17 @@ void CCorvDoc::RequestBaseTuneware(int slot, int request) {
 }
 
 void CCorvDoc::SetShowSecure(bool on) {
-    m_settings.showSecure = on ? 1 : 0;
-    if (on) return;
-    m_machines.ForEach([](CCorvMac& machine) {
-        if (SecurityReportWindow* report = machine.Windows().securityReport.get()) report->Hide();
-    });
+    const int value = on ? 1 : 0;
+    if (m_settings.showSecure == value) return;
+    m_settings.showSecure = value;
+    if (!on) {
+        m_machines.ForEach([](CCorvMac& machine) {
+            if (SecurityReportWindow* report = machine.Windows().securityReport.get()) report->Hide();
+        });
+    }
+    // Every machine checks its data security again; each check may ask, and a question may
+    // change the setting once more, so each reads it afresh.
+    m_machines.ForEach([](CCorvMac& machine) { machine.CheckDataSecurity(); });
 }
 
 void CCorvDoc::SetAdvancedConfirmation(bool advanced) {

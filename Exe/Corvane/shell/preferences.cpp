@@ -115,12 +115,11 @@ void CorvPreferences::OnCommunicationPort() {
 }
 
 void CorvPreferences::OnShowSecurity() {
-    // The machines read the switch each time they would show a security report.
-    Settings().showSecure = 1;
+    m_document.SetShowSecure(true);
 }
 
 void CorvPreferences::OnHideSecurity() {
-    if (Settings().showSecure != 0) Settings().showSecure = 0;
+    m_document.SetShowSecure(false);
 }
 
 void CorvPreferences::SetLanguage(int language) {

@@ -35,8 +35,7 @@ int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     } else if (target.branch == kTunewareBranch) {
         entries = target.group == -1 ? TunewareMenu(machine) : PageGroupMenu(machine);
     } else if (target.cell != -1) {
-        // A value cell has a display menu of its own (engine following, display choices), which
-        // this program does not offer: a click there opens nothing.
+        if (target.item != -1) entries = CellDisplayMenu(machine, static_cast<uint32_t>(target.item));
     } else if (target.item != -1) {
         entries = DataItemMenu(machine, static_cast<uint32_t>(target.item));
     } else if (target.control != -1) {

@@ -39,6 +39,9 @@ std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);
 std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
 std::vector<MenuEntry> ListControlMenu(CCorvMac& machine);
 std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t dataId);
+/// The display menu of a value cell of the item: for a map the user may edit, whether its
+/// modification cursor follows the engine. Empty for every other item.
+std::vector<MenuEntry> CellDisplayMenu(CCorvMac& machine, uint32_t dataId);
 
 /// Opens the menu of the target and runs the chosen entry. 1 when a menu was shown, else 0.
 /// A machine whose TuneWare is not applied yet answers with its message and no menu; one held

@@ -72,6 +72,7 @@ struct WindowLog {
     std::vector<uint32_t> reported;
     int securityShown = 0;
     int securityHidden = 0;
+    std::vector<bool> warningsSwitch;
 };
 
 struct FakeResetWindow final : ResetWindow {
@@ -111,6 +112,7 @@ struct FakeSecurityReport final : SecurityReportWindow {
     void SetTitle(const QString&) override {}
     void Show() override { ++log.securityShown; }
     void Hide() override { ++log.securityHidden; }
+    void SetWarningsSwitch(bool ticked) override { log.warningsSwitch.push_back(ticked); }
     WindowLog& log;
 };
 

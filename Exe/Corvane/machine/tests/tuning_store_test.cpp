@@ -216,6 +216,36 @@ TEST_F(TuningStoreOnMachine, DecliningTheUpgradeWithTheSwitchClearedTurnsTheWarn
     EXPECT_EQ(machine->StateWord() & kOnline, kOnline);
 }
 
+TEST_F(TuningStoreOnMachine, SwitchingTheWarningsOnOffersTheUpgradeOfAWeakTunewareKeptOpen) {
+    dialogs.secure = false;
+    const QString path = Write(0);
+    OpenByUser(path);
+    ASSERT_EQ(dialogs.securityReports, 1);
+    ASSERT_TRUE(machine->HasOpenTuneware());
+
+    dialogs.secure = true;
+    machine->CheckDataSecurity();
+    EXPECT_EQ(dialogs.securityReports, 2);
+    EXPECT_EQ(host.windows.warningsSwitch, (std::vector<bool>{false}));
+    EXPECT_FALSE(machine->HasOpenTuneware()) << "unmodified tunings close unasked";
+    EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{8, 2}}));
+    EXPECT_EQ(machine->ReopenPath(), path);
+}
+
+TEST_F(TuningStoreOnMachine, WithTheWarningsOffTheSecurityCheckOnlyTicksTheReportsSwitch) {
+    dialogs.secure = false;
+    OpenByUser(Write(0));
+    ASSERT_EQ(dialogs.securityReports, 1);
+
+    host.settings.showSecure = false;
+    dialogs.secure = true;
+    machine->CheckDataSecurity();
+    EXPECT_EQ(dialogs.securityReports, 1);
+    EXPECT_EQ(host.windows.warningsSwitch, (std::vector<bool>{true}));
+    EXPECT_TRUE(machine->HasOpenTuneware());
+    EXPECT_TRUE(host.baseRequests.empty());
+}
+
 TEST_F(TuningStoreOnMachine, AWeakDefaultTunewareIsRefusedSilently) {
     host.defaults[40] = Write(0);
     Make(40);

@@ -68,6 +68,10 @@ void CCorvMacUpgDialog::Show() {
     raise();
 }
 
+void CCorvMacUpgDialog::SetWarningsSwitch(bool ticked) {
+    m_warnings->setChecked(ticked);
+}
+
 void CCorvMacUpgDialog::OnWarningsSwitch() {
     const bool showSecure = !m_warnings->isChecked();
     if (showSecure == m_machine.Host().GetMachineSettings().showSecure) return;

@@ -18,6 +18,7 @@ public:
     void SetTitle(const QString& name) override;
     void Show() override;
     void Hide() override { hide(); }
+    void SetWarningsSwitch(bool ticked) override;
 
     /// The check box was clicked.
     void OnWarningsSwitch();

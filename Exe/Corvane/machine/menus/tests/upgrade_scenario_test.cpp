@@ -1,5 +1,6 @@
 // On a generic machine: a TuneWare created from its parts from the TuneWare menu, a map edited
 // and saved, then upgraded into a newer base. The map survives and neither input changes.
+#include "dataitems/map_item.h"
 #include "machine/menus/menus_texts.h"
 #include "menus_fixture.h"
 #include "tuneware/tuneware_dialogs.h"
@@ -107,3 +108,59 @@ TEST_F(UpgradeScenario, AMapEditedInACreatedTunewareSurvivesTheUpgradeIntoANewer
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> TopAndSubCommands(const std::vector<MenuChoice>& choices) {
+    std::vector<int> commands;
+    for (const MenuChoice& c : choices) {
+        commands.push_back(c.command);
+        for (int sub : TopAndSubCommands(c.submenu)) commands.push_back(sub);
+    }
+    return commands;
+}
+
+}  // namespace
+
+TEST_F(UpgradeScenario, AnEditableMapsCellMenuTiesItsCursorToTheEngineAndFreesItAgain) {
+    MakeGeneric(false);
+    const QStringList parts = WriteParts(RegisterOf("0x10103"), "Engine");
+    const QString created = folder.filePath("Engine.CrvTwr");
+    QFile::remove(created);
+    scripted.files = {parts[0], parts[1], parts[2], parts[3], created};
+    ASSERT_EQ(Choose(CreateTuneware), 1);
+    RunFor(500);
+    auto* map = dynamic_cast<CCorvDatMab*>(machine->FindDat(kMap));
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->GetCursorTracking());
+
+    ContextTarget cell;
+    cell.control = 0;
+    cell.page = 0;
+    cell.cell = 3;
+    cell.item = static_cast<int>(kMap);
+    constexpr int kPopUp = 0;  // a pop-up carries no command
+    const struct {
+        int choice;
+        std::vector<int> offered;
+        bool tracking;
+    } steps[] = {
+        {CursorFollowsEngine, {kPopUp, CursorFollowsEngine}, true},
+        {CursorFreedFromEngine, {kPopUp, CursorFreedFromEngine}, false},
+    };
+    for (const auto& step : steps) {
+        scripted.menusShown.clear();
+        scripted.menuChoices = {step.choice};
+        EXPECT_EQ(OnTreeContextMenu(*machine, cell), 1);
+        ASSERT_EQ(scripted.menusShown.size(), 1u);
+        EXPECT_EQ(TopAndSubCommands(scripted.menusShown[0]), step.offered);
+        EXPECT_EQ(scripted.menusShown[0][0].text, QStringLiteral("Engine following"));
+        EXPECT_EQ(map->GetCursorTracking(), step.tracking);
+    }
+
+    // A variable's cell has no display menu.
+    cell.item = 0x10011;
+    scripted.menusShown.clear();
+    EXPECT_EQ(OnTreeContextMenu(*machine, cell), 0);
+    EXPECT_TRUE(scripted.menusShown.empty());
+}
