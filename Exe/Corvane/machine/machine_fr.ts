@@ -276,6 +276,8 @@ Voulez-vous poursuivre la mise à jour et choisir un autre Tuneware de base ?</t
         <source>Display in Lambda</source>
         <extracomment>16999</extracomment>
         <translation>Affichage en Lambda</translation>
+    </message>
+    <message>
         <source>Modif cursor follows engine for this map</source>
         <extracomment>16989</extracomment>
         <translation>Curseur de modification lié au moteur pour cette cartographie</translation>
