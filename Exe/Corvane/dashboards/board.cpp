@@ -34,6 +34,11 @@ const std::vector<CCorvBoard*>& AllBoards() {
     return LiveBoards();
 }
 
+bool IsLiveBoard(const CCorvBoard* board) {
+    const auto& boards = LiveBoards();
+    return std::find(boards.begin(), boards.end(), board) != boards.end();
+}
+
 CCorvBoard::CCorvBoard(CCorvMac& machine, BoardHost& host)
     : m_machine(machine), m_host(host), m_visible(VisibleFor()) {
     LiveBoards().push_back(this);
@@ -162,6 +167,7 @@ void CCorvBoard::RemoveElement(int index) {
 }
 
 int CCorvBoard::EndAllElements() {
+    ++m_generation;
     m_ending = true;
     int closed = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {

@@ -199,10 +199,16 @@ private:
     bool m_ending = false;  ///< every element is being ended: the tree waits for the end
     std::array<std::vector<int>, kGroupKindCount> m_groups;
     std::vector<std::unique_ptr<BoardElement>> m_elements;
+    /// Counts the ends of the whole board (reload, clear): what was edited for the board before
+    /// one does not belong to it.
+    uint32_t m_generation = 0;
 };
 
 /// The boards of all machines, as they were made.
 [[nodiscard]] const std::vector<CCorvBoard*>& AllBoards();
+/// Whether the board still exists: after a modal step (editor, question), ticks may have removed
+/// its machine. Compares the address only, so it may be asked of a board already destroyed.
+[[nodiscard]] bool IsLiveBoard(const CCorvBoard* board);
 
 /// The gauge library's value-text procedure of every board data set: finds the window that
 /// recorded the identifier, over the boards in machine-slot order, and answers its text in a

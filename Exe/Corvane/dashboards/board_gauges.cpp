@@ -112,7 +112,10 @@ AddResult CCorvBoard::NewGauge(GaugeType type, int dataId) {
         default:
             return AddResult::Refused;
     }
+    const uint32_t generation = m_generation;
     if (!editors->Edit(*this, d, EditorMode::Create, m_host.MainWindow())) return AddResult::Refused;
+    // Ticks ran under the editor: the board may be gone, or cleared with its TuneWare.
+    if (!IsLiveBoard(this) || m_generation != generation) return AddResult::Refused;
     d.rect = {};
     const int granted = m_host.AllocGraphChannels(m_machine.Slot(), 1);
     const int index = AddElement(d, granted == 1);

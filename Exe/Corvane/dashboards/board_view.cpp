@@ -10,6 +10,7 @@
 #include "machine/machine.h"
 #include "machine/machine_state.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -245,7 +246,10 @@ AddResult CCorvBoard::AddElementByEditor(const DEVBOARD& definition) {
     if (copy.variables.empty() || undisplayable != copy.variables.end()) {
         GaugeEditors* editors = m_host.Editors();
         if (editors == nullptr || !editors->HasEditor(copy.type)) return AddResult::Refused;
+        const uint32_t generation = m_generation;
         if (!editors->Edit(*this, copy, EditorMode::Edit, m_host.MainWindow())) return AddResult::Refused;
+        // Ticks ran under the editor: the board may be gone, or cleared with its TuneWare.
+        if (!IsLiveBoard(this) || m_generation != generation) return AddResult::Refused;
     }
     copy.rect = {};
     const int granted = m_host.AllocGraphChannels(m_machine.Slot(), 1);
@@ -265,12 +269,15 @@ void CCorvBoard::EditElement(int kind, int position) {
     GaugeEditors* editors = m_host.Editors();
     if (window == nullptr || editors == nullptr || !editors->HasEditor(window->Type())) return;
     const int index = window->ElementIndex();
+    const QPointer<CCorvGaugeWindow> edited(window);
     DEVBOARD copy = window->Definition();
     if (!editors->Edit(*this, copy, EditorMode::Edit, m_host.MainWindow())) return;
-    // Ticks ran under the editor: the window is looked up again.
+    // Ticks ran under the editor: the board and the window are looked up again. The element's
+    // slot may hold another window by now, which the edited definition is not for.
+    if (!IsLiveBoard(this)) return;
     const BoardElement* element = GetElement(index);
     CCorvGaugeWindow* still = element != nullptr ? element->window.data() : nullptr;
-    if (still == nullptr || still->Definition().IsEqual(copy)) return;
+    if (still == nullptr || still != edited || still->IsEnded() || still->Definition().IsEqual(copy)) return;
     still->ApplyDefinition(copy);
     RefreshTree();
     if (const std::optional<GroupPosition> place = FindGroupPosition(index))

@@ -16,8 +16,7 @@ constexpr int kFirstTarget = 100;
 
 /// The board of a machine still there after a modal step (ticks may have closed it).
 bool StillThere(const CCorvBoard* board) {
-    const auto& boards = AllBoards();
-    return std::find(boards.begin(), boards.end(), board) != boards.end();
+    return IsLiveBoard(board);
 }
 
 /// Texts of one language order rebuilt in another: each target language takes the source's text

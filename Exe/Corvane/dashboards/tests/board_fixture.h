@@ -26,6 +26,7 @@ public:
     int online = 1;
     std::vector<CCorvBoard*> boards;  ///< offered the budget when some is given back
     ScopeWindowFactory* scopes = nullptr;
+    GaugeEditors* editors = nullptr;
 
     int AllocGraphChannels(int slot, int n) override;
     QWidget* MainWindow() const override { return mainWindow; }
@@ -35,6 +36,7 @@ public:
     void PostGaugeMenu(int slot, int element) override { menus.emplace_back(slot, element); }
     int CountOnlineMachines() const override { return online; }
     ScopeWindowFactory* ScopeWindows() const override { return scopes; }
+    GaugeEditors* Editors() const override { return editors; }
 
 private:
     int m_nesting = 0;

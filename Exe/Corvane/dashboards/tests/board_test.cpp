@@ -6,11 +6,13 @@
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_menu.h"
 #include "dashboards/led_window.h"
 #include "dashboards/meter_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <functional>
 
 namespace boardtest {
 namespace {
@@ -53,6 +55,18 @@ QRgb Pixel(CkGraph* graph, QPoint at) {
 }
 
 class ConnectedBoard : public BoardFixture {};
+
+/// An editor that answers OK at once, after running what happens meanwhile (ticks under its
+/// modal loop).
+class ScriptedEditor final : public GaugeEditors {
+public:
+    std::function<void(DEVBOARD&)> meanwhile;
+    bool HasEditor(GaugeType) const override { return true; }
+    bool Edit(CCorvBoard&, DEVBOARD& definition, EditorMode, QWidget*) override {
+        if (meanwhile) meanwhile(definition);
+        return true;
+    }
+};
 
 TEST_F(ConnectedBoard, AnEmptyBoardGetsTheAutomaticDashboardWithoutScopeWhileNoScopesAreJoined) {
     Connect();
@@ -241,6 +255,75 @@ TEST_F(ConnectedBoard, ClearGivesTheWholeShareBackAndCollectKeepsOnlyShownItems)
     EXPECT_EQ(boardHost.budget.GrantOf(kSlot), 0);
     EXPECT_TRUE(Windows().empty());
 }
+
+TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
+    Connect();
+    BoardDefinition definition;
+    for (const char* name : {"A", "B"}) definition.gauges.push_back(Panel(name));
+    Board().LoadDefinition(definition);
+    ScriptedEditor editor;
+    boardHost.editors = &editor;
+    // While the editor is open, the window goes and a new one takes its slot and group place.
+    editor.meanwhile = [this](DEVBOARD& d) {
+        d.names = {QStringLiteral("A edited")};
+        Board().DeleteElement(0, 0);
+        Board().AppendDefinition({Panel("C")});
+    };
+    Board().EditElement(0, 0);
+    EXPECT_EQ(Board().ElementText(0, 0), "C");
+    EXPECT_EQ(Board().ElementText(0, 1), "B");
+    boardHost.editors = nullptr;
+}
+
+TEST_F(ConnectedBoard, ExportingWhileTwoMachinesAreOnlineAsksForTheTarget) {
+    Connect();
+    const int element = First<CCorvAnnunDialog>()->ElementIndex();
+    const size_t before = Windows().size();
+    struct Case {
+        int choice;  // the menu's answer: 0 cancels, 101 the second machine listed
+        bool exported;
+        size_t windows;
+    };
+    for (const Case& c : {Case{0, false, before}, Case{101, true, before + 1}}) {
+        ScriptedPrompts menu;
+        menu.menuChoices = {c.choice};
+        const ScriptedPrompts::Scope scope(menu);
+        EXPECT_EQ(ExportGauge(Board(), element, {&Board(), &Board()}), c.exported) << c.choice;
+        ASSERT_EQ(menu.menusShown.size(), 1u) << c.choice;
+        ASSERT_EQ(menu.menusShown.front().size(), 2u) << c.choice;
+        EXPECT_EQ(menu.menusShown.front().front().text, machine->GetName()) << c.choice;
+        EXPECT_EQ(Windows().size(), c.windows) << c.choice;
+    }
+}
+
+/// A gauge whose TuneWare is closed while its editor is open is not added.
+class EditorOverClosedTuneware : public BoardFixture,
+                                 public ::testing::WithParamInterface<AddResult (*)(CCorvBoard&)> {};
+
+TEST_P(EditorOverClosedTuneware, AddsNothing) {
+    Connect();
+    ScriptedEditor editor;
+    boardHost.editors = &editor;
+    editor.meanwhile = [this](DEVBOARD& d) {
+        d.variables = {"TEMP_ENGINE_0"};
+        machine->CloseTuneware(0);
+    };
+    EXPECT_EQ(GetParam()(Board()), AddResult::Refused);
+    EXPECT_EQ(Board().ElementCount(), 0);
+    EXPECT_EQ(boardHost.budget.GrantOf(kSlot), 0);
+    boardHost.editors = nullptr;
+}
+
+AddResult ExportForeignGauge(CCorvBoard& board) {
+    DEVBOARD d = Panel("Exported");
+    d.variables = {"NOT_ON_THIS_MACHINE"};
+    return board.AddElementByEditor(d);
+}
+AddResult CreatePanel(CCorvBoard& board) {
+    return board.NewGauge(GaugeType::Annunciator, -1);
+}
+INSTANTIATE_TEST_SUITE_P(ExportAndCreate, EditorOverClosedTuneware,
+                         ::testing::Values(&ExportForeignGauge, &CreatePanel));
 
 TEST_F(ConnectedBoard, SetElementDataSetPadsMissingEntries) {
     Connect();
