@@ -170,8 +170,10 @@ public:
         files.pop_front();
         return file;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    /// A save chooser takes the next file as well.
+    /// The program's save chooser and a library's take the next file as well.
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override {
+        return OpenFile(title, suggested, filter);
+    }
     QString SaveFile(const QString& title, const QString& initial, const QString& filter, const QString&,
                      bool) override {
         return OpenFile(title, initial, filter);
@@ -536,6 +538,36 @@ TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing more written";
     EXPECT_EQ(simulated.Restarts(), 1u);
     EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+}
+
+TEST_F(Update, TheMachinesDataReadBackAreWhatTheTuneWareSaves) {
+    const QString package = WritePackage();
+    corvsim::Machine& simulated = *sim.FindMachine(kStation);
+    const corvsim::MachineIdentity id;
+    ApplicationDataImage changed;  // a setting the machine holds that the package does not
+    changed.firmware = id.firmwareId;
+    changed.software = id.softwareId;
+    changed.group = id.groupId;
+    changed.records[0x10020] = DataRecord{DataRecord::Raw, {0x34, 0x12}};
+    const ByteBuffer held = changed.Build();
+    ASSERT_TRUE(simulated.SetValue("VSYS_DATUSER", held));
+    prompts.files.push_back(package);        // the TuneWare the machine opens
+    prompts.files.push_back(package);        // where the release saves it
+    prompts.answers.push_back(Answer::Yes);  // save the TuneWare as the release closes it
+    Object("READ_DATA").Activate();
+    RunFor(20000);
+    EXPECT_EQ(prompts.shown.size(), 1) << prompts.shown.join("|").toStdString();
+    EXPECT_TRUE(prompts.shown.value(0).contains(QStringLiteral("- its data")));
+    EXPECT_EQ(simulated.Restarts(), 1u);
+    EXPECT_FALSE(IsRunning("READ_DATA"));
+    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    PackageFault fault{};
+    const auto saved = TuneWareFile::Decipher(ByteBuffer(bytes.begin(), bytes.end()), fault);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->dataImage, held) << prompts.shown.join("|").toStdString();
 }
 
 /// A shown window of the libraries, by its class.
