@@ -1,6 +1,8 @@
 #include "dashboards/colour_controls.h"
 
+#include "Platform/StringTable.h"
 #include "dashboards/curve_colours.h"
+#include "dashboards/dashboards_texts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -58,16 +60,16 @@ void HTColorWellWnd::mousePressEvent(QMouseEvent* event) {
 }
 
 CCorvColselDialog::CCorvColselDialog(QWidget* parent, int colourIndex) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Color Selector"));
+    setWindowTitle(LoadResString(BoardText::ColourSelector));
     const uint32_t opening = GetDefaultCurveColor(colourIndex);
     m_selected = CurveColourIndex(opening);
     auto* layout = new QVBoxLayout(this);
     auto* current = new QGridLayout;
     auto* fresh = new HTColorWellWnd(GetDefaultCurveColor(m_selected), this);
     auto* previous = new HTColorWellWnd(GetDefaultCurveColor(m_selected), this);
-    current->addWidget(new QLabel(QStringLiteral("New"), this), 0, 0);
+    current->addWidget(new QLabel(LoadResString(BoardText::NewColour), this), 0, 0);
     current->addWidget(fresh, 0, 1);
-    current->addWidget(new QLabel(QStringLiteral("Previous"), this), 1, 0);
+    current->addWidget(new QLabel(LoadResString(BoardText::PreviousColour), this), 1, 0);
     current->addWidget(previous, 1, 1);
     current->setColumnStretch(2, 1);
     layout->addLayout(current);

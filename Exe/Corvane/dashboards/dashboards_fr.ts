@@ -152,5 +152,20 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <extracomment>17066</extracomment>
         <translation>Charger l&apos;historique de cet oscilloscope</translation>
     </message>
+    <message>
+        <source>Color Selector</source>
+        <extracomment>20500</extracomment>
+        <translation>Sélecteur de couleur</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>20501</extracomment>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>20502</extracomment>
+        <translation>Précédente</translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,9 @@ constexpr StringEntry kTexts[] = {
     {BoardText::LoadAllScopesHistory, "Load history of all the scopes of this machine"},
     {BoardText::SaveScopeHistory, "Save history of this scope"},
     {BoardText::LoadScopeHistory, "Load history of this scope"},
+    {BoardText::ColourSelector, "Color Selector"},
+    {BoardText::NewColour, "New"},
+    {BoardText::PreviousColour, "Previous"},
 };
 
 const StringTableRegistration registration{kTexts};

@@ -33,4 +33,8 @@ inline constexpr int SaveAllScopesHistory = 17063;
 inline constexpr int LoadAllScopesHistory = 17064;
 inline constexpr int SaveScopeHistory = 17065;
 inline constexpr int LoadScopeHistory = 17066;
+// The colour selector; the dialog's texts have no number of their own elsewhere.
+inline constexpr int ColourSelector = 20500;
+inline constexpr int NewColour = 20501;
+inline constexpr int PreviousColour = 20502;
 }  // namespace BoardText
