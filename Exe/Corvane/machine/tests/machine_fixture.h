@@ -238,6 +238,32 @@ inline std::vector<uint8_t> Text(const std::string& text) {
     return bytes;
 }
 
+/// What the stand-in machine answers for its system data, by data id: the domain, the identity
+/// of a demo engine (hardware, firmware, software, group, language) and its clock.
+inline std::map<uint32_t, std::vector<uint8_t>> StandInAnswers(uint32_t hardware, uint32_t firmware,
+                                                               uint32_t software, uint32_t group) {
+    return {
+        {1, Text("HALVER:DEMO:V8:042")},
+        {2, Text("")},
+        {16, Entries({hardware})},
+        {17, Entries({firmware})},
+        {18, Entries({7})},
+        {19, Entries({1033})},
+        {24, Entries({16})},
+        {4096, Text("APP")},
+        {80, {1, 0, 2, 0}},
+        {4112, Entries({software})},
+        {4113, Entries({group})},
+        {4114, Entries({firmware})},
+        {4115, Entries({1})},
+        {4116, Entries({1033})},
+        {4128, Entries({1})},
+        {4129, Entries({1})},
+        {4130, Entries({1})},
+        {8192, {10, 0, 0xDD, 0x07, 7, 4, 9, 5}},
+    };
+}
+
 inline MachineRequestFrame DataFrame(uint16_t station, uint16_t object, std::vector<uint8_t> bytes,
                                      uint16_t type = 0) {
     MachineRequestFrame frame{};
@@ -258,26 +284,7 @@ protected:
 
     void SetUp() override {
         RegisterStandInItems();
-        answers = {
-            {1, Text("HALVER:DEMO:V8:042")},
-            {2, Text("")},
-            {16, Entries({kHardware})},
-            {17, Entries({kFirmware})},
-            {18, Entries({7})},
-            {19, Entries({1033})},
-            {24, Entries({16})},
-            {4096, Text("APP")},
-            {80, {1, 0, 2, 0}},
-            {4112, Entries({kSoftware})},
-            {4113, Entries({kGroup})},
-            {4114, Entries({kFirmware})},
-            {4115, Entries({1})},
-            {4116, Entries({1033})},
-            {4128, Entries({1})},
-            {4129, Entries({1})},
-            {4130, Entries({1})},
-            {8192, {10, 0, 0xDD, 0x07, 7, 4, 9, 5}},
-        };
+        answers = StandInAnswers(kHardware, kFirmware, kSoftware, kGroup);
     }
 
     void Make(int number, int slot = 8) {

@@ -88,32 +88,13 @@ void PageFixture::SetUp() {
     ini.write("CipherKey=Corvane-Halver-1\n");
     ini.close();
     UseCipherKeyFile(folder.filePath("Corvane.ini"));
-    using machinetest::Entries;
-    using machinetest::Text;
-    answers = {
-        {1, Text("HALVER:DEMO:V8:042")},
-        {2, Text("")},
-        {16, Entries({kHardware})},
-        {17, Entries({kFirmware})},
-        {18, Entries({7})},
-        {19, Entries({1033})},
-        {24, Entries({16})},
-        {4096, Text("APP")},
-        {80, {1, 0, 2, 0}},
-        {4112, Entries({kSoftware})},
-        {4113, Entries({kGroup})},
-        {4114, Entries({kFirmware})},
-        {4115, Entries({1})},
-        {4116, Entries({1033})},
-        {4128, Entries({1})},
-        {4129, Entries({1})},
-        {4130, Entries({1})},
-        {8192, {10, 0, 0xDD, 0x07, 7, 4, 9, 5}},
+    answers = machinetest::StandInAnswers(kHardware, kFirmware, kSoftware, kGroup);
+    answers.insert({
         {0x10010, {0x10, 0x07}},  // RPM 1808
         {0x10011, {0x58, 0x1B}},  // LIMIT 7000
         {0x10012, {0x20, 0x03}},  // IDLE 800
         {0x10014, {0xE8, 0x03}},  // GUARDED 1000
-    };
+    });
     pagesHost.startFolder = folder.path();
     pagesHost.machineSlot = kSlot;
 }
