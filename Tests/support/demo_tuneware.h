@@ -3,6 +3,7 @@
 /// enciphers a package of any register body under that identity, with the key in force. Test code
 /// only (scenarios and benchmarks).
 
+#include "Tests/support/package_image.h"
 #include "tuneware/package_images.h"
 #include "tuneware/tuneware_file.h"
 
@@ -33,18 +34,7 @@ bool HardwareIdRead(const Machine* machine) {
     return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
 }
 
-inline ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
+using packagetest::Image;
 
 /// Writes a TuneWare of the demo engine whose register is the identity followed by body;
 /// false when it could not be written.

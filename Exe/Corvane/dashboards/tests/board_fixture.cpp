@@ -1,5 +1,6 @@
 // The machine of the board tests and the program around its board.
 #include "board_fixture.h"
+#include "Tests/support/package_image.h"
 
 #include "support/cipher_key.h"
 #include "tuneware/package_images.h"
@@ -17,18 +18,7 @@ constexpr uint32_t kGroup = 0x0042;
 constexpr uint32_t kHardware = 0x0000C0DE;
 constexpr uint32_t kSystemSoftware = 0x00010200;
 
-ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
+using packagetest::Image;
 
 std::string Identity() {
     return "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +

@@ -6,6 +6,7 @@
 #include "Interfaces/ActionLibrary.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
+#include "Tests/support/package_image.h"
 #include "machine/action_dll.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
@@ -106,18 +107,7 @@ struct Buffer {
 
 inline constexpr uint32_t kSystemSoftware = 0x00010200;
 
-inline ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
+using packagetest::Image;
 
 /// The package the tests open: CorvPrb bound, three variables, a page, an action and a control.
 struct ProbePackage {

@@ -1,5 +1,6 @@
 // A machine takes its TuneWare: it opens the default one at connection, checks it, goes online,
 // keeps its rights fixed, and closes it safely.
+#include "Tests/support/package_image.h"
 #include "machine/tests/machine_fixture.h"
 
 #include "machine/state_bits.h"
@@ -17,18 +18,7 @@ using namespace machinetest;
 namespace {
 constexpr uint32_t kSystemSoftware = 0x00010200;
 
-ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
+using packagetest::Image;
 
 struct Package {
     uint32_t firmware = 0x00A10001;

@@ -1,5 +1,6 @@
 // The machine's own tuning store on a connected machine: which values a TuneWare may give, when
 // the user is asked, the security word, and which modified data are offered for storing.
+#include "Tests/support/package_image.h"
 #include "machine/machine_tuning_store.h"
 #include "machine/state_bits.h"
 #include "machine/system_objects.h"
@@ -24,18 +25,7 @@ constexpr uint32_t kLimit = 0x10011;
 constexpr uint32_t kIdle = 0x10012;
 constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
 
-ByteBuffer Image(ImageKind kind, size_t size, std::array<uint32_t, 5> words) {
-    ByteBuffer image(size, 0x5A);
-    ImageHeader header;
-    header.kind = kind;
-    header.wordA = words[0];
-    header.wordB = words[1];
-    header.wordC = words[2];
-    header.wordD = words[3];
-    header.wordE = words[4];
-    header.WriteInto(image);
-    return image;
-}
+using packagetest::Image;
 
 /// The questions of the store, answered from the test.
 struct ScriptedDialogs final : TuningDialogs {
