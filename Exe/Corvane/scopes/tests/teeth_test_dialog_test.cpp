@@ -319,7 +319,7 @@ TEST_F(TeethTest, AnEditedScopeIsRebuiltFromItsNewDefinition) {
     auto dialog = Dialog(1);  // already in the test configuration: the scope opens at once
     dialog->Refresh(TeethTestStatus::FromImage(Image(20000, 0x0103)));
     ASSERT_NE(dialog->Scope(), nullptr);
-    const auto edit = [&](std::function<void(CSctmodDialog&)> change) {
+    const auto edit = [&](const std::function<void(CSctmodDialog&)>& change) {
         QTimer::singleShot(0, [change] {
             if (auto* editor = qobject_cast<CSctmodDialog*>(QApplication::activeModalWidget()))
                 change(*editor);
