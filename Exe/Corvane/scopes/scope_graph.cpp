@@ -108,7 +108,9 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
     m_valueAxis =
         CkCreateAxis(m_graph, false, 0, 1, stacked ? 1.0 / channels : 1.0 / kValueDivisions, kWorldLeft);
     if (CkAxis* axis = CkAxisById(m_graph, m_valueAxis)) {
-        axis->minorTicks = stacked ? 0 : kValueMinorTicks;
+        axis->minorTicks = setup.valueMinorTicks >= 0 ? setup.valueMinorTicks
+                           : stacked                  ? 0
+                                                      : kValueMinorTicks;
         axis->majorGrid = 1;
         axis->majorPen = CkLine{0, 1, static_cast<int>(stacked ? kLaneGridColour : kGridColour)};
         // Every channel of a multi scope has its own scale: its values are read in the legend.

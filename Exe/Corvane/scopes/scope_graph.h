@@ -39,6 +39,8 @@ struct ScopeGraphSetup {
     /// The scroll bar's small step in samples, when the scope has one of its own; else one
     /// graduation interval.
     float scrollStep = 0;
+    /// Minor ticks between the value axis's divisions, when the scope has its own; else its kind's.
+    int valueMinorTicks = -1;
 };
 
 class ScopeGraph {
@@ -103,6 +105,7 @@ public:
     void Relayout();
 
     [[nodiscard]] int TraceId() const { return m_trace; }
+    [[nodiscard]] int ValueAxisId() const { return m_valueAxis; }
     [[nodiscard]] int HistoryButtonId() const { return m_historyButton; }
     [[nodiscard]] int MarkButtonId() const { return m_markButton; }
     [[nodiscard]] int ScrollBarId() const { return m_scrollBar; }

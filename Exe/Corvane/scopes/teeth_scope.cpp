@@ -20,6 +20,8 @@ namespace {
 constexpr CkColour kBackground = 0xD0D0D0;
 constexpr float kLiveSecondsPerSample = 0.1f;
 constexpr int kSamplesPerSecond = 10;
+/// Each lane's division of the value axis is parted in ten.
+constexpr int kValueMinorTicks = 9;
 
 /// The scope of each graph, for the gauge library's procedures and value texts.
 std::map<const CkGraph*, CScopetDialog*>& Scopes() {
@@ -147,7 +149,7 @@ bool CScopetDialog::Build() {
     const float screen = static_cast<float>(kSamplesPerSecond * m_recorder.Seconds());
     const float smallStep = screen / static_cast<float>(std::max(m_definition.timeMarks, 1));
     m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll,
-                           kHistoryLength, &TeethScopeLayoutFor, smallStep});
+                           kHistoryLength, &TeethScopeLayoutFor, smallStep, kValueMinorTicks});
     CkSetGraphProc(graph, &TeethGraphProc);
     // Shown once whole, so that the graph's buttons show with it.
     m_page->window->show();

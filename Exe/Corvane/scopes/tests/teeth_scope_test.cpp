@@ -186,7 +186,7 @@ TEST(TeethScope, HistoryOfAGapLongerThanItsLengthHoldsItsNewestSamples) {
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the low statuses before it are out";
 }
 
-TEST(TeethScope, TheScrollBarStepsByATenthOfAScreen) {
+TEST(TeethScope, TheScrollBarStepsByATenthOfAScreenAndEachLaneIsPartedInTen) {
     FedScope fed;
     ASSERT_TRUE(fed.built);
     float minimum = 0, maximum = 0, step = 0, page = 0;
@@ -197,6 +197,9 @@ TEST(TeethScope, TheScrollBarStepsByATenthOfAScreen) {
     EXPECT_FLOAT_EQ(maximum, 29500.0f);
     EXPECT_FLOAT_EQ(page, 500.0f);
     EXPECT_FLOAT_EQ(step, 500.0f / 11.0f);
+    const CkAxis* values = CkAxisById(fed.scope.Graph()->Graph(), fed.scope.Graph()->ValueAxisId());
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->minorTicks, 9);
 }
 
 TEST(TeethScope, TheLanesTakeTheTeethTestLayout) {
