@@ -418,3 +418,80 @@ TEST_F(Tuneware, TheGenericMachineAsksForTheBaseOfARepairAndRunsTheUpdateOnceItI
     EXPECT_EQ(machine->TunewareOpenRequest(), 0) << "cancelling leaves no request";
     EXPECT_FALSE(machine->HasOpenTuneware());
 }
+
+namespace {
+/// A store whose update transfer answers as told and whose store selection marks every
+/// tuning the user changed.
+struct TransferStore final : TuningStore {
+    TransferStore(CCorvMac& machine, bool& accept) : inner(machine, accept), machine(machine) {}
+    int CheckDataProtection() override { return inner.CheckDataProtection(); }
+    int CanSaveTuneware() override { return canSave ? 1 : 0; }
+    void SelectDataToStore(int noQuestion) override {
+        selections.push_back(noQuestion);
+        machine.SetStoreMark(0x10011, true);
+    }
+    int UpgradeTuneware(const QString&) override {
+        ++updates;
+        return updateDone ? 1 : 0;
+    }
+    FakeTuningStore inner;
+    CCorvMac& machine;
+    bool canSave = true;
+    bool updateDone = true;
+    int updates = 0;
+    std::vector<int> selections;
+};
+}  // namespace
+
+TEST_F(Tuneware, ACompleteUpdateStoresFirstAndOnlyTheTuningsItSavedLoseTheirMarks) {
+    struct Case {
+        const char* name;
+        bool canSave;
+        bool updateDone;
+        std::deque<Answer> answers;
+        bool saveFile;
+        int updates;
+        std::vector<int> selections;
+        bool stillUnsaved;
+    };
+    const Case cases[] = {
+        {"update failed", true, false, {}, false, 1, {0}, true},
+        {"save declined", true, true, {Answer::No}, false, 1, {0, 1}, true},
+        {"saved", true, true, {Answer::Yes}, true, 1, {0, 1}, false},
+        {"cannot store, not proceeding", false, true, {Answer::No}, false, 0, {}, true},
+        {"cannot store, proceeding", false, true, {Answer::Yes}, false, 1, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferStore* store = nullptr;
+        host.makeStore = [&](CCorvMac& m) {
+            auto made = std::make_unique<TransferStore>(m, host.acceptProtection);
+            store = made.get();
+            return made;
+        };
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        ASSERT_NE(store, nullptr);
+        store->canSave = c.canSave;
+        store->updateDone = c.updateDone;
+        ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+        UnsavedMark::Set(*machine->FindDat(0x10011));
+        prompts.answers = c.answers;
+        if (c.saveFile) prompts.saveFiles.push_back(folder.filePath("Updated.CrvTwr"));
+        const qsizetype before = prompts.shown.size();
+
+        EXPECT_EQ(machine->UpgradeTuneware(QString()), 1);
+        EXPECT_EQ(store->updates, c.updates);
+        EXPECT_EQ(store->selections, c.selections);
+        EXPECT_EQ(machine->HasUnsavedTunings(), c.stillUnsaved);
+        EXPECT_TRUE(machine->StoreMarks().empty());
+        EXPECT_EQ(QFile::exists(folder.filePath("Updated.CrvTwr")), c.saveFile);
+        const QStringList shown = prompts.shown.mid(before);
+        EXPECT_EQ(shown.filter("cannot be saved before importing").size(), c.canSave ? 0 : 1);
+        EXPECT_EQ(shown.filter("Consult data error reports").size(), !c.canSave && c.updates == 1 ? 1 : 0);
+        prompts.answers.clear();
+        prompts.saveFiles.clear();
+        machine.reset();
+        QFile::remove(folder.filePath("Updated.CrvTwr"));
+    }
+}
