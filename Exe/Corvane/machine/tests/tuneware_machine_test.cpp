@@ -3,6 +3,7 @@
 #include "Tests/support/package_image.h"
 #include "machine/tests/machine_fixture.h"
 
+#include "dataitems/item_state.h"
 #include "machine/state_bits.h"
 #include "machine/system_objects.h"
 #include "support/cipher_key.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <functional>
 
 using namespace machinetest;
 
@@ -493,5 +496,52 @@ TEST_F(Tuneware, ACompleteUpdateStoresFirstAndOnlyTheTuningsItSavedLoseTheirMark
         prompts.saveFiles.clear();
         machine.reset();
         QFile::remove(folder.filePath("Updated.CrvTwr"));
+    }
+}
+
+TEST_F(Tuneware, TuningsThatCannotBeStoredKeepTheirMarksAfterTheSave) {
+    host.makeStore = [this](CCorvMac& m) {
+        return std::make_unique<SaveTestStore>(m, host.acceptProtection, false);
+    };
+    ConnectWith(Package{});
+    ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+    UnsavedMark::Set(*machine->FindDat(0x10011));
+    const qsizetype before = prompts.shown.size();
+
+    EXPECT_EQ(machine->SaveTunings(), 1);
+    ASSERT_GT(prompts.shown.size(), before);
+    EXPECT_EQ(prompts.shown[before],
+              "V8:042 - Engine\nThe tunings of this Tuneware cannot be saved because some data are not "
+              "usable\nConsult data error reports");
+    EXPECT_TRUE(machine->HasUnsavedTunings()) << "a save without the data stores no tuning";
+}
+
+TEST_F(Tuneware, AValueEditMarksAWriteOnlyWhereTheValueChangedAndGoesBothWays) {
+    struct Case {
+        const char* name;
+        std::function<int(CCorvMac&)> edit;
+        uint32_t item;
+        int answer;
+        bool write;
+    };
+    constexpr uint32_t kLimit = 0x10011;
+    constexpr uint32_t kMissing = 0x1FFFF;
+    const Case cases[] = {
+        {"offset", [](CCorvMac& m) { return m.AddDatValueReal(kLimit, 100); }, kLimit, 1, true},
+        {"factor 1", [](CCorvMac& m) { return m.SetDatValueReal(kLimit, 1.0); }, kLimit, 0, false},
+        {"list step on a variable", [](CCorvMac& m) { return m.StepListValue(kLimit); }, kLimit, 0, false},
+        {"missing item", [](CCorvMac& m) { return m.AddDatValueReal(kMissing, 1); }, kMissing, 0, false},
+        {"missing list", [](CCorvMac& m) { return m.StepListValue(kMissing); }, kMissing, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        EXPECT_EQ(c.edit(*machine), c.answer);
+        if (const CCorvDatDat* item = machine->FindDat(c.item)) {
+            EXPECT_EQ((item->State() & ItemState::WritePending) != 0, c.write);
+        }
+        machine.reset();
     }
 }
