@@ -2,7 +2,6 @@
 // crashes, lends more than its one mirror word, or takes a value from a frame that does not
 // complete a good exchange.
 #include "kind_fixtures.h"
-
 #include "machine_walk.h"
 
 #include <gtest/gtest.h>
