@@ -237,7 +237,7 @@ void DynText::Update(CkGraph& graph) {
     }
 }
 
-int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
+int TextObject::RebindKeepingChannel(CkGraph& graph, DynDataSet* set, int& channel, int& channels) {
     if (dataSet == set) {
         return 0;
     }
@@ -250,6 +250,10 @@ int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
     }
     CkInvalidate(&graph, rect);
     return 1;
+}
+
+int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
+    return RebindKeepingChannel(graph, set, channel, channels);
 }
 
 bool DynText::HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) {
@@ -356,18 +360,7 @@ void AlarmText::AlarmsChanged(CkGraph& graph) {
 }
 
 int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
-    if (dataSet == set) {
-        return 0;
-    }
-    Unbind(dataSet);
-    Bind(set);
-    dataSet = set;
-    channels = set->channels;
-    if (channel >= channels) {
-        channel = channels - 1;
-    }
-    CkInvalidate(&graph, rect);
-    return 1;
+    return RebindKeepingChannel(graph, set, channel, channels);
 }
 
 QString AlarmText::Text() const {
