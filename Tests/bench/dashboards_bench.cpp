@@ -18,7 +18,6 @@
 
 namespace {
 using bench::App;
-using bench::kEngineStation;
 using bench::Online;
 using bench::Program;
 using bench::ThreadSeconds;
@@ -96,15 +95,8 @@ void BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB(benchmark::
     auto sendRound = [&] {
         ++round;
         for (int i = 0; i < kGauges; ++i) {
-            MachineRequestFrame frame{};
-            frame.station = kEngineStation;
-            frame.object = static_cast<uint16_t>(kFirstValue + i);
-            frame.type = 1;
-            frame.length = 2;
-            const auto value = static_cast<uint16_t>(round * 331 + i * 1111);
-            frame.data[0] = static_cast<uint8_t>(value);
-            frame.data[1] = static_cast<uint8_t>(value >> 8);
-            program.Doc().DispatchFrame(frame, program.Now());
+            program.SendValue(static_cast<uint16_t>(kFirstValue + i),
+                              static_cast<uint16_t>(round * 331 + i * 1111));
         }
     };
     // Every gauge holds a value and shows before the measure starts.

@@ -141,15 +141,7 @@ void BM_Pages_100ValuesAt50Hz_TargetAtMost10PercentOfACore(benchmark::State& sta
     auto sendRound = [&] {
         ++round;
         for (int i = 0; i < kValues; ++i) {
-            MachineRequestFrame frame{};
-            frame.station = kEngineStation;
-            frame.object = static_cast<uint16_t>(kFirstValue + i);
-            frame.type = 1;
-            frame.length = 2;
-            const auto value = static_cast<uint16_t>(round * 7 + i);
-            frame.data[0] = static_cast<uint8_t>(value);
-            frame.data[1] = static_cast<uint8_t>(value >> 8);
-            program.Doc().DispatchFrame(frame, program.Now());
+            program.SendValue(static_cast<uint16_t>(kFirstValue + i), static_cast<uint16_t>(round * 7 + i));
         }
     };
     // Every row holds a value before the measure starts.

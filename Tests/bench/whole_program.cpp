@@ -109,6 +109,17 @@ bool Program::BringOnline(Online until) {
            Engine()->OpenTuneware(m_tuneware) == 1 && TickUntil(ready);
 }
 
+void Program::SendValue(uint16_t object, uint16_t value) {
+    MachineRequestFrame frame{};
+    frame.station = kEngineStation;
+    frame.object = object;
+    frame.type = 1;
+    frame.length = 2;
+    frame.data[0] = static_cast<uint8_t>(value);
+    frame.data[1] = static_cast<uint8_t>(value >> 8);
+    m_doc.DispatchFrame(frame, m_now);
+}
+
 CCorvMac* Program::Engine() const {
     return m_doc.GetMachine(m_doc.GetSlotOfStation(kEngineStation));
 }

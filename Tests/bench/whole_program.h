@@ -66,6 +66,9 @@ public:
     /// The engine connects and takes the TuneWare; true once `until` holds.
     bool BringOnline(Online until);
 
+    /// The engine sends the two-byte value of one of its objects (type 1) unasked.
+    void SendValue(uint16_t object, uint16_t value);
+
     CCorvMac* Engine() const;
     CCorvView& View();
     corvsim::Simulator& Sim() { return m_sim; }
