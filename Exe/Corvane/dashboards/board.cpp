@@ -324,14 +324,15 @@ int CCorvBoard::CountLiveInGroup(int kind) const {
 namespace {
 
 /// The gauges that every board has placed, the window aside: as they stand, or with the frame
-/// they will get when the window manager has not framed them yet.
+/// they will get when the window manager has not framed them yet. A gauge that its own check
+/// box hides keeps no place; one waiting for its value does.
 std::vector<QRect> PlacedGauges(const QWidget& window, bool withFrames) {
     std::vector<QRect> placed;
     for (const CCorvBoard* board : AllBoards()) {
         for (int index = 0; index < board->ElementCount(); ++index) {
             const BoardElement* element = board->GetElement(index);
             const CCorvGaugeWindow* gauge = element != nullptr ? element->window.data() : nullptr;
-            if (gauge != nullptr && gauge != &window && gauge->IsPlaced())
+            if (gauge != nullptr && gauge != &window && gauge->IsPlaced() && gauge->IsElementShown())
                 placed.push_back(withFrames ? ScreenRect(*gauge) : gauge->frameGeometry());
         }
     }

@@ -5,6 +5,8 @@
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
 #include "dashboards/gauge_kinds.h"
+#include "dashboards/gauge_menu.h"
+#include "dashboards/gauge_window.h"
 #include "dataitems/data_item.h"
 #include "machine/machine.h"
 #include "machine/machine_host.h"
@@ -12,6 +14,7 @@
 #include "machine/machine_views.h"
 #include "tuneware/corv_twr.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -260,13 +263,30 @@ std::vector<MenuEntry> GroupMenu(int kind) {
     return entries;
 }
 
+/// The boards of the machines whose data are online, in slot order: the targets of an export.
+std::vector<CCorvBoard*> OnlineBoards() {
+    std::vector<CCorvBoard*> online;
+    for (CCorvBoard* board : AllBoards()) {
+        if (board->Machine().Has(MachineState::DataOnline)) online.push_back(board);
+    }
+    std::sort(online.begin(), online.end(), [](const CCorvBoard* a, const CCorvBoard* b) {
+        return a->Machine().Slot() < b->Machine().Slot();
+    });
+    return online;
+}
+
 }  // namespace
 
 std::vector<MenuEntry> CCorvBoardMenus::EntriesFor(CCorvMac& machine, const ContextTarget& target) {
-    if (target.branch != kBoardBranch || !Online(machine) || target.element != -1) return {};
+    if (target.branch != kBoardBranch || !Online(machine)) return {};
     if (target.group == -1) return DashBoardMenu();
     if (target.group < 0 || target.group >= kGroupKindCount) return {};
-    return GroupMenu(target.group);
+    if (target.element == -1) return GroupMenu(target.group);
+    // A gauge's node offers the menu of its window.
+    CCorvBoard* board = BoardOf(machine);
+    const CCorvGaugeWindow* window = board->WindowAt(target.group, target.element);
+    return window != nullptr ? GaugeMenuEntries(*board, window->ElementIndex(), OnlineBoards())
+                             : std::vector<MenuEntry>{};
 }
 
 std::vector<MenuEntry> CCorvBoardMenus::ItemEntriesFor(CCorvMac& machine, uint32_t dataId) {

@@ -1,6 +1,7 @@
 #pragma once
-/// The dashboard's context menus as tables: the DashBoard node's menu, each group node's menu
-/// and the "Create a graph for this variable" pop-up of a data item. Each entry runs the board
+/// The dashboard's context menus as tables: the DashBoard node's menu, each group node's menu,
+/// a gauge node's menu (that of its window) and the "Create a graph for this variable" pop-up
+/// of a data item. Each entry runs the board
 /// operation its label names; what it creates, deletes or imports is shown in the tree at once.
 /// The menus are offered while the machine's data are online; creating needs the gauge-window
 /// budget and the editor of the gauge's kind. The shell owns one and installs it with

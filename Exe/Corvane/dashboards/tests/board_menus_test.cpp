@@ -6,6 +6,7 @@
 #include "Platform/StringTable.h"
 #include "dashboards/board_menus.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/gauge_menu.h"
 
 #include <QFile>
 #include <functional>
@@ -149,6 +150,12 @@ TEST_F(BoardMenusTest, EachStateOffersItsEntries) {
         // Without the scopes joined, nothing of the scope group can be run.
         {State::Automatic, kScopes, {}},
     };
+    // A gauge's node offers its window's menu.
+    Start(State::Automatic);
+    ContextTarget meter = Node(kMeters);
+    meter.element = 0;
+    EXPECT_EQ(Offered(meter), (std::vector<int>{GaugeMenu::kReset, GaugeMenu::kModify, GaugeMenu::kExport,
+                                                GaugeMenu::kDelete}));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.state) << " group " << c.group);
         Start(c.state);
@@ -160,21 +167,30 @@ TEST_F(BoardMenusTest, EveryEntryInEveryStateRunsConfirmedAndCancelledAndTheBudg
     Start(State::Empty, kTwoPanels);
     const QString source = folder.filePath("Other.CrvTwr");
     ASSERT_TRUE(QFile::copy(folder.filePath("Engine.CrvTwr"), source));
+    // The DashBoard node, each group node and the first gauge node of each group.
+    std::vector<ContextTarget> targets{Node(kDashBoard)};
+    for (int group = 0; group < kGroupKindCount; ++group) {
+        targets.push_back(Node(group));
+        ContextTarget gauge = Node(group);
+        gauge.element = 0;
+        targets.push_back(gauge);
+    }
     int ran = 0;
     for (const State state : {State::Empty, State::Automatic, State::BudgetUsed}) {
-        for (int group = kDashBoard; group < kGroupKindCount; ++group) {
+        for (const ContextTarget& target : targets) {
             Start(state);
-            const std::vector<int> leaves = Offered(Node(group));
+            const std::vector<int> leaves = Offered(target);
             for (const bool confirm : {false, true}) {
                 for (const int command : leaves) {
-                    SCOPED_TRACE(testing::Message() << NameOf(state) << " group " << group << " command "
-                                                    << command << (confirm ? " confirmed" : " cancelled"));
+                    SCOPED_TRACE(testing::Message() << NameOf(state) << " group " << target.group
+                                                    << " element " << target.element << " command " << command
+                                                    << (confirm ? " confirmed" : " cancelled"));
                     Start(state);
                     const Answer answer = confirm ? Answer::Yes : Answer::No;
                     scripted.answers = {answer, answer, answer};
                     if (confirm) scripted.files = {source};
                     editors.accept = confirm;
-                    EXPECT_EQ(Choose(Node(group), command), 1);
+                    EXPECT_EQ(Choose(target, command), 1);
                     RunFor(100);
                     EXPECT_EQ(boardHost.budget.GrantOf(kSlot), WindowCount());
                     ++ran;
@@ -182,7 +198,7 @@ TEST_F(BoardMenusTest, EveryEntryInEveryStateRunsConfirmedAndCancelledAndTheBudg
             }
         }
     }
-    EXPECT_GT(ran, 60);
+    EXPECT_GT(ran, 100);
 }
 
 TEST_F(BoardMenusTest, DeletingTheDashboardAsksAndGivesItsWindowsBack) {
