@@ -197,6 +197,7 @@ bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
     }
     m_groupShown = {definition.groups.annunciators, definition.groups.bars, definition.groups.leds,
                     definition.groups.meters, definition.groups.scopes};
+    StartLayout(definition.gauges);
     const int n = static_cast<int>(definition.gauges.size());
     const int granted = n != closed ? m_host.AllocGraphChannels(m_machine.Slot(), n - closed) : 0;
     int failed = 0;
@@ -219,6 +220,7 @@ void CCorvBoard::AppendDefinition(const std::vector<DEVBOARD>& definitions) {
     m_dashboardShown = true;
     m_visible = VisibleFor();
     if (definitions.empty()) return;
+    StartLayout(definitions);
     const int granted = m_host.AllocGraphChannels(m_machine.Slot(), static_cast<int>(definitions.size()));
     int failed = 0;
     for (int i = 0; i < static_cast<int>(definitions.size()); ++i) {
@@ -351,6 +353,36 @@ std::optional<QPoint> CCorvBoard::FreePlace(QSize size, const QWidget& window) c
     if (main == nullptr || screen == nullptr) return std::nullopt;
     return FindFreePlace(size, screen->availableGeometry(), main->frameGeometry(),
                          PlacedGauges(window, true));
+}
+
+std::optional<QPoint> CCorvBoard::GiveWay(const QRect& wanted, QSize size, const QWidget& window) {
+    const QWidget* main = m_host.MainWindow();
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (main == nullptr || screen == nullptr) return std::nullopt;
+    // The block of the stored places moves where it fits as a whole, once for the load.
+    if (!m_blockPlaced && !m_layout.isEmpty()) {
+        m_blockPlaced = true;
+        const QRect block = m_layout.translated(main->frameGeometry().topLeft());
+        if (const std::optional<QPoint> free = FreePlace(block.size(), window))
+            m_shift = *free - block.topLeft();
+    }
+    if (m_shift) {
+        const QRect shifted = wanted.translated(*m_shift);
+        if (screen->availableGeometry().contains(shifted) && !shifted.intersects(main->frameGeometry()) &&
+            !CoversPlacedGauge(shifted, window))
+            return shifted.topLeft();
+    }
+    return FreePlace(size, window);
+}
+
+void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
+    m_layout = {};
+    for (const DEVBOARD& d : definitions) {
+        if (d.shown == 0 || d.rect == BoardRect{}) continue;
+        m_layout |= QRect(QPoint(d.rect.left, d.rect.top), QPoint(d.rect.right - 1, d.rect.bottom - 1));
+    }
+    m_shift.reset();
+    m_blockPlaced = false;
 }
 
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {

@@ -130,6 +130,10 @@ public:
     [[nodiscard]] bool CoversPlacedGauge(const QRect& place, const QWidget& window) const;
     /// The first free place of that size beside the main window and every board's gauges.
     [[nodiscard]] std::optional<QPoint> FreePlace(QSize size, const QWidget& window) const;
+    /// Where a window whose stored place `wanted` is taken goes instead (`size` with its frame):
+    /// the gauges loaded together move as one block, so that their layout is kept where there is
+    /// room for it, else each takes a free place; none when the desktop is full.
+    [[nodiscard]] std::optional<QPoint> GiveWay(const QRect& wanted, QSize size, const QWidget& window);
     /// The top-left corner, on the screen, of the client area of the view that shows the machine.
     [[nodiscard]] QPoint MachinePosition() const;
 
@@ -178,6 +182,8 @@ private:
     };
     [[nodiscard]] Switches CurrentSwitches() const;
     [[nodiscard]] static bool Visible(const CCorvGaugeWindow& window, const Switches& switches);
+    /// The definitions about to open take their stored places as one block.
+    void StartLayout(const std::vector<DEVBOARD>& definitions);
     /// Shows or hides the windows whose visibility differs between two sets of switches.
     void ApplySwitches(const Switches& before, const Switches& after);
     /// Opens up to `count` pending elements in element order; answers how many opened.
@@ -191,6 +197,11 @@ private:
     BoardHost& m_host;
     uint32_t m_lastTick = 0;
     QPoint m_cascade;
+    /// The stored places of the gauges being loaded, as one block relative to the main window;
+    /// when their places are taken, the block moves by m_shift to where it fits as a whole.
+    QRect m_layout;
+    std::optional<QPoint> m_shift;
+    bool m_blockPlaced = false;
     int m_visible;
     bool m_machineShown = true;
     bool m_dashboardShown = true;

@@ -112,7 +112,7 @@ void CCorvGaugeWindow::PlaceFromRects() {
     // its ratio) gives way to a free one, when the desktop has one.
     if (m_board->CoversPlacedGauge(corrected, *this)) {
         const QSize size = corrected.size() + (frame.isEmpty() ? kFrameAllowance : QSize());
-        if (const std::optional<QPoint> free = m_board->FreePlace(size, *this)) {
+        if (const std::optional<QPoint> free = m_board->GiveWay(corrected, size, *this)) {
             corrected.moveTopLeft(*free);
             placed.moveTopLeft(*free);
         }
