@@ -27,12 +27,15 @@ std::optional<QPoint> FindFreePlace(QSize size, const QRect& desktop, const QRec
     if (desktop.isEmpty() || size.isEmpty()) return std::nullopt;
     // Each window keeps the gap around it.
     std::vector<QRect> blocked;
+    blocked.reserve(taken.size() + 1);
     for (const QRect& r : taken) blocked.push_back(r.adjusted(-kGaugeGap, -kGaugeGap, kGaugeGap, kGaugeGap));
     if (!mainWindow.isEmpty())
         blocked.push_back(mainWindow.adjusted(-kGaugeGap, -kGaugeGap, kGaugeGap, kGaugeGap));
     // A free place that is first in row order touches the desktop's or a window's edge on its
     // left and on its top, so only those lines need to be tried.
     std::vector<int> xs{desktop.left()}, ys{desktop.top()};
+    xs.reserve(blocked.size() + 1);
+    ys.reserve(blocked.size() + 1);
     for (const QRect& r : blocked) {
         xs.push_back(r.right() + 1);
         ys.push_back(r.bottom() + 1);
