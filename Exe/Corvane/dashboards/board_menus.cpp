@@ -75,8 +75,10 @@ bool CanCreate(CCorvMac& machine, GaugeType type) {
     return !IsScopeType(type) || board->Host().ScopeWindows() != nullptr;
 }
 
-void Tell(CCorvMac& machine, int text, int style) {
-    machine.Box(machine.GetName() + QStringLiteral("\n\n") + LoadResString(text), style);
+/// A message about the board: the machine's name, then (after an empty line for the budget's
+/// messages) the text.
+void Tell(CCorvMac& machine, int text, int style, bool emptyLine = true) {
+    machine.Box(machine.GetName() + QLatin1String(emptyLine ? "\n\n" : "\n") + LoadResString(text), style);
 }
 
 bool Confirmed(int question) {
@@ -186,7 +188,7 @@ void AutomaticDashboard(CCorvMac& machine) {
     const bool made = board->MakeDefaultDashboard();
     RebuildTree(machine);
     if (!made || board->IsEmpty()) {
-        Tell(machine, T::NoAutomaticGraph, Box::IconInformation);
+        Tell(machine, T::NoAutomaticGraph, Box::IconInformation, false);
         return;
     }
     TellWhenIncomplete(machine);
