@@ -7,6 +7,7 @@
 #include "dashboards/board_menus.h"
 #include "dashboards/dashboards_texts.h"
 #include "dashboards/gauge_menu.h"
+#include "machine/machine_state.h"
 
 #include <QFile>
 #include <functional>
@@ -150,8 +151,13 @@ TEST_F(BoardMenusTest, EachStateOffersItsEntries) {
         // Without the scopes joined, nothing of the scope group can be run.
         {State::Automatic, kScopes, {}},
     };
-    // A gauge's node offers its window's menu.
+    // While the data are not online the dashboard offers nothing, nor does a data row.
     Start(State::Automatic);
+    machine->ClearState(MachineState::DataOnline);
+    EXPECT_TRUE(Offered(Node(kDashBoard)).empty());
+    EXPECT_TRUE(Offered(Node(kMeters)).empty());
+    machine->SetState(MachineState::DataOnline);
+    // A gauge's node offers its window's menu.
     ContextTarget meter = Node(kMeters);
     meter.element = 0;
     EXPECT_EQ(Offered(meter), (std::vector<int>{GaugeMenu::kReset, GaugeMenu::kModify, GaugeMenu::kExport,
