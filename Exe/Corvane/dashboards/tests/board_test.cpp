@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <functional>
 
 namespace boardtest {
@@ -273,6 +274,36 @@ TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
     EXPECT_EQ(Board().ElementText(0, 0), "C");
     EXPECT_EQ(Board().ElementText(0, 1), "B");
     boardHost.editors = nullptr;
+}
+
+TEST_F(ConnectedBoard, TheMeterLabelsStandClearOfItsAlarmBands) {
+    Connect();
+    CCorvMeterDialog* meter = First<CCorvMeterDialog>();
+    ASSERT_NE(meter, nullptr);
+    meter->BuildPage();
+    Settle(Rpm, 4000);
+    const QImage image = CkRenderGraph(meter->Graph());
+    const auto isLabel = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() > 90; };
+    const auto isBand = [](QColor c) {
+        const bool green = c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        const bool yellow = c.red() > 200 && c.green() > 200 && c.blue() < 60;
+        const bool red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        return green || yellow || red;
+    };
+    int labels = 0, touching = 0;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (!isLabel(image.pixelColor(x, y))) continue;
+            ++labels;
+            bool near = false;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) near = near || isBand(image.pixelColor(x + dx, y + dy));
+            }
+            touching += near ? 1 : 0;
+        }
+    }
+    EXPECT_GT(labels, 100) << "the labels are drawn";
+    EXPECT_EQ(touching, 0);
 }
 
 TEST_F(ConnectedBoard, ExportingWhileTwoMachinesAreOnlineAsksForTheTarget) {
