@@ -255,6 +255,7 @@ void CCorvSingleEditor::OnItemChosen(int itemId, bool fromNone) {
         FillUnits();
         RefreshPageParts();
     }
+    ItemChanged();
     RefreshCommon();
     RefreshOwn(fromNone);
     // The new item's own titles are shown.

@@ -85,6 +85,8 @@ protected:
     [[nodiscard]] QString ValueText(int32_t raw) const;
     [[nodiscard]] const ColourPicking& PickColour() const { return m_pickColour; }
 
+    /// Another variable was chosen; its limits are in force. Called before the rows are refreshed.
+    virtual void ItemChanged() {}
     /// The editor's own controls, from the copy: at opening, and after another variable was
     /// chosen (its limits are the new item's; `fromNone` when there was no item before).
     virtual void RefreshOwn(bool fromNone) = 0;

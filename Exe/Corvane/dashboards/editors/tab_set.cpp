@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 enum MenuCommand : int { kInsertBefore = 1, kInsertBehind = 2, kSuppress = 3 };
@@ -65,7 +66,11 @@ void TabSet::OpenMenu(int tab) {
     }
     if (count > 1) entries.push_back({kSuppress, LoadResString(m_texts.suppress)});
     if (entries.empty()) return;
-    switch (GetPrompts().Menu(entries)) {
+    const int chosen = GetPrompts().Menu(entries);
+    const bool offered = std::any_of(entries.begin(), entries.end(),
+                                     [chosen](const MenuChoice& e) { return e.command == chosen; });
+    if (!offered) return;
+    switch (chosen) {
         case kInsertBefore:
             emit InsertChosen(tab);
             break;
