@@ -11,7 +11,6 @@
 #include "dashboards/editors/value_rows.h"
 #include "dashboards/editors/variable_chooser.h"
 #include "scopes/scope_editor_texts.h"
-#include "scopes/teeth_texts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,7 +208,7 @@ void CCorvScopeEditor::BuildVariables() {
         layout->addWidget(m_high);
     }
     m_colour = new ColourRow(LoadResString(ScopeEditorText::VariableColour),
-                             LoadResString(TeethText::SelectColour), group);
+                             LoadResString(ScopeEditorText::SelectVariableColour), group);
     m_colour->BindCurve(
         [this]() -> uint32_t& { return Edited().colourCodes[static_cast<size_t>(m_current)]; }, m_pickCurve);
     SetHelp({m_colour->Swatch(), m_colour->Button()}, ScopeEditorText::HelpVariableColour);

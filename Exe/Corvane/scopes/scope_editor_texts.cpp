@@ -21,6 +21,7 @@ constexpr StringEntry kTexts[] = {
     {ScopeEditorText::GraphType, "Graph type"},
     {ScopeEditorText::VariableColour, "Variable color"},
     {ScopeEditorText::DisplayRange, "Display range"},
+    {ScopeEditorText::SelectVariableColour, "Select the variable color"},
     {ScopeEditorText::VariableTab, "Variable"},
     {ScopeEditorText::InsertVariableBefore, "Insert variable before"},
     {ScopeEditorText::InsertVariableBehind, "Insert variable behind"},

@@ -20,6 +20,7 @@ inline constexpr int Variables = 20712;
 inline constexpr int GraphType = 20713;
 inline constexpr int VariableColour = 20714;
 inline constexpr int DisplayRange = 20715;
+inline constexpr int SelectVariableColour = 20716;
 /// The tab word: "Variable 1", "Variable 2", ...
 inline constexpr int VariableTab = 19233;
 inline constexpr int InsertVariableBefore = 17033;

@@ -13,6 +13,8 @@
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
 #include "dashboards/colour_picker.h"
+#include "dashboards/editors/gauge_editors.h"
+#include "scopes/scope_editors.h"
 #include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/board_binding.h"
@@ -138,6 +140,9 @@ void CMainFrame::CreateClient() {
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
     m_scopeWindows = std::make_unique<ScopeWindows>();
     m_boards->SetScopeWindows(m_scopeWindows.get());
+    m_gaugeEditors = std::make_unique<BoardGaugeEditors>(&PickColour, &SelectCurveColour);
+    RegisterScopeEditors(*m_gaugeEditors);
+    m_boards->SetEditors(m_gaugeEditors.get());
 }
 
 void CMainFrame::ChangePort(PortType port) {
