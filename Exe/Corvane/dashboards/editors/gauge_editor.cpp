@@ -56,6 +56,10 @@ CCorvGaugeEditor::CCorvGaugeEditor(CCorvBoard& board, const DEVBOARD& definition
     connect(help, &QShortcut::activated, this, &CCorvGaugeEditor::ShowContextHelp);
 }
 
+CCorvGaugeEditor::~CCorvGaugeEditor() {
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
+
 QPushButton* CCorvGaugeEditor::OkButton() const {
     return m_buttons->button(QDialogButtonBox::Ok);
 }

@@ -26,6 +26,8 @@ class CCorvGaugeEditor : public QDialog {
     Q_OBJECT
 public:
     CCorvGaugeEditor(CCorvBoard& board, const DEVBOARD& definition, int titleText, QWidget* parent);
+    /// The controls go silent first: their last focus change must not reach an editor half gone.
+    ~CCorvGaugeEditor() override;
 
     /// The edited copy; complete and checked once the dialog ended with OK.
     [[nodiscard]] const DEVBOARD& Definition() const { return m_definition; }
