@@ -3,10 +3,15 @@
 #include "editor_fixture.h"
 
 #include "Interfaces/Chartkit.h"
+#include "Platform/Prompts.h"
 #include "dashboards/editors/gauge_editor.h"
+#include "dashboards/editors/led_editor.h"
 #include "dashboards/editors/meter_editor.h"
 #include "dashboards/editors/value_rows.h"
+#include "dashboards/editors/variable_chooser.h"
+#include "dashboards/gauge_menu.h"
 #include "dashboards/gauge_window.h"
+#include "dashboards/led_window.h"
 #include "register/board_paragraph.h"
 
 #include <QApplication>
@@ -113,6 +118,43 @@ TEST_F(BoardEditing, EditingOneGauge300TimesNeverRunsOutOfDataSets) {
     const std::vector<CkErrorRecord>& errors = CkErrors();
     EXPECT_TRUE(
         std::none_of(errors.begin(), errors.end(), [](const CkErrorRecord& e) { return e.code == 59; }));
+}
+
+TEST_F(BoardEditing, TheGaugeMenusModifyEntryRunsTheMetersEditor) {
+    ScriptedPrompts menus;
+    menus.menuChoices.push_back(GaugeMenu::kModify);
+    SetPrompts(&menus);
+    WhenEditorOpens([](CCorvGaugeEditor& editor) {
+        auto& meter = dynamic_cast<CCorvMtrmodDialog&>(editor);
+        EXPECT_TRUE(meter.Variables()->isEnabled());
+        meter.AlarmHighRow()->Arrows()[0]->DownButton()->click();
+        meter.OkButton()->click();
+    });
+    RunGaugeMenu(Board(), Gauge().ElementIndex(), {});
+    SetPrompts(&prompts);
+    ASSERT_EQ(menus.menusShown.size(), 1u);
+    const std::vector<MenuChoice>& entries = menus.menusShown.front();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [](const MenuChoice& e) { return e.command == GaugeMenu::kModify; }));
+    EXPECT_EQ(Gauge().Definition().alarmHigh, 700);
+}
+
+TEST_F(BoardEditing, ANewLedGraphForAVariableIsCompletedInItsEditorAndOpens) {
+    WhenEditorOpens([](CCorvGaugeEditor& editor) {
+        auto& leds = dynamic_cast<CCorvLedmodDialog&>(editor);
+        EXPECT_FALSE(leds.Variables()->isEnabled());
+        EXPECT_EQ(leds.LedCount(), 1);
+        leds.OkButton()->click();
+    });
+    EXPECT_EQ(Board().NewGauge(GaugeType::HorizontalLed, IdOf(kThrottle)), AddResult::Opened);
+    const std::vector<CCorvGaugeWindow*> windows = Windows();
+    ASSERT_EQ(windows.size(), 2u);
+    const DEVBOARD& added = windows.back()->Definition();
+    EXPECT_EQ(added.type, GaugeType::HorizontalLed);
+    EXPECT_EQ(added.variables, std::vector<std::string>{kThrottle});
+    EXPECT_EQ(added.lowValues, std::vector<uint16_t>{0});
+    EXPECT_EQ(added.highValues, std::vector<uint16_t>{1000});
+    EXPECT_EQ(added.colourCodes, std::vector<uint32_t>{11});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ DEVBOARD Meter(const char* variable) {
     return d;
 }
 
-DEVBOARD Leds(const char* variable, std::vector<std::pair<uint16_t, uint16_t>> bands) {
+DEVBOARD Leds(const char* variable, const std::vector<std::pair<uint16_t, uint16_t>>& bands) {
     DEVBOARD d = Single(GaugeType::VerticalLed, variable);
     for (const auto& [low, high] : bands) {
         d.lowValues.push_back(low);

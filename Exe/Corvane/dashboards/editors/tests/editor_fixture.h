@@ -25,7 +25,7 @@ inline constexpr const char* kThrottle = "POS_THROTTLE_0";    // 0..1000
 [[nodiscard]] DEVBOARD Bar(const char* variable);
 [[nodiscard]] DEVBOARD Meter(const char* variable);
 /// LEDs with these bands, all coloured 11.
-[[nodiscard]] DEVBOARD Leds(const char* variable, std::vector<std::pair<uint16_t, uint16_t>> bands);
+[[nodiscard]] DEVBOARD Leds(const char* variable, const std::vector<std::pair<uint16_t, uint16_t>>& bands);
 
 class EditorFixture : public boardtest::BoardFixture {
 protected:
