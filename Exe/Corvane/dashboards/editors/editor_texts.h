@@ -54,6 +54,10 @@ inline constexpr int LedColour = 20651;
 inline constexpr int BackgroundColour = 20652;
 inline constexpr int LabelsColour = 20653;
 inline constexpr int NeedleColour = 20654;
+// The names of the languages of a TuneWare's texts.
+inline constexpr int LanguageEnglish = 20656;
+inline constexpr int LanguageFrench = 20657;
+inline constexpr int LanguageOther = 20658;
 /// A curve colour not chosen yet.
 inline constexpr int ColourNotChosen = 20655;
 

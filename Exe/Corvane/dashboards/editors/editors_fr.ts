@@ -240,6 +240,21 @@
         <translation> ???</translation>
     </message>
     <message>
+        <source>English</source>
+        <extracomment>20656</extracomment>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <extracomment>20657</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <extracomment>20658</extracomment>
+        <translation>Langue %1</translation>
+    </message>
+    <message>
         <source>No Data</source>
         <extracomment>19090</extracomment>
         <translation>Aucune donnée</translation>

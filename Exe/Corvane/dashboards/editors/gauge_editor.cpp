@@ -3,8 +3,8 @@
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
+#include "dashboards/editors/editor_texts.h"
 #include "machine/machine.h"
-#include "machine/menus/dialog_texts.h"
 #include "tuneware/corv_twr.h"
 
 #include <QApplication>
@@ -78,9 +78,9 @@ QString CCorvGaugeEditor::LanguageName(int index) const {
         tuneware != nullptr && index >= 0 && index < static_cast<int>(tuneware->Languages().size())
             ? tuneware->Languages()[static_cast<size_t>(index)]
             : kEnglishLanguage;
-    if (id == kEnglishLanguage) return LoadResString(DialogText::LanguageEnglish);
-    if (id == kFrenchLanguage) return LoadResString(DialogText::LanguageFrench);
-    return FormatResString(DialogText::LanguageOther, QString::number(id));
+    if (id == kEnglishLanguage) return LoadResString(EditorText::LanguageEnglish);
+    if (id == kFrenchLanguage) return LoadResString(EditorText::LanguageFrench);
+    return FormatResString(EditorText::LanguageOther, QString::number(id));
 }
 
 void CCorvGaugeEditor::FinishGeometry() {

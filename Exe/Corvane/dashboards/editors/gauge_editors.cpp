@@ -1,5 +1,6 @@
 #include "dashboards/editors/gauge_editors.h"
 
+#include "dashboards/colour_picker.h"
 #include "dashboards/editors/annunciator_editor.h"
 #include "dashboards/editors/bar_editor.h"
 #include "dashboards/editors/led_editor.h"
@@ -36,7 +37,7 @@ BoardGaugeEditors::BoardGaugeEditors(ColourPicking pickColour, CurvePicking pick
     Register(GaugeType::HorizontalLed, led);
 }
 
-BoardGaugeEditors::BoardGaugeEditors() : BoardGaugeEditors(ColourPicking(), &SelectCurveColour) {}
+BoardGaugeEditors::BoardGaugeEditors() : BoardGaugeEditors(&PickColour, &SelectCurveColour) {}
 
 void BoardGaugeEditors::Register(GaugeType type, EditorRunner run) {
     m_editors[type] = std::move(run);

@@ -10,11 +10,15 @@
 
 namespace {
 constexpr int kLanguageLabelWidth = 80;
+/// The width of a text line, in characters.
+constexpr int kShownCharacters = 24;
 }  // namespace
 
 LanguageCombo::LanguageCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumContentsLength(kShownCharacters);
 }
 
 void LanguageCombo::showPopup() {

@@ -201,7 +201,7 @@ TEST_F(SingleEditors, ChoosingTheCurrentVariableAgainKeepsItsTitles) {
     std::unique_ptr<CCorvSingleEditor> editor =
         Open(With(Meter(kRpm), [](DEVBOARD& d) { d.titles = {QStringLiteral("My speed")}; }));
     VariableChooser* list = editor->Variables();
-    emit list->activated(list->RememberedLine());
+    emit list->activated(list->currentIndex());
     EXPECT_EQ(editor->TitleBox()->Combo()->currentText(), QStringLiteral("My speed"));
     editor->OkButton()->click();
     ASSERT_TRUE(Accepted(*editor));
