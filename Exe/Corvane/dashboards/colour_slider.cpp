@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -180,7 +181,7 @@ void GTColorSliderWnd::paintEvent(QPaintEvent* /*event*/) {
                                       GTDrawHelper::kSunken | GTDrawHelper::kInnerLine);
     const double fraction =
         m_maximum != m_minimum ? static_cast<double>(m_position - m_minimum) / (m_maximum - m_minimum) : 0.0;
-    const int along = static_cast<int>(fraction * (length - 1) + 0.5);
+    const int along = static_cast<int>(std::lround(fraction * (length - 1)));
     const QColor pen = palette().color(QPalette::WindowText);
     const QColor fill = palette().color(QPalette::Dark);
     const int beforeRamp = -kFrameWidth - kArrowGap;

@@ -56,6 +56,7 @@ bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>&
     CCorvBoard* target = &board;
     if (online.size() >= 2) {
         std::vector<const CCorvMac*> candidates;
+        candidates.reserve(online.size());
         for (const CCorvBoard* b : online) candidates.push_back(&b->Machine());
         CCorvExpgrpDialog dialog(board.Host().MainWindow(), board.Machine(), candidates);
         const bool chosen = dialog.exec() == QDialog::Accepted;

@@ -140,7 +140,7 @@ void CMainFrame::CreateClient() {
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
     m_scopeWindows = std::make_unique<ScopeWindows>();
     m_boards->SetScopeWindows(m_scopeWindows.get());
-    m_gaugeEditors = std::make_unique<BoardGaugeEditors>(&PickColour, &SelectCurveColour);
+    m_gaugeEditors = std::make_unique<BoardGaugeEditors>();
     RegisterScopeEditors(*m_gaugeEditors);
     m_boards->SetEditors(m_gaugeEditors.get());
 }
