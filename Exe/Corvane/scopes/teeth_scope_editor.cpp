@@ -6,6 +6,7 @@
 #include "scopes/teeth_texts.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
@@ -29,29 +30,33 @@ int StepTimeSpan(int value, int step, bool up) {
 CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent, CurvePicking pickCurve)
     : QDialog(parent), m_edited(definition) {
     setWindowTitle(LoadResString(TeethText::EditorTitle));
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // Everything the editor changes is the graph's design: one frame holds it.
+    auto* design = new QGroupBox(LoadResString(TeethText::GraphDesign), this);
+    auto* layout = new QVBoxLayout(design);
+    outer->addWidget(design);
     auto* time = new QHBoxLayout;
     for (const int step : kArrowSteps) {
-        auto* arrows = new StepArrows(this);
+        auto* arrows = new StepArrows(design);
         arrows->UpButton()->setToolTip(QStringLiteral("+%1").arg(step));
         arrows->DownButton()->setToolTip(QStringLiteral("-%1").arg(step));
         connect(arrows, &StepArrows::Stepped, this, [this, step](bool up) { Step(step, up); });
         time->addWidget(arrows);
     }
-    m_timeSpan = new QLabel(this);
+    m_timeSpan = new QLabel(design);
     m_timeSpan->setMinimumWidth(kTimeSpanWidth);
     m_timeSpan->setAlignment(Qt::AlignCenter);
     m_timeSpan->setFrameShape(QFrame::Panel);
     m_timeSpan->setFrameShadow(QFrame::Sunken);
     time->addWidget(m_timeSpan);
-    time->addWidget(new QLabel(LoadResString(TeethText::TimeSpanUnit), this));
+    time->addWidget(new QLabel(LoadResString(TeethText::TimeSpanUnit), design));
     time->addStretch(1);
     layout->addLayout(time);
 
-    m_tabs = new QTabBar(this);
+    m_tabs = new QTabBar(design);
     for (const QString& title : m_edited.channelTitles) m_tabs->addTab(title);
     layout->addWidget(m_tabs);
-    m_colour = new ColourRow(QString(), LoadResString(TeethText::SelectColour), this);
+    m_colour = new ColourRow(QString(), LoadResString(TeethText::SelectColour), design);
     m_colour->BindCurve(
         [this]() -> uint32_t& { return m_edited.colourCodes[static_cast<size_t>(SelectedChannel())]; },
         std::move(pickCurve));
@@ -61,7 +66,7 @@ CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent, CurveP
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(box);
+    outer->addWidget(box);
     ShowTimeSpan();
     ShowColour();
 }
