@@ -331,6 +331,38 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <source>Create an automatic dashboard</source>
         <extracomment>17059</extracomment>
         <translation>Créer un tableau de bord automatique</translation>
+        <source>Color Picker</source>
+        <extracomment>20503</extracomment>
+        <translation>Choix de la couleur</translation>
+    </message>
+    <message>
+        <source>Graph exportation</source>
+        <extracomment>20504</extracomment>
+        <translation>Exportation du graphe</translation>
+    </message>
+    <message>
+        <source>Selection of the machine to which export</source>
+        <extracomment>20505</extracomment>
+        <translation>Sélection de la machine vers laquelle exporter</translation>
+    </message>
+    <message>
+        <source>Select the destination machine</source>
+        <extracomment>20506</extracomment>
+        <translation>Sélectionnez la machine de destination</translation>
+    </message>
+    <message>
+        <source>Configuration note</source>
+        <extracomment>20507</extracomment>
+        <translation>Note de configuration</translation>
+    </message>
+    <message>
+        <source>You have request to export a graph.
+Just select here to which machine (with an opened Tuneware) you want to export the graph.
+It can also be the machine from which you export the graph.</source>
+        <extracomment>20929</extracomment>
+        <translation>Vous avez demandé l&apos;exportation d&apos;un graphe.
+Sélectionnez simplement ici la machine (avec une Tuneware ouverte) vers laquelle vous voulez exporter le graphe.
+Ce peut aussi être la machine depuis laquelle vous exportez le graphe.</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,14 @@ constexpr StringEntry kTexts[] = {
     {BoardText::ColourSelector, "Color Selector"},
     {BoardText::NewColour, "New"},
     {BoardText::PreviousColour, "Previous"},
+    {BoardText::ColourPicker, "Color Picker"},
+    {BoardText::GraphExportation, "Graph exportation"},
+    {BoardText::ExportSelection, "Selection of the machine to which export"},
+    {BoardText::ExportDestination, "Select the destination machine"},
+    {BoardText::ExportNoteTitle, "Configuration note"},
+    {BoardText::ExportNote,
+     "You have request to export a graph.\nJust select here to which machine (with an opened Tuneware) you want "
+     "to export the graph.\nIt can also be the machine from which you export the graph."},
 };
 
 const StringTableRegistration registration{kTexts};

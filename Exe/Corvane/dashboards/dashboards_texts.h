@@ -71,4 +71,12 @@ inline constexpr int CreateAutomaticDashboard = 17059;
 inline constexpr int ColourSelector = 20500;
 inline constexpr int NewColour = 20501;
 inline constexpr int PreviousColour = 20502;
+/// The colour picker's title; its wells share the selector's labels.
+inline constexpr int ColourPicker = 20503;
+// The export-graph dialog.
+inline constexpr int GraphExportation = 20504;
+inline constexpr int ExportSelection = 20505;
+inline constexpr int ExportDestination = 20506;
+inline constexpr int ExportNoteTitle = 20507;
+inline constexpr int ExportNote = 20929;
 }  // namespace BoardText

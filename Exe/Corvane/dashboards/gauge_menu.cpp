@@ -4,6 +4,7 @@
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/export_graph_dialog.h"
 #include "dashboards/gauge_kinds.h"
 #include "dashboards/gauge_window.h"
 #include "machine/machine.h"
@@ -14,8 +15,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int kFirstTarget = 100;
 
 /// The board of a machine still there after a modal step (ticks may have closed it).
 bool StillThere(const CCorvBoard* board) {
@@ -60,13 +59,17 @@ bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>&
     if (!clone) return false;
     CCorvBoard* target = &board;
     if (online.size() >= 2) {
-        std::vector<MenuChoice> choices;
-        for (size_t i = 0; i < online.size(); ++i)
-            choices.push_back({kFirstTarget + static_cast<int>(i), online[i]->Machine().GetName()});
-        const int chosen = GetPrompts().Menu(choices);
-        if (chosen < kFirstTarget || chosen >= kFirstTarget + static_cast<int>(online.size())) return false;
-        target = online[static_cast<size_t>(chosen - kFirstTarget)];
-        if (!StillThere(target) || !StillThere(&board)) return false;
+        std::vector<const CCorvMac*> candidates;
+        candidates.reserve(online.size());
+        for (const CCorvBoard* b : online) candidates.push_back(&b->Machine());
+        CCorvExpgrpDialog dialog(board.Host().MainWindow(), board.Machine(), candidates);
+        const bool chosen = dialog.exec() == QDialog::Accepted;
+        if (!chosen || !StillThere(&board)) return false;
+        const auto found = std::find_if(online.begin(), online.end(), [&](const CCorvBoard* b) {
+            return StillThere(b) && b->Machine().Slot() == dialog.ChosenSlot();
+        });
+        if (found == online.end()) return false;
+        target = *found;
     }
     if (target != &board) {
         const std::vector<uint32_t> from = LanguagesOf(board), to = LanguagesOf(*target);

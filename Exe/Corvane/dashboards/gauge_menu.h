@@ -1,7 +1,7 @@
 #pragma once
 /// The menu of a gauge window (its right-button release): reset its place, modify it (when an
 /// editor exists), export it to a machine whose data are online, delete it. The export asks for
-/// the target when two or more machines are online. UI thread only.
+/// the target in the export-graph dialog when two or more machines are online. UI thread only.
 
 #include <vector>
 
