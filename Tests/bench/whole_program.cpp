@@ -64,8 +64,7 @@ Program::Program(const std::string& registerBody, QSize windowSize, Board board)
         m_boards = std::make_unique<BoardBinding>(m_doc, m_queue, &m_window, m_binding->TabWidget());
     }
     m_doc.SetPartsMaker([this](CCorvMac& machine) {
-        MachineParts parts;
-        parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+        MachineParts parts = AcceptingParts(machine);
         if (m_boards) parts.board = std::make_unique<CCorvBoard>(machine, *m_boards);
         return parts;
     });

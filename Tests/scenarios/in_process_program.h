@@ -28,13 +28,6 @@ protected:
     static constexpr int kTickMs = 5;
     static constexpr int kMaxTicks = 4000;  // 20 s: far more than any step of a scenario needs
 
-    /// The parts of the scenarios' machines: the accepting stand-in for the data-protection check.
-    static MachineParts AcceptingParts(CCorvMac& machine) {
-        MachineParts parts;
-        parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-        return parts;
-    }
-
     /// Starts the program on the in-process bus with the given parts for each machine; a fatal
     /// failure when it cannot (call it under ASSERT_NO_FATAL_FAILURE).
     void StartProgram(std::function<MachineParts(CCorvMac&)> makeParts) {

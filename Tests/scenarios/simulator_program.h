@@ -31,13 +31,6 @@ protected:
     static constexpr int kTickMs = 5;
     static constexpr int kMaxTicks = 4000;  // 20 s: far more than any step of a scenario needs
 
-    /// The parts of the scenarios' machines: the accepting stand-in for the data-protection check.
-    static MachineParts AcceptingParts(CCorvMac& machine) {
-        MachineParts parts;
-        parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-        return parts;
-    }
-
     /// Starts corvane-sim with the demo machines and points the driver at its pseudo-terminal,
     /// then shows the program with the given parts for each machine and opens its port; a fatal
     /// failure when any of it fails (call it under ASSERT_NO_FATAL_FAILURE).
