@@ -117,6 +117,8 @@ public:
     /// Asks the machine to answer under another station from now on.
     void RequestIdentifierChange(int station) { m_identifierChange.Request(station); }
     [[nodiscard]] const IdentifierChange& PendingIdentifierChange() const { return m_identifierChange; }
+    /// Forgets a change asked for and not yet sent (a station refused after the question).
+    void CancelIdentifierChange() { m_identifierChange.Cancel(); }
     [[nodiscard]] const ConnectionWatchdog& Watchdog() const { return m_watchdog; }
 
     // ---- Received frames (frame_dispatch.cpp)
@@ -193,6 +195,10 @@ public:
     void CheckDataSecurity();
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
+    /// The import run by the import supervision object whose id ImportSupportId holds: stores
+    /// first what may be, lets the TuneWare run the object on a chosen package, then offers to
+    /// save what it brought. Answers 1.
+    int ImportBySupport();
     /// The TuneWare operations that give the machine a package without opening it the usual way:
     /// built from its parts, opened to change its characteristics, or its application software.
     /// Each then takes the package as OpenTuneware does; 1 when the machine took it.
@@ -359,6 +365,9 @@ private:
     void ResetLevels();
     void CloseNow(int flags, bool rebind);
     void RunPendingClose();
+    /// Before a transfer: stores the unsaved tunings when they may be, else asks whether to
+    /// lose them. False when the user keeps them (the transfer does not start).
+    bool StoreBeforeTransfer();
     void ShowTooBig(uint32_t used, uint32_t available);
     [[nodiscard]] QString MachineAndTuneware() const;
 

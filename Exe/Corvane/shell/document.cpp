@@ -157,8 +157,16 @@ void CCorvDoc::RequestBaseTuneware(int slot, int request) {
 }
 
 void CCorvDoc::SetShowSecure(bool on) {
+    ApplyShowSecure(on, false);
+}
+
+void CCorvDoc::OnHideSecurityWarnings() {
+    if (m_settings.showSecure != 0) ApplyShowSecure(false, false);
+}
+
+void CCorvDoc::ApplyShowSecure(bool on, bool forced) {
     const int value = on ? 1 : 0;
-    if (m_settings.showSecure == value) return;
+    if (m_settings.showSecure == value && !forced) return;
     m_settings.showSecure = value;
     if (!on) {
         m_machines.ForEach([](CCorvMac& machine) {

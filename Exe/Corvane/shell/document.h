@@ -164,7 +164,16 @@ public:
     void PostTunewareJob(int slot, int command) override;
     [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
     void RequestBaseTuneware(int slot, int request) override;
+    /// The security warnings on or off (ApplyShowSecure without forcing).
     void SetShowSecure(bool on) override;
+    /// Takes the "ShowSecure" setting and has every machine check its data security again; a
+    /// value equal to the setting does nothing unless forced.
+    void ApplyShowSecure(bool on, bool forced);
+    /// "Dont' show security warnings": only while they are shown.
+    void OnHideSecurityWarnings();
+    [[nodiscard]] bool IsStationBound(int station) const override {
+        return m_machines.GetSlotOfStation(station) != -1;
+    }
     void SetAdvancedConfirmation(bool advanced) override;
     void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {

@@ -33,13 +33,13 @@ int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     } else if (target.branch == kBoardBranch) {
         if (g_boardMenus != nullptr) entries = g_boardMenus->EntriesFor(machine, target);
     } else if (target.branch == kTunewareBranch) {
-        entries = target.group == -1 ? TunewareMenu(machine) : PageGroupMenu(machine);
+        entries = target.group == -1 ? TunewareMenu(machine) : PageGroupMenu(machine, target.group);
     } else if (target.cell != -1) {
         if (target.item != -1) entries = CellDisplayMenu(machine, static_cast<uint32_t>(target.item));
     } else if (target.item != -1) {
-        entries = DataItemMenu(machine, static_cast<uint32_t>(target.item));
+        entries = DataItemMenu(machine, target);
     } else if (target.control != -1) {
-        entries = ListControlMenu(machine);
+        entries = ListControlMenu(machine, target);
     } else if (target.page != -1) {
         entries = PageMenu(machine, target.page);
     } else {

@@ -35,10 +35,12 @@ void SetBoardMenus(BoardMenus* menus);
 std::vector<MenuEntry> TunewareMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineTextMenu(CCorvMac& machine);
-std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);
+/// group: the page group's index in the machine's function order.
+std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine, int group);
 std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
-std::vector<MenuEntry> ListControlMenu(CCorvMac& machine);
-std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t dataId);
+/// The list's and the row's menus of a page: target gives the control, the page and the item.
+std::vector<MenuEntry> ListControlMenu(CCorvMac& machine, const ContextTarget& target);
+std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, const ContextTarget& target);
 /// The display menu of a value cell of the item: for a map the user may edit, whether its
 /// modification cursor follows the engine. Empty for every other item.
 std::vector<MenuEntry> CellDisplayMenu(CCorvMac& machine, uint32_t dataId);

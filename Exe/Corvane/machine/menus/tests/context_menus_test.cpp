@@ -27,7 +27,9 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         {true,
          {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
           CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
-          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, DisplayInTime, DisplayInLambda}},
+          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, AllMapsFollowEngine, AllMapsFreedFromEngine,
+          DisplayInTime, DisplayInLambda, SelectAllFunctions, DeselectAllFunctions, SelectAllSubfunctions,
+          DeselectAllSubfunctions}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open ? "open" : "closed");
