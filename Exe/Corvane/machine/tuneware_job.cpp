@@ -90,7 +90,8 @@ int CCorvMac::ImportBySupport() {
     if (!StoreBeforeTransfer() || m_pendingClose) return 1;
     m_tuneware->ImportBySupport();
     if (m_pendingClose || !HasOpenTuneware()) return 1;
-    if (HasUnsavedTunings()) {
+    // The imported values carry store marks: they count as unsaved tunings too.
+    if (HasUnsavedTunings() || !m_storeMarks.empty()) {
         int flags = TwrSave::All;
         if (CanSaveTuneware() != 0) {
             SelectDataToStore(1);

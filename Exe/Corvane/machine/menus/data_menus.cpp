@@ -211,8 +211,7 @@ void AddFiles(std::vector<MenuEntry>& entries, uint32_t id, bool map) {
     entries.push_back({SaveDataFile,
                        ItemTest(id,
                                 [](CCorvMac& m, CCorvDatDat& item) {
-                                    return m.GetAccessLevel(kRightFiles) <= 4 &&
-                                           (item.GetStateFlags() & ItemState::Valid) != 0;
+                                    return m.GetAccessLevel(kRightFiles) <= 4 && item.IsValid();
                                 }),
                        nullptr,
                        nullptr,
@@ -292,7 +291,7 @@ std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, const ContextTarget& targ
                                ItemTest(id,
                                         [](CCorvMac&, CCorvDatDat& map) {
                                             return map.Attributes().edi == 0 || !map.IsLevel2Reached() ||
-                                                   (map.GetStateFlags() & ItemState::Valid) == 0;
+                                                   !map.IsValid();
                                         }),
                                [id](CCorvMac& m) { MapCommands::EditMap(m, id); }});
             entries.push_back(

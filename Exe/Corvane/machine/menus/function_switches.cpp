@@ -24,8 +24,9 @@ CCorvFncFnc* PageGroupFunction(CCorvMac& machine, int group) {
 }
 
 void SwitchPages(CCorvMac& machine, int group, bool on) {
+    // The pages are switched even when none of them asks to run: that is what ticking them does.
     const CCorvFncFnc* function = PageGroupFunction(machine, group);
-    if (function == nullptr || !function->IsAvailable()) return;
+    if (function == nullptr) return;
     const int functionId = function->Id();
     // A switch may run actions: the members are copied and every object looked up again.
     for (int pageId : std::vector<int>(function->Members())) {

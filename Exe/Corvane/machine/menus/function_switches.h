@@ -10,7 +10,7 @@ class CCorvMac;
 /// Ticks or unticks every page group: each function goes on or off.
 void SwitchAllFunctions(CCorvMac& machine, bool on);
 /// Ticks or unticks every page of one page group (-1: of every group); each page's requested
-/// state follows. A group whose function is not present and available is left alone.
+/// state follows.
 void SwitchPagesOf(CCorvMac& machine, int group, bool on);
 /// Every map the user may edit follows the engine with its modification cursor, or is freed.
 void SetAllMapsFollowEngine(CCorvMac& machine, bool follow);
