@@ -398,3 +398,49 @@ TEST_F(PageMenus, AnImportBySupportTakesTheConvertedDataAndOffersToSaveThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageMenus, EveryEntryOfTheMapsAndListsMenusRunsCancelledAndConfirmedWithoutHarm) {
+    const struct {
+        const char* name;
+        int control;
+        int item;
+    } targets[] = {
+        {"map row", kMapsControl, static_cast<int>(kMap)},
+        {"variable row", 0, static_cast<int>(kLimit)},
+        {"list", 0, -1},
+    };
+    int ran = 0;
+    for (bool confirm : {false, true}) {
+        onDialog = [confirm](QDialog& dialog) {
+            if (!confirm) return static_cast<int>(QDialog::Rejected);
+            dialog.accept();
+            return static_cast<int>(QDialog::Accepted);
+        };
+        for (const auto& t : targets) {
+            scripted.menusShown.clear();
+            OnPage(t.control, t.item, 0);
+            ASSERT_FALSE(scripted.menusShown.empty()) << t.name;
+            for (int command : Commands(scripted.menusShown.back())) {
+                // The map editor and the 3D view are windows of their own, with their own tests.
+                if (command == MapEditing || command == Map3DDisplay) continue;
+                SCOPED_TRACE(testing::Message() << t.name << " command " << command << (confirm ? " confirmed" : " cancelled"));
+                const Answer answer = confirm ? Answer::Yes : Answer::No;
+                scripted.answers = {answer, answer, answer, answer};
+                scripted.files = {};
+                if (confirm) scripted.files = {folder.filePath("Out"), folder.filePath("Out")};
+                EXPECT_EQ(OnPage(t.control, t.item, command), 1);
+                RunFor(20);
+                EXPECT_EQ(*ReadWholeFile(package, false), packageBytes) << "an input was overwritten";
+                ASSERT_NE(machine->FindDat(kMap), nullptr);
+                ++ran;
+                // A reduced list is expanded again for the next entry.
+                for (int control : {0, kMapsControl}) Control(control).SetExpanded(true);
+            }
+        }
+    }
+    EXPECT_GT(ran, 30);
+}
+
+}  // namespace
