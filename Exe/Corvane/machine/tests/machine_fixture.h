@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <functional>
 #include <map>
 #include <string>
@@ -194,6 +195,8 @@ public:
         showSecureSet.push_back(on);
     }
     void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
+    [[nodiscard]] bool IsStationBound(int station) const override { return boundStations.count(station) != 0; }
+    std::set<int> boundStations;
     void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override {
         settings.durationAsAngle = durationAsAngle;
         settings.richnessAsLambda = richnessAsLambda;

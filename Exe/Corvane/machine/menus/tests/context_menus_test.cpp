@@ -9,6 +9,10 @@
 #include "machine/menus/function_entries.h"
 #include "machine/menus/menus_texts.h"
 #include "menus_fixture.h"
+#include "pages/number_dialog.h"
+
+#include <QLineEdit>
+#include <set>
 
 namespace {
 
@@ -178,6 +182,49 @@ TEST_F(Menus, AMachineHeldByALibraryOpensNothing) {
     EXPECT_EQ(Choose(OpenTuneware), 0);
     EXPECT_TRUE(scripted.menusShown.empty());
     EXPECT_TRUE(scripted.shown.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menus, ABusMachineTakesANewTransmissionIdUnlessItIsItsOwnOrTaken) {
+    struct Case {
+        const char* typed;
+        bool taken;  // another machine answers under it
+        bool requested;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"40", false, false, nullptr},
+        {"41", true, false, "This transmission ID is already used by an other connected machine"},
+        {"42", false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Make(40);
+        RunFor(500);
+        ASSERT_TRUE(machine->Has(MachineState::TunewareApplied)) << prompts.shown.join("|").toStdString();
+        host.boundStations = c.taken ? std::set<int>{41} : std::set<int>{};
+        SetDialogRunner([&c](QDialog& dialog) {
+            auto& number = static_cast<CCorvSisNumDialog&>(dialog);
+            number.Edit()->setText(QString::fromLatin1(c.typed));
+            number.accept();
+            return static_cast<int>(dialog.result());
+        });
+        scripted.shown.clear();
+        scripted.menuChoices = {SetTransmissionId};
+        EXPECT_EQ(OnTreeContextMenu(*machine, ContextTarget{}), 1);
+        EXPECT_EQ(machine->PendingIdentifierChange().InProgress(), c.requested);
+        if (c.message != nullptr) {
+            ASSERT_FALSE(scripted.shown.isEmpty());
+            EXPECT_TRUE(scripted.shown.back().endsWith(QString::fromLatin1(c.message)));
+        } else {
+            EXPECT_TRUE(scripted.shown.isEmpty()) << scripted.shown.join("|").toStdString();
+        }
+        SetDialogRunner(nullptr);
+        machine.reset();
+    }
 }
 
 }  // namespace
