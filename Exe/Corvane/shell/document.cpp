@@ -4,6 +4,7 @@
 #include "Platform/Profile.h"
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "machine/menus/context_menus.h"
 #include "machine/supervision_object.h"
 #include "shell/action_program.h"
 #include "shell/driver_binding.h"
@@ -158,6 +159,11 @@ void CCorvDoc::RequestBaseTuneware(int slot, int request) {
 
 void CCorvDoc::SetShowSecure(bool on) {
     ApplyShowSecure(on, false);
+}
+
+int CCorvDoc::ForwardTreeActivate(int slot, const ContextTarget& target) {
+    CCorvMac* machine = GetMachine(slot);
+    return machine != nullptr ? static_cast<int>(OnTreeActivate(*machine, target)) : 0;
 }
 
 void CCorvDoc::OnHideSecurityWarnings() {

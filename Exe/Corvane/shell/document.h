@@ -29,6 +29,7 @@
 #include <vector>
 
 class CommDriverBinding;
+struct ContextTarget;
 class DocumentActionProgram;
 class ViewsSeam;
 
@@ -169,6 +170,9 @@ public:
     /// Takes the "ShowSecure" setting and has every machine check its data security again; a
     /// value equal to the setting does nothing unless forced.
     void ApplyShowSecure(bool on, bool forced);
+    /// A double click on a machine's node: the machine's answer (TreeActivation), 0 for a slot
+    /// without a machine.
+    int ForwardTreeActivate(int slot, const ContextTarget& target);
     /// "Dont' show security warnings": only while they are shown.
     void OnHideSecurityWarnings();
     [[nodiscard]] bool IsStationBound(int station) const override {

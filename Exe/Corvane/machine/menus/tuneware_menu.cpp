@@ -54,6 +54,10 @@ MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
 
 }  // namespace
 
+void OpenTunewareCommand(CCorvMac& machine) {
+    OpenCommand(machine);
+}
+
 std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
     std::vector<MenuEntry> entries = {
         {DataVerification,

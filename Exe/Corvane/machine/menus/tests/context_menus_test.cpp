@@ -228,3 +228,27 @@ TEST_F(Menus, ABusMachineTakesANewTransmissionIdUnlessItIsItsOwnOrTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Menus, ADoubleClickOnTheTunewareBranchOpensOrClosesItsTuneware) {
+    MakeGeneric(true);
+    const ContextTarget branch{kTuneware};
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::NodeAction) << "the machine node toggles";
+    EXPECT_EQ(OnTreeActivate(*machine, branch), TreeActivation::Done);
+    RunFor(500);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    scripted.files = {package};
+    EXPECT_EQ(OnTreeActivate(*machine, branch), TreeActivation::Done);
+    RunFor(500);
+    EXPECT_TRUE(machine->HasOpenTuneware());
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{kTuneware, 99}), TreeActivation::Nothing)
+        << "no such page group";
+    machine->ClearState(MachineState::TunewareApplied);
+    scripted.shown.clear();
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::Nothing);
+    ASSERT_EQ(scripted.shown.size(), 1);
+    EXPECT_TRUE(scripted.shown[0].endsWith("No menu allowed\nWaiting for connection datas"));
+}
+
+}  // namespace
