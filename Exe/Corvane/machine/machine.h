@@ -387,7 +387,7 @@ private:
     uint32_t m_clock = 0;
     uint32_t m_dataStageTime = 0;
     uint32_t m_framesReceived = 0;
-    bool m_domainRecheck = false;  ///< a held connection waits for its domain
+    bool m_domainRecheck = false;         ///< a held connection waits for its domain
     bool m_choiceAwaitsHardware = false;  ///< the default TuneWare waits for the hardware id
 
     ConnectionWatchdog m_watchdog;

@@ -30,7 +30,9 @@ public:
     /// a page's node, as a click on its box does: the function or the page follows. False when
     /// the views have no such node; the caller then switches the function or page itself.
     virtual bool SwitchPageGroup(int /*slot*/, int /*group*/, bool /*on*/) { return false; }
-    virtual bool SwitchPage(int /*slot*/, int /*functionId*/, int /*supervisionId*/, bool /*on*/) { return false; }
+    virtual bool SwitchPage(int /*slot*/, int /*functionId*/, int /*supervisionId*/, bool /*on*/) {
+        return false;
+    }
     /// The DashBoard branch is rebuilt from the board: label, check, groups and live elements.
     virtual void RebuildDashBoard(int slot) = 0;
 

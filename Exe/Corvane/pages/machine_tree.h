@@ -14,8 +14,8 @@
 /// the root's or a text branch's box is swallowed. Right clicks go to the document's menu with the
 /// node's path. A double click on a page activates its tab, on the DashBoard branch it opens or
 /// closes all its groups, elsewhere it opens or closes the node; the document may refuse the
-/// double click or carry it out itself (the TuneWare branch opens or closes the TuneWare). Labels of groups, pages and
-/// board entries are looked up in the machine and its board.
+/// double click or carry it out itself (the TuneWare branch opens or closes the TuneWare). Labels of groups,
+/// pages and board entries are looked up in the machine and its board.
 ///
 /// Owned by the shell's views (Qt parent). UI thread only.
 

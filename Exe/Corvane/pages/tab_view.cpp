@@ -332,7 +332,8 @@ void CCorvView::LayoutIfShapeChanged(const Page& page) {
     for (int control = 0; control < ControlCount(page); ++control) {
         const CDatListCtrl* list = page.window->ListAt(control);
         const CCorvDlgDlg* dialog = Descriptor(page, control);
-        if (list != nullptr && dialog != nullptr && PlacedHeight(*list, *dialog) != list->Placement().height()) {
+        if (list != nullptr && dialog != nullptr &&
+            PlacedHeight(*list, *dialog) != list->Placement().height()) {
             LayoutCurrentPage(true);
             return;
         }

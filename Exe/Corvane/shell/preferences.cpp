@@ -41,8 +41,7 @@ const std::vector<CorvPreferences::Entry>& CorvPreferences::Entries() {
         {EngineNewColour, EngineCursor, ColorsSelection, &P::OnEngineCursorColour, nullptr},
         {EngineResetColour, EngineCursor, ColorsSelection, &P::OnEngineCursorColourReset, nullptr},
         {ModificationNewColour, ModificationCursor, ColorsSelection, &P::OnModCursorColour, nullptr},
-        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModCursorColourReset,
-         nullptr},
+        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModCursorColourReset, nullptr},
     };
     return entries;
 }

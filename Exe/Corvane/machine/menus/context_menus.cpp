@@ -51,7 +51,8 @@ TreeActivation OnTreeActivate(CCorvMac& machine, const ContextTarget& target) {
     if (target.group < 0 || target.group >= static_cast<int>(order.size())) return TreeActivation::Nothing;
     const CCorvFncFnc* function = machine.FindFnc(order[static_cast<size_t>(target.group)]);
     if (function == nullptr) return TreeActivation::Nothing;
-    if (target.element == -1) return function->IsAvailable() ? TreeActivation::NodeAction : TreeActivation::Nothing;
+    if (target.element == -1)
+        return function->IsAvailable() ? TreeActivation::NodeAction : TreeActivation::Nothing;
     return TreeActivation::NodeAction;
 }
 

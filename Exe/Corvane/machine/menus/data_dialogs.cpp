@@ -137,8 +137,8 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
         Texts* texts;
         QComboBox** combo;
         int label, spreadLabel, location, bit, row;
-    } kinds[] = {{&m_title, &m_titles, DialogText::TitleText, DialogText::SpreadTitle, DialogText::TitleLocation,
-                  kTitleBit, 0},
+    } kinds[] = {{&m_title, &m_titles, DialogText::TitleText, DialogText::SpreadTitle,
+                  DialogText::TitleLocation, kTitleBit, 0},
                  {&m_help, &m_helps, DialogText::HelpText, DialogText::SpreadHelp, DialogText::HelpLocation,
                   kHelpBit, 2}};
     for (const auto& kind : kinds) {
@@ -249,7 +249,8 @@ CCorvPasteDatDialog::CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, con
     setWindowTitle(machine.GetName());
     const CCorvDatDat* item = machine.FindDat(dataId);
     const CCorvTwr* twr = machine.Tuneware();
-    const int languages = twr != nullptr && twr->IsOpen() ? std::max<int>(1, static_cast<int>(twr->Languages().size())) : 1;
+    const int languages =
+        twr != nullptr && twr->IsOpen() ? std::max<int>(1, static_cast<int>(twr->Languages().size())) : 1;
     const int current = item != nullptr ? item->LanguageIndex() : 0;
     QStringList presentNames, presentComments;
     for (int language = 0; language < languages; ++language) {
@@ -273,8 +274,8 @@ CCorvPasteDatDialog::CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, con
         const QStringList* held;
         int bit;
     } parts[] = {
-        {DialogText::NamePasting, DialogText::PasteNameToData, DialogText::NameToPaste, DialogText::ActualDataName,
-         &m_name, &m_namesToPaste, &m_presentNames, &names, &presentNames, kName},
+        {DialogText::NamePasting, DialogText::PasteNameToData, DialogText::NameToPaste,
+         DialogText::ActualDataName, &m_name, &m_namesToPaste, &m_presentNames, &names, &presentNames, kName},
         {DialogText::CommentPasting, DialogText::PasteCommentToData, DialogText::CommentToPaste,
          DialogText::ActualDataComment, &m_comment, &m_commentsToPaste, &m_presentComments, &comments,
          &presentComments, kComment},
@@ -308,7 +309,9 @@ CCorvPasteDatDialog::CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, con
 }
 
 void CCorvPasteDatDialog::accept() {
-    const auto ticked = [](const QCheckBox* box, int bit) { return box->isEnabled() && box->isChecked() ? bit : 0; };
+    const auto ticked = [](const QCheckBox* box, int bit) {
+        return box->isEnabled() && box->isChecked() ? bit : 0;
+    };
     m_chosen = ticked(m_value, kValue) | ticked(m_name, kName) | ticked(m_comment, kComment);
     QDialog::accept();
 }

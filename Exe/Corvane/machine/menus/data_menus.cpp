@@ -9,8 +9,8 @@
 #include "dataitems/item_texts.h"
 #include "dataitems/map_item.h"
 #include "dataitems/word_grid_item.h"
-#include "machine/machine.h"
 #include "machine/dialog_descriptor.h"
+#include "machine/machine.h"
 #include "machine/machine_windows.h"
 #include "machine/menus/data_copy.h"
 #include "machine/menus/data_dialogs.h"
@@ -119,7 +119,8 @@ void PasteChosenParts(CCorvMac& m, uint32_t id) {
     const CCorvDatDat* item = m.FindDat(id);
     if (item == nullptr || CopiedData().IsEmpty()) return;
     const DataCopy copy = CopiedData();
-    CCorvPasteDatDialog dialog(m, id, copy.titles, copy.helps, PasteChoices(*item), QApplication::activeWindow());
+    CCorvPasteDatDialog dialog(m, id, copy.titles, copy.helps, PasteChoices(*item),
+                               QApplication::activeWindow());
     if (RunDialog(dialog) != QDialog::Accepted) return;
     CCorvDatDat* target = m.FindDat(id);  // the dialog ran modally: looked up again
     if (target == nullptr) return;
@@ -186,13 +187,14 @@ void AddCopyPaste(std::vector<MenuEntry>& entries, uint32_t id) {
         {CopyData, [](CCorvMac&) { return true; }, nullptr, [id](CCorvMac& m) { Copy(m, id); }});
     const auto greyed = ItemTest(
         id, [](CCorvMac&, CCorvDatDat& item) { return CopiedData().IsEmpty() || !MayChangeValue(item); });
-    entries.push_back({PasteData,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       {{PasteValue, nullptr, greyed, [id](CCorvMac& m) { Paste(m, id, false); }},
-                        {PasteValueAndComment, HasHelpTexts(id), greyed, [id](CCorvMac& m) { Paste(m, id, true); }},
-                        {PasteSpecial, nullptr, greyed, [id](CCorvMac& m) { PasteChosenParts(m, id); }}}});
+    entries.push_back(
+        {PasteData,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{PasteValue, nullptr, greyed, [id](CCorvMac& m) { Paste(m, id, false); }},
+          {PasteValueAndComment, HasHelpTexts(id), greyed, [id](CCorvMac& m) { Paste(m, id, true); }},
+          {PasteSpecial, nullptr, greyed, [id](CCorvMac& m) { PasteChosenParts(m, id); }}}});
 }
 
 /// "Read data file" and "Save data file" of a buffer, a list of values or a map. Reading
@@ -200,24 +202,24 @@ void AddCopyPaste(std::vector<MenuEntry>& entries, uint32_t id) {
 void AddFiles(std::vector<MenuEntry>& entries, uint32_t id, bool map) {
     const auto greyed = ItemTest(id, [](CCorvMac&, CCorvDatDat& item) { return !MayChangeValue(item); });
     const MenuEntry::Test isMap = [map](CCorvMac&) { return map; };
-    entries.push_back({ReadDataFile,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       {{ReadWithComment, HasHelpTexts(id), greyed,
-                         [id](CCorvMac& m) { ReadFile(m, id, FileForm::Comment); }},
-                        {ReadWithoutComment, nullptr, greyed, [id](CCorvMac& m) { ReadFile(m, id, FileForm::Plain); }},
-                        {ReadCsv, isMap, greyed, [id](CCorvMac& m) { ReadFile(m, id, FileForm::Csv); }}}});
-    entries.push_back({SaveDataFile,
-                       ItemTest(id,
-                                [](CCorvMac& m, CCorvDatDat& item) {
-                                    return m.GetAccessLevel(kRightFiles) <= 4 && item.IsValid();
-                                }),
-                       nullptr,
-                       nullptr,
-                       {{SaveWithComment, nullptr, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Comment); }},
-                        {SaveWithoutComment, nullptr, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Plain); }},
-                        {SaveCsv, isMap, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Csv); }}}});
+    entries.push_back(
+        {ReadDataFile,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{ReadWithComment, HasHelpTexts(id), greyed,
+           [id](CCorvMac& m) { ReadFile(m, id, FileForm::Comment); }},
+          {ReadWithoutComment, nullptr, greyed, [id](CCorvMac& m) { ReadFile(m, id, FileForm::Plain); }},
+          {ReadCsv, isMap, greyed, [id](CCorvMac& m) { ReadFile(m, id, FileForm::Csv); }}}});
+    entries.push_back(
+        {SaveDataFile,
+         ItemTest(id, [](CCorvMac& m,
+                         CCorvDatDat& item) { return m.GetAccessLevel(kRightFiles) <= 4 && item.IsValid(); }),
+         nullptr,
+         nullptr,
+         {{SaveWithComment, nullptr, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Comment); }},
+          {SaveWithoutComment, nullptr, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Plain); }},
+          {SaveCsv, isMap, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Csv); }}}});
 }
 
 MenuEntry DataState(uint32_t id) {

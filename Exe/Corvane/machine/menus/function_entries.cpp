@@ -11,7 +11,8 @@ namespace {
 
 void ImportBySupport(CCorvMac& machine, int supervisionId) {
     if (!machine.HasOpenTuneware()) {
-        machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoneOpen), Box::IconWarning);
+        machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoneOpen),
+                    Box::IconWarning);
         return;
     }
     machine.SetImportSupportId(supervisionId);

@@ -69,10 +69,10 @@ MenuEntry GroupsPopup(CCorvMac& machine, int pageId, int control, bool expand) {
                     [pageId, expand](CCorvMac& m) { return AnyControl(m, pageId, !expand); }};
     popup.submenu.push_back({expand ? ExpandAllUnits : ReduceAllUnits, nullptr, nullptr,
                              [pageId, expand](CCorvMac& m) { SetExpanded(m, pageId, -1, expand); }});
-    popup.submenu.push_back({expand ? ExpandThisUnit : ReduceThisUnit,
-                             [pageId, control, expand](CCorvMac& m) { return ControlIs(m, pageId, control, !expand); },
-                             nullptr,
-                             [pageId, control, expand](CCorvMac& m) { SetExpanded(m, pageId, control, expand); }});
+    popup.submenu.push_back(
+        {expand ? ExpandThisUnit : ReduceThisUnit,
+         [pageId, control, expand](CCorvMac& m) { return ControlIs(m, pageId, control, !expand); }, nullptr,
+         [pageId, control, expand](CCorvMac& m) { SetExpanded(m, pageId, control, expand); }});
     for (int other = 0; other < ControlCount(machine, pageId); ++other) {
         const CCorvDlgDlg* dialog = PageControl(machine, pageId, other);
         if (other == control || dialog == nullptr) continue;

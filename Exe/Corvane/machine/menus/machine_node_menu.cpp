@@ -74,7 +74,8 @@ std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine) {
                        {{ShowTransmissionId, nullptr, nullptr, TellTransmissionId},
                         {SetTransmissionId,
                          [](CCorvMac& m) {
-                             return m.GetAccessLevel(kRightChange) <= 5 && m.StateCode() != CCorvMac::kNoStateCode;
+                             return m.GetAccessLevel(kRightChange) <= 5 &&
+                                    m.StateCode() != CCorvMac::kNoStateCode;
                          },
                          nullptr, AskTransmissionId}}});
     return entries;
@@ -91,13 +92,13 @@ std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine, int group) {
     std::vector<MenuEntry> entries;
     FunctionEntries functions;
     functions.Append(entries, machine, FunctionKind::Sup);
-    entries.push_back({SelectFunctions,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       {{SelectAllSubfunctions, nullptr, nullptr,
-                         [group](CCorvMac& m) { SwitchPagesOf(m, group, true); }},
-                        {DeselectAllSubfunctions, nullptr, nullptr,
-                         [group](CCorvMac& m) { SwitchPagesOf(m, group, false); }}}});
+    entries.push_back(
+        {SelectFunctions,
+         nullptr,
+         nullptr,
+         nullptr,
+         {{SelectAllSubfunctions, nullptr, nullptr, [group](CCorvMac& m) { SwitchPagesOf(m, group, true); }},
+          {DeselectAllSubfunctions, nullptr, nullptr,
+           [group](CCorvMac& m) { SwitchPagesOf(m, group, false); }}}});
     return entries;
 }

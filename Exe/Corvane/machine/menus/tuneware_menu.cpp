@@ -126,26 +126,25 @@ std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
                              std::make_move_iterator(imports.end()));
     }
     functions.Append(entries, machine, FunctionKind::Twr);
-    entries.push_back({EngineFollowing,
-                       Open,
-                       nullptr,
-                       nullptr,
-                       {{AllMapsFollowEngine, nullptr, nullptr, [](CCorvMac& m) { SetAllMapsFollowEngine(m, true); }},
-                        {AllMapsFreedFromEngine, nullptr, nullptr,
-                         [](CCorvMac& m) { SetAllMapsFollowEngine(m, false); }}}});
+    entries.push_back(
+        {EngineFollowing,
+         Open,
+         nullptr,
+         nullptr,
+         {{AllMapsFollowEngine, nullptr, nullptr, [](CCorvMac& m) { SetAllMapsFollowEngine(m, true); }},
+          {AllMapsFreedFromEngine, nullptr, nullptr,
+           [](CCorvMac& m) { SetAllMapsFollowEngine(m, false); }}}});
     for (MenuEntry& choice : DisplayChoiceMenus()) entries.push_back(std::move(choice));
-    entries.push_back({SelectFunctions,
-                       Open,
-                       nullptr,
-                       nullptr,
-                       {
-                           {SelectAllFunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchAllFunctions(m, true); }},
-                           {DeselectAllFunctions, nullptr, nullptr,
-                            [](CCorvMac& m) { SwitchAllFunctions(m, false); }},
-                           {SelectAllSubfunctions, nullptr, nullptr,
-                            [](CCorvMac& m) { SwitchPagesOf(m, -1, true); }},
-                           {DeselectAllSubfunctions, nullptr, nullptr,
-                            [](CCorvMac& m) { SwitchPagesOf(m, -1, false); }},
-                       }});
+    entries.push_back(
+        {SelectFunctions,
+         Open,
+         nullptr,
+         nullptr,
+         {
+             {SelectAllFunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchAllFunctions(m, true); }},
+             {DeselectAllFunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchAllFunctions(m, false); }},
+             {SelectAllSubfunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchPagesOf(m, -1, true); }},
+             {DeselectAllSubfunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchPagesOf(m, -1, false); }},
+         }});
     return entries;
 }

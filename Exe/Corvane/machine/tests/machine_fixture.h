@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <set>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,7 +195,9 @@ public:
         showSecureSet.push_back(on);
     }
     void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
-    [[nodiscard]] bool IsStationBound(int station) const override { return boundStations.count(station) != 0; }
+    [[nodiscard]] bool IsStationBound(int station) const override {
+        return boundStations.count(station) != 0;
+    }
     std::set<int> boundStations;
     void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override {
         settings.durationAsAngle = durationAsAngle;

@@ -29,10 +29,26 @@ TEST_F(Menus, EachStateOffersItsEntries) {
          {OpenTuneware, CreateTuneware, ModifyAccess, ModifyAccessOfMany, ModifyApplication, StructureUpdate,
           SaveDiskRegister, SaveDiskData, ShowDiskCharacteristics}},
         {true,
-         {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
-          CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
-          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, AllMapsFollowEngine, AllMapsFreedFromEngine,
-          DisplayInTime, DisplayInLambda, SelectAllFunctions, DeselectAllFunctions, SelectAllSubfunctions,
+         {DataStateDisplay,
+          CloseTuneware,
+          SaveOpenRegister,
+          SaveDiskRegister,
+          SaveOpenData,
+          SaveDiskData,
+          CompleteUpdate,
+          ImportValues,
+          ImportValuesAndTexts,
+          ImportTexts,
+          ShowOpenCharacteristics,
+          ShowDiskCharacteristics,
+          FunctionEntries::kFirstCommand,
+          AllMapsFollowEngine,
+          AllMapsFreedFromEngine,
+          DisplayInTime,
+          DisplayInLambda,
+          SelectAllFunctions,
+          DeselectAllFunctions,
+          SelectAllSubfunctions,
           DeselectAllSubfunctions}},
     };
     for (const Case& c : cases) {
@@ -84,8 +100,7 @@ TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {
         EXPECT_EQ(host.settings.durationAsAngle, c.angle);
         EXPECT_EQ(host.settings.richnessAsLambda, c.lambda);
         for (uint32_t id : {kInjection, kRichness, kLimit})
-            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale)
-                << id;
+            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale) << id;
         scripted.menusShown.clear();
         EXPECT_EQ(Choose(0), 1);
         const std::vector<int> leaves = Leaves(scripted.menusShown.at(0));
@@ -234,7 +249,8 @@ namespace {
 TEST_F(Menus, ADoubleClickOnTheTunewareBranchOpensOrClosesItsTuneware) {
     MakeGeneric(true);
     const ContextTarget branch{kTuneware};
-    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::NodeAction) << "the machine node toggles";
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::NodeAction)
+        << "the machine node toggles";
     EXPECT_EQ(OnTreeActivate(*machine, branch), TreeActivation::Done);
     RunFor(500);
     EXPECT_FALSE(machine->HasOpenTuneware());

@@ -113,7 +113,8 @@ protected:
         // The machine answers nothing: the values are given as an edit would give them.
         const std::pair<uint32_t, ValueRecord> values[] = {
             {kLimit, int32_t{7000}}, {kIdle, int32_t{800}}, {kMap, MapImage(4)}};
-        for (auto [id, value] : values) ASSERT_NE(Item(id).SetValueRecord(value), RecordResult::Refused) << id;
+        for (auto [id, value] : values)
+            ASSERT_NE(Item(id).SetValueRecord(value), RecordResult::Refused) << id;
         scripted.menusShown.clear();
         scripted.shown.clear();
     }
@@ -261,7 +262,8 @@ TEST_F(PageMenus, ThePasteDialogOffersOnlyWhatItsMaskAllows) {
     const struct {
         int allowed;
         bool value, name, comment;
-    } cases[] = {{0, false, false, false}, {1, true, false, false}, {5, true, false, true}, {7, true, true, true}};
+    } cases[] = {
+        {0, false, false, false}, {1, true, false, false}, {5, true, false, true}, {7, true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.allowed);
         CCorvPasteDatDialog dialog(*machine, kLimit, {"New"}, {"New help"}, c.allowed);
@@ -275,7 +277,8 @@ TEST_F(PageMenus, ThePasteDialogOffersOnlyWhatItsMaskAllows) {
         EXPECT_EQ(dialog.PresentNames()->currentText(), "Speed limit");
         EXPECT_EQ(dialog.PresentComments()->currentText(), "Cut-off speed");
         EXPECT_EQ(dialog.NamesToPaste()->count(), c.name ? 1 : 0);
-        for (QCheckBox* box : {dialog.ValueBox(), dialog.NameBox(), dialog.CommentBox()}) box->setChecked(true);
+        for (QCheckBox* box : {dialog.ValueBox(), dialog.NameBox(), dialog.CommentBox()})
+            box->setChecked(true);
         dialog.accept();
         EXPECT_EQ(dialog.Chosen(), c.allowed);
     }
@@ -343,7 +346,8 @@ TEST_F(PageMenus, SelectFunctionsSwitchesThePageGroupsAndTheirPages) {
 
 TEST_F(PageMenus, EveryEditableMapFollowsTheEngineOrIsFreed) {
     auto& map = dynamic_cast<CCorvDatMab&>(Item(kMap));
-    for (const auto& [command, follows] : {std::pair{AllMapsFollowEngine, true}, {AllMapsFreedFromEngine, false}}) {
+    for (const auto& [command, follows] :
+         {std::pair{AllMapsFollowEngine, true}, {AllMapsFreedFromEngine, false}}) {
         EXPECT_EQ(Choose(command), 1);
         EXPECT_EQ(map.GetCursorTracking(), follows) << command;
     }
@@ -425,7 +429,8 @@ TEST_F(PageMenus, EveryEntryOfTheMapsAndListsMenusRunsCancelledAndConfirmedWitho
             for (int command : Commands(scripted.menusShown.back())) {
                 // The map editor and the 3D view are windows of their own, with their own tests.
                 if (command == MapEditing || command == Map3DDisplay) continue;
-                SCOPED_TRACE(testing::Message() << t.name << " command " << command << (confirm ? " confirmed" : " cancelled"));
+                SCOPED_TRACE(testing::Message()
+                             << t.name << " command " << command << (confirm ? " confirmed" : " cancelled"));
                 const Answer answer = confirm ? Answer::Yes : Answer::No;
                 scripted.answers = {answer, answer, answer, answer};
                 scripted.files = {};
