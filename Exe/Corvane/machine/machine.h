@@ -238,6 +238,10 @@ public:
     // ---- Lookups and value edits (lookups.cpp)
     [[nodiscard]] CCorvDatDat* FindDat(uint32_t dataId) const { return m_items.Find(dataId); }
     [[nodiscard]] CCorvDatDat* FindDatByName(std::string_view name) const { return m_items.FindByName(name); }
+    /// An item's title (name) and help text (comment) in a language (-1: the current one),
+    /// without prefix; empty for an item the machine lacks.
+    [[nodiscard]] QString GetDatNameText(uint32_t dataId, int language = -1) const;
+    [[nodiscard]] QString GetDatCommentText(uint32_t dataId, int language = -1) const;
     [[nodiscard]] CCorvFncFnc* FindFnc(int id) const { return m_objects.FindFnc(id); }
     [[nodiscard]] CCorvSupSup* FindSup(int id) const { return m_objects.FindSup(id); }
     [[nodiscard]] CCorvDlgDlg* FindDlg(int id) const { return m_objects.FindDlg(id); }

@@ -60,9 +60,7 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(LoadResString(DialogText::FilteringLevel), this);
     auto* grid = new QGridLayout(group);
-    const CCorvDatDat* item = machine.FindDat(dataId);
-    auto* name = new QLabel(
-        item != nullptr ? item->GetTitleText(item->LanguageIndex(), TextPart::Text) : QString(), group);
+    auto* name = new QLabel(machine.GetDatNameText(dataId), group);
     grid->addWidget(name, 0, 0, 1, 2);
     m_level = new QDoubleSpinBox(group);
     m_level->setRange(0.0, kFilterMaximum / kHundredths);
@@ -254,8 +252,8 @@ CCorvPasteDatDialog::CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, con
     const int current = item != nullptr ? item->LanguageIndex() : 0;
     QStringList presentNames, presentComments;
     for (int language = 0; language < languages; ++language) {
-        presentNames << (item != nullptr ? item->GetTitleText(language, TextPart::Text) : QString());
-        presentComments << (item != nullptr ? item->GetHelpText(language, TextPart::Text) : QString());
+        presentNames << machine.GetDatNameText(dataId, language);
+        presentComments << machine.GetDatCommentText(dataId, language);
     }
     auto* layout = new QVBoxLayout(this);
     auto* dataName = new QGroupBox(LoadResString(DialogText::DataName), this);
