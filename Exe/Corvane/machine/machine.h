@@ -174,7 +174,10 @@ public:
     void SelectDataToStore(int noQuestion);
     /// The ONSAVETWR step of every object of the auto-activation list.
     void CallSaveSteps();
-    /// The complete update from another TuneWare (the tuning store's).
+    /// The complete update of the open TuneWare from another one (an empty path asks for it):
+    /// unsaved tunings are stored first (or, when they cannot be, lost after the user agreed);
+    /// after the update the dashboard branch is rebuilt and the TuneWare offered for saving.
+    /// Only the tunings the save wrote lose their change marks. Answers 1.
     int UpgradeTuneware(const QString& path);
     // ---- The TuneWare job and the reopen request (tuneware_job.cpp)
     /// Closes the TuneWare as "Close Tuneware" does (after asking), shows the job's status and
@@ -362,6 +365,12 @@ private:
 
     // tuneware_checks.cpp
     void RequestClose(int flags, bool rebind);
+    /// Before a transfer overwrites the tunings: marks what is to be stored, or asks whether the
+    /// unsaved ones may be lost; false when the user said No.
+    bool StoreFirst();
+    /// After a save with those flags: the tunings it wrote lose their change marks; the store
+    /// marks are dropped.
+    void ClearStoredChanges(bool saved, int flags);
     int ApplyInterface();
     bool CheckRegisterData();
     bool CheckBoard();
@@ -369,9 +378,6 @@ private:
     void ResetLevels();
     void CloseNow(int flags, bool rebind);
     void RunPendingClose();
-    /// Before a transfer: stores the unsaved tunings when they may be, else asks whether to
-    /// lose them. False when the user keeps them (the transfer does not start).
-    bool StoreBeforeTransfer();
     void ShowTooBig(uint32_t used, uint32_t available);
     [[nodiscard]] QString MachineAndTuneware() const;
 

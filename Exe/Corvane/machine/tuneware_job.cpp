@@ -1,7 +1,6 @@
 // CCorvMac: the folder conversion job, the reopen request of a base TuneWare, and the import of
 // tunings from another TuneWare.
 #include "Platform/StringTable.h"
-#include "dataitems/data_item.h"
 #include "machine/job_texts.h"
 #include "machine/machine.h"
 #include "machine/machine_texts.h"
@@ -11,7 +10,6 @@
 namespace {
 constexpr int kAskToClose = Box::YesNo | Box::IconQuestion;
 constexpr int kReopenRepair = 1;
-constexpr uint32_t kFirstTuningId = 0x10000;  // below: the machine's own system items
 }  // namespace
 
 int CCorvMac::ConvertTunewares(const QString& folder) {
@@ -61,23 +59,10 @@ int CCorvMac::RequestTunewareReopen(const QString& path, int kind) {
     return 1;
 }
 
-bool CCorvMac::StoreBeforeTransfer() {
-    if (!HasUnsavedTunings()) return true;
-    if (CanSaveTuneware() != 0) {
-        SelectDataToStore(0);
-        if (m_tuneware->RebuildApplicationData(1) == 0)
-            ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
-        return true;
-    }
-    return Box(MachineAndTuneware() + QLatin1Char('\n') + LoadResString(MachineText::CannotSaveBeforeImport) +
-                   QLatin1Char('\n') + LoadResString(MachineText::Proceed),
-               Box::YesNo | Box::IconWarning) == Answer::Yes;
-}
-
 int CCorvMac::ImportTunings(int mode) {
     if (!HasOpenTuneware()) return 1;
     OperationScope scope(*this);
-    if (!StoreBeforeTransfer() || m_pendingClose) return 1;
+    if (!StoreFirst() || m_pendingClose) return 1;
     // What was imported stays marked as changed, so that closing and quitting offer to save it.
     m_tuneware->ImportData(mode);
     if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
@@ -87,7 +72,7 @@ int CCorvMac::ImportTunings(int mode) {
 int CCorvMac::ImportBySupport() {
     if (!m_tuneware || !HasOpenTuneware()) return 1;
     OperationScope scope(*this);
-    if (!StoreBeforeTransfer() || m_pendingClose) return 1;
+    if (!StoreFirst() || m_pendingClose) return 1;
     m_tuneware->ImportBySupport();
     if (m_pendingClose || !HasOpenTuneware()) return 1;
     // The imported values carry store marks: they count as unsaved tunings too.
@@ -104,16 +89,8 @@ int CCorvMac::ImportBySupport() {
             flags = TwrSave::Display | TwrSave::Board;
         }
         if (m_pendingClose) return 1;
-        const bool saved = m_tuneware->SaveWithPrompt(flags) != 0;
-        // Only what the data image took counts as stored: declined, the imported values stay
-        // modified and closing offers them again.
-        if (saved && (flags & TwrSave::Data) != 0) {
-            for (uint32_t id : m_storeMarks) {
-                if (CCorvDatDat* item = m_items.Find(id); item != nullptr && id >= kFirstTuningId)
-                    item->ClearChanges();
-            }
-        }
-        m_storeMarks.clear();
+        // Declined, the imported values keep their marks and closing offers them again.
+        ClearStoredChanges(m_tuneware->SaveWithPrompt(flags) != 0, flags);
     }
     if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     return 1;
