@@ -87,6 +87,10 @@ public:
         board = definition;
         return false;
     }
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) override {
+        board.gauges.insert(board.gauges.end(), gauges.begin(), gauges.end());
+        return false;
+    }
     BoardDefinition CollectBoardDefinition() const override { return board; }
     std::vector<DisplayChange> TakeDisplayChanges() override { return {}; }
     std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override { return {}; }

@@ -149,6 +149,13 @@ bool MachineLoader::LoadBoardDefinition(const BoardDefinition& definition) {
     return board != nullptr && board->LoadDefinition(definition);
 }
 
+bool MachineLoader::AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) {
+    MachineBoard* board = m_machine.Board();
+    if (board == nullptr) return false;
+    board->AppendDefinition(gauges);
+    return board->CountPendingElements() > 0;
+}
+
 BoardDefinition MachineLoader::CollectBoardDefinition() const {
     const MachineBoard* board = m_machine.Board();
     return board != nullptr ? board->CollectDefinition() : BoardDefinition{};
