@@ -214,6 +214,11 @@ public:
     QString jobFolder;
     [[nodiscard]] const std::string& RegisterText() const { return m_file.registerText; }
     [[nodiscard]] const ConstantTable& Constants() const { return m_constants; }
+    /// Whether the item of that name was declared by this TuneWare's register (not the machine's).
+    [[nodiscard]] bool DeclaresItem(std::string_view name) const {
+        const ItemInfo* info = FindItem(name);
+        return info != nullptr && info->tuneware;
+    }
 
 private:
     struct ItemInfo {
