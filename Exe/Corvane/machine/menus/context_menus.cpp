@@ -20,6 +20,10 @@ void SetBoardMenus(BoardMenus* menus) {
     g_boardMenus = menus;
 }
 
+BoardMenus* InstalledBoardMenus() {
+    return g_boardMenus;
+}
+
 namespace {
 
 /// The preconditions of every menu and double click: the TuneWare applied (else its message),

@@ -284,6 +284,9 @@ std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, const ContextTarget& targ
             AddCopyPaste(entries, id);
         }
         entries.push_back(EditTexts(id));
+        if (BoardMenus* board = InstalledBoardMenus()) {
+            for (MenuEntry& entry : board->ItemEntriesFor(machine, id)) entries.push_back(std::move(entry));
+        }
         AppendInformationGroups(entries, machine, target.page, target.control);
     } else {
         AddCopyPaste(entries, id);
