@@ -7,6 +7,7 @@
 #include "dataitems/numeric_item.h"
 #include "machine/item_factory.h"
 #include "machine/machine.h"
+#include "machine/supervision_object.h"
 #include "tuneware/corv_twr.h"
 
 namespace {
@@ -149,6 +150,13 @@ bool MachineLoader::LoadBoardDefinition(const BoardDefinition& definition) {
     return board != nullptr && board->LoadDefinition(definition);
 }
 
+bool MachineLoader::AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) {
+    MachineBoard* board = m_machine.Board();
+    if (board == nullptr) return false;
+    board->AppendDefinition(gauges);
+    return board->CountPendingElements() > 0;
+}
+
 BoardDefinition MachineLoader::CollectBoardDefinition() const {
     const MachineBoard* board = m_machine.Board();
     return board != nullptr ? board->CollectDefinition() : BoardDefinition{};
@@ -160,7 +168,9 @@ std::vector<DisplayChange> MachineLoader::TakeDisplayChanges() {
     const int languages = tuneware != nullptr ? static_cast<int>(tuneware->Languages().size()) : 1;
     m_machine.Items().ForEach([&](CCorvDatDat& item) {
         const uint32_t flags = item.ChangeFlags() & kDisplayChangeFlags;
-        if (item.DataId() < kFirstTunewareId || flags == 0) return;
+        // The TuneWare's own items only, its system items (0x4000 to 0x6FFF) among them: the
+        // machine register's are never rewritten.
+        if (flags == 0 || tuneware == nullptr || !tuneware->DeclaresItem(item.Name())) return;
         DisplayChange change;
         change.name = item.Name();
         change.flags = flags;
@@ -240,4 +250,14 @@ ImportOutcome MachineLoader::ImportItem(const ImportedItem& imported) {
 
 void MachineLoader::PostTunewareJob(int command) {
     m_machine.Host().PostTunewareJob(m_machine.Slot(), command);
+}
+
+bool MachineLoader::RunImportSupport() {
+    const int id = m_machine.ImportSupportId();
+    CCorvSupSup* object = m_machine.FindSup(id);
+    if (object == nullptr || object->GetType() != SupervisionType::Import) return false;
+    object->Activate();
+    // Its actions may have changed the machine's objects: it is looked up again.
+    if (CCorvSupSup* again = m_machine.FindSup(id)) again->Deactivate();
+    return true;
 }

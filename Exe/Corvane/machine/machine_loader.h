@@ -32,12 +32,14 @@ public:
     void AddAutoActivation(int supervisionId) override;
     [[nodiscard]] bool IsDisplayableItem(uint32_t dataId) const override;
     bool LoadBoardDefinition(const BoardDefinition& definition) override;
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) override;
     [[nodiscard]] BoardDefinition CollectBoardDefinition() const override;
     std::vector<DisplayChange> TakeDisplayChanges() override;
     [[nodiscard]] std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override;
     void FireTransferEvent(bool begin) override;
     ImportOutcome ImportItem(const ImportedItem& item) override;
     void PostTunewareJob(int command) override;
+    bool RunImportSupport() override;
 
     // ItemLinks
     void LinkSupervisor(uint32_t dataId, int itemList, int supervisionId) override;

@@ -20,15 +20,16 @@ struct TransferParts {
     bool texts = false;
     bool onlyStored = false;       ///< texts of stored items only
     bool displaySettings = false;  ///< filters and user flags
+    bool board = false;            ///< the source's dashboard, when it has gauges
 };
 
 constexpr TransferParts kImportModes[] = {
-    {},                           // 0: nothing
-    {true, false, false, false},  // 1: values
-    {false, true, false, false},  // 2: texts of every item
-    {true, true, true, false},    // 3: values and texts of stored items
+    {},                                  // 0: nothing
+    {true, false, false, false, false},  // 1: values
+    {false, true, false, false, false},  // 2: texts of every item
+    {true, true, true, false, false},    // 3: values and texts of stored items
 };
-constexpr TransferParts kUpgrade{true, true, false, true};
+constexpr TransferParts kUpgrade{true, true, false, true, true};
 
 constexpr uint16_t kConfigurationEntryStart = 2;
 /// What an upgraded package's proposed name adds to its source's: a file name, never translated.
@@ -217,6 +218,14 @@ int CCorvTwr::Transfer(const Source& source, int partsIndex, bool offerNoTexts) 
                 break;
         }
     }
+    if (parts.board && m_boardLoaded) {
+        // The older package's dashboard replaces the base's; a source without gauges leaves it.
+        const auto board = ReadBoardOf(source);
+        if (board && !board->gauges.empty()) {
+            m_machine.LoadBoardDefinition(*board);
+            ++touched;
+        }
+    }
     m_machine.FireTransferEvent(false);
 
     const QString sourceName = QFileInfo(source.path).completeBaseName();
@@ -252,5 +261,32 @@ int CCorvTwr::Upgrade(const QString& path) {
     // Both inputs stay as they are: the next save proposes a new name beside the source.
     m_suggestedSave = QDir(QFileInfo(source->path).absolutePath())
                           .filePath(sourceName + QLatin1String(kUpdatedSuffix) + QLatin1String(".CrvTwr"));
+    return done;
+}
+
+int CCorvTwr::ImportBySupport() {
+    if (!BeginTransfer()) return 0;
+    const auto source = AskSource();
+    if (!source) return 0;
+    importSource = source->file.dataImage;
+    importResult.reset();
+    m_machine.FireTransferEvent(true);
+    int done = 0;
+    // The object's actions read the source and hand back the converted image before it returns.
+    if (m_machine.RunImportSupport() && importResult && ReplaceDataImage(*importResult)) {
+        // The items take the new values as edits; their references stay, so saving is offered.
+        for (const ItemDecl& item : m_tunewareItems) {
+            const DataRecord* record = m_data.Find(item.dataId);
+            if (record == nullptr) continue;
+            ImportedItem import;
+            import.dataId = item.dataId;
+            import.record = *record;
+            m_machine.ImportItem(import);
+        }
+        done = 1;
+    }
+    m_machine.FireTransferEvent(false);
+    importSource.reset();
+    importResult.reset();
     return done;
 }
