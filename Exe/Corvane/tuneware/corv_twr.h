@@ -179,6 +179,13 @@ public:
     /// that already chose): nothing asks the user.
     std::optional<int> languageModeChoice;
 
+    // ---- the dashboard of another package (board_import.cpp)
+    /// Asks for a package and reads its {BOARD} against this machine's items; its texts are
+    /// given this package's languages, by language id, else the source's English, else its
+    /// first. Nothing when cancelled, or after its message when the source is refused. The
+    /// caller replaces its board with it or adds its gauges.
+    std::optional<BoardDefinition> ImportBoard();
+
     // ---- the blocks that action libraries read and replace (library_blocks.cpp)
     /// The chosen variant, or null when none is chosen.
     [[nodiscard]] const VariantDecl* ChosenVariant() const;
