@@ -236,3 +236,19 @@ TEST(TeethScope, AScreenHoldsTenTimesTheTimeSpanInSamples) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TeethScope, EveryLaneWritesItsLevelInAColourThatReadsOnItsWhiteBox) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x001F);
+    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x001F}});
+    scope.resize(600, 400);
+    scope.show();
+    ASSERT_TRUE(scope.Build());
+    // Curves red, white, yellow, lime and cyan (0x00BBGGRR): the red value keeps its colour, the
+    // light ones are written grey, olive, green and teal.
+    const CkColour expected[] = {0x0000FF, 0x808080, 0x008080, 0x008000, 0x808000};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(scope.Graph()->LiveTextColour(c), expected[c]) << c;
+}
+
+}  // namespace
