@@ -211,7 +211,7 @@ uint32_t ScopeGraph::LiveTextIdentifier(int channel) const {
     return CkObjectIdentifier(m_graph, m_legend[channel].liveValue);
 }
 
-CkColour ScopeGraph::LiveTextColour(int channel) const {
+CkColour ScopeGraph::LiveValueColour(int channel) const {
     if (m_graph == nullptr || channel < 0 || channel >= m_recorder.ChannelCount()) {
         return kCkBlack;
     }
@@ -309,6 +309,11 @@ bool ScopeGraph::SetSampleSeconds(float seconds) {
     }
     m_sampleSeconds = seconds;
     return true;
+}
+
+int ScopeGraph::ScreenSamples() const {
+    // As the gauge library counts a trace's points: one every sample across the world, ends included.
+    return static_cast<int>((m_recorder.Seconds() - kWorldLeft) / m_sampleSeconds + 1.5);
 }
 
 void ScopeGraph::PushBlock(std::span<float> samples, int count) {

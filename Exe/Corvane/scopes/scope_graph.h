@@ -55,7 +55,7 @@ public:
     [[nodiscard]] uint32_t LiveTextIdentifier(int channel) const;
     /// The colour a channel's live value is written in: its curve's, unless that cannot be read
     /// on the value's white box (live_text_colour.h).
-    [[nodiscard]] CkColour LiveTextColour(int channel) const;
+    [[nodiscard]] CkColour LiveValueColour(int channel) const;
 
     /// Hands one sample of every channel to the data set and the trace.
     void Push(ScopePlotted values);
@@ -77,6 +77,8 @@ public:
     /// The trace's time base: seconds a sample (0.1 unless a scope changes it for History).
     bool SetSampleSeconds(float seconds);
     [[nodiscard]] float SampleSeconds() const { return m_sampleSeconds; }
+    /// Samples the trace shows across one screen at its present time base.
+    [[nodiscard]] int ScreenSamples() const;
     /// Hands count samples (each of the data set's channel count) to the data set and the trace.
     void PushBlock(std::span<float> samples, int count);
     /// Empties the trace: it starts again at its left end.

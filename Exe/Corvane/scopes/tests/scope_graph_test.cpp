@@ -144,8 +144,8 @@ TEST_F(Graph, HistoryButtonEventsAskForAModeChangeOnlyWhenItDiffers) {
 
 TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     // Dark curves keep their colour; light ones are written in the darker shade of their hue.
-    EXPECT_EQ(scope.LiveTextColour(0), 0x0000C0u);
-    EXPECT_EQ(scope.LiveTextColour(1), 0xC00000u);
+    EXPECT_EQ(scope.LiveValueColour(0), 0x0000C0u);
+    EXPECT_EQ(scope.LiveValueColour(1), 0xC00000u);
 
     CkGraph* lanes = CkCreateGraph(page, QRectF(0, 0, 1, 1));
     DEVBOARD d;
@@ -159,6 +159,6 @@ TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     const CkColour colours[2] = {0xFFFFFF, 0x00FFFF};  // white, yellow
     ScopeGraph stacked{stackedRecorder, items};
     stacked.Build(lanes, {ScopeKind::Stacked, stackedSet, QString(), colours, Ignore, IgnoreScroll});
-    EXPECT_EQ(stacked.LiveTextColour(0), 0x808080u);  // grey
-    EXPECT_EQ(stacked.LiveTextColour(1), 0x008080u);  // olive
+    EXPECT_EQ(stacked.LiveValueColour(0), 0x808080u);  // grey
+    EXPECT_EQ(stacked.LiveValueColour(1), 0x008080u);  // olive
 }

@@ -186,6 +186,25 @@ TEST(TeethScope, HistoryOfAGapLongerThanItsLengthHoldsItsNewestSamples) {
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the low statuses before it are out";
 }
 
+TEST(TeethScope, AReplayShorterThanAScreenEndsAtTheRightEnd) {
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
+    // 510 statuses 100 units apart: a full live screen, but a replay of 509 samples only, where a
+    // History screen shows 1001.
+    for (int i = 0; i < 510; ++i) {
+        fed.counter += 100;
+        scope.StoreStatus(FedScope::Status(fed.counter, kFlywheelOn));
+        scope.Push();
+    }
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the newest, at the right end";
+    const QRect plot = scope.Graph()->Graph()->plot;
+    scope.OnMouse(kCkMsgLeftDown, QPoint(plot.left(), plot.center().y()));
+    ASSERT_TRUE(scope.Graph()->CursorDragging());
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("INACTIVE")) << "nothing was replayed that far back";
+}
+
 TEST(TeethScope, TheScrollBarStepsByATenthOfAScreenAndEachLaneIsPartedInTen) {
     FedScope fed;
     ASSERT_TRUE(fed.built);
@@ -248,7 +267,7 @@ TEST(TeethScope, EveryLaneWritesItsLevelInAColourThatReadsOnItsWhiteBox) {
     // Curves red, white, yellow, lime and cyan (0x00BBGGRR): the red value keeps its colour, the
     // light ones are written grey, olive, green and teal.
     const CkColour expected[] = {0x0000FF, 0x808080, 0x008080, 0x008000, 0x808000};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(scope.Graph()->LiveTextColour(c), expected[c]) << c;
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(scope.Graph()->LiveValueColour(c), expected[c]) << c;
 }
 
 }  // namespace
