@@ -101,7 +101,7 @@ public:
     [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.
-    void AppendDefinition(const std::vector<DEVBOARD>& definitions);
+    void AppendDefinition(const std::vector<DEVBOARD>& definitions) override;
     /// A new element: its window opened (budget taken by the caller) or pending; -1 on failure.
     int AddElement(const DEVBOARD& definition, bool open);
     int OpenElement(int index);

@@ -164,14 +164,7 @@ void AskDeleteDashboard(CCorvMac& machine) {
 void ImportDashboard(CCorvMac& machine, bool replace) {
     CCorvTwr* tuneware = machine.Tuneware();
     if (tuneware == nullptr) return;
-    const std::optional<BoardDefinition> imported = tuneware->ImportBoard();
-    CCorvBoard* board = BoardOf(machine);
-    if (!imported || board == nullptr) return;
-    if (replace) {
-        board->LoadDefinition(*imported);
-    } else {
-        board->AppendDefinition(imported->gauges);
-    }
+    if (tuneware->ImportBoard(replace ? 1 : 0) == 0) return;
     RebuildTree(machine);
     TellWhenIncomplete(machine);
 }

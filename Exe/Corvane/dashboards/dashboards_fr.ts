@@ -331,6 +331,8 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <source>Create an automatic dashboard</source>
         <extracomment>17059</extracomment>
         <translation>Créer un tableau de bord automatique</translation>
+    </message>
+    <message>
         <source>Color Picker</source>
         <extracomment>20503</extracomment>
         <translation>Choix de la couleur</translation>
