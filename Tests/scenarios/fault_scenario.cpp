@@ -20,6 +20,7 @@
 #include "dataitems/word_image.h"
 #include "machine/machine_state.h"
 #include "machine/menus/context_menus.h"
+#include "machine/menus/menus_texts.h"
 #include "shell/board_binding.h"
 #include "shell/document.h"
 #include "shell/driver_binding.h"
@@ -248,6 +249,8 @@ protected:
         const std::vector<MenuEntry> entries = DataItemMenu(*engine, id);
         std::vector<int> commands;
         Commands(BuildChoices(entries, *engine), commands);
+        // The 3D view wants an OpenGL context, which the tests' offscreen screen cannot give.
+        std::erase(commands, MenuText::Map3DDisplay);
         if (commands.empty()) return;
         prompts.menuChoices = {commands[draws() % commands.size()]};
         const auto before = Snapshot(station);
