@@ -69,7 +69,7 @@ PackageParts Generate(int scale) {
         w[0] = static_cast<uint16_t>(2 * words);
         w[1] = w[2] = kLines;
         for (int l = 0; l < 2 * kLines; ++l)
-            w[static_cast<size_t>(9 + l)] = static_cast<uint16_t>(100 * (l % kLines + 1));
+            w[9 + static_cast<size_t>(l)] = static_cast<uint16_t>(100 * (l % kLines + 1));
         for (uint16_t v : w) {
             map.bytes.push_back(static_cast<uint8_t>(v));
             map.bytes.push_back(static_cast<uint8_t>(v >> 8));

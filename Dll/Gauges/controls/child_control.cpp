@@ -30,7 +30,7 @@ constexpr int kGroupIdStride = 20;
 constexpr int kMaxGroupButtons = 20;
 constexpr int kCaptionRow = 32;
 constexpr int kPressedMs = 150;
-constexpr CkColour kStockLight = 0xC0C0C0, kStockGrey = 0x808080, kStockWhite = 0xFFFFFF;
+constexpr CkColour kStockLight = 0xC0C0C0;
 
 struct GroupButton {
     QPointer<QWidget> window;
@@ -110,7 +110,7 @@ public:
         if (steps <= 0 || range == 0) {
             return 0;
         }
-        return std::clamp(static_cast<int>((value - minimum) / range * steps + 0.5f), 0, steps);
+        return std::clamp(static_cast<int>(std::lround((value - minimum) / range * steps)), 0, steps);
     }
     void Sync() {
         if (auto* bar = qobject_cast<QScrollBar*>(control.data())) {
@@ -154,16 +154,16 @@ void ChildControl::SetRange(float minimumValue, float maximumValue, float step, 
         pageSteps = 0;
         return;
     }
-    steps = static_cast<int>(std::fabs(range / step) + 0.5f);
-    pageSteps = static_cast<int>(std::fabs(page / range * steps) + 0.5f);
+    steps = static_cast<int>(std::lround(std::fabs(range / step)));
+    pageSteps = static_cast<int>(std::lround(std::fabs(page / range * steps)));
 }
 
 void ChildControl::Place(const CkGraph& graph) {
     const QSize size = CkGraphSize(&graph);
-    const int left = static_cast<int>(placement.left() * size.width() + 0.5);
-    const int top = static_cast<int>(placement.top() * size.height() + 0.5);
-    const int width = static_cast<int>(placement.width() * size.width() + 0.5);
-    const int height = static_cast<int>(placement.height() * size.height() + 0.5);
+    const int left = static_cast<int>(std::lround(placement.left() * size.width()));
+    const int top = static_cast<int>(std::lround(placement.top() * size.height()));
+    const int width = static_cast<int>(std::lround(placement.width() * size.width()));
+    const int height = static_cast<int>(std::lround(placement.height() * size.height()));
     rect = QRect(left, top, std::max(1, width), std::max(1, height));
     if (control) {
         control->setGeometry(rect);

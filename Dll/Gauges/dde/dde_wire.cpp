@@ -97,7 +97,7 @@ QString SocketFolder() {
     if (runtime.isEmpty()) {
         return {};
     }
-    const QString folder = QDir(runtime).filePath(QString::fromLatin1(kFolderName));
+    QString folder = QDir(runtime).filePath(QString::fromLatin1(kFolderName));
     if (!QDir().exists(folder)) {
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -47,6 +47,7 @@ int BarPanel(CkGraph* graph, int set, int channels, const Panel& panel, double t
     CkCreateBox(graph, QRectF(QPointF(panel.left, top), QPointF(panel.right, bottom)), textColour, 1, 1,
                 graph->background, frameStyle);
     std::vector<DkColour> fills;
+    fills.reserve(static_cast<size_t>(std::max(channels, 0)));
     for (int c = 0; c < channels; ++c) {
         fills.push_back(CkColourOfIndex(fillColours[c]));
     }

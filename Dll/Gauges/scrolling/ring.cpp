@@ -37,7 +37,7 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
     const double span = TimeSpan();
     const int oldN = n;
     const int oldDrawn = drawn;
-    m = static_cast<int>((newN - 1) * kept + 0.5f);
+    m = static_cast<int>(std::lround((newN - 1) * kept));
     jump = static_cast<float>((1.0 - kept) * span);
     if (m >= newN - 1) {
         m = std::max(newN - 2, 0);
@@ -256,7 +256,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
     }
     scroll->kept = KeptFraction(fraction, newStep, span);
     scroll->jump = static_cast<float>((1.0 - scroll->kept) * span);
-    scroll->m = static_cast<int>(scroll->kept * (scroll->n - 1) + 0.5f);
+    scroll->m = static_cast<int>(std::lround(scroll->kept * (scroll->n - 1)));
     if (scroll->m >= scroll->n - 1) {
         scroll->m = std::max(scroll->n - 2, 0);
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<uint8_t> Block(std::vector<uint16_t> words) {
+std::vector<uint8_t> Block(const std::vector<uint16_t>& words) {
     std::vector<uint8_t> bytes;
     for (uint16_t w : words) {
         bytes.push_back(static_cast<uint8_t>(w));
@@ -20,10 +20,10 @@ std::vector<uint8_t> Block(std::vector<uint16_t> words) {
 class Calendar : public LibraryTest {
 protected:
     Calendar() : LibraryTest("CorvCal", "CAL") { SetCalendar({10, 2013, 0x0407, 0x0509, 0x001E}); }
-    void SetCalendar(std::vector<uint16_t> words) {
+    void SetCalendar(const std::vector<uint16_t>& words) {
         FakeItem& item = host.Item("VSYS_CALENDAR");
         item.isBlock = true;
-        item.bytes = Block(std::move(words));
+        item.bytes = Block(words);
     }
     static QDateTime Shown() {
         QWidget* display = Window("CalendarDisplay");

@@ -14,7 +14,7 @@ protected:
         host.Text("VSYS_POSUNLOCK", "");
         SetSystemList({16, 0, 17, 0});
     }
-    void SetSystemList(std::vector<uint16_t> words) {
+    void SetSystemList(const std::vector<uint16_t>& words) {
         FakeItem& list = host.Item("VSYS_LSTSYS");
         list.isBlock = true;
         list.bytes.clear();
@@ -113,7 +113,7 @@ TEST_F(Possessor, ASystemListNamingObject80WritesTheUnlockFirst) {
 }
 
 TEST_F(Possessor, ASystemListOfWrongSizeIsAnInternalError) {
-    for (std::vector<uint16_t> list : {std::vector<uint16_t>{}, std::vector<uint16_t>{16, 0, 80}}) {
+    for (const std::vector<uint16_t>& list : {std::vector<uint16_t>{}, std::vector<uint16_t>{16, 0, 80}}) {
         NewMachine();
         prompts.shown.clear();
         host.ended.clear();

@@ -7,7 +7,7 @@ namespace {
 
 /// x + 0.5 truncated toward zero, as the window sizes have always been rounded.
 int Nearest(double x) {
-    return static_cast<int>(x + 0.5);
+    return static_cast<int>(x + 0.5);  // NOLINT(bugprone-incorrect-roundings): stored rectangles rely on it
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ constexpr int kMaxTitleCharacters = 127;
 constexpr int kHysteresisUnits = 10000;
 constexpr int32_t kExactColourFlag = 0x01000000;
 constexpr int32_t kRgbMask = 0x00FFFFFF;
-constexpr int kNoValueRaw = -1;
 
 }  // namespace
 

@@ -448,7 +448,7 @@ QString CCorvDatMab::CornerText() const {
 
 QString CCorvDatMab::FormatCell(int column, int line) {
     if (column == -1 && line == -1) {
-        const QString corner = CornerText();
+        QString corner = CornerText();
         if (!corner.isEmpty()) {
             SetCurrentCell(-1, -1);
             return corner;

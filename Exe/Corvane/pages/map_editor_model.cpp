@@ -172,7 +172,8 @@ MapEditorModel::Outcome MapEditorModel::Insert(bool after) {
     const auto minimum = static_cast<uint16_t>(m_facts.cellMinimum);
     const int firstLine = static_cast<int>(Word::FirstScale);
     if (line) {
-        const size_t cells = static_cast<size_t>(firstLine + m_lines + m_columns + at * m_columns);
+        const size_t cells = static_cast<size_t>(firstLine + m_lines + m_columns) +
+                             static_cast<size_t>(at) * static_cast<size_t>(m_columns);
         m_image.insert(m_image.begin() + static_cast<std::ptrdiff_t>(cells), static_cast<size_t>(m_columns),
                        minimum);
         m_image.insert(m_image.begin() + firstLine + at, static_cast<uint16_t>(m_facts.line.initial));

@@ -65,7 +65,7 @@ struct Map3DTable {
     std::vector<uint16_t> columnScale;
     std::vector<uint16_t> cells;  ///< line by line
     [[nodiscard]] uint16_t Cell(int line, int column) const {
-        return cells[static_cast<size_t>(line * columns + column)];
+        return cells[static_cast<size_t>(line) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
     }
 };
 

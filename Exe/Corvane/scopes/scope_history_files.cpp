@@ -53,7 +53,7 @@ QString SuggestedPath(const CCorvBoard& board) {
     const CCorvTwr* tuneware = board.Machine().Tuneware();
     const QString path = tuneware != nullptr ? tuneware->GetPathName() : QString();
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString name = dot >= 0 ? path.left(dot + 1) + kExtension : kExtension;
+    QString name = dot >= 0 ? path.left(dot + 1) + kExtension : kExtension;
     if (QFileInfo(name).isAbsolute() || tuneware == nullptr) {
         return name;
     }
@@ -96,6 +96,7 @@ HistoryFileResult Save(CCorvBoard& board, const std::vector<CCorvScopeWindow*>& 
         return HistoryFileResult::Refused;
     }
     std::vector<ScopeHistory> records;
+    records.reserve(written.size());
     for (const CCorvScopeWindow* scope : written) {
         records.push_back(scope->FrozenHistory());
     }

@@ -41,7 +41,7 @@ std::vector<ItemDecl> Items() {
     return *items;
 }
 
-DataRecord Image(std::vector<uint16_t> words) {
+DataRecord Image(const std::vector<uint16_t>& words) {
     DataRecord record{DataRecord::WordImage, {}};
     for (uint16_t w : words) {
         record.bytes.push_back(static_cast<uint8_t>(w));

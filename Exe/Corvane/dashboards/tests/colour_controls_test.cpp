@@ -29,7 +29,7 @@ TEST(ColourSelector, StartsAtTheColourOfItsIndexAndTakesTheWellClicked) {
     const Case cases[] = {{5, -1, 5}, {25, -1, 0}, {5, 0, 15}, {5, 4, 12}, {3, 0, 15}};
     for (const Case& c : cases) {
         CCorvColselDialog dialog(nullptr, c.opening);
-        if (c.clicked >= 0) Click(dialog.Wells()[static_cast<size_t>(2 + c.clicked)]);
+        if (c.clicked >= 0) Click(dialog.Wells()[2 + static_cast<size_t>(c.clicked)]);
         EXPECT_EQ(dialog.SelectedIndex(), c.selected) << c.opening << " " << c.clicked;
         EXPECT_EQ(dialog.Wells().front()->Colour(), GetDefaultCurveColor(c.selected));
     }

@@ -52,6 +52,7 @@ TEST(DefaultDashboard, AFullEngineGetsItsGaugesInOrder) {
     m.With("PRS_INTAKE_0", 0, 3500).With("TEMP_ENGINE_0", 233, 423).With("LAMBDA_0", 0, 2000);
     const std::vector<DEVBOARD> gauges = m.Build();
     std::vector<GaugeType> types;
+    types.reserve(gauges.size());
     for (const DEVBOARD& d : gauges) types.push_back(d.type);
     EXPECT_EQ(types, (std::vector<GaugeType>{GaugeType::StackedScope, GaugeType::Annunciator,
                                              GaugeType::VerticalBar, GaugeType::HorizontalBar,

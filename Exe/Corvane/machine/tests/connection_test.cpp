@@ -68,6 +68,7 @@ TEST(MirrorWords, WordsComeFromThisPcsRangeAndAReturnedOneIsReusedLast) {
     words.GiveBack(0xB400, pool, true);  // a second give-back must not put the index in the ring twice
     EXPECT_FALSE(words.Holder(0xB400));
     std::vector<uint16_t> lent;
+    lent.reserve(1022);
     MachineMirrorWords others;
     others.SetLimit(2000);
     for (int i = 0; i < 1022; ++i) lent.push_back(others.Lend(2, pool, 13));

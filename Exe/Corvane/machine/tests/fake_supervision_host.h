@@ -83,7 +83,7 @@ public:
         if (it == itemKinds.end()) return std::nullopt;
         return it->second;
     }
-    CCorvDlgDlg& AddDialog(int id, int kind, int supervisionId, std::vector<uint32_t> items) {
+    CCorvDlgDlg& AddDialog(int id, int kind, int supervisionId, const std::vector<uint32_t>& items) {
         dialogs[id] = MakeDialog(kind, id, "D" + std::to_string(id), supervisionId, *this);
         for (uint32_t item : items) dialogs[id]->AddItem(item);
         if (auto* page = dynamic_cast<CCorvSupPag*>(FindSup(supervisionId))) page->AddDialog(id);
