@@ -349,8 +349,9 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
         static_cast<unsigned long long>(sim.Host().FramesLost()),
         static_cast<unsigned long long>(sim.Host().FramesDoubled()));
     const long quarter = resident.at(resident.size() / 4);
-    std::printf("resident size: %ld kB at the start, %ld kB after a quarter, %ld kB at the end\n",
-                resident.front(), quarter, resident.back());
+    std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", resident.front(),
+                quarter, resident.at(resident.size() / 2), resident.at(resident.size() * 3 / 4),
+                resident.back());
     EXPECT_LE(resident.back() - quarter, kFlatResidentKb);
     EXPECT_GT(sim.Host().FramesLost() + sim.Host().FramesDoubled(), 0u);
 

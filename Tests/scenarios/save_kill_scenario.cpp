@@ -16,7 +16,6 @@
 #include <ctime>
 #include <random>
 
-extern char** environ;
 
 namespace {
 
