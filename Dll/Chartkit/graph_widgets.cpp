@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <cmath>
 
 namespace ck {
 
@@ -34,8 +35,8 @@ void PageWidget::LayoutGraphs() {
         if (graph && graph->window) {
             const QRectF& f = graph->placement;
             const QRect geometry(
-                static_cast<int>(f.left() * width() + 0.5), static_cast<int>(f.top() * height() + 0.5),
-                static_cast<int>(f.width() * width() + 0.5), static_cast<int>(f.height() * height() + 0.5));
+                static_cast<int>(std::lround(f.left() * width())), static_cast<int>(std::lround(f.top() * height())),
+                static_cast<int>(std::lround(f.width() * width())), static_cast<int>(std::lround(f.height() * height())));
             graph->window->setGeometry(geometry);
             graph->size = geometry.size();
             UpdatePlot(graph.get());

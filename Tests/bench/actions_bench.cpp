@@ -111,8 +111,9 @@ void BM_Record1024ItemsAt100Hz_NoSampleDropped(benchmark::State& state) {
     const double records =
         parsed.check == RecordingCheck::Ok ? double(bytes.size() - parsed.dataOffset) / (2 + 2 * 1024) : 0;
     state.counters["records"] = records;
-    state.counters["expected"] = double(lastClock / 10 + 1);
-    state.counters["dropped"] = double(lastClock / 10 + 1) - records;
+    const int32_t expected = lastClock / 10 + 1;  // one record each 10 ms
+    state.counters["expected"] = double(expected);
+    state.counters["dropped"] = double(expected) - records;
     state.counters["ticks"] = double(ticks);
     state.SetLabel("target: dropped = 0 at a 5 ms tick (one tick well under 5 ms)");
     SetActionPrompts(nullptr);

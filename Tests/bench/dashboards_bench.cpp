@@ -56,8 +56,8 @@ std::string FiftyNineGauges() {
         data += "VAR(" + name + ",USR=" + std::to_string(kFirstValue + i) + ",MAX=65535,EMA=TRUE)\n";
         items += (i == 0 ? "" : ",") + name;
         display += "ITEM(" + name + ",TITLE=\"Value " + std::to_string(i) + "\")\n";
-        const std::string common =
-            "NAME=\"Gauge " + std::to_string(i) + "\",VAR0=" + name + ",UNIT=\"u\"" + alarms;
+        std::string common = "NAME=\"Gauge " + std::to_string(i) + "\",VAR0=" + name + ",UNIT=\"u\"";
+        common += alarms;
         switch (i % 4) {
             case 0:
                 board += "ANNUN(" + common + ",AHY0=100)\n";

@@ -22,7 +22,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-extern char** environ;
 
 namespace {
 
@@ -50,9 +49,11 @@ public:
         for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(env.size() + 1);
         for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;

@@ -21,7 +21,7 @@ bool Replay(const std::filesystem::path& path) {
     }
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // Like libFuzzer, hand over a buffer of exactly the input's size, so reads past it are caught.
-    const std::vector<uint8_t> exact(bytes);
+    const std::vector<uint8_t> exact(bytes);  // NOLINT(performance-unnecessary-copy-initialization)
     LLVMFuzzerTestOneInput(exact.data(), exact.size());
     return true;
 }

@@ -114,6 +114,7 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
     bool waitingShown = false;
     uint16_t modeWhileWaiting = 0;
     int lanes = 0;
+    bool historyShown = false;
     QTimer driverOfTheTest;
     QObject::connect(&driverOfTheTest, &QTimer::timeout, [&] {
         CSisCalTdnDialog* dialog = Board().Dialog();
@@ -144,6 +145,10 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
                     lanes = dialog->Scope()->ChannelCount();
                     QDir().mkpath(QStringLiteral(GALLERY_DIR));
                     dialog->grab().save(QStringLiteral(GALLERY_DIR "/teeth_scenario.png"));
+                    // The unit's statuses come a tooth apart, far closer than a replayed sample.
+                    historyShown = dialog->Scope()->ShowHistory(true);
+                    dialog->grab().save(QStringLiteral(GALLERY_DIR "/teeth_scenario_history.png"));
+                    dialog->Scope()->ShowHistory(false);
                     step = Step::LanesShown;
                 }
                 break;
@@ -169,6 +174,7 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
     EXPECT_EQ(modeWhileWaiting, 1) << "TRYCALTDN wrote the test configuration";
     EXPECT_EQ(step, Step::Done);
     EXPECT_EQ(lanes, 5) << "the flywheel and four phase sensors";
+    EXPECT_TRUE(historyShown) << "History replays what the unit sent";
     EXPECT_TRUE(prompts.shown.isEmpty())
         << "the wait was over: no warning" << prompts.shown.join(u'|').toStdString();
     EXPECT_EQ(Board().Dialog(), nullptr);

@@ -83,7 +83,7 @@ void rtRemoveTimedObject(const CkGraph* graph, const DynObject* object) {
         if (g_entries[static_cast<std::size_t>(i)].graph == graph &&
             g_entries[static_cast<std::size_t>(i)].object == object) {
             for (int j = i; j + 1 < used; ++j) {
-                g_entries[static_cast<std::size_t>(j)] = g_entries[static_cast<std::size_t>(j + 1)];
+                g_entries[static_cast<std::size_t>(j)] = g_entries[static_cast<std::size_t>(j) + 1];
             }
             g_entries[static_cast<std::size_t>(used - 1)] = {};
             if (used == 1) {

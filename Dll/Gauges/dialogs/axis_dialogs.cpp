@@ -10,7 +10,6 @@ namespace {
 
 using namespace dlg;
 
-constexpr int kTimeAxisSubtype = 10;
 enum AxisId : int {
     kTickStep = 1060,
     kMinorTicks = 1059,

@@ -5,6 +5,8 @@
 #include "dialogs/dialog_support.h"
 #include "texts/dyn_text.h"
 
+#include <cmath>
+
 namespace dk {
 namespace {
 
@@ -111,8 +113,8 @@ void GiveBox(const TextCopy& c) {
     const QSize size = CkGraphSize(c.graph);
     const int x = static_cast<int>(c.left / kPercent * size.width());
     const int y = static_cast<int>(c.top / kPercent * size.height());
-    const int width = std::max(1, static_cast<int>(c.width / kPercent * size.width() + 0.5));
-    const int height = std::max(1, static_cast<int>(c.height / kPercent * size.height() + 0.5));
+    const int width = std::max(1, static_cast<int>(std::lround(c.width / kPercent * size.width())));
+    const int height = std::max(1, static_cast<int>(std::lround(c.height / kPercent * size.height())));
     o.rect = QRect(x, y, width, height);
     o.autoWidth = c.widthEdited ? 0 : o.autoWidth;
     o.autoHeight = c.heightEdited ? 0 : o.autoHeight;

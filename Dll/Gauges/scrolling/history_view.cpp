@@ -88,7 +88,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     const DynDataSet& copy = *scroll->copy;
     const int n = scroll->n;
     const double p = std::max(0.0f, position);
-    int first = static_cast<int>(p / scroll->step + 0.5);
+    int first = static_cast<int>(std::lround(p / scroll->step));
     int last = n - 1 + first;
     const int limit = static_cast<int>(copy.wrapped != 0 ? copy.length : copy.write);
     double eff = p;

@@ -81,13 +81,16 @@ extern "C" DK_API int WRLogicTagsPtr(CkGraph* graph, int textColour, int backgro
         int align = alignment;
         if (scroll->direction == 1) {
             const int mid = graph->plot.bottom() - h * (lanes - 1 - i) - h / 2;
-            fx = double(graph->plot.left() - metrics.height() / 2) / size.width();
-            fy = double(mid + metrics.ascent() / 2) / size.height();
+            const int x = graph->plot.left() - metrics.height() / 2;
+            const int y = mid + metrics.ascent() / 2;
+            fx = double(x) / size.width();
+            fy = double(y) / size.height();
             align = kCkAlignRight | kCkAlignBaseline;
         } else {
             const int mid = graph->plot.left() + h * i + h / 2;
             fx = double(mid) / size.width();
-            fy = double(graph->plot.bottom() + metrics.height() / 2) / size.height();
+            const int y = graph->plot.bottom() + metrics.height() / 2;
+            fy = double(y) / size.height();
             align = kCkAlignCentre;
         }
         if (context != nullptr) {

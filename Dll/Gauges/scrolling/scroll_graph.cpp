@@ -65,7 +65,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
             xAxisId = id;
         }
     }
-    m = static_cast<int>(kept * (n - 1) + 0.5f);
+    m = static_cast<int>(std::lround(kept * (n - 1)));
     if (m >= n - 1) {
         m = std::max(n - 2, 0);
     }

@@ -133,6 +133,7 @@ protected:
     static QString Sheet(const QString& name, const std::vector<std::pair<CkGraph*, QString>>& graphs,
                          int columns) {
         std::vector<std::pair<QImage, QString>> images;
+        images.reserve(graphs.size());
         for (const auto& entry : graphs) {
             images.emplace_back(CkRenderGraph(entry.first, kRatio), entry.second);
         }
@@ -168,7 +169,7 @@ protected:
         }
         painter.end();
         QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        const QString path = QStringLiteral(GALLERY_DIR "/") + name;
+        QString path = QStringLiteral(GALLERY_DIR "/") + name;
         sheet.save(path);
         return path;
     }

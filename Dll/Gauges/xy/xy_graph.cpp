@@ -30,7 +30,7 @@ bool XYGraph::Build(CkGraph& graph, DynDataSet* set, int count, const int* style
     blitMode = 1;
     kept = kXYKeptFraction;
     n = count;
-    m = static_cast<int>(kept * (n - 1) + 0.5f);
+    m = static_cast<int>(std::lround(kept * (n - 1)));
     if (m >= n - 1) {
         m = std::max(n - 2, 0);
     }

@@ -105,7 +105,7 @@ void SelectDialog::done(int result) {
 }
 
 FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
-                                 std::function<void(uint32_t)> onChoice) {
+                                 const std::function<void(uint32_t)>& onChoice) {
     setWindowTitle(caption);
     auto* group = new QGroupBox(ModuleText(RecordingText::FrequencyGroup), this);
     auto* groupLayout = new QVBoxLayout(group);

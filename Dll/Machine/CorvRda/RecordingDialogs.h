@@ -39,7 +39,7 @@ private:
 class FrequencyDialog final : public QDialog {
     Q_OBJECT
 public:
-    FrequencyDialog(const QString& caption, uint32_t periodMs, std::function<void(uint32_t)> onChoice);
+    FrequencyDialog(const QString& caption, uint32_t periodMs, const std::function<void(uint32_t)>& onChoice);
 };
 
 /// The section length in seconds, 1 to 4294967 ("edit", "ok").

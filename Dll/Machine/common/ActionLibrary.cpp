@@ -104,7 +104,7 @@ QString ActionLibrary::Text(int id) const {
 
 QString ActionLibrary::Translated(const char* context, const char* english) const {
     if (m_satellite) {
-        const QString translated = m_satellite->translate(context, english);
+        QString translated = m_satellite->translate(context, english);
         if (!translated.isEmpty()) return translated;
     }
     return QString::fromUtf8(english);

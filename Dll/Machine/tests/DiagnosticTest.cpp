@@ -21,7 +21,7 @@ protected:
         SetList("VSYS_DIAG_GRP", {}, {});
     }
     /// The list's entries, and the rows the program gives it: one per entry naming an item.
-    void SetList(const std::string& list, std::vector<int32_t> entries, std::vector<Element> rows) {
+    void SetList(const std::string& list, const std::vector<int32_t>& entries, std::vector<Element> rows) {
         FakeItem& item = host.Item(list);
         item.isBlock = true;
         item.bytes.clear();

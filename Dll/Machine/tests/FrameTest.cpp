@@ -125,7 +125,7 @@ TEST_F(Frame, HostResultsMapToTheirMessages) {
     };
     for (const auto& [result, text] : rows) {
         prompts.shown.clear();
-        host.intercept = [result](uint32_t code, const std::string&, ValueBuffer*) -> std::optional<int32_t> {
+        host.intercept = [result = result](uint32_t code, const std::string&, ValueBuffer*) -> std::optional<int32_t> {
             if (code == REQ_DAT_GET_VALUE) return result;
             return std::nullopt;
         };

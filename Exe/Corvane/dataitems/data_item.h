@@ -187,6 +187,9 @@ public:
     virtual bool SetHelpText(const QString& text, int language, int part);
     virtual void SetUserFlag(int value);
     virtual void ClearChanges();
+    /// A value taken from another TuneWare that this one does not store yet: the item holds an
+    /// unsaved change, as after an edit, until ClearChanges.
+    void MarkUnsaved() { m_changed = true; }
 
     // ---- Script interface (script_interface.cpp): one ValueBuffer in, a result 0 to 5 out ----
     virtual int32_t ScriptGetValue(ValueBuffer& buffer) = 0;

@@ -138,7 +138,7 @@ int CCorvDatMab::ExportCsv() {
     const auto record = [&](int first, int count, int format) {
         for (int i = 0; i < count; ++i) {
             if (i > 0) text += ';';
-            text += MapCsv::Text(image[static_cast<size_t>(first + i)], format);
+            text += MapCsv::Text(image[static_cast<size_t>(first) + static_cast<size_t>(i)], format);
         }
         text += kRecordEnd;
     };

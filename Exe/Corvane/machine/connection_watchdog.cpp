@@ -20,9 +20,7 @@ void ConnectionWatchdog::OnHeartbeat(uint16_t code, bool connected, uint32_t clo
         // Two heartbeats within one tick: a backlog is being delivered.
         m_limit = kRaisedLimit;
         m_regularCount = 0;
-    } else if (m_limit != kRaisedLimit) {
-        m_regularCount = 0;
-    } else if (m_quietSteps >= kNormalLimit) {
+    } else if (m_limit != kRaisedLimit || m_quietSteps >= kNormalLimit) {
         m_regularCount = 0;
     } else if (++m_regularCount >= kRegularToLower) {
         m_limit = kNormalLimit;

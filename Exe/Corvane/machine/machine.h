@@ -172,7 +172,10 @@ public:
     void SelectDataToStore(int noQuestion);
     /// The ONSAVETWR step of every object of the auto-activation list.
     void CallSaveSteps();
-    /// The complete update from another TuneWare (the tuning store's).
+    /// The complete update of the open TuneWare from another one (an empty path asks for it):
+    /// unsaved tunings are stored first (or, when they cannot be, lost after the user agreed);
+    /// after the update the dashboard branch is rebuilt and the TuneWare offered for saving.
+    /// Only the tunings the save wrote lose their change marks. Answers 1.
     int UpgradeTuneware(const QString& path);
     // ---- The TuneWare job and the reopen request (tuneware_job.cpp)
     /// Closes the TuneWare as "Close Tuneware" does (after asking), shows the job's status and
@@ -352,6 +355,12 @@ private:
 
     // tuneware_checks.cpp
     void RequestClose(int flags, bool rebind);
+    /// Before a transfer overwrites the tunings: marks what is to be stored, or asks whether the
+    /// unsaved ones may be lost; false when the user said No.
+    bool StoreFirst();
+    /// After a save with those flags: the tunings it wrote lose their change marks; the store
+    /// marks are dropped.
+    void ClearStoredChanges(bool saved, int flags);
     int ApplyInterface();
     bool CheckRegisterData();
     bool CheckBoard();
@@ -378,7 +387,7 @@ private:
     uint32_t m_clock = 0;
     uint32_t m_dataStageTime = 0;
     uint32_t m_framesReceived = 0;
-    bool m_domainRecheck = false;  ///< a held connection waits for its domain
+    bool m_domainRecheck = false;         ///< a held connection waits for its domain
     bool m_choiceAwaitsHardware = false;  ///< the default TuneWare waits for the hardware id
 
     ConnectionWatchdog m_watchdog;

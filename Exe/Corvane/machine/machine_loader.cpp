@@ -221,7 +221,10 @@ ImportOutcome MachineLoader::ImportItem(const ImportedItem& imported) {
         // A refused value changes nothing of the item: neither its texts nor its flags.
         if (item->SetValueRecord(value) == RecordResult::Refused) return ImportOutcome::Refused;
         if (value != given) outcome = ImportOutcome::Clamped;
+        // The TuneWare does not hold the value yet: the next save stores it, and closing or
+        // quitting before offers to.
         m_machine.SetStoreMark(imported.dataId, true);
+        item->MarkUnsaved();
     }
     for (size_t language = 0; language < imported.titles.size(); ++language)
         if (imported.titles[language])

@@ -29,8 +29,7 @@ public:
     int CheckDataProtection() override;
     int CanSaveTuneware() override;
     void SelectDataToStore(int noQuestion) override;
-    /// The complete update needs the TuneWare object's update transfer, which it does not offer:
-    /// nothing changes, and the answer is 1 as without a TuneWare.
+    /// The TuneWare object's own update transfer; 1 when it was done.
     int UpgradeTuneware(const QString& path) override;
     bool ReportTunewareSecurity(const QString& caption, int& warnings) override;
 

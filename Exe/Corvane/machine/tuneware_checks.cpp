@@ -5,11 +5,13 @@
 #include "Platform/ByteReader.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "machine/machine_board.h"
 #include "machine/machine_texts.h"
 #include "machine/machine_views.h"
 #include "machine/state_bits.h"
 #include "machine/system_objects.h"
 #include "tuneware/corv_twr.h"
+#include "tuneware/tuneware_texts.h"
 
 namespace {
 constexpr uint32_t kGenericConfirmations = SystemObject::DomainBit | SystemObject::PossessorBit;
@@ -22,6 +24,8 @@ constexpr int kCloseKeepingTunings = TwrSave::Display | TwrSave::Board;
 constexpr int kCloseStoringTunings = TwrSave::All;
 constexpr int kCloseLosingTunings = TwrSave::Display;
 constexpr int kAskLosingTunings = Box::YesNo | Box::IconWarning;
+// What an update saves when no tuning is left unsaved: the paragraphs, not the data image.
+constexpr int kSaveParagraphs = TwrSave::Display | TwrSave::Board;
 
 // A text item's record: the narrow text and its NUL.
 ValueRecord TextRecord(const std::string& text) {
@@ -191,12 +195,64 @@ void CCorvMac::SelectDataToStore(int noQuestion) {
     if (TuningStore* store = m_parts.tuningStore.get()) store->SelectDataToStore(noQuestion);
 }
 
+bool CCorvMac::StoreFirst() {
+    if (!HasUnsavedTunings()) return true;
+    if (CanSaveTuneware() != 0) {
+        SelectDataToStore(0);
+        if (m_tuneware->RebuildApplicationData(1) == 0)
+            ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
+        return true;
+    }
+    return Box(MachineAndTuneware() + QLatin1Char('\n') + LoadResString(MachineText::CannotSaveBeforeImport) +
+                   QLatin1Char('\n') + LoadResString(MachineText::Proceed),
+               Box::YesNo | Box::IconWarning) == Answer::Yes;
+}
+
+void CCorvMac::ClearStoredChanges(bool saved, int flags) {
+    // Only what the data image took counts as stored; the rest keeps its marks, so that closing
+    // still offers to save it.
+    if (saved && (flags & TwrSave::Data) != 0) {
+        for (uint32_t id : m_storeMarks) {
+            if (CCorvDatDat* item = m_items.Find(id); item != nullptr && id >= 0x10000) item->ClearChanges();
+        }
+    }
+    m_storeMarks.clear();
+}
+
 int CCorvMac::UpgradeTuneware(const QString& path) {
-    if (TuningStore* store = m_parts.tuningStore.get()) return store->UpgradeTuneware(path);
-    // Without a tuning store the TuneWare's own update copies the tunings.
-    if (!m_tuneware || !HasOpenTuneware()) return 1;
+    if (!HasOpenTuneware()) return 1;
     OperationScope scope(*this);
-    m_tuneware->Upgrade(path);
+    if (!StoreFirst() || m_pendingClose) return 1;
+    TuningStore* store = m_parts.tuningStore.get();
+    const bool done = (store != nullptr ? store->UpgradeTuneware(path) : m_tuneware->Upgrade(path)) != 0;
+    if (m_pendingClose) return 1;
+    MachineViews* views = Views();
+    if (!done) {
+        m_storeMarks.clear();
+        if (views != nullptr) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
+        return 1;
+    }
+    MachineBoard* board = Board();
+    if (views != nullptr && board != nullptr) views->RebuildDashBoard(m_slot);
+    if (board != nullptr && board->CountPendingElements() > 0)
+        Box(m_name + QStringLiteral("\n\n") + LoadResString(TwrText::BoardIncomplete), Box::IconWarning);
+    int flags = kSaveParagraphs;
+    if (HasUnsavedTunings()) {
+        if (CanSaveTuneware() != 0) {
+            SelectDataToStore(1);
+            if (m_tuneware->RebuildApplicationData(1) == 0)
+                ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
+            flags = TwrSave::All;
+        } else {
+            Box(MachineAndTuneware() + QLatin1Char('\n') +
+                    LoadResString(MachineText::CannotSaveUnusable).arg(QString()),
+                Box::IconWarning);
+            flags = TwrSave::Display;
+        }
+    }
+    if (m_pendingClose) return 1;
+    ClearStoredChanges(m_tuneware->SaveWithPrompt(flags) != 0, flags);
+    if (views != nullptr) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     return 1;
 }
 
@@ -337,13 +393,7 @@ int CCorvMac::SaveTunings() {
     }
     if (m_pendingClose) return 1;
     const bool saved = m_tuneware->SaveWithPrompt(flags) != 0;
-    if (saved && (flags & TwrSave::Data) != 0) {
-        // Only what the data image took counts as stored.
-        for (uint32_t id : m_storeMarks) {
-            if (CCorvDatDat* item = m_items.Find(id); item != nullptr && id >= 0x10000) item->ClearChanges();
-        }
-    }
-    m_storeMarks.clear();
+    ClearStoredChanges(saved, flags);
     if (saved) {
         if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     }

@@ -62,19 +62,7 @@ int CCorvMac::RequestTunewareReopen(const QString& path, int kind) {
 int CCorvMac::ImportTunings(int mode) {
     if (!HasOpenTuneware()) return 1;
     OperationScope scope(*this);
-    if (HasUnsavedTunings()) {
-        if (CanSaveTuneware() != 0) {
-            SelectDataToStore(0);
-            if (m_tuneware->RebuildApplicationData(1) == 0)
-                ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
-        } else if (Box(MachineAndTuneware() + QLatin1Char('\n') +
-                           LoadResString(MachineText::CannotSaveBeforeImport) + QLatin1Char('\n') +
-                           LoadResString(MachineText::Proceed),
-                       Box::YesNo | Box::IconWarning) != Answer::Yes) {
-            return 1;
-        }
-    }
-    if (m_pendingClose) return 1;
+    if (!StoreFirst() || m_pendingClose) return 1;
     // What was imported stays marked as changed, so that closing and quitting offer to save it.
     m_tuneware->ImportData(mode);
     if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());

@@ -82,9 +82,8 @@ bool MachineTuningStore::ReportTunewareSecurity(const QString& caption, int& war
 
 int MachineTuningStore::UpgradeTuneware(const QString& path) {
     // The TuneWare's own update copies the tunings of the older package into the open base.
-    if (CCorvTwr* tuneware = m_machine.Tuneware(); tuneware != nullptr && m_machine.HasOpenTuneware()) {
-        CCorvMac::OperationScope scope(m_machine);
-        tuneware->Upgrade(path);
-    }
-    return 1;
+    CCorvTwr* tuneware = m_machine.Tuneware();
+    if (tuneware == nullptr || !m_machine.HasOpenTuneware()) return 0;
+    CCorvMac::OperationScope scope(m_machine);
+    return tuneware->Upgrade(path) != 0 ? 1 : 0;
 }

@@ -17,8 +17,10 @@ public:
     virtual int CanSaveTuneware() = 0;
     /// Sets the store marks of what is to be stored; with noQuestion 0 it may ask the user.
     virtual void SelectDataToStore(int noQuestion) = 0;
-    /// The complete update of the open TuneWare from another one (the monitored update's last
-    /// step when a repair or upgrade was asked for). Answers 1.
+    /// The transfer of the complete update of the open TuneWare from another one (the monitored
+    /// update's last step when a repair or upgrade was asked for; an empty path asks for it).
+    /// Answers 1 when the update was done, 0 when it was not (the TuneWare is then unchanged).
+    /// The machine stores first and saves afterwards.
     virtual int UpgradeTuneware(const QString& path) = 0;
     /// The TuneWare state report on a data protection that is not optimum, asked outside the
     /// data-protection check: true to secure the TuneWare. warnings is 1 on entry and holds the

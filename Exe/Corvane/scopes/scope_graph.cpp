@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kSampleSeconds = 0.1f;
+constexpr float kSampleSeconds = 0.1f;  // also what one step of the scroll bar moves in History
 constexpr int kSamplesPerSecond = 10;
 constexpr double kWorldLeft = -0.01;
 constexpr int kValueDivisions = 5;
@@ -57,6 +57,7 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_kind = setup.kind;
     m_dataSet = setup.dataSet;
     m_historyLength = std::max(setup.historyLength, 1);
+    m_sampleSeconds = kSampleSeconds;
     const int channels = std::max(m_recorder.ChannelCount(), 1);
     const ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
                                : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
@@ -73,7 +74,9 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
         graph, setup.scrollBar, static_cast<float>(bar.left()), static_cast<float>(bar.top()),
         static_cast<float>(bar.right()), static_cast<float>(bar.bottom()), kControlColour, 0,
         static_cast<float>(ScrollMaximum()),
-        static_cast<float>(kSamplesPerSecond * seconds) / static_cast<float>(intervals),
+        setup.scrollStep > 0
+            ? setup.scrollStep
+            : static_cast<float>(kSamplesPerSecond * seconds) / static_cast<float>(intervals),
         static_cast<float>(kSamplesPerSecond * seconds), static_cast<float>(ScrollMaximum()));
     CkSetCursorLine(graph, true, kNoCursor, kCursorColour);
     const auto button = [&](const QRectF& place, int kind, int text) {
@@ -105,7 +108,9 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
     m_valueAxis =
         CkCreateAxis(m_graph, false, 0, 1, stacked ? 1.0 / channels : 1.0 / kValueDivisions, kWorldLeft);
     if (CkAxis* axis = CkAxisById(m_graph, m_valueAxis)) {
-        axis->minorTicks = stacked ? 0 : kValueMinorTicks;
+        axis->minorTicks = setup.valueMinorTicks >= 0 ? setup.valueMinorTicks
+                           : stacked                  ? 0
+                                                      : kValueMinorTicks;
         axis->majorGrid = 1;
         axis->majorPen = CkLine{0, 1, static_cast<int>(stacked ? kLaneGridColour : kGridColour)};
         // Every channel of a multi scope has its own scale: its values are read in the legend.
@@ -232,25 +237,75 @@ bool ScopeGraph::SetHistory(bool on) {
     }
     float effective = 0;
     m_inHistory = WRShowHist(m_graph, m_trace, 0, 0, &effective) != 0;
-    m_cursorDistance = 0;
-    m_scrollOffset = -effective / kSampleSeconds;
     if (!m_inHistory) {
+        m_cursorDistance = 0;
+        m_scrollOffset = 0;
         SetHistoryButton(false);
         m_recorder.ClearFrozen();
         return false;
     }
     SetHistoryButton(true);
-    CkSetCursorLine(m_graph, true, RightEnd(), kCursorColour);
     m_recorder.Freeze();
+    TakeHistory(effective);
+    ShowLegendFor(true);
+    return true;
+}
+
+void ScopeGraph::TakeHistory(float effective) {
+    m_cursorDistance = 0;
+    m_scrollOffset = -effective / m_sampleSeconds;
+    CkSetCursorLine(m_graph, true, RightEnd(), kCursorColour);
     m_history.assign(m_recorder.ChannelCount(), std::vector<float>(m_historyLength, kScopeNoValue));
     m_newest = -1;
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const int copied = WRGetHistData(m_dataSet, c, m_history[c].data(), m_historyLength, m_historyLength);
         m_newest = std::max(m_newest, copied - 1);
     }
-    ShowLegendFor(true);
     RefreshReadOut();
+}
+
+void ScopeGraph::CloseHistoryView() {
+    if (m_graph != nullptr && m_inHistory) {
+        WRResumeScroll(m_graph, m_trace);
+    }
+}
+
+bool ScopeGraph::ReopenHistoryView() {
+    if (m_graph == nullptr || !m_inHistory) {
+        return false;
+    }
+    float effective = 0;
+    if (WRShowHist(m_graph, m_trace, 0, 0, &effective) == 0) {
+        return false;
+    }
+    TakeHistory(effective);
     return true;
+}
+
+bool ScopeGraph::SetSampleSeconds(float seconds) {
+    if (m_graph == nullptr) {
+        return false;
+    }
+    const float kept = 1.0f - 1.0f / static_cast<float>(m_recorder.Graduations() - 1);
+    if (WRChangeScrollGraph(m_graph, m_trace, seconds, kept, 0) == 0) {
+        return false;
+    }
+    m_sampleSeconds = seconds;
+    return true;
+}
+
+void ScopeGraph::PushBlock(std::span<float> samples, int count) {
+    if (m_graph == nullptr || count <= 0) {
+        return;
+    }
+    WRUpdateBlockData(m_dataSet, samples.data(), count, m_graph);
+    WRDrawScroll(m_graph, m_trace);
+}
+
+void ScopeGraph::ResetTrace() {
+    if (m_graph != nullptr) {
+        WRResetScroll(m_graph, m_trace);
+    }
 }
 
 void ScopeGraph::SetHistoryButton(bool down) {
@@ -287,7 +342,7 @@ void ScopeGraph::OnScroll(float newPosition, float oldPosition) {
     }
     float moved = 0;
     WRMoveHistScroll(m_graph, m_trace, wanted, &moved);
-    m_scrollOffset += static_cast<float>(RoundAway(moved / kSampleSeconds));
+    m_scrollOffset += static_cast<float>(RoundAway(moved / m_sampleSeconds));
     if (moved != wanted) {
         // An end of the history was reached: the bar shows where the view stopped.
         WRSetScrollPos(m_graph, m_scrollBar,
@@ -313,7 +368,7 @@ void ScopeGraph::CursorMove(QPoint device) {
     const QPoint clamped(std::clamp(device.x(), plot.left(), plot.right()), plot.center().y());
     const double x = std::min(CkDeviceToWorld(m_graph, clamped).x(), RightEnd());
     CkSetCursorLine(m_graph, true, x, kCursorColour);
-    m_cursorDistance = static_cast<int>(std::floor((RightEnd() - x) / kSampleSeconds + 0.5));
+    m_cursorDistance = static_cast<int>(std::floor((RightEnd() - x) / m_sampleSeconds + 0.5));
     RefreshReadOut();
 }
 

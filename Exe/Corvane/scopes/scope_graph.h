@@ -36,6 +36,11 @@ struct ScopeGraphSetup {
     int historyLength = kScopeRingLength;
     /// The page layout by channel count, when the scope has one of its own; else its kind's.
     ScopeLayout (*layoutFor)(int channels) = nullptr;
+    /// The scroll bar's small step in samples, when the scope has one of its own; else one
+    /// graduation interval.
+    float scrollStep = 0;
+    /// Minor ticks between the value axis's divisions, when the scope has its own; else its kind's.
+    int valueMinorTicks = -1;
 };
 
 class ScopeGraph {
@@ -58,6 +63,21 @@ public:
     bool SetHistory(bool on);
     /// Restarts the time labels from 0 (the "Mark" button).
     void RestartTimeLabels();
+
+    // A scope that refills its History (the teeth test) does it between these two: the view
+    // closes (the graph stays in History and is not fed), the data set takes its new samples, and
+    // the view opens again over them.
+    void CloseHistoryView();
+    /// False when the view cannot open over the data set's history; the graph then still counts as
+    /// in History, for the caller to leave it.
+    bool ReopenHistoryView();
+    /// The trace's time base: seconds a sample (0.1 unless a scope changes it for History).
+    bool SetSampleSeconds(float seconds);
+    [[nodiscard]] float SampleSeconds() const { return m_sampleSeconds; }
+    /// Hands count samples (each of the data set's channel count) to the data set and the trace.
+    void PushBlock(std::span<float> samples, int count);
+    /// Empties the trace: it starts again at its left end.
+    void ResetTrace();
 
     /// The button procedure's event: the control and its new state. Answers the mode change
     /// asked for: +1 enter History, -1 leave it, 0 none ("Mark", or a state equal to the mode).
@@ -85,6 +105,7 @@ public:
     void Relayout();
 
     [[nodiscard]] int TraceId() const { return m_trace; }
+    [[nodiscard]] int ValueAxisId() const { return m_valueAxis; }
     [[nodiscard]] int HistoryButtonId() const { return m_historyButton; }
     [[nodiscard]] int MarkButtonId() const { return m_markButton; }
     [[nodiscard]] int ScrollBarId() const { return m_scrollBar; }
@@ -107,6 +128,8 @@ private:
     void WriteTitle(int channel);
     void ShowLegendFor(bool history);
     void SetHistoryButton(bool down);
+    /// The view over the data set's history has opened: cursor, frozen values and read-out.
+    void TakeHistory(float effective);
     [[nodiscard]] int ScrollMaximum() const;
     [[nodiscard]] double RightEnd() const;
 
@@ -120,6 +143,7 @@ private:
     int m_historyButton = 0, m_markButton = 0, m_unitText = 0;
     std::array<Legend, kScopeMaxChannels> m_legend{};
     bool m_inHistory = false;
+    float m_sampleSeconds = 0.1f;
     float m_scrollOffset = 0;  ///< samples, negative when scrolled back
     int m_cursorDistance = 0;
     bool m_cursorDrag = false;

@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,7 +88,7 @@ QSize CCorvScopeWindow::InitialClientSize() const {
         return {kScopeClient.width(), StackedScopeDefaultHeight(channels)};
     }
     const double height = kScopeClient.height() * (1 + kLegendRowShare * LegendRows(channels));
-    return {kScopeClient.width(), static_cast<int>(height + 0.5)};
+    return {kScopeClient.width(), static_cast<int>(std::lround(height))};
 }
 
 uint32_t CCorvScopeWindow::PageColour() const {

@@ -132,6 +132,11 @@ Réparez cet oscilloscope.</translation>
         <translation>Phase auxiliaire 4</translation>
     </message>
     <message>
+        <source>ENGINE TEETH TESTS</source>
+        <extracomment>19553</extracomment>
+        <translation>TESTS DE DENTS MOTEUR</translation>
+    </message>
+    <message>
         <source>Engine teeth tests execution</source>
         <extracomment>19550</extracomment>
         <translation>Exécution des tests de dents moteur</translation>
@@ -167,6 +172,11 @@ VOULEZ-VOUS QUAND MEME QUITTER LA FONCTION DE TEST ?</translation>
         <source>Teeth tests scope editing</source>
         <extracomment>19552</extracomment>
         <translation>Edition de l&apos;oscilloscope des tests de dents</translation>
+    </message>
+    <message>
+        <source>Graph design</source>
+        <extracomment>1578</extracomment>
+        <translation>Présentation du graphe</translation>
     </message>
     <message>
         <source>Time scope in 100 miiliseconds</source>

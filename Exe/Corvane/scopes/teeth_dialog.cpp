@@ -26,8 +26,9 @@ constexpr QSize kDialogSize{960, 600};
 
 CSisCalTdnDialog::CSisCalTdnDialog(QWidget* parent, CTdntBoard& board, const QString& title, int boardState,
                                    const TeethTestStatus& status)
-    : QDialog(parent), m_board(board), m_status(status) {
-    setWindowTitle(title);
+    : QDialog(parent), m_board(board), m_title(title), m_status(status) {
+    // The dialog's own caption until it starts and takes the machine's title.
+    setWindowTitle(LoadResString(TeethText::DialogCaption));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0xDA, 0xDA, 0xDA));
@@ -66,6 +67,7 @@ CSisCalTdnDialog::CSisCalTdnDialog(QWidget* parent, CTdntBoard& board, const QSt
 CSisCalTdnDialog::~CSisCalTdnDialog() = default;
 
 void CSisCalTdnDialog::Start() {
+    setWindowTitle(m_title);
     m_wantedMode = kTest;
     m_board.SetState(kTest);
     m_board.Notify(TeethCallback::Try);
@@ -113,7 +115,7 @@ void CSisCalTdnDialog::Refresh(const TeethTestStatus& status) {
 }
 
 bool CSisCalTdnDialog::OpenScope(const TeethTestStatus& status) {
-    m_definition = MakeTeethDefinition(windowTitle(), status.Sensors());
+    m_definition = MakeTeethDefinition(m_title, status.Sensors());
     auto* scope = new CScopetDialog(m_frame, m_board.Slot(), m_definition, status);
     m_frame->layout()->addWidget(scope);
     scope->show();

@@ -27,7 +27,7 @@ public:
                      const TeethTestStatus& status);
     ~CSisCalTdnDialog() override;
 
-    /// The start of the test: asks the library to try the test configuration.
+    /// The start of the test: the title, then asks the library to try the test configuration.
     void Start();
     /// The library's answer to the last trial (0 normal, 1 test).
     void OnTryResult(int answer);
@@ -62,6 +62,7 @@ private:
     void Feed(const TeethTestStatus& status);
 
     CTdntBoard& m_board;
+    QString m_title;
     CScopetDialog* m_scope = nullptr;
     TDNBOARD m_definition;
     bool m_reconfigured = false;

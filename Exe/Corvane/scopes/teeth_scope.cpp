@@ -18,6 +18,10 @@
 namespace {
 
 constexpr CkColour kBackground = 0xD0D0D0;
+constexpr float kLiveSecondsPerSample = 0.1f;
+constexpr int kSamplesPerSecond = 10;
+/// Each lane's division of the value axis is parted in ten.
+constexpr int kValueMinorTicks = 9;
 
 /// The scope of each graph, for the gauge library's procedures and value texts.
 std::map<const CkGraph*, CScopetDialog*>& Scopes() {
@@ -141,8 +145,11 @@ bool CScopetDialog::Build() {
         colours.push_back(GetDefaultCurveColor(static_cast<int>(code)));
     Scopes()[graph] = this;
     m_graph = std::make_unique<ScopeGraph>(m_recorder, m_items);
+    // The bar's small step is a tenth of a screen, whatever graduations the time labels took.
+    const float screen = static_cast<float>(kSamplesPerSecond * m_recorder.Seconds());
+    const float smallStep = screen / static_cast<float>(std::max(m_definition.timeMarks, 1));
     m_graph->Build(graph, {ScopeKind::Stacked, m_dataSet, QString(), colours, &TeethButton, &TeethScroll,
-                           kHistoryLength, &TeethScopeLayoutFor});
+                           kHistoryLength, &TeethScopeLayoutFor, smallStep, kValueMinorTicks});
     CkSetGraphProc(graph, &TeethGraphProc);
     // Shown once whole, so that the graph's buttons show with it.
     m_page->window->show();
@@ -159,6 +166,7 @@ bool CScopetDialog::Rebuild(const TDNBOARD& definition) {
 
 void CScopetDialog::StoreStatus(const TeethTestStatus& status) {
     m_status = status;
+    if (!InHistory()) m_statuses.Store(status);
 }
 
 void CScopetDialog::Push() {
@@ -177,8 +185,54 @@ void CScopetDialog::RestartTimeLabels() {
 
 bool CScopetDialog::ShowHistory(bool on) {
     if (m_graph == nullptr) return false;
+    if (on == m_graph->InHistory()) return true;
     KpMakeContextCurrent();
-    return m_graph->SetHistory(on);
+    if (!on) {
+        LeaveHistory();
+        return true;
+    }
+    if (!m_graph->SetHistory(true)) return false;
+    // The view that just opened is a copy taken before the replay: it is closed, the history
+    // refilled, and History shown again over the replay.
+    m_graph->CloseHistoryView();
+    m_statuses.Freeze();
+    WRResetHistBuffer(m_dataSet);
+    m_graph->SetSampleSeconds(TeethReplay::kSecondsPerSample);
+    Replay();
+    if (m_graph->ReopenHistoryView()) return true;
+    // Too little to replay for one screen.
+    LeaveHistory();
+    return false;
+}
+
+void CScopetDialog::LeaveHistory() {
+    WRResetHistBuffer(m_dataSet);
+    m_graph->SetSampleSeconds(kLiveSecondsPerSample);
+    m_graph->SetHistory(false);
+    m_graph->ResetTrace();
+}
+
+ScopePlotted CScopetDialog::PlottedLevels(uint32_t levels) const {
+    ScopePlotted plotted;
+    plotted.fill(kScopeNoValue);
+    for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+        const bool on = (levels & (1u << c)) != 0;
+        plotted[static_cast<size_t>(c)] = m_recorder.Plotted(c, on ? TeethScopeItems::kLevelOn : 0);
+    }
+    return plotted;
+}
+
+void CScopetDialog::Replay() {
+    const std::vector<TeethReplayRun> runs =
+        TeethReplay::Runs(m_statuses.Frozen(), static_cast<uint32_t>(kHistoryLength));
+    const auto channels = static_cast<size_t>(m_recorder.ChannelCount());
+    std::vector<float> block;
+    for (const TeethReplayRun& run : runs) {
+        const ScopePlotted plotted = PlottedLevels(run.levels);
+        for (uint32_t i = 0; i < run.count; ++i)
+            block.insert(block.end(), plotted.begin(), plotted.begin() + channels);
+    }
+    m_graph->PushBlock(block, static_cast<int>(block.size() / std::max<size_t>(channels, 1)));
 }
 
 void CScopetDialog::OnButton(int control, int state) {

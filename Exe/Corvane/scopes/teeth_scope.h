@@ -5,6 +5,11 @@
 /// browsing, scroll bar, cursor read-out and "Mark" button, over channels that read the levels of
 /// the current status (TeethScopeItems). Its data set keeps 30000 samples of history.
 ///
+/// History is no copy of what was drawn: the scope keeps the last 3000 statuses it was fed and
+/// History replays the newest 30000 samples of them at 0.05 s a sample, one for every 100 counter
+/// units instead of 2000 (teeth_replay.h). Leaving History empties the trace, which then starts
+/// again at 0.1 s a sample.
+///
 /// Ownership: a Qt child of the test dialog; it owns its data set and its page and frees them when
 /// it is destroyed or rebuilt. A right click asks the owner to edit the scope (EditRequested).
 /// While History is shown the scope is frozen: samples are not pushed. UI thread only.
@@ -12,6 +17,7 @@
 #include "register/board_records.h"
 #include "scopes/scope_graph.h"
 #include "scopes/scope_recorder.h"
+#include "scopes/teeth_replay.h"
 #include "scopes/teeth_scope_items.h"
 #include "scopes/teeth_status.h"
 
@@ -40,7 +46,7 @@ public:
     /// Builds again from an edited definition, in place.
     bool Rebuild(const TDNBOARD& definition);
 
-    /// The status whose levels the next samples show.
+    /// The status whose levels the next samples show; kept for History unless History is shown.
     void StoreStatus(const TeethTestStatus& status);
     /// One sample of the current levels (nothing while History is shown).
     void Push();
@@ -55,8 +61,10 @@ public:
     [[nodiscard]] const TDNBOARD& Definition() const { return m_definition; }
     [[nodiscard]] int ChannelCount() const;
     [[nodiscard]] bool InHistory() const;
-    /// Enters (true) or leaves (false) History; false when the graph is not in that mode after.
+    /// Enters History over the replay of the kept statuses (true) or leaves it (false); false
+    /// when the graph is not in that mode after.
     bool ShowHistory(bool on);
+    [[nodiscard]] const TeethStatusRing& Statuses() const { return m_statuses; }
     /// Samples pushed since the scope was built.
     [[nodiscard]] uint64_t PushedSamples() const { return m_pushed; }
     [[nodiscard]] const ScopeRecorder& Recorder() const { return m_recorder; }
@@ -75,10 +83,16 @@ protected:
 
 private:
     void Release();
+    /// The plotted values of the levels (bit i for channel i).
+    [[nodiscard]] ScopePlotted PlottedLevels(uint32_t levels) const;
+    void Replay();
+    /// Back to running: the History view closed and the trace emptied at 0.1 s a sample.
+    void LeaveHistory();
 
     int m_slot;
     TDNBOARD m_definition;
     TeethTestStatus m_status;
+    TeethStatusRing m_statuses;
     TeethScopeItems m_items;
     ScopeRecorder m_recorder;
     std::unique_ptr<ScopeGraph> m_graph;

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,14 +40,18 @@ int StepTimeSpan(int value, int step, bool up) {
 CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
     : QDialog(parent), m_edited(definition) {
     setWindowTitle(LoadResString(TeethText::EditorTitle));
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // Everything the editor changes is the graph's design: one frame holds it.
+    auto* design = new QGroupBox(LoadResString(TeethText::GraphDesign), this);
+    auto* layout = new QVBoxLayout(design);
+    outer->addWidget(design);
     auto* time = new QHBoxLayout;
     for (const Arrows& arrows : kArrows) {
         auto* pair = new QVBoxLayout;
         pair->setSpacing(0);
-        auto* up = new QToolButton(this);
+        auto* up = new QToolButton(design);
         up->setArrowType(Qt::UpArrow);
-        auto* down = new QToolButton(this);
+        auto* down = new QToolButton(design);
         down->setArrowType(Qt::DownArrow);
         up->setToolTip(QStringLiteral("+%1").arg(arrows.step));
         down->setToolTip(QStringLiteral("-%1").arg(arrows.step));
@@ -56,24 +61,24 @@ CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
         pair->addWidget(down);
         time->addLayout(pair);
     }
-    m_timeSpan = new QLabel(this);
+    m_timeSpan = new QLabel(design);
     m_timeSpan->setMinimumWidth(48);
     m_timeSpan->setAlignment(Qt::AlignCenter);
     m_timeSpan->setFrameShape(QFrame::Panel);
     m_timeSpan->setFrameShadow(QFrame::Sunken);
     time->addWidget(m_timeSpan);
-    time->addWidget(new QLabel(LoadResString(TeethText::TimeSpanUnit), this));
+    time->addWidget(new QLabel(LoadResString(TeethText::TimeSpanUnit), design));
     time->addStretch(1);
     layout->addLayout(time);
 
-    m_tabs = new QTabBar(this);
+    m_tabs = new QTabBar(design);
     for (const QString& title : m_edited.channelTitles) m_tabs->addTab(title);
     layout->addWidget(m_tabs);
     auto* colour = new QHBoxLayout;
-    m_colour = new QLabel(this);
+    m_colour = new QLabel(design);
     m_colour->setFixedSize(64, 24);
     colour->addWidget(m_colour);
-    auto* choose = new QPushButton(LoadResString(TeethText::SelectColour), this);
+    auto* choose = new QPushButton(LoadResString(TeethText::SelectColour), design);
     choose->setEnabled(!m_edited.colourCodes.empty());
     colour->addWidget(choose);
     colour->addStretch(1);
@@ -84,7 +89,7 @@ CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(box);
+    outer->addWidget(box);
     ShowTimeSpan();
     ShowColour();
 }

@@ -13,6 +13,7 @@ constexpr StringEntry kTexts[] = {
     {TeethText::Phase2, "Auxiliairy phase 2"},
     {TeethText::Phase3, "Auxiliairy phase 3"},
     {TeethText::Phase4, "Auxiliairy phase 4"},
+    {TeethText::DialogCaption, "ENGINE TEETH TESTS"},
     {TeethText::DialogTitle, "Engine teeth tests execution"},
     {TeethText::ExitTests, "Exit tests"},
     {TeethText::LeaveWhileWaiting,
@@ -24,6 +25,7 @@ constexpr StringEntry kTexts[] = {
      "WANT TO LEAVE THE TEST FUNCTION ?"},
     {TeethText::WaitingForReconfiguration, "WAITING FOR THE RECONFIGURATION OF THE ECU"},
     {TeethText::EditorTitle, "Teeth tests scope editing"},
+    {TeethText::GraphDesign, "Graph design"},
     {TeethText::TimeSpanUnit, "Time scope in 100 miiliseconds"},
     {TeethText::SelectColour, "Select the variable color"},
 };

@@ -12,13 +12,15 @@ inline constexpr int Phase1 = 19541;
 inline constexpr int Phase2 = 19542;
 inline constexpr int Phase3 = 19543;
 inline constexpr int Phase4 = 19544;
-// The test dialog.
+// The test dialog: its caption until the dialog starts, then its title.
+inline constexpr int DialogCaption = 19553;
 inline constexpr int DialogTitle = 19550;
 inline constexpr int ExitTests = 19551;
 inline constexpr int LeaveWhileWaiting = 19560;
 inline constexpr int WaitingForReconfiguration = 1577;
 // The scope editor.
 inline constexpr int EditorTitle = 19552;
+inline constexpr int GraphDesign = 1578;
 inline constexpr int TimeSpanUnit = 1583;
 inline constexpr int SelectColour = 1587;
 }  // namespace TeethText

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 constexpr int kStatusOk = 200;
+/// The name the program gives the web sites it asks.
+constexpr const char* kAgentName = "Corvane";
 
 std::optional<ByteBuffer> HttpGetToBuffer(const QUrl& server, const QString& path,
                                           std::chrono::milliseconds timeout) {
@@ -19,6 +21,7 @@ std::optional<ByteBuffer> HttpGetToBuffer(const QUrl& server, const QString& pat
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "*/*");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QLatin1String(kAgentName));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(static_cast<int>(timeout.count()));

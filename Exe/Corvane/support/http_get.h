@@ -11,6 +11,7 @@
 
 inline constexpr std::chrono::milliseconds kHttpTimeout{10000};
 
-/// GET server + path ("http://host:port" and "/dir/file"), without using or filling a cache.
+/// GET server + path ("http://host:port" and "/dir/file"), without using or filling a cache, as
+/// the agent "Corvane".
 std::optional<ByteBuffer> HttpGetToBuffer(const QUrl& server, const QString& path,
                                           std::chrono::milliseconds timeout = kHttpTimeout);

@@ -122,7 +122,7 @@ TEST_F(Connection, AShortHeartbeatOrFaultFrameIsDropped) {
     EXPECT_EQ(machine->StateCode(), -1) << "one byte cannot hold a state word";
     RunFor(500);
     const size_t before = prompts.shown.size();
-    for (std::vector<uint8_t> fault :
+    for (const std::vector<uint8_t>& fault :
          {std::vector<uint8_t>{1, 0, 0, 1}, std::vector<uint8_t>{0x42, 0, 3, 1, 0, 1}}) {
         machine->OnFrame(DataFrame(40, 2048, fault), now);
         EXPECT_EQ(machine->FaultCode(), 0) << fault.size() << " bytes";

@@ -3,6 +3,7 @@
 #include "Tests/support/package_image.h"
 #include "machine/tests/machine_fixture.h"
 
+#include "dataitems/item_state.h"
 #include "machine/state_bits.h"
 #include "machine/system_objects.h"
 #include "support/cipher_key.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <functional>
 
 using namespace machinetest;
 
@@ -417,4 +420,128 @@ TEST_F(Tuneware, TheGenericMachineAsksForTheBaseOfARepairAndRunsTheUpdateOnceItI
     EXPECT_EQ(prompts.openTitles.value(1), "Open upgrading base Tuneware of \"Damaged\"");
     EXPECT_EQ(machine->TunewareOpenRequest(), 0) << "cancelling leaves no request";
     EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
+namespace {
+/// A store whose update transfer answers as told and whose store selection marks every
+/// tuning the user changed.
+struct TransferStore final : TuningStore {
+    TransferStore(CCorvMac& machine, bool& accept) : inner(machine, accept), machine(machine) {}
+    int CheckDataProtection() override { return inner.CheckDataProtection(); }
+    int CanSaveTuneware() override { return canSave ? 1 : 0; }
+    void SelectDataToStore(int noQuestion) override {
+        selections.push_back(noQuestion);
+        machine.SetStoreMark(0x10011, true);
+    }
+    int UpgradeTuneware(const QString&) override {
+        ++updates;
+        return updateDone ? 1 : 0;
+    }
+    FakeTuningStore inner;
+    CCorvMac& machine;
+    bool canSave = true;
+    bool updateDone = true;
+    int updates = 0;
+    std::vector<int> selections;
+};
+}  // namespace
+
+TEST_F(Tuneware, ACompleteUpdateStoresFirstAndOnlyTheTuningsItSavedLoseTheirMarks) {
+    struct Case {
+        const char* name;
+        bool canSave;
+        bool updateDone;
+        std::deque<Answer> answers;
+        bool saveFile;
+        int updates;
+        std::vector<int> selections;
+        bool stillUnsaved;
+    };
+    const Case cases[] = {
+        {"update failed", true, false, {}, false, 1, {0}, true},
+        {"save declined", true, true, {Answer::No}, false, 1, {0, 1}, true},
+        {"saved", true, true, {Answer::Yes}, true, 1, {0, 1}, false},
+        {"cannot store, not proceeding", false, true, {Answer::No}, false, 0, {}, true},
+        {"cannot store, proceeding", false, true, {Answer::Yes}, false, 1, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferStore* store = nullptr;
+        host.makeStore = [&](CCorvMac& m) {
+            auto made = std::make_unique<TransferStore>(m, host.acceptProtection);
+            store = made.get();
+            return made;
+        };
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        ASSERT_NE(store, nullptr);
+        store->canSave = c.canSave;
+        store->updateDone = c.updateDone;
+        ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+        UnsavedMark::Set(*machine->FindDat(0x10011));
+        prompts.answers = c.answers;
+        if (c.saveFile) prompts.saveFiles.push_back(folder.filePath("Updated.CrvTwr"));
+        const qsizetype before = prompts.shown.size();
+
+        EXPECT_EQ(machine->UpgradeTuneware(QString()), 1);
+        EXPECT_EQ(store->updates, c.updates);
+        EXPECT_EQ(store->selections, c.selections);
+        EXPECT_EQ(machine->HasUnsavedTunings(), c.stillUnsaved);
+        EXPECT_TRUE(machine->StoreMarks().empty());
+        EXPECT_EQ(QFile::exists(folder.filePath("Updated.CrvTwr")), c.saveFile);
+        const QStringList shown = prompts.shown.mid(before);
+        EXPECT_EQ(shown.filter("cannot be saved before importing").size(), c.canSave ? 0 : 1);
+        EXPECT_EQ(shown.filter("Consult data error reports").size(), !c.canSave && c.updates == 1 ? 1 : 0);
+        prompts.answers.clear();
+        prompts.saveFiles.clear();
+        machine.reset();
+        QFile::remove(folder.filePath("Updated.CrvTwr"));
+    }
+}
+
+TEST_F(Tuneware, TuningsThatCannotBeStoredKeepTheirMarksAfterTheSave) {
+    host.makeStore = [this](CCorvMac& m) {
+        return std::make_unique<SaveTestStore>(m, host.acceptProtection, false);
+    };
+    ConnectWith(Package{});
+    ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+    UnsavedMark::Set(*machine->FindDat(0x10011));
+    const qsizetype before = prompts.shown.size();
+
+    EXPECT_EQ(machine->SaveTunings(), 1);
+    ASSERT_GT(prompts.shown.size(), before);
+    EXPECT_EQ(prompts.shown[before],
+              "V8:042 - Engine\nThe tunings of this Tuneware cannot be saved because some data are not "
+              "usable\nConsult data error reports");
+    EXPECT_TRUE(machine->HasUnsavedTunings()) << "a save without the data stores no tuning";
+}
+
+TEST_F(Tuneware, AValueEditMarksAWriteOnlyWhereTheValueChangedAndGoesBothWays) {
+    struct Case {
+        const char* name;
+        std::function<int(CCorvMac&)> edit;
+        uint32_t item;
+        int answer;
+        bool write;
+    };
+    constexpr uint32_t kLimit = 0x10011;
+    constexpr uint32_t kMissing = 0x1FFFF;
+    const Case cases[] = {
+        {"offset", [](CCorvMac& m) { return m.AddDatValueReal(kLimit, 100); }, kLimit, 1, true},
+        {"factor 1", [](CCorvMac& m) { return m.SetDatValueReal(kLimit, 1.0); }, kLimit, 0, false},
+        {"list step on a variable", [](CCorvMac& m) { return m.StepListValue(kLimit); }, kLimit, 0, false},
+        {"missing item", [](CCorvMac& m) { return m.AddDatValueReal(kMissing, 1); }, kMissing, 0, false},
+        {"missing list", [](CCorvMac& m) { return m.StepListValue(kMissing); }, kMissing, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectWith(Package{});
+        ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
+        EXPECT_EQ(c.edit(*machine), c.answer);
+        if (const CCorvDatDat* item = machine->FindDat(c.item)) {
+            EXPECT_EQ((item->State() & ItemState::WritePending) != 0, c.write);
+        }
+        machine.reset();
+    }
 }

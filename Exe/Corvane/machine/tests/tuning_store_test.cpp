@@ -6,8 +6,10 @@
 #include "machine/system_objects.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
+#include "support/whole_file.h"
 #include "tuneware/corv_twr.h"
 #include "tuneware/package_images.h"
+#include "tuneware/tuneware_dialogs.h"
 #include "tuneware/tuneware_file.h"
 
 #include <sys/resource.h>
@@ -79,12 +81,13 @@ protected:
         };
     }
 
-    QString Write(uint32_t securityWord = 0x01010101) {
+    QString Write(uint32_t securityWord = 0x01010101, const QString& name = QStringLiteral("Engine.CrvTwr"),
+                  std::vector<uint8_t> limit = {0x64, 0x19} /* 6500 */) {
         ApplicationDataImage data;
         data.firmware = kFirmware;
         data.software = kSoftware;
         data.group = kGroup;
-        data.records[kLimit] = DataRecord{DataRecord::Raw, {0x64, 0x19}};  // 6500
+        data.records[kLimit] = DataRecord{DataRecord::Raw, std::move(limit)};
         TuneWareFile file;
         file.domain = "HALVER:DEMO";
         file.securityWord = securityWord;
@@ -106,7 +109,7 @@ FNCAPP(ENGINE,TITLE="Engine",
         file.dataImage = data.Build();
         const std::optional<ByteBuffer> bytes = file.Encipher();
         EXPECT_TRUE(bytes.has_value());
-        QFile out(folder.filePath("Engine.CrvTwr"));
+        QFile out(folder.filePath(name));
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
         return out.fileName();
@@ -323,6 +326,38 @@ TEST_F(TuningStoreOnMachine, ASaveOnAFullDiskFailsKeepsTheOldFileAndCloseStillOf
     ASSERT_FALSE(prompts.shown.isEmpty()) << "closing offers the save again";
     EXPECT_EQ(prompts.shown.back(), prompts.shown.front());
     EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
+TEST_F(TuningStoreOnMachine, ValuesTakenByAnUpdateAreUnsavedUntilItsSaveStoresThem) {
+    OpenByUser(Write());
+    ASSERT_EQ(ValueOf(kLimit), 6500);
+    ASSERT_FALSE(machine->HasUnsavedTunings());
+    const QString older = Write(0x01010101, QStringLiteral("Older.CrvTwr"), {0x70, 0x17});  // 6000
+    const QString updated = folder.filePath("Engine_updated.CrvTwr");
+    machine->Tuneware()->languageModeChoice = LanguageMode::Matching;
+    const auto update = [&](Answer save) {
+        prompts.shown.clear();
+        prompts.answers = {Answer::Yes, Answer::Ok, save};  // the update, its report, the save
+        prompts.saveFiles = {updated};
+        EXPECT_EQ(machine->UpgradeTuneware(older), 1);
+        EXPECT_EQ(prompts.shown.size(), 3) << prompts.shown.join("|").toStdString();
+        EXPECT_EQ(ValueOf(kLimit), 6000);
+    };
+
+    update(Answer::No);
+    EXPECT_TRUE(machine->HasUnsavedTunings()) << "a declined save leaves the value to store";
+    EXPECT_FALSE(QFile::exists(updated));
+
+    update(Answer::Yes);
+    EXPECT_FALSE(machine->HasUnsavedTunings());
+    PackageFault fault = PackageFault::None;
+    const std::optional<ByteBuffer> bytes = ReadWholeFile(updated, false);
+    ASSERT_TRUE(bytes.has_value());
+    const auto file = TuneWareFile::Decipher(*bytes, fault);
+    ASSERT_TRUE(file.has_value());
+    const auto data = ApplicationDataImage::Parse(file->dataImage);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Find(kLimit)->bytes, (ByteBuffer{0x70, 0x17})) << "the update's save stores the value";
 }
 
 TEST(SecurityWord, EachByteGuardsItsKindOfMachineUpToItsLevel) {

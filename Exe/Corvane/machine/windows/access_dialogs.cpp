@@ -184,10 +184,10 @@ CCorvAccDatDialog::CCorvAccDatDialog(QWidget* parent, const QString& caption, co
     m_list->setWhatsThis(LoadResString(WindowText::HelpList));
     for (const DataActionEntry& entry : entries) {
         const CCorvDatDat* item = machine.FindDat(entry.dataId);
-        WindowSupport::AppendRow(*m_list,
-                                 {StateTextOf(entry.flags), SourceTextOf(entry.Source()),
-                                  item != nullptr ? WindowSupport::DataKindText(item->GetKind()) : QString(),
-                                  item != nullptr ? WindowSupport::FullTitle(*item) : QString()});
+        WindowSupport::AppendRow(
+            *m_list, {StateTextOf(entry.flags), SourceTextOf(entry.Source()),
+                      item != nullptr ? WindowSupport::GetDataKindText(item->GetKind()) : QString(),
+                      item != nullptr ? WindowSupport::FullTitle(*item) : QString()});
     }
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ToggleRow(row); });
     auto* groupLayout = new QVBoxLayout(group);

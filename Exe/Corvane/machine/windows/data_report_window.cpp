@@ -84,7 +84,11 @@ void CCorvDatRepDialog::ReportItemState(uint32_t dataId) {
     if (dataId < kFirstReported || dataId > kLastReported) return;
     const CCorvDatDat* item = m_machine.FindDat(dataId);
     if (item == nullptr || item->Attributes().eme == 0 || item->Attributes().rce == 0) return;
-    Record(dataId, item->State(), item->IsLevel3Reached());
+    if (item->IsLevel3Reached()) {
+        RecordListedState(dataId, item->State());
+    } else {
+        RecordHiddenState(dataId, item->State());
+    }
 }
 
 int CCorvDatRepDialog::RowOf(uint32_t dataId) const {
@@ -129,7 +133,7 @@ void CCorvDatRepDialog::Record(uint32_t dataId, uint32_t state, bool listed) {
             const CCorvDatDat* item = m_machine.FindDat(dataId);
             const CellTexts& texts = TextsOf(kept);
             const QString cells[] = {LoadResString(texts.state), LoadResString(texts.saving),
-                                     WindowSupport::DataKindText(item->GetKind()),
+                                     WindowSupport::GetDataKindText(item->GetKind()),
                                      WindowSupport::FullTitle(*item)};
             for (int column = 0; column < 4; ++column)
                 m_list->setItem(row, column, new QTableWidgetItem(cells[column]));

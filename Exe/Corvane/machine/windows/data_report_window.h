@@ -35,6 +35,10 @@ public:
 
 private:
     using States = std::map<uint32_t, uint32_t>;
+    /// The kept state of an item whose use level is reached (a row), and of one whose level falls
+    /// short (no row; the not-usable bit does not count).
+    void RecordListedState(uint32_t dataId, uint32_t state) { Record(dataId, state, true); }
+    void RecordHiddenState(uint32_t dataId, uint32_t state) { Record(dataId, state, false); }
     void Record(uint32_t dataId, uint32_t state, bool listed);
     void UpdateSummary();
     [[nodiscard]] int RowOf(uint32_t dataId) const;

@@ -82,7 +82,7 @@ CCorvTwrRepDialog::CCorvTwrRepDialog(QWidget* parent, CCorvMac& machine, const Q
             if (listed.fault != entry.fault) continue;
             // Rows follow the entries' order; an entry without a row leaves no gap.
             WindowSupport::AppendRow(
-                *m_list, {LoadResString(listed.text), WindowSupport::DataKindText(item->GetKind()),
+                *m_list, {LoadResString(listed.text), WindowSupport::GetDataKindText(item->GetKind()),
                           WindowSupport::FullTitle(*item)});
             rows = true;
         }

@@ -68,7 +68,7 @@ int AppendRow(QTableWidget& list, std::initializer_list<QString> cells) {
     return row;
 }
 
-QString DataKindText(int kind) {
+QString GetDataKindText(int kind) {
     switch (kind) {
         case ItemKind::Variable:
             return LoadResString(WindowText::KindVariable);

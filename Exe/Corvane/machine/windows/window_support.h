@@ -22,7 +22,7 @@ struct Column {
 /// Appends a row of texts; answers its index.
 int AppendRow(QTableWidget& list, std::initializer_list<QString> cells);
 /// The text of an item kind in a report's "Type" column.
-[[nodiscard]] QString DataKindText(int kind);
+[[nodiscard]] QString GetDataKindText(int kind);
 /// The item's title with its prefix, in its current language.
 [[nodiscard]] QString FullTitle(const CCorvDatDat& item);
 /// F1: the help of the control under the mouse (its nearest parent with one inside the dialog),

@@ -9,7 +9,7 @@ namespace {
 
 std::optional<BoardRead> Read(
     const std::string& body, int languages = 2, RegisterError* errorOut = nullptr,
-    DisplayableItem displayable = [](std::string_view name) { return name != "HIDDEN"; }) {
+    const DisplayableItem& displayable = [](std::string_view name) { return name != "HIDDEN"; }) {
     static std::vector<std::string> keep;  // the syntax points into the text
     keep.push_back("{BOARD}\n" + body);
     RegisterError error;

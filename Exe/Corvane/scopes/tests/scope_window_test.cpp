@@ -63,6 +63,7 @@ protected:
     }
     static std::vector<QString> ReadOuts(const CCorvScopeWindow& scope) {
         std::vector<QString> texts;
+        texts.reserve(static_cast<size_t>(scope.Recorder().ChannelCount()));
         for (int c = 0; c < scope.Recorder().ChannelCount(); ++c) {
             texts.push_back(scope.Graph()->ReadOut(c));
         }

@@ -1,5 +1,6 @@
 // The teeth-test scope's channels, plotted levels and texts, and its editor's arrows.
 #include "scopes/teeth_scope.h"
+#include "Interfaces/Dialkit.h"
 #include "scopes/teeth_definition.h"
 #include "scopes/teeth_scope_editor.h"
 #include "scopes/teeth_scope_items.h"
@@ -79,19 +80,51 @@ TEST(TeethScopeEditor, OkGivesTheEditedCopyAndLeavesTheOriginal) {
     EXPECT_EQ(original.timeScope, 50);
 }
 
+constexpr uint16_t kFlywheelOn = 0x0101;
+constexpr uint16_t kFlywheelOff = 0x0001;
+constexpr uint32_t kCountsPerSample = 2000;
+
+/// A flywheel scope on screen, fed as the test dialog feeds it: each status one live sample.
+class FedScope {
+public:
+    FedScope()
+        : scope(nullptr, 3, MakeTeethDefinition(QStringLiteral("Scope"), 0x0001), Status(0, kFlywheelOn)) {
+        scope.resize(600, 300);
+        scope.show();
+        built = scope.Build();
+    }
+    static TeethTestStatus Status(uint32_t counter, uint16_t flags) {
+        return TeethTestStatus{
+            {8, static_cast<uint16_t>(counter), static_cast<uint16_t>(counter >> 16), flags}};
+    }
+    /// count statuses, kCountsPerSample apart.
+    void Feed(int count, uint16_t flags) {
+        for (int i = 0; i < count; ++i) {
+            counter += kCountsPerSample;
+            scope.StoreStatus(Status(counter, flags));
+            scope.Push();
+        }
+    }
+    /// The bar pulled from its right end to its left.
+    void ScrollToTheOldest() { scope.OnScroll(0, 30000 - 500); }
+
+    CScopetDialog scope;
+    bool built = false;
+    uint32_t counter = 0;
+};
+
 TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
-    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0001);
-    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x0101}});
-    scope.resize(600, 300);
-    scope.show();
-    ASSERT_TRUE(scope.Build());
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
     EXPECT_FALSE(scope.ShowHistory(true)) << "not before one screen is filled";
-    for (int i = 0; i < 510; ++i) scope.Push();  // more than the 500 samples of a screen
+    fed.Feed(510, kFlywheelOn);  // more than the 500 samples of a screen
     EXPECT_EQ(scope.Recorder().RingIndex(), 510);
     ASSERT_TRUE(scope.ShowHistory(true));
     EXPECT_TRUE(scope.InHistory());
-    scope.Push();
+    fed.Feed(1, kFlywheelOff);
     EXPECT_EQ(scope.PushedSamples(), 510u);
+    EXPECT_EQ(scope.Statuses().Index(), 510) << "a status shown in History is not kept";
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
     ASSERT_TRUE(scope.ShowHistory(false));
     scope.Push();
@@ -99,19 +132,74 @@ TEST(TeethScope, HistoryFreezesTheScopeUntilItIsLeft) {
 }
 
 TEST(TeethScope, HistoryReachesBackPastTheLastThreeThousandSamples) {
-    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x0001);
-    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x0101}});
-    scope.resize(600, 300);
-    scope.show();
-    ASSERT_TRUE(scope.Build());
-    for (int i = 0; i < 1000; ++i) scope.Push();  // the oldest 1000 samples high
-    scope.StoreStatus(TeethTestStatus{{8, 0, 0, 0x0001}});
-    for (int i = 0; i < 3000; ++i) scope.Push();  // the newest 3000 low
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
+    // 200 statuses high, then 400 low: replayed at 20 samples a status, 4000 high then 7980 low.
+    fed.Feed(200, kFlywheelOn);
+    fed.Feed(400, kFlywheelOff);
     ASSERT_TRUE(scope.ShowHistory(true));
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("     OFF"));
-    // The bar pulled from its right end to its left: back to the oldest screen.
-    scope.OnScroll(0, 30000 - 500);
+    fed.ScrollToTheOldest();
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
+}
+
+TEST(TeethScope, HistoryShowsTheReplayAtTwentySamplesAStatus) {
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
+    fed.Feed(601, kFlywheelOn);
+    fed.Feed(2, kFlywheelOff);
+    // 602 gaps of 2000 units, 20 samples each: 12040, the newest 20 low. A screen is 50 s of
+    // 0.05 s samples (1001), so the view reaches 11039 samples back.
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_FLOAT_EQ(scope.Graph()->SampleSeconds(), 0.05f);
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("     OFF"));
+    fed.ScrollToTheOldest();
+    EXPECT_EQ(scope.Graph()->ScrollOffset(), -11039);
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
+
+    // Left and entered again once the emptied trace has filled a screen: everything kept so far.
+    ASSERT_TRUE(scope.ShowHistory(false));
+    EXPECT_FLOAT_EQ(scope.Graph()->SampleSeconds(), 0.1f);
+    EXPECT_FALSE(scope.ShowHistory(true)) << "the trace starts again empty";
+    fed.Feed(600, kFlywheelOff);
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("     OFF"));
+    fed.ScrollToTheOldest();
+    EXPECT_EQ(scope.Graph()->ScrollOffset(), -(1202 * 20 - 1001));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON"));
+}
+
+TEST(TeethScope, HistoryOfAGapLongerThanItsLengthHoldsItsNewestSamples) {
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
+    fed.Feed(600, kFlywheelOff);
+    fed.Feed(1, kFlywheelOn);
+    // A pause of 10 million units (100000 samples of the replay) before the last status.
+    fed.counter += 10'000'000;
+    fed.Feed(1, kFlywheelOff);
+    ASSERT_TRUE(scope.ShowHistory(true));
+    fed.ScrollToTheOldest();
+    EXPECT_EQ(scope.Graph()->ScrollOffset(), -(30000 - 1001));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the low statuses before it are out";
+}
+
+TEST(TeethScope, TheScrollBarStepsByATenthOfAScreenAndEachLaneIsPartedInTen) {
+    FedScope fed;
+    ASSERT_TRUE(fed.built);
+    float minimum = 0, maximum = 0, step = 0, page = 0;
+    ASSERT_NE(WRGetScrBar(fed.scope.Graph()->Graph(), fed.scope.Graph()->ScrollBarId(), &minimum, &maximum,
+                          &step, &page),
+              0);
+    // T = 50, 11 marks: a screen of 500 samples, a small step of 500 / 11.
+    EXPECT_FLOAT_EQ(maximum, 29500.0f);
+    EXPECT_FLOAT_EQ(page, 500.0f);
+    EXPECT_FLOAT_EQ(step, 500.0f / 11.0f);
+    const CkAxis* values = CkAxisById(fed.scope.Graph()->Graph(), fed.scope.Graph()->ValueAxisId());
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->minorTicks, 9);
 }
 
 TEST(TeethScope, TheLanesTakeTheTeethTestLayout) {

@@ -295,11 +295,31 @@ TEST_F(TeethTest, TheFirstStatusAfterTheRestartOpensTheScopeWithFiveSecondsOfLev
     }
 }
 
+TEST_F(TeethTest, TheScopeKeepsEveryStatusItWasFedForHistory) {
+    auto dialog = Dialog(1);
+    struct Step {
+        uint32_t counter;
+        uint16_t flags;
+        int kept;
+    };
+    const Step steps[] = {
+        {20000, 0x0101, 2},  // opens the scope, and is fed to it: kept twice, 0 units apart
+        {22000, 0x4101, 3},  // a counter restart: no sample, but kept
+        {24000, 0x0007, 3},  // another sensor set: dropped
+        {26000, 0x0001, 4},
+    };
+    for (const Step& s : steps) {
+        dialog->Refresh(TeethTestStatus::FromImage(Image(s.counter, s.flags)));
+        ASSERT_NE(dialog->Scope(), nullptr);
+        EXPECT_EQ(dialog->Scope()->Statuses().Index(), s.kept) << s.counter;
+    }
+}
+
 TEST_F(TeethTest, AnEditedScopeIsRebuiltFromItsNewDefinition) {
     auto dialog = Dialog(1);  // already in the test configuration: the scope opens at once
     dialog->Refresh(TeethTestStatus::FromImage(Image(20000, 0x0103)));
     ASSERT_NE(dialog->Scope(), nullptr);
-    const auto edit = [&](std::function<void(CSctmodDialog&)> change) {
+    const auto edit = [&](const std::function<void(CSctmodDialog&)>& change) {
         QTimer::singleShot(0, [change] {
             if (auto* editor = qobject_cast<CSctmodDialog*>(QApplication::activeModalWidget()))
                 change(*editor);

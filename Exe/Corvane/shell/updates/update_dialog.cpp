@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
@@ -27,6 +28,17 @@ QString TabTitle(const UpdateRecord& record) {
     QString title = record.title;
     return title.replace(u'&', QLatin1String("&&"));
 }
+
+/// The language choice, which tells when its list closes (with or without a choice).
+class PackageCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> closedUp;
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (closedUp) closedUp();
+    }
+};
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -78,7 +90,10 @@ void CCorvUpdateDialog::BuildWindow() {
 
     auto* languageLabel = PlainLabel(LoadResString(UpdateText::LanguageLabel), this);
     languageLabel->setWhatsThis(LoadResString(UpdateText::HelpLanguage));
-    m_languages = new QComboBox(this);
+    auto* languages = new PackageCombo(this);
+    // After the choice that closed the list, if any, has been taken.
+    languages->closedUp = [this] { QTimer::singleShot(0, this, &CCorvUpdateDialog::OnPackageCloseUp); };
+    m_languages = languages;
     m_languages->setWhatsThis(LoadResString(UpdateText::HelpLanguage));
     languageLabel->setBuddy(m_languages);
 
@@ -159,6 +174,10 @@ void CCorvUpdateDialog::OnPackageSelected(int package) {
     m_download->setEnabled(current != nullptr && !current->file.isEmpty());
 }
 
+void CCorvUpdateDialog::OnPackageCloseUp() {
+    if (CurrentPackage() != nullptr) m_languages->setCurrentIndex(m_package);
+}
+
 void CCorvUpdateDialog::OnDownload() {
     const UpdatePackage* package = CurrentPackage();
     if (package == nullptr || package->file.isEmpty()) return;
@@ -168,12 +187,20 @@ void CCorvUpdateDialog::OnDownload() {
 
 void CCorvUpdateDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        const QWidget* control = focusWidget();
-        if (control != nullptr && !control->whatsThis().isEmpty())
-            QWhatsThis::showText(QCursor::pos(), control->whatsThis(), this);
+        const QString help = HelpAt(mapFromGlobal(QCursor::pos()));
+        if (!help.isEmpty()) QWhatsThis::showText(QCursor::pos(), help, this);
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QString CCorvUpdateDialog::HelpAt(QPoint point) const {
+    for (const QWidget* control = childAt(point); control != nullptr && control != this;
+         control = control->parentWidget()) {
+        if (!control->whatsThis().isEmpty()) return control->whatsThis();
+    }
+    const QWidget* focused = focusWidget();
+    return focused != nullptr ? focused->whatsThis() : QString();
 }
 
 bool RunUpdateDialog(const UpdateOffer& offer) {

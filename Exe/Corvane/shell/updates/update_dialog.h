@@ -6,12 +6,14 @@
 /// program saves nothing itself) and enables "Exit to Install", which ends the dialog accepted so
 /// that start-up stops and the update can be installed. "Exit to Corvane" (or Escape) ends it
 /// rejected and start-up goes on. The download button is enabled exactly when the current
-/// package has a file; an update without any package shows an empty, disabled choice. F1 on a
-/// control shows its help at the mouse. UI thread; the dialog copies what it shows.
+/// package has a file; an update without any package shows an empty, disabled choice. F1 shows
+/// the help of the control under the mouse (else of the focused one) at the mouse. UI thread;
+/// the dialog copies what it shows.
 
 #include "shell/updates/update_check.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QUrl>
 #include <functional>
 
@@ -34,7 +36,13 @@ public:
     // The user's operations.
     void OnTabChanged(int record);
     void OnPackageSelected(int package);
+    /// The language list closed: the choice shows the current package again, whatever the list
+    /// showed while it was open.
+    void OnPackageCloseUp();
     void OnDownload();
+    /// The help F1 shows with the mouse at point (in the dialog): that of the control there, or
+    /// of the control with the focus; empty when neither has any.
+    [[nodiscard]] QString HelpAt(QPoint point) const;
 
     // What is shown, for the layout and the tests.
     [[nodiscard]] QTabBar* Tabs() const { return m_tabs; }

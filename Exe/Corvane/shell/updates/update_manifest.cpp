@@ -42,9 +42,9 @@ public:
     void Read() {
         m_token = m_scanner.FirstToken();
         if (!IsChar('[') || !Next()) return;
-        if (!ReadProgramSection()) return;
+        if (!ParseProgramSection()) return;
         while (IsChar('[') && Next()) {
-            if (!ReadMachineSection()) return;
+            if (!ParseMachineSection()) return;
         }
     }
 
@@ -96,7 +96,7 @@ private:
         return packages;
     }
 
-    bool ReadProgramSection() {
+    bool ParseProgramSection() {
         if (!TakeWord(kProgramSection) || !Take(']')) return false;
         const auto update = TakeVersion(kUpdateKey);
         if (!update) return false;
@@ -109,7 +109,7 @@ private:
         return true;
     }
 
-    bool ReadMachineSection() {
+    bool ParseMachineSection() {
         const auto section = TakeValue();
         if (!section || !Take(']')) return false;
         if (!TakeSetting(kDomainKey)) return false;

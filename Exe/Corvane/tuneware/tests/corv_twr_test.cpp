@@ -72,7 +72,7 @@ protected:
         RegisterError error;
         const auto file = BuildPackage(parts, error);
         EXPECT_TRUE(file) << error.reason;
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         EXPECT_TRUE(WriteWholeFile(path, *file->Encipher(), false));
         return path;
     }

@@ -34,7 +34,7 @@ FNCTWR(TOOLS,TITLE="Tools",SUPEXE(RUNNER,TITLE="Runner"))
 )";
 
 /// The commands of the offered, enabled leaves, in menu order.
-std::vector<int> Leaves(const std::vector<MenuChoice>& choices) {
+inline std::vector<int> Leaves(const std::vector<MenuChoice>& choices) {
     std::vector<int> leaves;
     for (const MenuChoice& choice : choices) {
         if (!choice.enabled) continue;

@@ -14,7 +14,7 @@ std::vector<uint8_t> Manifest(const std::string& text, int32_t version = 1) {
     return bytes;
 }
 
-std::vector<UpdateRecord> Parse(const std::string& text, std::map<QString, QString> installed = {},
+std::vector<UpdateRecord> Parse(const std::string& text, const std::map<QString, QString>& installed = {},
                                 int32_t version = 1) {
     ManifestContext context{kProgram_5_0, [installed](const QString& section) {
                                 auto it = installed.find(section);
@@ -27,6 +27,7 @@ std::vector<UpdateRecord> Parse(const std::string& text, std::map<QString, QStri
 
 std::vector<QString> Titles(const std::vector<UpdateRecord>& records) {
     std::vector<QString> titles;
+    titles.reserve(records.size());
     for (const auto& record : records) titles.push_back(record.title);
     return titles;
 }

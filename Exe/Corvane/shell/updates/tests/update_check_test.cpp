@@ -93,6 +93,7 @@ TEST_F(UpdateCheck, OffersANewerProgramWithItsCommentsOverHttp) {
     EXPECT_EQ(offer.records[0].packages[1].comment, QStringLiteral("No comment found for this Update"));
     EXPECT_EQ(server.Requests(), (QStringList{kManifestPath, QStringLiteral("/corvane/notes/en.txt"),
                                               QStringLiteral("/corvane/notes/fr.txt")}));
+    EXPECT_TRUE(server.Received().contains("\r\nUser-Agent: Corvane\r\n")) << "the program names itself";
 }
 
 TEST_F(UpdateCheck, ExitToInstallStopsStartUp) {

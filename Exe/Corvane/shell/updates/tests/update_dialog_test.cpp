@@ -152,6 +152,54 @@ TEST(UpdateDialog, AnotherTabFillsTheChoiceAgain) {
     EXPECT_EQ(w.FileName()->text(), QStringLiteral("a.exe"));
 }
 
+TEST(UpdateDialog, TheChoiceShowsTheCurrentPackageOnceItsListCloses) {
+    Dialog dialog(Offer({Record("", {Package(1033, "en.exe"), Package(1036, "fr.exe")})}, 1036));
+    auto& w = dialog.window;
+    QComboBox* combo = w.Languages();
+    ASSERT_EQ(combo->currentIndex(), 1);
+    combo->setCurrentIndex(0);  // shown, never chosen
+    w.OnPackageCloseUp();
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(w.FileName()->text(), QStringLiteral("fr.exe"));
+
+    // A choice that closes the list stays.
+    w.show();
+    combo->showPopup();
+    w.OnPackageSelected(0);
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(w.FileName()->text(), QStringLiteral("en.exe"));
+}
+
+TEST(UpdateDialog, HelpIsThatOfTheControlUnderTheMouseElseOfTheFocusedOne) {
+    Dialog dialog(Offer({Record("", {Package(1033, "en.exe"), Package(1036, "fr.exe")})}));
+    auto& w = dialog.window;
+    w.show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    const auto centreOf = [&w](const QWidget* control) {
+        return control->mapTo(&w, control->rect().center());
+    };
+    const QString languageHelp = QStringLiteral(
+        "Select the localization  (language) for the update file.\nNote that the localization is for "
+        "documentation included in the installation.\nWhen only one localization is allowed, the selection "
+        "is grayed.");
+    const QLabel* languageLabel = nullptr;
+    const QLabel* warning = nullptr;
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Select updates documentations language")) languageLabel = label;
+        if (label->text().startsWith(QStringLiteral("WARNING"))) warning = label;
+    }
+    ASSERT_NE(languageLabel, nullptr);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(w.HelpAt(centreOf(languageLabel)), languageHelp);
+    EXPECT_TRUE(w.HelpAt(centreOf(w.FileName())).startsWith(QStringLiteral("This is the name of the file")));
+    w.DownloadButton()->setFocus();
+    EXPECT_TRUE(w.HelpAt(centreOf(warning)).startsWith(QStringLiteral("Lauches the download")))
+        << "the warning has none: the focused button's";
+}
+
 TEST(UpdateDialog, RunsOnlyWithSomethingToShow) {
     EXPECT_FALSE(RunUpdateDialog(Offer({})));
 }
