@@ -2,10 +2,13 @@
 // binding, record and board gauge arrives, with no message; and it holds what the demo promises.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <set>
 
 #include "FakeHost.h"
+#include "Platform/Module.h"
 #include "Platform/Prompts.h"
 #include "demo_sources.h"
 #include "loading_machine.h"
@@ -183,6 +186,48 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     std::set<GaugeType> gauges;
     for (const DEVBOARD& gauge : machine.board.gauges) gauges.insert(gauge.type);
     EXPECT_EQ(gauges.size(), 10u);
+}
+
+TEST_F(DemoOnTheMachine, ALibraryThatCannotServeTheRegisterIsNamedAndStopsTheBinding) {
+    // A file that matches the name and the version pattern but answers another version.
+    const QString impostor = QDir(Module::ProgramFolder()).filePath("CorvRda.19Z.so");
+    QFile::remove(impostor);
+    ASSERT_TRUE(QFile::link(QStringLiteral(CORVANE_BIN_DIR "/CorvRda.so"), impostor));
+    struct Case {
+        const char* library;
+        int machineNumber;
+        const char* message;
+        bool kept;  // the library itself was found and stays loaded for the machine
+    } cases[] = {
+        {"DLL(\"CorvRda.dll\"=0x10007,ACT=CHXRDA)", 33, "Dll CorvRda.dll not found ( CorvRda.dll ) \nLine 2",
+         false},
+        {"DLL(\"CorvRda.dll\"=0x10009,ACT=CHXRDA)", 33,
+         "Dll CorvRda.dll, requested version not found ( CorvRda.dll ) \nLine 2", false},
+        {"DLL(\"CorvRda.dll\"=0x10005,ACT=CHXRDA,ACT=NOSUCH)", 33,
+         "Function not found in Dll CorvRda.dll ( NOSUCH ) \nLine 2", true},
+        // Nothing told the TuneWare that the library may serve every generic machine.
+        {"DLL(\"CorvRda.dll\"=0x10005,ACT=CHXRDA)", 1,
+         "This Tuneware can only be opened on the first GENERIC MACHINE\nPlease, use a newer Tuneware "
+         "versionSIM4:0000000001 ( CorvRda.dll ) \nLine 2",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        LoadingMachine bare;
+        bare.number = c.machineNumber;
+        bare.machineRegister =
+            std::string("{ACCESS} IDENT(LOC=(1033,1036))\n{EXTEND} ") + c.library + "\n{INTERFACE}\n";
+        ActionLibraries kept;
+        CCorvTwr tuneware{bare, kept, dir.path()};
+        prompts.shown.clear();
+        ASSERT_EQ(tuneware.LoadMachineRegisterAccess(), 1) << Shown();
+        EXPECT_EQ(tuneware.LoadMachineRegisterExtend(), 0);
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0], QString("SIM4:0000000001\nRegister error (external action)\n") +
+                                        QString::fromUtf8(c.message));
+        EXPECT_EQ(kept.Find(QStringLiteral("CorvRda.dll")) != nullptr, c.kept);
+    }
+    QFile::remove(impostor);
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ public:
     std::set<void*> actionsBound;
     std::map<uint32_t, DataRecord> references;
     BoardDefinition board;
+    int number = 33;  ///< a bus machine; 1 to 7 are generic machines after the first
 
     QString MachineName() const override { return QStringLiteral("SIM4:0000000001"); }
-    int MachineNumber() const override { return 33; }
+    int MachineNumber() const override { return number; }
     uint32_t MachineSlot() const override { return 8; }
     uint32_t ProgramLanguage() const override { return 1033; }
     std::string_view MachineRegister() const override { return machineRegister; }
@@ -85,6 +86,10 @@ public:
     }
     bool LoadBoardDefinition(const BoardDefinition& definition) override {
         board = definition;
+        return false;
+    }
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) override {
+        board.gauges.insert(board.gauges.end(), gauges.begin(), gauges.end());
         return false;
     }
     BoardDefinition CollectBoardDefinition() const override { return board; }

@@ -34,6 +34,7 @@ public:
     void AddAutoActivation(int) override {}
     bool IsDisplayableItem(uint32_t) const override { return true; }
     bool LoadBoardDefinition(const BoardDefinition&) override { return false; }
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>&) override { return false; }
     BoardDefinition CollectBoardDefinition() const override { return {}; }
     std::vector<DisplayChange> TakeDisplayChanges() override { return {}; }
     std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override { return {}; }

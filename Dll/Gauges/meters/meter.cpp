@@ -228,6 +228,20 @@ void Meter::PaintBand(QPainter& painter, double a1, double a2, double outer, dou
     painter.drawPath(path);
 }
 
+std::optional<double> Meter::BandOuter() const {
+    if (alarmBandsOn == 0 || dataSet == nullptr) return std::nullopt;
+    switch (tickPosition) {
+        case kInside:
+            return radius - bandWidth;
+        case kAcross:
+            return radius - bandWidth / 2.0 + 1;
+        case kOutside:
+            return radius;
+        default:
+            return std::nullopt;
+    }
+}
+
 void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
     const CkColour bg = ownBackground != 0 ? background : graph.background;
     const QColor faceColour = CkQColor(bg);
@@ -253,45 +267,28 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             break;
     }
     // Alarm bands along the rim
-    if (alarmBandsOn != 0 && dataSet != nullptr) {
-        double outer = radius;
-        bool draw = true;
-        switch (tickPosition) {
-            case kInside:
-                outer = radius - bandWidth;
-                break;
-            case kAcross:
-                outer = radius - bandWidth / 2.0 + 1;
-                break;
-            case kOutside:
-                outer = radius;
-                break;
-            default:
-                draw = false;
-                break;
-        }
-        if (draw) {
-            auto zone = [&](int z, double a1, double a2, int kind) {
-                CkColour colour = 0;
-                if ((kind == 0 || (dataSet->kinds & AlarmBit(kind)) != 0) &&
-                    CkResolveColour(zoneColours[z], &colour)) {
-                    PaintBand(painter, a1, a2, outer, bandWidth, colour);
-                }
-            };
-            const double from = fromAngle, to = toAngle;
-            if (direction > 0) {
-                zone(kZoneHigh, from, alarmAngles[0], kHigh);
-                zone(kZoneHighHigh, from, alarmAngles[2], kHighHigh);
-                zone(kZoneLow, alarmAngles[1], to, kLow);
-                zone(kZoneLowLow, alarmAngles[3], to, kLowLow);
-            } else {
-                zone(kZoneHigh, alarmAngles[0], to, kHigh);
-                zone(kZoneHighHigh, alarmAngles[2], to, kHighHigh);
-                zone(kZoneLow, from, alarmAngles[1], kLow);
-                zone(kZoneLowLow, from, alarmAngles[3], kLowLow);
+    if (const std::optional<double> bandOuter = BandOuter()) {
+        const double outer = *bandOuter;
+        auto zone = [&](int z, double a1, double a2, int kind) {
+            CkColour colour = 0;
+            if ((kind == 0 || (dataSet->kinds & AlarmBit(kind)) != 0) &&
+                CkResolveColour(zoneColours[z], &colour)) {
+                PaintBand(painter, a1, a2, outer, bandWidth, colour);
             }
-            zone(kZoneNormal, alarmAngles[0], alarmAngles[1], 0);
+        };
+        const double from = fromAngle, to = toAngle;
+        if (direction > 0) {
+            zone(kZoneHigh, from, alarmAngles[0], kHigh);
+            zone(kZoneHighHigh, from, alarmAngles[2], kHighHigh);
+            zone(kZoneLow, alarmAngles[1], to, kLow);
+            zone(kZoneLowLow, alarmAngles[3], to, kLowLow);
+        } else {
+            zone(kZoneHigh, alarmAngles[0], to, kHigh);
+            zone(kZoneHighHigh, alarmAngles[2], to, kHighHigh);
+            zone(kZoneLow, from, alarmAngles[1], kLow);
+            zone(kZoneLowLow, from, alarmAngles[3], kLowLow);
         }
+        zone(kZoneNormal, alarmAngles[0], alarmAngles[1], 0);
     }
     // Ticks and labels
     const QPen tickPen = CkPen(scaling);
@@ -325,8 +322,11 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             const auto [r1, r2] = tick(angle, tickLength);
             const QString text = ValueText(value, labelPrecision, -1);
             const int w = metrics.horizontalAdvance(text);
+            // Labels inside the rim keep clear of the alarm bands as well as of the ticks.
+            const std::optional<double> bandOuter = BandOuter();
+            const double inner = bandOuter ? std::min<double>(r1, *bandOuter - bandWidth) : r1;
             const double labelRadius =
-                labelPosition == kInside ? r1 - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
+                labelPosition == kInside ? inner - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
             const QPointF c = At(angle, labelRadius);
             CkColour textColour = kCkBlack;
             CkResolveColour(font.colourIndex, &textColour);

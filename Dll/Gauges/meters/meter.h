@@ -11,6 +11,7 @@
 #include "core/dyn_object.h"
 
 #include <QImage>
+#include <optional>
 
 namespace dk {
 
@@ -117,6 +118,8 @@ public:
 private:
     void PaintFace(CkGraph& graph, QPainter& painter);
     void PaintNeedles(CkGraph& graph, QPainter& painter);
+    /// The outer edge of the alarm bands along the rim; none when no band is drawn.
+    [[nodiscard]] std::optional<double> BandOuter() const;
     void PaintBand(QPainter& painter, double a1, double a2, double outer, double width,
                    CkColour colour) const;
     QString ValueText(double value, int precision, int chan) const;

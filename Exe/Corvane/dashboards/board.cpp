@@ -4,6 +4,7 @@
 
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
+#include "dashboards/gauge_placement.h"
 #include "dashboards/led_window.h"
 #include "dashboards/meter_window.h"
 #include "dataitems/numeric_item.h"
@@ -182,7 +183,6 @@ int CCorvBoard::EndAllElements() {
     m_elements.clear();
     for (auto& group : m_groups) group.clear();
     m_cascade = QPoint();
-    m_tiling = {};
     m_ending = false;
     return closed;
 }
@@ -197,6 +197,7 @@ bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
     }
     m_groupShown = {definition.groups.annunciators, definition.groups.bars, definition.groups.leds,
                     definition.groups.meters, definition.groups.scopes};
+    StartLayout(definition.gauges);
     const int n = static_cast<int>(definition.gauges.size());
     const int granted = n != closed ? m_host.AllocGraphChannels(m_machine.Slot(), n - closed) : 0;
     int failed = 0;
@@ -219,6 +220,7 @@ void CCorvBoard::AppendDefinition(const std::vector<DEVBOARD>& definitions) {
     m_dashboardShown = true;
     m_visible = VisibleFor();
     if (definitions.empty()) return;
+    StartLayout(definitions);
     const int granted = m_host.AllocGraphChannels(m_machine.Slot(), static_cast<int>(definitions.size()));
     int failed = 0;
     for (int i = 0; i < static_cast<int>(definitions.size()); ++i) {
@@ -323,45 +325,68 @@ int CCorvBoard::CountLiveInGroup(int kind) const {
 
 namespace {
 
-constexpr QSize kFrameAllowance(8, 30);  ///< a window manager's frame, before the window is framed
-constexpr int kTileGap = 4;
-
-/// The desktop areas beside the main window: to its right, then below it.
-std::array<QRect, 2> FreeRegions(const QRect& frame, const QRect& desktop) {
-    return {QRect(QPoint(frame.right() + 1 + kTileGap, desktop.top()), desktop.bottomRight()),
-            QRect(QPoint(desktop.left(), frame.bottom() + 1 + kTileGap),
-                  QPoint(frame.right(), desktop.bottom()))};
+/// The gauges that every board has placed, the window aside: as they stand, or with the frame
+/// they will get when the window manager has not framed them yet. A gauge that its own check
+/// box hides keeps no place; one waiting for its value does.
+std::vector<QRect> PlacedGauges(const QWidget& window, bool withFrames) {
+    std::vector<QRect> placed;
+    for (const CCorvBoard* board : AllBoards()) {
+        for (int index = 0; index < board->ElementCount(); ++index) {
+            const BoardElement* element = board->GetElement(index);
+            const CCorvGaugeWindow* gauge = element != nullptr ? element->window.data() : nullptr;
+            if (gauge != nullptr && gauge != &window && gauge->IsPlaced() && gauge->IsElementShown())
+                placed.push_back(withFrames ? ScreenRect(*gauge) : gauge->frameGeometry());
+        }
+    }
+    return placed;
 }
 
 }  // namespace
 
-QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
+bool CCorvBoard::CoversPlacedGauge(const QRect& place, const QWidget& window) const {
+    return CoversAny(place, PlacedGauges(window, false));
+}
+
+std::optional<QPoint> CCorvBoard::FreePlace(QSize size, const QWidget& window) const {
     const QWidget* main = m_host.MainWindow();
     const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
-    if (main != nullptr && screen != nullptr) {
-        const QRect frame = window.frameGeometry(), client = window.geometry();
-        const QSize size = client.top() == frame.top() ? client.size() + kFrameAllowance : frame.size();
-        const std::array<QRect, 2> regions = FreeRegions(main->frameGeometry(), screen->availableGeometry());
-        // Rows of gauges fill the free regions from their top-left corner.
-        for (; m_tiling.region < static_cast<int>(regions.size());
-             ++m_tiling.region, m_tiling.started = false) {
-            const QRect& region = regions[static_cast<size_t>(m_tiling.region)];
-            if (!m_tiling.started) {
-                m_tiling = {m_tiling.region, region.topLeft(), 0, true};
-            }
-            if (m_tiling.next.x() + size.width() > region.right() + 1 && m_tiling.next.x() > region.left()) {
-                m_tiling.next = QPoint(region.left(), m_tiling.next.y() + m_tiling.rowHeight + kTileGap);
-                m_tiling.rowHeight = 0;
-            }
-            if (m_tiling.next.x() + size.width() <= region.right() + 1 &&
-                m_tiling.next.y() + size.height() <= region.bottom() + 1) {
-                const QPoint place = m_tiling.next;
-                m_tiling.next.rx() += size.width() + kTileGap;
-                m_tiling.rowHeight = std::max(m_tiling.rowHeight, size.height());
-                return place;
-            }
-        }
+    if (main == nullptr || screen == nullptr) return std::nullopt;
+    return FindFreePlace(size, screen->availableGeometry(), main->frameGeometry(),
+                         PlacedGauges(window, true));
+}
+
+std::optional<QPoint> CCorvBoard::GiveWay(const QRect& wanted, QSize size, const QWidget& window) {
+    const QWidget* main = m_host.MainWindow();
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (main == nullptr || screen == nullptr) return std::nullopt;
+    // The block of the stored places moves where it fits as a whole, once for the load.
+    if (!m_blockPlaced && !m_layout.isEmpty()) {
+        m_blockPlaced = true;
+        const QRect block = m_layout.translated(main->frameGeometry().topLeft());
+        if (const std::optional<QPoint> free = FreePlace(block.size(), window))
+            m_shift = *free - block.topLeft();
     }
+    if (m_shift) {
+        const QRect shifted = wanted.translated(*m_shift);
+        if (screen->availableGeometry().contains(shifted) && !shifted.intersects(main->frameGeometry()) &&
+            !CoversPlacedGauge(shifted, window))
+            return shifted.topLeft();
+    }
+    return FreePlace(size, window);
+}
+
+void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
+    m_layout = {};
+    for (const DEVBOARD& d : definitions) {
+        if (d.shown == 0 || d.rect == BoardRect{}) continue;
+        m_layout |= QRect(QPoint(d.rect.left, d.rect.top), QPoint(d.rect.right - 1, d.rect.bottom - 1));
+    }
+    m_shift.reset();
+    m_blockPlaced = false;
+}
+
+QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
+    if (const std::optional<QPoint> place = FreePlace(ScreenRect(window).size(), window)) return *place;
     const QPoint point = m_host.ViewOrigin() + m_cascade;
     const QRect frame = window.frameGeometry(), client = window.geometry();
     m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());

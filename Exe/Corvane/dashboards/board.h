@@ -74,6 +74,9 @@ public:
     [[nodiscard]] bool IsShown() const override;
     [[nodiscard]] int CountPendingElements() const override;
     void CreateDefaultDashboard() override;
+    /// Replaces the board by the automatic dashboard; false (the board unchanged) when the
+    /// machine has none of its variables.
+    bool MakeDefaultDashboard();
     void Clear() override;
     void UpdateWindowTitles(const QString& name) override;
     void OnItemScaleChanged(uint32_t dataId) override;
@@ -98,7 +101,7 @@ public:
     [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.
-    void AppendDefinition(const std::vector<DEVBOARD>& definitions);
+    void AppendDefinition(const std::vector<DEVBOARD>& definitions) override;
     /// A new element: its window opened (budget taken by the caller) or pending; -1 on failure.
     int AddElement(const DEVBOARD& definition, bool open);
     int OpenElement(int index);
@@ -118,10 +121,19 @@ public:
     [[nodiscard]] bool IsVisible() const { return m_visible != 0; }
     /// Whether the window stands on the screen by the board's switches and its liveness.
     [[nodiscard]] bool WantsShown(const CCorvGaugeWindow& window) const;
-    /// The default place of a new window: the next free place on the desktop beside the main
-    /// window, so that the gauges do not cover the pages; when the desktop is full, the view's
-    /// corner plus the cascade, which then steps on.
+    /// The default place of a new window: the first free place on the desktop beside the main
+    /// window and the gauges of every board; when the desktop is full, the view's corner plus the
+    /// cascade, which then steps on.
     QPoint GetCascadePosition(const QWidget& window);
+    /// Whether a place on the screen covers a gauge, as it stands, that any board has placed,
+    /// the window aside.
+    [[nodiscard]] bool CoversPlacedGauge(const QRect& place, const QWidget& window) const;
+    /// The first free place of that size beside the main window and every board's gauges.
+    [[nodiscard]] std::optional<QPoint> FreePlace(QSize size, const QWidget& window) const;
+    /// Where a window whose stored place `wanted` is taken goes instead (`size` with its frame):
+    /// the gauges loaded together move as one block, so that their layout is kept where there is
+    /// room for it, else each takes a free place; none when the desktop is full.
+    [[nodiscard]] std::optional<QPoint> GiveWay(const QRect& wanted, QSize size, const QWidget& window);
     /// The top-left corner, on the screen, of the client area of the view that shows the machine.
     [[nodiscard]] QPoint MachinePosition() const;
 
@@ -170,6 +182,8 @@ private:
     };
     [[nodiscard]] Switches CurrentSwitches() const;
     [[nodiscard]] static bool Visible(const CCorvGaugeWindow& window, const Switches& switches);
+    /// The definitions about to open take their stored places as one block.
+    void StartLayout(const std::vector<DEVBOARD>& definitions);
     /// Shows or hides the windows whose visibility differs between two sets of switches.
     void ApplySwitches(const Switches& before, const Switches& after);
     /// Opens up to `count` pending elements in element order; answers how many opened.
@@ -183,14 +197,11 @@ private:
     BoardHost& m_host;
     uint32_t m_lastTick = 0;
     QPoint m_cascade;
-    /// Where the next gauge beside the main window goes: the region (0 right of the frame, 1 below
-    /// it), the top-left of the current row and the height of that row.
-    struct Tiling {
-        int region = 0;
-        QPoint next;
-        int rowHeight = 0;
-        bool started = false;
-    } m_tiling;
+    /// The stored places of the gauges being loaded, as one block relative to the main window;
+    /// when their places are taken, the block moves by m_shift to where it fits as a whole.
+    QRect m_layout;
+    std::optional<QPoint> m_shift;
+    bool m_blockPlaced = false;
     int m_visible;
     bool m_machineShown = true;
     bool m_dashboardShown = true;

@@ -17,6 +17,10 @@ constexpr const char* kNewNames[kGroupKindCount] = {"Pannel_%1", "BarGraph_%1", 
 }  // namespace
 
 void CCorvBoard::CreateDefaultDashboard() {
+    MakeDefaultDashboard();
+}
+
+bool CCorvBoard::MakeDefaultDashboard() {
     DefaultDashboardFacts facts;
     // The dashboard is made as the data go online, before any value was read: an item counts
     // when it could be shown; its gauges appear once its value is valid.
@@ -33,9 +37,10 @@ void CCorvBoard::CreateDefaultDashboard() {
         tuneware != nullptr && !tuneware->Languages().empty())
         facts.languages = tuneware->Languages();
     BoardDefinition definition;
-    definition.gauges = MakeDefaultDashboard(facts);
-    if (definition.gauges.empty()) return;
+    definition.gauges = ::MakeDefaultDashboard(facts);
+    if (definition.gauges.empty()) return false;
     LoadDefinition(definition);
+    return true;
 }
 
 AddResult CCorvBoard::NewGauge(GaugeType type, int dataId) {

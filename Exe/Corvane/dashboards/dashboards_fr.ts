@@ -167,5 +167,204 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <extracomment>20502</extracomment>
         <translation>Précédente</translation>
     </message>
+    <message>
+        <source>Create a graph for this variable</source>
+        <extracomment>17024</extracomment>
+        <translation>Créer un graphe pour cette variable</translation>
+    </message>
+    <message>
+        <source>Create a graph</source>
+        <extracomment>17025</extracomment>
+        <translation>Créer un graphe</translation>
+    </message>
+    <message>
+        <source>Create a panel</source>
+        <extracomment>17026</extracomment>
+        <translation>Créer un panneau</translation>
+    </message>
+    <message>
+        <source>Create a bargraph</source>
+        <extracomment>17027</extracomment>
+        <translation>Créer un bargraphe</translation>
+    </message>
+    <message>
+        <source>Create a full-meter</source>
+        <extracomment>17028</extracomment>
+        <translation>Créer un cadran complet</translation>
+    </message>
+    <message>
+        <source>Create a half-meter</source>
+        <extracomment>17029</extracomment>
+        <translation>Créer un demi-cadran</translation>
+    </message>
+    <message>
+        <source>Create a ledgraph</source>
+        <extracomment>17030</extracomment>
+        <translation>Créer un graphe à LED</translation>
+    </message>
+    <message>
+        <source>Create a scope mono</source>
+        <extracomment>17031</extracomment>
+        <translation>Créer un oscilloscope mono</translation>
+    </message>
+    <message>
+        <source>Create a scope multi</source>
+        <extracomment>17032</extracomment>
+        <translation>Créer un oscilloscope multi</translation>
+    </message>
+    <message>
+        <source>Select groups</source>
+        <extracomment>17036</extracomment>
+        <translation>Sélection des groupes</translation>
+    </message>
+    <message>
+        <source>Select all the panels</source>
+        <extracomment>17037</extracomment>
+        <translation>Sélectionner tous les panneaux</translation>
+    </message>
+    <message>
+        <source>Deselect all the panels</source>
+        <extracomment>17038</extracomment>
+        <translation>Désélectionner tous les panneaux</translation>
+    </message>
+    <message>
+        <source>Select all the bargraphs</source>
+        <extracomment>17039</extracomment>
+        <translation>Sélectionner tous les bargraphes</translation>
+    </message>
+    <message>
+        <source>Deselect all the bargraphs</source>
+        <extracomment>17040</extracomment>
+        <translation>Désélectionner tous les bargraphes</translation>
+    </message>
+    <message>
+        <source>Select all the meters</source>
+        <extracomment>17041</extracomment>
+        <translation>Sélectionner tous les cadrans</translation>
+    </message>
+    <message>
+        <source>Deselect all the meters</source>
+        <extracomment>17042</extracomment>
+        <translation>Désélectionner tous les cadrans</translation>
+    </message>
+    <message>
+        <source>Select all the ledgraphs</source>
+        <extracomment>17043</extracomment>
+        <translation>Sélectionner tous les graphes à LED</translation>
+    </message>
+    <message>
+        <source>Deselect all the ledgraphs</source>
+        <extracomment>17044</extracomment>
+        <translation>Désélectionner tous les graphes à LED</translation>
+    </message>
+    <message>
+        <source>Select all the scopes</source>
+        <extracomment>17045</extracomment>
+        <translation>Sélectionner tous les oscilloscopes</translation>
+    </message>
+    <message>
+        <source>Deselect all the scopes</source>
+        <extracomment>17046</extracomment>
+        <translation>Désélectionner tous les oscilloscopes</translation>
+    </message>
+    <message>
+        <source>Select all groups</source>
+        <extracomment>17047</extracomment>
+        <translation>Sélectionner tous les groupes</translation>
+    </message>
+    <message>
+        <source>Deselect all groups</source>
+        <extracomment>17048</extracomment>
+        <translation>Désélectionner tous les groupes</translation>
+    </message>
+    <message>
+        <source>Select all graphs</source>
+        <extracomment>17049</extracomment>
+        <translation>Sélectionner tous les graphes</translation>
+    </message>
+    <message>
+        <source>Deselect all graphs</source>
+        <extracomment>17050</extracomment>
+        <translation>Désélectionner tous les graphes</translation>
+    </message>
+    <message>
+        <source>Delete all the panels</source>
+        <extracomment>17051</extracomment>
+        <translation>Supprimer tous les panneaux</translation>
+    </message>
+    <message>
+        <source>Delete all the bargraphs</source>
+        <extracomment>17052</extracomment>
+        <translation>Supprimer tous les bargraphes</translation>
+    </message>
+    <message>
+        <source>Delete all the meters</source>
+        <extracomment>17053</extracomment>
+        <translation>Supprimer tous les cadrans</translation>
+    </message>
+    <message>
+        <source>Delete all the ledgraphs</source>
+        <extracomment>17054</extracomment>
+        <translation>Supprimer tous les graphes à LED</translation>
+    </message>
+    <message>
+        <source>Delete all the scopes</source>
+        <extracomment>17055</extracomment>
+        <translation>Supprimer tous les oscilloscopes</translation>
+    </message>
+    <message>
+        <source>Replace the dashboard by that of another Tuneware</source>
+        <extracomment>17056</extracomment>
+        <translation>Remplacer le tableau de bord par celui d&apos;un autre Tuneware</translation>
+    </message>
+    <message>
+        <source>Add the dashboard of another Tuneware</source>
+        <extracomment>17057</extracomment>
+        <translation>Ajouter le tableau de bord d&apos;un autre Tuneware</translation>
+    </message>
+    <message>
+        <source>Delete the dashboard</source>
+        <extracomment>17058</extracomment>
+        <translation>Supprimer le tableau de bord</translation>
+    </message>
+    <message>
+        <source>Create an automatic dashboard</source>
+        <extracomment>17059</extracomment>
+        <translation>Créer un tableau de bord automatique</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <extracomment>20503</extracomment>
+        <translation>Choix de la couleur</translation>
+    </message>
+    <message>
+        <source>Graph exportation</source>
+        <extracomment>20504</extracomment>
+        <translation>Exportation du graphe</translation>
+    </message>
+    <message>
+        <source>Selection of the machine to which export</source>
+        <extracomment>20505</extracomment>
+        <translation>Sélection de la machine vers laquelle exporter</translation>
+    </message>
+    <message>
+        <source>Select the destination machine</source>
+        <extracomment>20506</extracomment>
+        <translation>Sélectionnez la machine de destination</translation>
+    </message>
+    <message>
+        <source>Configuration note</source>
+        <extracomment>20507</extracomment>
+        <translation>Note de configuration</translation>
+    </message>
+    <message>
+        <source>You have request to export a graph.
+Just select here to which machine (with an opened Tuneware) you want to export the graph.
+It can also be the machine from which you export the graph.</source>
+        <extracomment>20929</extracomment>
+        <translation>Vous avez demandé l&apos;exportation d&apos;un graphe.
+Sélectionnez simplement ici la machine (avec une Tuneware ouverte) vers laquelle vous voulez exporter le graphe.
+Ce peut aussi être la machine depuis laquelle vous exportez le graphe.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/export_graph_dialog.h"
 #include "dashboards/gauge_kinds.h"
 #include "dashboards/gauge_window.h"
 #include "machine/machine.h"
@@ -11,10 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
-
-constexpr int kFirstTarget = 100;
 
 /// The board of a machine still there after a modal step (ticks may have closed it).
 bool StillThere(const CCorvBoard* board) {
@@ -49,20 +49,27 @@ std::vector<uint32_t> LanguagesOf(const CCorvBoard& board) {
 
 }  // namespace
 
-bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& online) {
+bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& listed) {
+    // The list was made before the menu opened: a machine may have gone under it.
+    std::vector<CCorvBoard*> online;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(online), StillThere);
     const std::optional<GroupPosition> place = board.FindGroupPosition(element);
     if (!place) return false;
     std::unique_ptr<DEVBOARD> clone = board.CloneElementDefinition(place->position, place->kind);
     if (!clone) return false;
     CCorvBoard* target = &board;
     if (online.size() >= 2) {
-        std::vector<MenuChoice> choices;
-        for (size_t i = 0; i < online.size(); ++i)
-            choices.push_back({kFirstTarget + static_cast<int>(i), online[i]->Machine().GetName()});
-        const int chosen = GetPrompts().Menu(choices);
-        if (chosen < kFirstTarget || chosen >= kFirstTarget + static_cast<int>(online.size())) return false;
-        target = online[static_cast<size_t>(chosen - kFirstTarget)];
-        if (!StillThere(target) || !StillThere(&board)) return false;
+        std::vector<const CCorvMac*> candidates;
+        candidates.reserve(online.size());
+        for (const CCorvBoard* b : online) candidates.push_back(&b->Machine());
+        CCorvExpgrpDialog dialog(board.Host().MainWindow(), board.Machine(), candidates);
+        const bool chosen = dialog.exec() == QDialog::Accepted;
+        if (!chosen || !StillThere(&board)) return false;
+        const auto found = std::find_if(online.begin(), online.end(), [&](const CCorvBoard* b) {
+            return StillThere(b) && b->Machine().Slot() == dialog.ChosenSlot();
+        });
+        if (found == online.end()) return false;
+        target = *found;
     }
     if (target != &board) {
         const std::vector<uint32_t> from = LanguagesOf(board), to = LanguagesOf(*target);
@@ -81,58 +88,93 @@ bool ExportGauge(CCorvBoard& board, int element, const std::vector<CCorvBoard*>&
     return result != AddResult::Refused;
 }
 
-void RunGaugeMenu(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& online) {
+namespace {
+
+/// The element's place in its group, while its board and its window are still there.
+std::optional<GroupPosition> PlaceNow(const CCorvBoard* board, int element) {
+    return StillThere(board) ? board->FindGroupPosition(element) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<MenuEntry> GaugeMenuEntries(CCorvBoard& board, int element,
+                                        const std::vector<CCorvBoard*>& online) {
     const std::optional<GroupPosition> place = board.FindGroupPosition(element);
-    if (!place) return;
+    if (!place) return {};
+    CCorvBoard* b = &board;
     const BoardElement* record = board.GetElement(element);
     GaugeEditors* editors = board.Host().Editors();
-    std::vector<MenuChoice> entries = {{GaugeMenu::kReset, LoadResString(BoardText::ResetPosition)}};
-    if (editors != nullptr && record != nullptr && editors->HasEditor(record->type))
-        entries.push_back({GaugeMenu::kModify, LoadResString(BoardText::ModifyGraph)});
-    entries.push_back({GaugeMenu::kExport, LoadResString(BoardText::ExportGraph)});
-    entries.push_back({GaugeMenu::kDelete, LoadResString(BoardText::DeleteTheGraph)});
-    ScopeWindowFactory* scopes = board.Host().ScopeWindows();
-    const bool scope = scopes != nullptr && place->kind == static_cast<int>(GroupKind::Scopes);
-    const bool local = board.Machine().IsGeneric();
-    if (scope) {
-        for (const int text : local
-                                  ? std::array{BoardText::LoadScopeHistory, BoardText::LoadAllScopesHistory}
-                                  : std::array{BoardText::SaveScopeHistory, BoardText::SaveAllScopesHistory})
-            entries.push_back({text, LoadResString(text)});
+    const bool editable = editors != nullptr && record != nullptr && editors->HasEditor(record->type);
+    std::vector<MenuEntry> entries;
+    entries.push_back({BoardText::ResetPosition,
+                       nullptr,
+                       nullptr,
+                       [b, element](CCorvMac&) {
+                           if (const auto now = PlaceNow(b, element))
+                               b->ResetElementPosition(now->kind, now->position);
+                       },
+                       {},
+                       {},
+                       GaugeMenu::kReset});
+    if (editable) {
+        entries.push_back({BoardText::ModifyGraph,
+                           nullptr,
+                           nullptr,
+                           [b, element](CCorvMac&) {
+                               if (const auto now = PlaceNow(b, element))
+                                   b->EditElement(now->kind, now->position);
+                           },
+                           {},
+                           {},
+                           GaugeMenu::kModify});
     }
-    const int chosen = GetPrompts().Menu(entries);
-    if (!StillThere(&board)) return;
-    const std::optional<GroupPosition> now = board.FindGroupPosition(element);
-    if (!now) return;
-    switch (chosen) {
-        case GaugeMenu::kReset:
-            board.ResetElementPosition(now->kind, now->position);
-            break;
-        case GaugeMenu::kModify:
-            board.EditElement(now->kind, now->position);
-            break;
-        case GaugeMenu::kExport:
-            ExportGauge(board, element, online);
-            break;
-        case GaugeMenu::kDelete: {
-            const Answer answer = ShowBox(LoadResString(BoardText::DeleteGraph),
-                                          Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
-            if (answer != Answer::Yes || !StillThere(&board)) return;
-            if (const std::optional<GroupPosition> still = board.FindGroupPosition(element))
-                board.DeleteElement(still->position, still->kind);
-            break;
-        }
-        case BoardText::SaveScopeHistory:
-        case BoardText::SaveAllScopesHistory:
-            if (scope && !local)
-                scopes->SaveHistory(board, chosen == BoardText::SaveScopeHistory ? now->position : -1);
-            break;
-        case BoardText::LoadScopeHistory:
-        case BoardText::LoadAllScopesHistory:
-            if (scope && local)
-                scopes->LoadHistory(board, chosen == BoardText::LoadScopeHistory ? now->position : -1);
-            break;
-        default:
-            break;
+    entries.push_back({BoardText::ExportGraph,
+                       nullptr,
+                       nullptr,
+                       [b, element, online](CCorvMac&) {
+                           if (PlaceNow(b, element)) ExportGauge(*b, element, online);
+                       },
+                       {},
+                       {},
+                       GaugeMenu::kExport});
+    entries.push_back({BoardText::DeleteTheGraph,
+                       nullptr,
+                       nullptr,
+                       [b, element](CCorvMac&) {
+                           if (!PlaceNow(b, element)) return;
+                           const Answer answer = ShowBox(LoadResString(BoardText::DeleteGraph),
+                                                         Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
+                           if (answer != Answer::Yes) return;
+                           if (const auto still = PlaceNow(b, element))
+                               b->DeleteElement(still->position, still->kind);
+                       },
+                       {},
+                       {},
+                       GaugeMenu::kDelete});
+    if (place->kind == static_cast<int>(GroupKind::Scopes) && board.Host().ScopeWindows() != nullptr) {
+        // A local machine loads histories, a bus station saves them.
+        const bool local = board.Machine().IsGeneric();
+        const auto history = [b, element, local](bool all) {
+            return [b, element, local, all](CCorvMac&) {
+                const auto now = PlaceNow(b, element);
+                ScopeWindowFactory* scopes = now ? b->Host().ScopeWindows() : nullptr;
+                if (scopes == nullptr) return;
+                const int position = all ? -1 : now->position;
+                if (local) {
+                    scopes->LoadHistory(*b, position);
+                } else {
+                    scopes->SaveHistory(*b, position);
+                }
+            };
+        };
+        const int one = local ? BoardText::LoadScopeHistory : BoardText::SaveScopeHistory;
+        const int all = local ? BoardText::LoadAllScopesHistory : BoardText::SaveAllScopesHistory;
+        entries.push_back({one, nullptr, nullptr, history(false)});
+        entries.push_back({all, nullptr, nullptr, history(true)});
     }
+    return entries;
+}
+
+void RunGaugeMenu(CCorvBoard& board, int element, const std::vector<CCorvBoard*>& online) {
+    TrackMenu(GaugeMenuEntries(board, element, online), board.Machine());
 }

@@ -8,6 +8,7 @@
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
 #include "dashboards/gauge_library.h"
+#include "dashboards/gauge_placement.h"
 #include "machine/machine.h"
 
 #include <QCloseEvent>
@@ -101,13 +102,21 @@ void CCorvGaugeWindow::PlaceFromRects() {
     const QPoint corner = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
     const QRect wanted(QPoint(corner.x() + r.left, corner.y() + r.top),
                        QSize(r.right - r.left, r.bottom - r.top));
-    const QRect placed = FitIntoDesktop(wanted, Desktop(*this));
+    QRect placed = FitIntoDesktop(wanted, Desktop(*this));
     const QSize frame = FrameSize();
     const QSize client(std::max(1, placed.width() - frame.width()),
                        std::max(1, placed.height() - frame.height()));
     // The stored size keeps its client ratio; a foreign one is brought to the gauge's ratio.
-    const QRect corrected =
-        KeepAspect(SizingEdge::Right, QRect(placed.topLeft(), client + frame), frame, m_aspect);
+    QRect corrected = KeepAspect(SizingEdge::Right, QRect(placed.topLeft(), client + frame), frame, m_aspect);
+    // A place that another gauge already holds (two machines on one TuneWare, or a gauge grown to
+    // its ratio) gives way to a free one, when the desktop has one.
+    if (m_board->CoversPlacedGauge(corrected, *this)) {
+        const QSize size = corrected.size() + (frame.isEmpty() ? kFrameAllowance : QSize());
+        if (const std::optional<QPoint> free = m_board->GiveWay(corrected, size, *this)) {
+            corrected.moveTopLeft(*free);
+            placed.moveTopLeft(*free);
+        }
+    }
     move(corrected.topLeft());
     resize(corrected.size() - frame);
     // Before the window is first shown its frame is not known: the place is fitted again then.

@@ -66,6 +66,8 @@ public:
     /// Releases the page and the data sets, leaves the board and deletes the window later.
     void End();
     [[nodiscard]] bool IsEnded() const { return m_board == nullptr; }
+    /// Whether the window has taken its place on the desktop (others are placed around it).
+    [[nodiscard]] bool IsPlaced() const { return m_positioned && m_board != nullptr; }
 
     [[nodiscard]] int ElementIndex() const { return m_element; }
     [[nodiscard]] GaugeType Type() const { return m_definition.type; }

@@ -111,9 +111,10 @@ bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& 
         }
         numeric->SetFilter(decl.display.filter);
     }
-    // Tables take their INI text as file tag, local lists as their content.
-    if (auto* table = dynamic_cast<CCorvDatMul*>(&item)) table->SetInitialText(FromCp1252(decl.initialText));
-    if (auto* local = dynamic_cast<LocalListItem*>(&item)) local->SetInitialText(FromCp1252(decl.initialText));
+    // Tables take their INI text as file tag, local lists as their content; register strings are UTF-8.
+    const QString initialText = QString::fromUtf8(decl.initialText);
+    if (auto* table = dynamic_cast<CCorvDatMul*>(&item)) table->SetInitialText(initialText);
+    if (auto* local = dynamic_cast<LocalListItem*>(&item)) local->SetInitialText(initialText);
     item.SetAttributeEMA(Flag(decl.emits));
     item.SetAttributeRCA(Flag(decl.receives));
     item.SetAttributeEME(Flag(decl.answersReads));

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] virtual bool IsDisplayableItem(uint32_t dataId) const = 0;
     /// Configures the board; true when elements wait for the gauge-window budget.
     virtual bool LoadDefinition(const BoardDefinition& definition) = 0;
+    /// Adds one element per definition (the import of another TuneWare's dashboard).
+    virtual void AppendDefinition(const std::vector<DEVBOARD>& definitions) = 0;
     [[nodiscard]] virtual BoardDefinition CollectDefinition() const = 0;
 };
 

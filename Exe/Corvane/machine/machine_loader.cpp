@@ -149,6 +149,13 @@ bool MachineLoader::LoadBoardDefinition(const BoardDefinition& definition) {
     return board != nullptr && board->LoadDefinition(definition);
 }
 
+bool MachineLoader::AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) {
+    MachineBoard* board = m_machine.Board();
+    if (board == nullptr) return false;
+    board->AppendDefinition(gauges);
+    return board->CountPendingElements() > 0;
+}
+
 BoardDefinition MachineLoader::CollectBoardDefinition() const {
     const MachineBoard* board = m_machine.Board();
     return board != nullptr ? board->CollectDefinition() : BoardDefinition{};
@@ -160,7 +167,9 @@ std::vector<DisplayChange> MachineLoader::TakeDisplayChanges() {
     const int languages = tuneware != nullptr ? static_cast<int>(tuneware->Languages().size()) : 1;
     m_machine.Items().ForEach([&](CCorvDatDat& item) {
         const uint32_t flags = item.ChangeFlags() & kDisplayChangeFlags;
-        if (item.DataId() < kFirstTunewareId || flags == 0) return;
+        // The TuneWare's own items only, its system items (0x4000 to 0x6FFF) among them: the
+        // machine register's are never rewritten.
+        if (flags == 0 || tuneware == nullptr || !tuneware->DeclaresItem(item.Name())) return;
         DisplayChange change;
         change.name = item.Name();
         change.flags = flags;

@@ -32,6 +32,7 @@ public:
     void AddAutoActivation(int supervisionId) override;
     [[nodiscard]] bool IsDisplayableItem(uint32_t dataId) const override;
     bool LoadBoardDefinition(const BoardDefinition& definition) override;
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) override;
     [[nodiscard]] BoardDefinition CollectBoardDefinition() const override;
     std::vector<DisplayChange> TakeDisplayChanges() override;
     [[nodiscard]] std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override;

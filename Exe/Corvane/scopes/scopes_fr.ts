@@ -188,5 +188,151 @@ VOULEZ-VOUS QUAND MEME QUITTER LA FONCTION DE TEST ?</translation>
         <extracomment>1587</extracomment>
         <translation>Choisir la couleur de la variable</translation>
     </message>
+    <message>
+        <source>Mono scope editing</source>
+        <extracomment>20700</extracomment>
+        <translation>Édition de l&apos;oscilloscope mono</translation>
+    </message>
+    <message>
+        <source>Multi scope editing</source>
+        <extracomment>20701</extracomment>
+        <translation>Édition de l&apos;oscilloscope multi</translation>
+    </message>
+    <message>
+        <source>Lower value displayed by the graph (from first variable)</source>
+        <extracomment>20702</extracomment>
+        <translation>Valeur basse affichée par le graphe (de la première variable)</translation>
+    </message>
+    <message>
+        <source>Higher value displayed by the graph (from first variable)</source>
+        <extracomment>20703</extracomment>
+        <translation>Valeur haute affichée par le graphe (de la première variable)</translation>
+    </message>
+    <message>
+        <source>Lower value displayed by the variable</source>
+        <extracomment>20704</extracomment>
+        <translation>Valeur basse affichée par la variable</translation>
+    </message>
+    <message>
+        <source>Higher value displayed by the variable</source>
+        <extracomment>20705</extracomment>
+        <translation>Valeur haute affichée par la variable</translation>
+    </message>
+    <message>
+        <source>Mixed scope</source>
+        <extracomment>20706</extracomment>
+        <translation>Oscilloscope mixte</translation>
+    </message>
+    <message>
+        <source>Stacked scope</source>
+        <extracomment>20707</extracomment>
+        <translation>Oscilloscope empilé</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <extracomment>20708</extracomment>
+        <translation>Échelle de temps</translation>
+    </message>
+    <message>
+        <source>Time scope (seconds)</source>
+        <extracomment>20709</extracomment>
+        <translation>Échelle de temps (secondes)</translation>
+    </message>
+    <message>
+        <source>Number of time graduations</source>
+        <extracomment>20710</extracomment>
+        <translation>Nombre de graduations de temps</translation>
+    </message>
+    <message>
+        <source>Number of variables</source>
+        <extracomment>20711</extracomment>
+        <translation>Nombre de variables</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <extracomment>20712</extracomment>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Graph type</source>
+        <extracomment>20713</extracomment>
+        <translation>Type de graphe</translation>
+    </message>
+    <message>
+        <source>Variable color</source>
+        <extracomment>20714</extracomment>
+        <translation>Couleur de la variable</translation>
+    </message>
+    <message>
+        <source>Display range</source>
+        <extracomment>20715</extracomment>
+        <translation>Plage d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <extracomment>19233</extracomment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Insert variable before</source>
+        <extracomment>17033</extracomment>
+        <translation>Insérer une variable avant</translation>
+    </message>
+    <message>
+        <source>Insert variable behind</source>
+        <extracomment>17034</extracomment>
+        <translation>Insérer une variable après</translation>
+    </message>
+    <message>
+        <source>Suppress variable</source>
+        <extracomment>17035</extracomment>
+        <translation>Supprimer la variable</translation>
+    </message>
+    <message>
+        <source>There cannot be more than 10 time graduations per second.
+Increase the time scope or decrease the number of time graduations</source>
+        <extracomment>19253</extracomment>
+        <translation>Il ne peut pas y avoir plus de 10 graduations de temps par seconde.
+Augmentez l&apos;échelle de temps ou diminuez le nombre de graduations de temps</translation>
+    </message>
+    <message>
+        <source>This is the color of the variable trace.</source>
+        <extracomment>20919</extracomment>
+        <translation>C&apos;est la couleur de la trace de la variable.</translation>
+    </message>
+    <message>
+        <source>Select the variable that you want to configurate, or suppress or insert variables with the context menu you get with a right click on a variable tab.</source>
+        <extracomment>20920</extracomment>
+        <translation>Sélectionnez la variable que vous voulez configurer, ou supprimez ou insérez des variables avec le menu contextuel obtenu par un clic droit sur un onglet de variable.</translation>
+    </message>
+    <message>
+        <source>This is the number of graduations of the graph time scale.
+Do not forget that the number of graduation is equal to the number of graduation intervals + 1 because you have to count with the graduation of start.
+There cannot be more than 10 time graduations per second.</source>
+        <extracomment>20921</extracomment>
+        <translation>C&apos;est le nombre de graduations de l&apos;échelle de temps du graphe.
+N&apos;oubliez pas que le nombre de graduations est égal au nombre d&apos;intervalles de graduation + 1, car il faut compter la graduation de départ.
+Il ne peut pas y avoir plus de 10 graduations de temps par seconde.</translation>
+    </message>
+    <message>
+        <source>This is the time length of the trace of the variales on the scope, in seconds.
+For example, a 10 seconds time scope allows to see on the scope screen the 10 last seconds of the values.
+Note that it is possible in more with the &apos;History&apos; button of the scope to go back in the time to see the last minute of trace.</source>
+        <extracomment>20922</extracomment>
+        <translation>C&apos;est la durée de la trace des variables sur l&apos;oscilloscope, en secondes.
+Par exemple, une échelle de temps de 10 secondes permet de voir à l&apos;écran de l&apos;oscilloscope les 10 dernières secondes des valeurs.
+Notez qu&apos;il est de plus possible, avec le bouton &apos;Historique&apos; de l&apos;oscilloscope, de remonter dans le temps pour voir la dernière minute de trace.</translation>
+    </message>
+    <message>
+        <source>Select the graph type, mixed or stacked.
+- Mixed: all the variables share the display area.
+- Stacked: each variable has its own display area.
+You will be allowed to modify the graph type later if needed.</source>
+        <extracomment>20928</extracomment>
+        <translation>Sélectionnez le type de graphe, mixte ou empilé.
+- Mixte : toutes les variables partagent la zone d&apos;affichage.
+- Empilé : chaque variable a sa propre zone d&apos;affichage.
+Vous pourrez modifier le type de graphe plus tard si nécessaire.</translation>
+    </message>
 </context>
 </TS>

@@ -2,14 +2,13 @@
 
 #include "Platform/StringTable.h"
 #include "dashboards/curve_colours.h"
+#include "dashboards/editors/value_rows.h"
 #include "scopes/teeth_texts.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,18 +16,9 @@
 
 namespace {
 
-struct Arrows {
-    int step;
-};
-/// The three pairs of arrows, coarse to fine.
-constexpr Arrows kArrows[] = {{100}, {10}, {1}};
-
-QString Css(uint32_t colour) {
-    return QStringLiteral("background-color: #%1%2%3; border: 1px solid #404040;")
-        .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
+/// The three pairs of arrows, coarse to fine, in tenths of a second.
+constexpr int kArrowSteps[] = {100, 10, 1};
+constexpr int kTimeSpanWidth = 48;
 
 }  // namespace
 
@@ -37,7 +27,7 @@ int StepTimeSpan(int value, int step, bool up) {
     return value < TeethScopeSpan::Minimum + step + 1 ? TeethScopeSpan::Minimum : value - step;
 }
 
-CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
+CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent, CurvePicking pickCurve)
     : QDialog(parent), m_edited(definition) {
     setWindowTitle(LoadResString(TeethText::EditorTitle));
     auto* outer = new QVBoxLayout(this);
@@ -46,23 +36,15 @@ CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
     auto* layout = new QVBoxLayout(design);
     outer->addWidget(design);
     auto* time = new QHBoxLayout;
-    for (const Arrows& arrows : kArrows) {
-        auto* pair = new QVBoxLayout;
-        pair->setSpacing(0);
-        auto* up = new QToolButton(design);
-        up->setArrowType(Qt::UpArrow);
-        auto* down = new QToolButton(design);
-        down->setArrowType(Qt::DownArrow);
-        up->setToolTip(QStringLiteral("+%1").arg(arrows.step));
-        down->setToolTip(QStringLiteral("-%1").arg(arrows.step));
-        connect(up, &QToolButton::clicked, this, [this, arrows] { Step(arrows.step, true); });
-        connect(down, &QToolButton::clicked, this, [this, arrows] { Step(arrows.step, false); });
-        pair->addWidget(up);
-        pair->addWidget(down);
-        time->addLayout(pair);
+    for (const int step : kArrowSteps) {
+        auto* arrows = new StepArrows(design);
+        arrows->UpButton()->setToolTip(QStringLiteral("+%1").arg(step));
+        arrows->DownButton()->setToolTip(QStringLiteral("-%1").arg(step));
+        connect(arrows, &StepArrows::Stepped, this, [this, step](bool up) { Step(step, up); });
+        time->addWidget(arrows);
     }
     m_timeSpan = new QLabel(design);
-    m_timeSpan->setMinimumWidth(48);
+    m_timeSpan->setMinimumWidth(kTimeSpanWidth);
     m_timeSpan->setAlignment(Qt::AlignCenter);
     m_timeSpan->setFrameShape(QFrame::Panel);
     m_timeSpan->setFrameShadow(QFrame::Sunken);
@@ -74,17 +56,12 @@ CSctmodDialog::CSctmodDialog(const TDNBOARD& definition, QWidget* parent)
     m_tabs = new QTabBar(design);
     for (const QString& title : m_edited.channelTitles) m_tabs->addTab(title);
     layout->addWidget(m_tabs);
-    auto* colour = new QHBoxLayout;
-    m_colour = new QLabel(design);
-    m_colour->setFixedSize(64, 24);
-    colour->addWidget(m_colour);
-    auto* choose = new QPushButton(LoadResString(TeethText::SelectColour), design);
-    choose->setEnabled(!m_edited.colourCodes.empty());
-    colour->addWidget(choose);
-    colour->addStretch(1);
-    layout->addLayout(colour);
+    m_colour = new ColourRow(QString(), LoadResString(TeethText::SelectColour), design);
+    m_colour->BindCurve(
+        [this]() -> uint32_t& { return m_edited.colourCodes[static_cast<size_t>(SelectedChannel())]; },
+        std::move(pickCurve));
+    layout->addWidget(m_colour);
     connect(m_tabs, &QTabBar::currentChanged, this, [this] { ShowColour(); });
-    connect(choose, &QPushButton::clicked, this, &CSctmodDialog::ChooseColour);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -117,40 +94,5 @@ void CSctmodDialog::ShowTimeSpan() {
 
 void CSctmodDialog::ShowColour() {
     const int channel = SelectedChannel();
-    if (channel < 0 || channel >= static_cast<int>(m_edited.colourCodes.size())) {
-        m_colour->setStyleSheet({});
-        return;
-    }
-    m_colour->setStyleSheet(
-        Css(GetDefaultCurveColor(static_cast<int>(m_edited.colourCodes[static_cast<size_t>(channel)]))));
-}
-
-void CSctmodDialog::ChooseColour() {
-    const int channel = SelectedChannel();
-    if (channel < 0 || channel >= static_cast<int>(m_edited.colourCodes.size())) return;
-    const int chosen =
-        ChooseCurveColour(static_cast<int>(m_edited.colourCodes[static_cast<size_t>(channel)]), this);
-    if (chosen >= 0) SetChannelColour(chosen);
-}
-
-int ChooseCurveColour(int current, QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(LoadResString(TeethText::SelectColour));
-    auto* grid = new QGridLayout(&dialog);
-    int chosen = -1;
-    constexpr int kColumns = 5;
-    for (int i = 0; i < kCurveColourCount; ++i) {
-        auto* swatch = new QPushButton(&dialog);
-        swatch->setFixedSize(40, 28);
-        swatch->setCheckable(true);
-        swatch->setChecked(i == current);
-        swatch->setStyleSheet(Css(GetDefaultCurveColor(i)) +
-                              (i == current ? QStringLiteral("border: 3px solid #000000;") : QString()));
-        QObject::connect(swatch, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
-            chosen = i;
-            dialog.accept();
-        });
-        grid->addWidget(swatch, i / kColumns, i % kColumns);
-    }
-    return dialog.exec() == QDialog::Accepted ? chosen : -1;
+    m_colour->Refresh(channel >= 0 && channel < static_cast<int>(m_edited.colourCodes.size()));
 }

@@ -3,6 +3,7 @@
 /// time span (three pairs of arrows of 100, 10 and 1 tenths of a second) and each channel's curve
 /// colour. OK keeps the edited copy for the caller (Edited). UI thread only.
 
+#include "dashboards/editors/colour_row.h"
 #include "scopes/teeth_definition.h"
 
 #include <QDialog>
@@ -16,7 +17,8 @@ class QTabBar;
 class CSctmodDialog final : public QDialog {
     Q_OBJECT
 public:
-    CSctmodDialog(const TDNBOARD& definition, QWidget* parent);
+    /// Curve colours are chosen with `pickCurve`, the colour selector unless a caller gives another.
+    CSctmodDialog(const TDNBOARD& definition, QWidget* parent, CurvePicking pickCurve = &SelectCurveColour);
     [[nodiscard]] const TDNBOARD& Edited() const { return m_edited; }
 
     /// One arrow press, as the arrows do it.
@@ -28,13 +30,9 @@ public:
 private:
     void ShowTimeSpan();
     void ShowColour();
-    void ChooseColour();
 
     TDNBOARD m_edited;
     QLabel* m_timeSpan = nullptr;
     QTabBar* m_tabs = nullptr;
-    QLabel* m_colour = nullptr;
+    ColourRow* m_colour = nullptr;
 };
-
-/// A choice among the 20 curve colours; answers the index or -1 when cancelled.
-[[nodiscard]] int ChooseCurveColour(int current, QWidget* parent);

@@ -28,6 +28,7 @@ BoardBinding::BoardBinding(CCorvDoc& document, MessageReceiver& queue, QWidget* 
     });
     m_document.SetOnlineChangedHook([this] { UpdateBoardsMultiMachine(); });
     m_document.SetGaugeMenuHandler([this](int slot, int element) { OnGaugeMenu(slot, element); });
+    SetBoardMenus(&m_menus);
 }
 
 void BoardBinding::AddParts(CCorvMac& machine, MachineParts& parts) {
@@ -37,6 +38,7 @@ void BoardBinding::AddParts(CCorvMac& machine, MachineParts& parts) {
 }
 
 BoardBinding::~BoardBinding() {
+    SetBoardMenus(nullptr);
     m_document.SetWaitingGraphsOpener({});
     m_document.SetOnlineChangedHook({});
     m_document.SetGaugeMenuHandler({});

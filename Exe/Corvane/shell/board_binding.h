@@ -2,10 +2,12 @@
 /// Joins the machines' dashboards to the program: every new machine gets a board (the frame's
 /// parts maker asks AddParts), the boards
 /// share the document's gauge-window budget, their windows stand beside the main window, a
-/// right click on a gauge opens its menu through the frame's queue, and the boards of local
+/// right click on a gauge opens its menu through the frame's queue, the DashBoard branches
+/// and data items offer the board's menus, and the boards of local
 /// machines hide while two or more machines are online. The frame owns it. UI thread only.
 
 #include "dashboards/board_host.h"
+#include "dashboards/board_menus.h"
 
 #include <memory>
 
@@ -55,4 +57,5 @@ private:
     QWidget* m_view;
     ScopeWindowFactory* m_scopes = nullptr;
     GaugeEditors* m_editors = nullptr;
+    CCorvBoardMenus m_menus;  ///< installed for the machines' DashBoard branches while this lives
 };

@@ -26,6 +26,29 @@ CCorvaneApp::~CCorvaneApp() {
     SetPrompts(nullptr);
 }
 
+namespace {
+
+/// A desktop this wide keeps a column beside the main window for the dashboards' gauges, which
+/// would otherwise stand over the pages.
+constexpr int kWideDesktop = 1280;
+constexpr int kDashboardColumn = 430;
+
+}  // namespace
+
+void CCorvaneApp::ShowFrame() {
+    const QScreen* screen = primaryScreen();
+    const QRect desktop = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (desktop.width() >= kWideDesktop) {
+        m_frame->setGeometry(
+            QRect(desktop.topLeft(), QSize(desktop.width() - kDashboardColumn, desktop.height())));
+        m_frame->show();
+        return;
+    }
+    // Without a window manager a window is not maximised: give it the whole screen then.
+    if (!desktop.isEmpty()) m_frame->setGeometry(desktop);
+    m_frame->showMaximized();
+}
+
 bool CCorvaneApp::InitInstance() {
     m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
     SetPrompts(m_prompts.get());
@@ -39,9 +62,7 @@ bool CCorvaneApp::InitInstance() {
     m_frame = std::make_unique<CMainFrame>(*m_document);
     if (!m_document->OnNewDocument()) return false;
 
-    // Without a window manager a window is not maximised: give it the whole screen then.
-    if (const QScreen* screen = primaryScreen()) m_frame->setGeometry(screen->availableGeometry());
-    m_frame->showMaximized();
+    ShowFrame();
     m_frame->setAcceptDrops(true);
     m_document->ShowPortStatus();
     return true;

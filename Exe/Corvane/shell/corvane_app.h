@@ -26,6 +26,8 @@ public:
     [[nodiscard]] CMainFrame* Frame() const { return m_frame.get(); }
 
 private:
+    /// Shows the main window: beside a column for the gauges on a wide desktop, else maximised.
+    void ShowFrame();
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<PaintPacer> m_pacer;
     std::unique_ptr<QTranslator> m_translator;

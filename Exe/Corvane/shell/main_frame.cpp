@@ -1,8 +1,6 @@
 // The main window: panes, status bar, menus, tick thread and driver.
 #include "shell/main_frame.h"
 
-#include <QColorDialog>
-
 #include "machine/menus/tuneware_dialogs_qt.h"
 #include "machine/windows/machine_window_parts.h"
 #include "pages/page_style.h"
@@ -14,6 +12,9 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "dashboards/colour_picker.h"
+#include "dashboards/editors/gauge_editors.h"
+#include "scopes/scope_editors.h"
 #include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/board_binding.h"
@@ -90,9 +91,9 @@ void CMainFrame::CreateMenus() {
             ChangePort(*port);
     };
     hooks.chooseColour = [this](int colour) -> std::optional<int> {
-        const QColor chosen = QColorDialog::getColor(PageStyle::FromColorRef(colour), this);
-        if (!chosen.isValid()) return std::nullopt;
-        return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+        auto chosen = static_cast<uint32_t>(colour);
+        if (!PickColour(chosen, this)) return std::nullopt;
+        return static_cast<int>(chosen);
     };
     hooks.applyColours = [this](int engine, int modification) { ApplyCursorColours(engine, modification); };
     m_preferences = std::make_unique<CorvPreferences>(m_document, std::move(hooks));
@@ -139,6 +140,9 @@ void CMainFrame::CreateClient() {
     m_boards = std::make_unique<BoardBinding>(m_document, *m_queue, this, m_views->TabWidget());
     m_scopeWindows = std::make_unique<ScopeWindows>();
     m_boards->SetScopeWindows(m_scopeWindows.get());
+    m_gaugeEditors = std::make_unique<BoardGaugeEditors>();
+    RegisterScopeEditors(*m_gaugeEditors);
+    m_boards->SetEditors(m_gaugeEditors.get());
 }
 
 void CMainFrame::ChangePort(PortType port) {

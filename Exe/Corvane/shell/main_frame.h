@@ -21,6 +21,7 @@ class QSplitter;
 class ViewsSeam;
 class BoardBinding;
 class ScopeWindows;
+class BoardGaugeEditors;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -67,7 +68,8 @@ private:
     class PagesBinding* m_pages = nullptr;  ///< m_views, as the pages see it
     std::unique_ptr<class CorvPreferences> m_preferences;
     std::unique_ptr<class QtTunewareDialogs> m_tunewareDialogs;
-    std::unique_ptr<ScopeWindows> m_scopeWindows;  ///< outlives the boards that make scopes with it
+    std::unique_ptr<ScopeWindows> m_scopeWindows;       ///< outlives the boards that make scopes with it
+    std::unique_ptr<BoardGaugeEditors> m_gaugeEditors;  ///< outlives the boards that edit with it
     std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
     bool m_shutDown = false;

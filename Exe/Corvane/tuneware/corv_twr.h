@@ -175,6 +175,11 @@ public:
     /// texts, filters, user flags and dashboard. The next save proposes the source's name with
     /// "_updated", so that neither input is overwritten. 1 when done.
     int Upgrade(const QString& path);
+    /// The dashboard of a chosen package, read against this machine's items (languages by id,
+    /// else English): replace (1) loads it in place of the board, add (0) appends its gauges.
+    /// The live board differs from what was read, so the next save rewrites {BOARD}. 1 when
+    /// the board took it; 0 when cancelled, refused or no board was loaded.
+    int ImportBoard(int replace);
     /// The register's texts, by language, of the next Upgrade/ImportData (tests and callers
     /// that already chose): nothing asks the user.
     std::optional<int> languageModeChoice;
@@ -209,6 +214,11 @@ public:
     QString jobFolder;
     [[nodiscard]] const std::string& RegisterText() const { return m_file.registerText; }
     [[nodiscard]] const ConstantTable& Constants() const { return m_constants; }
+    /// Whether the item of that name was declared by this TuneWare's register (not the machine's).
+    [[nodiscard]] bool DeclaresItem(std::string_view name) const {
+        const ItemInfo* info = FindItem(name);
+        return info != nullptr && info->tuneware;
+    }
 
 private:
     struct ItemInfo {
@@ -242,6 +252,9 @@ private:
     };
     std::optional<Source> ReadSource(const QString& path);
     std::optional<Source> AskSource();
+    /// A source's {BOARD} for this machine: undisplayable channels dropped, texts in this
+    /// package's language order. Nothing after its message.
+    std::optional<BoardDefinition> ReadBoardOf(const Source& source);
     /// Takes a checked package as the open one (the machine is not touched).
     void Adopt(Source source);
     /// Writes a package to a new file through the safe write; an existing file is never replaced.

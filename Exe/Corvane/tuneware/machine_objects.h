@@ -106,6 +106,8 @@ public:
     [[nodiscard]] virtual bool IsDisplayableItem(uint32_t dataId) const = 0;
     /// Configures the board; true when elements wait for the gauge-window budget.
     virtual bool LoadBoardDefinition(const BoardDefinition& definition) = 0;
+    /// Adds the gauges to the board; true when elements wait for the gauge-window budget.
+    virtual bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) = 0;
     [[nodiscard]] virtual BoardDefinition CollectBoardDefinition() const = 0;
 
     // --- saving

@@ -20,15 +20,16 @@ struct TransferParts {
     bool texts = false;
     bool onlyStored = false;       ///< texts of stored items only
     bool displaySettings = false;  ///< filters and user flags
+    bool board = false;            ///< the source's dashboard, when it has gauges
 };
 
 constexpr TransferParts kImportModes[] = {
-    {},                           // 0: nothing
-    {true, false, false, false},  // 1: values
-    {false, true, false, false},  // 2: texts of every item
-    {true, true, true, false},    // 3: values and texts of stored items
+    {},                                  // 0: nothing
+    {true, false, false, false, false},  // 1: values
+    {false, true, false, false, false},  // 2: texts of every item
+    {true, true, true, false, false},    // 3: values and texts of stored items
 };
-constexpr TransferParts kUpgrade{true, true, false, true};
+constexpr TransferParts kUpgrade{true, true, false, true, true};
 
 constexpr uint16_t kConfigurationEntryStart = 2;
 /// What an upgraded package's proposed name adds to its source's: a file name, never translated.
@@ -215,6 +216,14 @@ int CCorvTwr::Transfer(const Source& source, int partsIndex, bool offerNoTexts) 
             case ImportOutcome::Taken:
                 ++touched;
                 break;
+        }
+    }
+    if (parts.board && m_boardLoaded) {
+        // The older package's dashboard replaces the base's; a source without gauges leaves it.
+        const auto board = ReadBoardOf(source);
+        if (board && !board->gauges.empty()) {
+            m_machine.LoadBoardDefinition(*board);
+            ++touched;
         }
     }
     m_machine.FireTransferEvent(false);

@@ -373,7 +373,7 @@ int CCorvTwr::LoadRegisterBoard() {
     m_boardRead = std::move(*read);
     m_boardLoaded = true;
     if (m_machine.LoadBoardDefinition(m_boardRead.definition))
-        ShowBox(m_machine.MachineName() + QLatin1Char('\n') + LoadResString(TwrText::BoardIncomplete),
+        ShowBox(m_machine.MachineName() + QLatin1String("\n\n") + LoadResString(TwrText::BoardIncomplete),
                 Box::IconWarning);
     return 1;
 }

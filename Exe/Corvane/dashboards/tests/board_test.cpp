@@ -6,12 +6,18 @@
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/dashboards_texts.h"
+#include "dashboards/export_graph_dialog.h"
 #include "dashboards/gauge_menu.h"
 #include "dashboards/led_window.h"
 #include "dashboards/meter_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 namespace boardtest {
@@ -275,24 +281,56 @@ TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
     boardHost.editors = nullptr;
 }
 
+TEST_F(ConnectedBoard, TheMeterLabelsStandClearOfItsAlarmBands) {
+    Connect();
+    CCorvMeterDialog* meter = First<CCorvMeterDialog>();
+    ASSERT_NE(meter, nullptr);
+    meter->BuildPage();
+    Settle(Rpm, 4000);
+    const QImage image = CkRenderGraph(meter->Graph());
+    const auto isLabel = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() > 90; };
+    const auto isBand = [](QColor c) {
+        const bool green = c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        const bool yellow = c.red() > 200 && c.green() > 200 && c.blue() < 60;
+        const bool red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        return green || yellow || red;
+    };
+    int labels = 0, touching = 0;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (!isLabel(image.pixelColor(x, y))) continue;
+            ++labels;
+            bool near = false;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) near = near || isBand(image.pixelColor(x + dx, y + dy));
+            }
+            touching += near ? 1 : 0;
+        }
+    }
+    EXPECT_GT(labels, 100) << "the labels are drawn";
+    EXPECT_EQ(touching, 0);
+}
+
 TEST_F(ConnectedBoard, ExportingWhileTwoMachinesAreOnlineAsksForTheTarget) {
     Connect();
     const int element = First<CCorvAnnunDialog>()->ElementIndex();
     const size_t before = Windows().size();
     struct Case {
-        int choice;  // the menu's answer: 0 cancels, 101 the second machine listed
+        QDialogButtonBox::StandardButton button;  // how the export dialog ends
         bool exported;
         size_t windows;
     };
-    for (const Case& c : {Case{0, false, before}, Case{101, true, before + 1}}) {
-        ScriptedPrompts menu;
-        menu.menuChoices = {c.choice};
-        const ScriptedPrompts::Scope scope(menu);
-        EXPECT_EQ(ExportGauge(Board(), element, {&Board(), &Board()}), c.exported) << c.choice;
-        ASSERT_EQ(menu.menusShown.size(), 1u) << c.choice;
-        ASSERT_EQ(menu.menusShown.front().size(), 2u) << c.choice;
-        EXPECT_EQ(menu.menusShown.front().front().text, machine->GetName()) << c.choice;
-        EXPECT_EQ(Windows().size(), c.windows) << c.choice;
+    for (const Case& c : {Case{QDialogButtonBox::Cancel, false, before}, Case{QDialogButtonBox::Ok, true, before + 1}}) {
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CCorvExpgrpDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->Machines().count(); ++i) listed << dialog->Machines().itemText(i);
+            dialog->findChild<QDialogButtonBox*>()->button(c.button)->click();
+        });
+        EXPECT_EQ(ExportGauge(Board(), element, {&Board(), &Board()}), c.exported) << c.button;
+        EXPECT_EQ(listed, QStringList({machine->GetName(), machine->GetName()})) << c.button;
+        EXPECT_EQ(Windows().size(), c.windows) << c.button;
     }
 }
 

@@ -97,6 +97,36 @@ TEST_F(GaugeWindows, NewWindowsWithoutPlaceStandBesideTheMainWindowElseCascadeFr
     EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(100, 80));
 }
 
+TEST_F(GaugeWindows, ASecondBoardOnTheSameStoredPlacesMovesAsOneBlockBesideTheFirst) {
+    Connect();
+    // Two panels, one above the other, to the right of the main window (40, 40, 900 x 700).
+    DEVBOARD upper = Panel(), lower = Panel();
+    upper.rect = {910, 0, 1070, 128};
+    lower.rect = {910, 140, 1070, 268};
+    BoardDefinition definition;
+    definition.gauges = {upper, lower};
+    Board().LoadDefinition(definition);
+    CCorvBoard other(*machine, boardHost);
+    other.LoadDefinition(definition);
+    std::vector<QRect> first, second;
+    for (const CCorvBoard* board : {&Board(), &other}) {
+        for (int position = 0; position < 2; ++position) {
+            const CCorvGaugeWindow* window = board->WindowAt(0, position);
+            ASSERT_NE(window, nullptr);
+            (board == &other ? second : first).push_back(window->frameGeometry());
+        }
+    }
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    EXPECT_EQ(first[0].topLeft(), corner + QPoint(910, 0)) << "the first board keeps its places";
+    EXPECT_EQ(second[1].topLeft() - second[0].topLeft(), QPoint(0, 140)) << "the layout is kept";
+    const QRect desktop = mainWindow->screen()->availableGeometry();
+    for (const QRect& r : second) {
+        EXPECT_TRUE(desktop.contains(r));
+        EXPECT_FALSE(r.intersects(mainWindow->frameGeometry()));
+        for (const QRect& f : first) EXPECT_FALSE(r.intersects(f));
+    }
+}
+
 TEST_F(GaugeWindows, ARightClickOnTheGaugeAsksForItsMenuAndLeavesTheFocus) {
     Connect();
     CCorvAnnunDialog* panel = Load(Panel());

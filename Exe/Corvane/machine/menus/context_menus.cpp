@@ -19,6 +19,10 @@ void SetBoardMenus(BoardMenus* menus) {
     g_boardMenus = menus;
 }
 
+BoardMenus* InstalledBoardMenus() {
+    return g_boardMenus;
+}
+
 int OnTreeContextMenu(CCorvMac& machine, const ContextTarget& target) {
     if (!machine.Has(MachineState::TunewareApplied)) {
         machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoMenuAllowed),

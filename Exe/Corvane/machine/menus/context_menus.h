@@ -27,9 +27,13 @@ public:
     virtual ~BoardMenus() = default;
     /// The entries for the target (branch 1); empty when it offers none.
     virtual std::vector<MenuEntry> EntriesFor(CCorvMac& machine, const ContextTarget& target) = 0;
+    /// What the data item menu offers for a gauge on the item; empty when none may show it.
+    virtual std::vector<MenuEntry> ItemEntriesFor(CCorvMac& machine, uint32_t dataId) = 0;
 };
 /// Installs the board's menus (not owned); nullptr removes them.
 void SetBoardMenus(BoardMenus* menus);
+/// The installed board menus; null while none are.
+[[nodiscard]] BoardMenus* InstalledBoardMenus();
 
 /// The tables of the menus; each is built when its menu opens.
 std::vector<MenuEntry> TunewareMenu(CCorvMac& machine);

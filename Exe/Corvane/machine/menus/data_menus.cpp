@@ -171,6 +171,11 @@ std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t id) {
         }
     }
     entries.push_back(EditTexts(id));
+    if (kind == ItemKind::Variable) {
+        if (BoardMenus* board = InstalledBoardMenus()) {
+            for (MenuEntry& entry : board->ItemEntriesFor(machine, id)) entries.push_back(std::move(entry));
+        }
+    }
     if (!faults) entries.push_back(DataState(id));
     return entries;
 }

@@ -54,4 +54,17 @@ TEST(MapFactory, ADeclarationGivesScaleTypesFileTagAndAVariableAxis) {
     EXPECT_EQ(map.YAxisId(), -1);
     EXPECT_EQ(speed->XAxisUsers(), (std::vector<uint32_t>{kMap}));
 }
+
+TEST(MapFactory, TheFileTagIsReadAsTheRegistersUtf8) {
+    FakeItemHost host;
+    const std::unique_ptr<CCorvDatDat> item = MakeItem("MAP", host, kMap, "WARMUP");
+    host.Add(*item);
+    ItemDecl decl;
+    decl.keyword = "MAP";
+    decl.initialText = "R\xC3\xA9glage";  // "Réglage" as the register writes it
+    decl.maximum = 1000;
+    ASSERT_TRUE(ConfigureItem(*item, decl, ItemSettings{}));
+    ASSERT_TRUE(item->EndOfLoad(0));
+    EXPECT_EQ(dynamic_cast<CCorvDatMab&>(*item).GetFileTag(), QStringLiteral("R\u00E9glage"));
+}
 }  // namespace

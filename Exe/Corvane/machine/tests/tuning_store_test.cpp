@@ -82,7 +82,7 @@ protected:
     }
 
     QString Write(uint32_t securityWord = 0x01010101, const QString& name = QStringLiteral("Engine.CrvTwr"),
-                  std::vector<uint8_t> limit = {0x64, 0x19} /* 6500 */) {
+                  std::vector<uint8_t> limit = {0x64, 0x19} /* 6500 */, const std::string& moreData = {}) {
         ApplicationDataImage data;
         data.firmware = kFirmware;
         data.software = kSoftware;
@@ -99,7 +99,7 @@ protected:
 VAR(RPM,USR=16,MAX=9000,EME=TRUE)
 VAR(LIMIT,USR=17,MIN=100,MAX=9000,INI=7000,EME=TRUE,RCE=TRUE,SAV=TRUE)
 VAR(IDLE,USR=18,MIN=100,MAX=2000,INI=800,SAV=TRUE)
-{INTERFACE}
+)" + moreData + R"({INTERFACE}
 FNCAPP(ENGINE,TITLE="Engine",
   SUPPAG(PAGE,TITLE="Page",LISTVAR(VARS,ITEMS=(RPM,LIMIT,IDLE))))
 )";
@@ -358,6 +358,26 @@ TEST_F(TuningStoreOnMachine, ValuesTakenByAnUpdateAreUnsavedUntilItsSaveStoresTh
     const auto data = ApplicationDataImage::Parse(file->dataImage);
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ(data->Find(kLimit)->bytes, (ByteBuffer{0x70, 0x17})) << "the update's save stores the value";
+}
+
+TEST_F(TuningStoreOnMachine, AnEditedTitleOfTheTunewaresSystemItemIsSaved) {
+    constexpr uint32_t kServiceNote = 0x4000;  // a system item of the TuneWare's own range
+    const QString path =
+        Write(0x01010101, QStringLiteral("Engine.CrvTwr"), {0x64, 0x19}, "VAR(SERVICE_NOTE,SYS=0x4000)\n");
+    OpenByUser(path);
+    CCorvDatDat* note = machine->FindDat(kServiceNote);
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->SetTitleText(QStringLiteral("Next service"), 0, TextPart::Text));
+    prompts.answers = {Answer::Yes};
+    prompts.saveFiles = {path};
+    EXPECT_EQ(machine->SaveTunings(), 1);
+
+    const QByteArray bytes = Contents(path);
+    PackageFault fault = PackageFault::None;
+    const auto saved = TuneWareFile::Decipher(ByteBuffer(bytes.begin(), bytes.end()), fault);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->registerText.find("ITEM(SERVICE_NOTE,TITLE=\"Next service\")"), std::string::npos)
+        << saved->registerText;
 }
 
 TEST(SecurityWord, EachByteGuardsItsKindOfMachineUpToItsLevel) {

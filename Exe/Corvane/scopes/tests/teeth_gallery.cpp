@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
             choice->close();
         }
     });
-    static_cast<void>(ChooseCurveColour(12, &editor));
+    int colour = 12;
+    static_cast<void>(SelectCurveColour(colour, &editor));
     return 0;
 }

@@ -6,11 +6,13 @@
 #include <QTemporaryDir>
 
 #include "Platform/Prompts.h"
+#include "Platform/StringTable.h"
 #include "fake_machine.h"
 #include "register/register_texts.h"
 #include "support/cipher_key.h"
 #include "support/whole_file.h"
 #include "tuneware/package_builder.h"
+#include "tuneware/tuneware_texts.h"
 
 namespace {
 
@@ -155,6 +157,16 @@ TEST_F(TuneWare, SavedChangesReopenAndEveryOtherByteStays) {
     EXPECT_EQ(reopened.RegisterText(), expected);
     EXPECT_EQ(*reopened.DataImage().Find(0x10001), Raw(8000));
     EXPECT_EQ(*reopened.DataImage().Find(0x10002), Map(100, 200));
+}
+
+TEST_F(TuneWare, ABoardLeftWaitingForWindowsIsReportedUnderTheMachinesName) {
+    ASSERT_EQ(twr.Open(Write(kRegister)), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    machine.boardPending = true;
+    ASSERT_EQ(twr.LoadRegisterBoard(), 1);
+    ASSERT_EQ(prompts->shown.size(), 1);
+    // The text is the dashboards' own; the machine's name stands above it, after a blank line.
+    EXPECT_EQ(prompts->shown[0], "GENERIC MACHINE 1\n\n" + LoadResString(TwrText::BoardIncomplete));
 }
 
 TEST_F(TuneWare, DecliningKeepsTheFileAndNothingChangedAsksNothing) {

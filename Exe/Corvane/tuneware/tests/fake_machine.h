@@ -78,6 +78,10 @@ public:
         liveBoard = d;
         return boardPending;
     }
+    bool AppendBoardDefinition(const std::vector<DEVBOARD>& gauges) override {
+        liveBoard.gauges.insert(liveBoard.gauges.end(), gauges.begin(), gauges.end());
+        return boardPending;
+    }
     BoardDefinition CollectBoardDefinition() const override { return liveBoard; }
     std::vector<DisplayChange> TakeDisplayChanges() override { return std::exchange(displayChanges, {}); }
     std::vector<std::pair<uint32_t, DataRecord>> MarkedRecords() const override { return marked; }

@@ -239,4 +239,88 @@ TEST_F(Packages, UpgradeRefusesAnotherFirmwareAndACancelledConfirmation) {
     EXPECT_TRUE(machine.transferEvents.empty());
 }
 
+// The base's dashboard, and an older one in French first whose first channel names an item the
+// base does not have.
+const char* kBaseBoard =
+    "{BOARD}\nANNUN(NAME=(\"Limit\",\"Limite\"),VAR0=RPM_LIMIT,AMI0=0x0001,AMA0=0x0002,AHY0=0x0000,"
+    "ALC0=0x000000,ANC0=0x000000,AHC0=0x000000)\n";
+std::string OlderWithBoard() {
+    std::string text = Register("0x10103", "VAR(OLD_ONLY,USR=3,EME=TRUE)\n");
+    text.replace(text.find("LOC=(1033,1036)"), 15, "LOC=(1036,1033)");
+    return text +
+           "{BOARD}\nSCOPESTK(NAME=(\"Moteur\",\"Engine\"),TIMS=10,NTTI=5,"
+           "VAR0=OLD_ONLY,TIT0=(\"Ancien\",\"Old\"),VMI0=0x0000,VMA0=0x0010,VCL0=1,"
+           "VAR1=IDLE,TIT1=(\"Ralenti\",\"Idle\"),VMI1=0x0000,VMA1=0x0020,VCL1=2)\n";
+}
+
+/// The older package's scope as this machine takes it: English first, the unknown channel gone.
+void ExpectImportedScope(const DEVBOARD& scope) {
+    EXPECT_EQ(scope.type, GaugeType::StackedScope);
+    EXPECT_EQ(scope.names, (QStringList{"Engine", "Moteur"}));
+    EXPECT_EQ(scope.variables, (std::vector<std::string>{"IDLE"}));
+    EXPECT_EQ(scope.titles, (QStringList{"Idle", "Ralenti"}));
+    EXPECT_EQ(scope.highValues, (std::vector<uint16_t>{0x0020}));
+    EXPECT_EQ(scope.colourCodes, (std::vector<uint32_t>{2}));
+}
+
+TEST_F(Packages, ImportedDashboardReplacesOrJoinsTheBoardAndIsSaved) {
+    const struct {
+        int replace;
+        size_t gauges;  // on the live board afterwards, the imported one last
+    } cases[] = {{1, 1}, {0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replace);
+        const QString base = WritePackage("Base.CrvTwr", Register("0x10104") + kBaseBoard,
+                                          {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+        const QString older =
+            WritePackage("Old.CrvTwr", OlderWithBoard(), {{0x10001, Raw(1)}, {0x10002, Raw(1)}});
+        ASSERT_EQ(twr.Open(base), 1);
+        ASSERT_EQ(twr.LoadRegisterData(), 1);
+        ASSERT_EQ(twr.LoadRegisterBoard(), 1);
+
+        prompts.files = {older};
+        ASSERT_EQ(twr.ImportBoard(c.replace), 1) << prompts.shown.join("|").toStdString();
+        ASSERT_EQ(machine.liveBoard.gauges.size(), c.gauges);
+        ExpectImportedScope(machine.liveBoard.gauges.back());
+
+        prompts.answers = {Answer::Yes};
+        prompts.files = {base};
+        ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Board), 1) << prompts.shown.join("|").toStdString();
+        CCorvTwr saved{machine, libraries, QString()};
+        ASSERT_EQ(saved.Open(base), 1);
+        EXPECT_NE(saved.RegisterText().find("SCOPESTK(ACTI=TRUE,NAME=(\"Engine\",\"Moteur\")"),
+                  std::string::npos);
+        EXPECT_EQ(saved.RegisterText().find("ANNUN(") != std::string::npos, c.replace == 0);
+        twr.Reset();
+    }
+}
+
+TEST_F(Packages, DashboardImportNeedsALoadedBoardAndAChosenSource) {
+    const QString base = WritePackage("Base.CrvTwr", Register("0x10104") + kBaseBoard,
+                                      {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+    ASSERT_EQ(twr.Open(base), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    prompts.files = {base};
+    EXPECT_EQ(twr.ImportBoard(1), 0);  // no board read yet: nothing to import into
+    ASSERT_EQ(twr.LoadRegisterBoard(), 1);
+    prompts.files = {QString()};
+    EXPECT_EQ(twr.ImportBoard(1), 0);
+    EXPECT_EQ(machine.liveBoard.gauges.size(), 1u);
+}
+
+TEST_F(Packages, UpgradeTakesTheOlderDashboard) {
+    const QString base = WritePackage("Base.CrvTwr", Register("0x10104") + kBaseBoard,
+                                      {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+    const QString older =
+        WritePackage("Old.CrvTwr", OlderWithBoard(), {{0x10001, Raw(9100)}, {0x10002, Raw(650)}});
+    ASSERT_EQ(twr.Open(base), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    ASSERT_EQ(twr.LoadRegisterBoard(), 1);
+    twr.languageModeChoice = LanguageMode::Matching;
+    prompts.answers = {Answer::Yes};
+    ASSERT_EQ(twr.Upgrade(older), 1) << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(machine.loadedBoard.gauges.size(), 1u);
+    ExpectImportedScope(machine.loadedBoard.gauges[0]);
+}
+
 }  // namespace
