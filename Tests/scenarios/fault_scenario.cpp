@@ -68,6 +68,13 @@ constexpr int kBoxesPerActionAtMost = 8;
 constexpr uint32_t kSettleTicks = 60 * kTicksPerSecond;
 // Growth of the resident size allowed between the end of the first quarter and the end.
 constexpr long kFlatResidentKb = 4096;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed blocks in quarantine, so the resident size tells nothing
+// there; its leak checker looks at what is left at exit instead.
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
 
 /// The settings and tables of the demo TuneWare that the run edits.
 struct Editable {
@@ -352,7 +359,9 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
     std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", resident.front(),
                 quarter, resident.at(resident.size() / 2), resident.at(resident.size() * 3 / 4),
                 resident.back());
-    EXPECT_LE(resident.back() - quarter, kFlatResidentKb);
+    if (kResidentSizeTells) {
+        EXPECT_LE(resident.back() - quarter, kFlatResidentKb);
+    }
     EXPECT_GT(sim.Host().FramesLost() + sim.Host().FramesDoubled(), 0u);
 
     // Every unconfirmed edit is still marked: on a clean line with both engines on, each reaches
