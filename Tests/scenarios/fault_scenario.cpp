@@ -253,7 +253,9 @@ protected:
         CCorvMac* engine = Engine(station);
         if (engine == nullptr || !engine->Has(MachineState::DataOnline)) return;
         const uint32_t id = kEditables[draws() % std::size(kEditables)].dataId;
-        const std::vector<MenuEntry> entries = DataItemMenu(*engine, id);
+        ContextTarget target;
+        target.item = static_cast<int>(id);
+        const std::vector<MenuEntry> entries = DataItemMenu(*engine, target);
         std::vector<int> commands;
         Commands(BuildChoices(entries, *engine), commands);
         // The 3D view wants an OpenGL context, which the tests' offscreen screen cannot give.
