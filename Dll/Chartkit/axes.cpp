@@ -2,9 +2,12 @@
 
 #include "internal.h"
 
+#include "text_fitting.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,6 +64,32 @@ int TickCountOf(double count) {
     }
     return static_cast<int>(std::clamp(count, -double{kMaxTicks}, double{kMaxTicks}));
 }
+/// The font and the thinning with which an axis' labels fit beside it.
+struct AxisLabelFit {
+    QFont font;
+    int stride = 1;  ///< every stride-th label is drawn
+};
+
+AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const std::vector<int>& centres,
+                           bool horizontal, int room) {
+    // A font too tall (horizontal axis) or labels too wide (vertical axis) for the room beside
+    // the axis step down first; labels that still crowd each other are thinned.
+    QString widest;
+    for (const QString& text : texts) {
+        if (QFontMetrics(font).horizontalAdvance(text) > QFontMetrics(font).horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    font = horizontal ? ck::FittedFont(font, QString(), std::numeric_limits<int>::max(), room)
+                      : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max());
+    const QFontMetrics metrics(font);
+    std::vector<int> extents;
+    for (const QString& text : texts) {
+        extents.push_back(horizontal ? metrics.horizontalAdvance(text) : metrics.ascent());
+    }
+    return {font, ck::LabelStride(centres, extents)};
+}
+
 }  // namespace
 
 void CkAxis::Recount() {
@@ -157,32 +186,47 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     if (labelsShown == 0 || subtype == 10) {
         return;  // a time axis is labelled by its time-labels object
     }
-    painter.setFont(CkQFont(font));
     CkColour textColour = kCkBlack;
     CkResolveColour(font.colourIndex, &textColour);
     painter.setPen(CkQColor(textColour));
-    const QFontMetrics metrics(painter.font());
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
+    std::vector<QString> texts;
     for (std::size_t i = 0; i < majors.size(); ++i) {
-        QString text;
         if (!labels.empty()) {
-            text = i < labels.size() ? labels[i] : QString();
+            texts.push_back(i < labels.size() ? labels[i] : QString());
         } else if (logarithmic != 0) {
-            text = CkNumberText(
-                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
+            texts.push_back(CkNumberText(
+                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0));
         } else {
             const double start =
                 sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
-            text = CkNumberText(start + sign * double(i) * step, labelPrecision);
+            texts.push_back(CkNumberText(start + sign * double(i) * step, labelPrecision));
         }
+    }
+    const QRect room(QPoint(0, 0), CkGraphSize(&graph));
+    const AxisLabelFit fit =
+        FitAxisLabels(CkQFont(font), texts, majors, isHorizontal,
+                      isHorizontal ? room.bottom() - at - kMajorTick - 2 : at - kMajorTick - 3);
+    painter.setFont(fit.font);
+    const QFontMetrics metrics(fit.font);
+    for (std::size_t i = 0; i < majors.size(); i += static_cast<std::size_t>(fit.stride)) {
+        const QString& text = texts[i];
         const int w = metrics.horizontalAdvance(text);
         if (isHorizontal) {
-            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent()
-                                      : at - kMajorTick - 2 - metrics.descent();
-            painter.drawText(majors[i] - w / 2, y, text);
+            // Labels with too little room under the axis are lifted towards it, not cut at the foot.
+            const int y =
+                outward > 0
+                    ? std::min(at + kMajorTick + 2 + metrics.ascent(), room.bottom() - metrics.descent())
+                    : std::max(at - kMajorTick - 2 - metrics.descent(), room.top() + metrics.ascent());
+            // The end labels stay inside the graph instead of running off its sides.
+            const int x = std::clamp(majors[i] - w / 2, room.left(), std::max(room.left(), room.right() - w));
+            painter.drawText(x, y, text);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
-            painter.drawText(x, majors[i] + metrics.ascent() / 2 - 1, text);
+            const int y =
+                std::clamp(majors[i] + metrics.ascent() / 2 - 1, room.top() + metrics.ascent(),
+                           std::max(room.top() + metrics.ascent(), room.bottom() - metrics.descent()));
+            painter.drawText(x, y, text);
         }
     }
 }
