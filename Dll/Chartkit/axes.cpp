@@ -204,9 +204,11 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
         }
     }
     const QRect room(QPoint(0, 0), CkGraphSize(&graph));
-    const AxisLabelFit fit =
-        FitAxisLabels(CkQFont(font), texts, majors, isHorizontal,
-                      isHorizontal ? room.bottom() - at - kMajorTick - 2 : at - kMajorTick - 3);
+    // The room beside the axis on the labels' side: their height below or above a horizontal
+    // one, their width left or right of a vertical one.
+    const int beside = isHorizontal ? (outward > 0 ? room.bottom() - at : at - room.top()) - kMajorTick - 2
+                                    : (outward > 0 ? at - room.left() : room.right() - at) - kMajorTick - 3;
+    const AxisLabelFit fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside);
     painter.setFont(fit.font);
     const QFontMetrics metrics(fit.font);
     for (std::size_t i = 0; i < majors.size(); i += static_cast<std::size_t>(fit.stride)) {
