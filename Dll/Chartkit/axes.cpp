@@ -2,9 +2,12 @@
 
 #include "internal.h"
 
+#include "text_fitting.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,6 +64,33 @@ int TickCountOf(double count) {
     }
     return static_cast<int>(std::clamp(count, -double{kMaxTicks}, double{kMaxTicks}));
 }
+/// The font and the thinning with which an axis' labels fit beside it.
+struct AxisLabelFit {
+    QFont font;
+    int stride = 1;  ///< every stride-th label is drawn
+};
+
+AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const std::vector<int>& centres,
+                           bool horizontal, int room) {
+    // A font too tall (horizontal axis) or labels too wide (vertical axis) for the room beside
+    // the axis step down first; labels that still crowd each other are thinned.
+    QString widest;
+    const QFontMetrics given(font);
+    for (const QString& text : texts) {
+        if (given.horizontalAdvance(text) > given.horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    font = horizontal ? ck::FittedFont(font, QString(), std::numeric_limits<int>::max(), room)
+                      : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max());
+    const QFontMetrics metrics(font);
+    std::vector<int> extents;
+    for (const QString& text : texts) {
+        extents.push_back(horizontal ? metrics.horizontalAdvance(text) : metrics.ascent());
+    }
+    return {font, ck::LabelStride(centres, extents)};
+}
+
 }  // namespace
 
 void CkAxis::Recount() {
@@ -110,9 +140,32 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
     return positions;
 }
 
+namespace {
+// The part of the graph that a paint renders: a tick, grid line or label wholly outside it would
+// be clipped away pixel for pixel, so it is not drawn at all. A repaint of a few cells of a gauge
+// then costs those cells, not the whole scale.
+class PaintClip {
+public:
+    explicit PaintClip(const QPainter& painter)
+        : m_bounds(painter.hasClipping() ? painter.clipBoundingRect() : QRectF()) {}
+    [[nodiscard]] bool Meets(const QRectF& box) const {
+        return m_bounds.isNull() || m_bounds.intersects(box.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
+    [[nodiscard]] bool Meets(const QLineF& line) const {
+        return Meets(QRectF(line.p1(), line.p2()).normalized());
+    }
+
+private:
+    // Wide pens, caps and anti-aliasing reach past the ideal line.
+    static constexpr double kMargin = 16.0;
+    QRectF m_bounds;
+};
+}  // namespace
+
 void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     const QRect& plot = graph.plot;
     const bool isHorizontal = horizontal != 0;
+    const PaintClip clip(painter);
     // Grids first, so that the axis line and its ticks stay on top.
     if (majorGrid != 0 || minorGrid != 0) {
         const std::vector<int> all = TickPositions(graph, true);
@@ -121,12 +174,13 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
             if ((major && majorGrid == 0) || (!major && minorGrid == 0)) {
                 continue;
             }
-            painter.setPen(CkPen(major ? majorPen : minorPen));
-            if (isHorizontal) {
-                painter.drawLine(QPointF(all[i] + 0.5, plot.top()), QPointF(all[i] + 0.5, plot.bottom()));
-            } else {
-                painter.drawLine(QPointF(plot.left(), all[i] + 0.5), QPointF(plot.right(), all[i] + 0.5));
+            const QLineF line = isHorizontal ? QLineF(all[i] + 0.5, plot.top(), all[i] + 0.5, plot.bottom())
+                                             : QLineF(plot.left(), all[i] + 0.5, plot.right(), all[i] + 0.5);
+            if (!clip.Meets(line)) {
+                continue;
             }
+            painter.setPen(CkPen(major ? majorPen : minorPen));
+            painter.drawLine(line);
         }
     }
     QPen linePen = CkPen(pen);
@@ -142,10 +196,11 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     const std::vector<int> all = TickPositions(graph, true);
     auto tick = [&](int p, int length) {
         const int from = tickPosition == 3 ? -length : 0;
-        if (isHorizontal) {
-            painter.drawLine(QPointF(p + 0.5, at + from * outward), QPointF(p + 0.5, at + length * outward));
-        } else {
-            painter.drawLine(QPointF(at - from * outward, p + 0.5), QPointF(at - length * outward, p + 0.5));
+        const QLineF line = isHorizontal
+                                ? QLineF(p + 0.5, at + from * outward, p + 0.5, at + length * outward)
+                                : QLineF(at - from * outward, p + 0.5, at - length * outward, p + 0.5);
+        if (clip.Meets(line)) {
+            painter.drawLine(line);
         }
     };
     for (int p : all) {
@@ -157,32 +212,63 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     if (labelsShown == 0 || subtype == 10) {
         return;  // a time axis is labelled by its time-labels object
     }
-    painter.setFont(CkQFont(font));
+    const QRect room(QPoint(0, 0), CkGraphSize(&graph));
+    // A repaint that leaves the labels' side of the axis alone need not fit them.
+    const QRect labelSide = isHorizontal ? (outward > 0 ? QRect(QPoint(room.left(), at), room.bottomRight())
+                                                        : QRect(room.topLeft(), QPoint(room.right(), at)))
+                                         : (outward > 0 ? QRect(room.topLeft(), QPoint(at, room.bottom()))
+                                                        : QRect(QPoint(at, room.top()), room.bottomRight()));
+    if (!clip.Meets(QRectF(labelSide))) {
+        return;
+    }
     CkColour textColour = kCkBlack;
     CkResolveColour(font.colourIndex, &textColour);
     painter.setPen(CkQColor(textColour));
-    const QFontMetrics metrics(painter.font());
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
+    std::vector<QString> texts;
     for (std::size_t i = 0; i < majors.size(); ++i) {
-        QString text;
         if (!labels.empty()) {
-            text = i < labels.size() ? labels[i] : QString();
+            texts.push_back(i < labels.size() ? labels[i] : QString());
         } else if (logarithmic != 0) {
-            text = CkNumberText(
-                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
+            texts.push_back(CkNumberText(
+                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0));
         } else {
             const double start =
                 sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
-            text = CkNumberText(start + sign * double(i) * step, labelPrecision);
+            texts.push_back(CkNumberText(start + sign * double(i) * step, labelPrecision));
         }
+    }
+    // The room beside the axis on the labels' side: their height below or above a horizontal
+    // one, their width left or right of a vertical one.
+    const int beside = isHorizontal ? (outward > 0 ? room.bottom() - at : at - room.top()) - kMajorTick - 2
+                                    : (outward > 0 ? at - room.left() : room.right() - at) - kMajorTick - 3;
+    const AxisLabelFit fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside);
+    painter.setFont(fit.font);
+    const QFontMetrics metrics(fit.font);
+    for (std::size_t i = 0; i < majors.size(); i += static_cast<std::size_t>(fit.stride)) {
+        const QString& text = texts[i];
         const int w = metrics.horizontalAdvance(text);
+        QPoint origin;
         if (isHorizontal) {
-            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent()
-                                      : at - kMajorTick - 2 - metrics.descent();
-            painter.drawText(majors[i] - w / 2, y, text);
+            // Labels with too little room under the axis are lifted towards it, not cut at the foot.
+            const int y =
+                outward > 0
+                    ? std::min(at + kMajorTick + 2 + metrics.ascent(), room.bottom() - metrics.descent())
+                    : std::max(at - kMajorTick - 2 - metrics.descent(), room.top() + metrics.ascent());
+            // The end labels stay inside the graph instead of running off its sides.
+            origin = QPoint(
+                std::clamp(majors[i] - w / 2, room.left(), std::max(room.left(), room.right() - w)), y);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
-            painter.drawText(x, majors[i] + metrics.ascent() / 2 - 1, text);
+            origin = QPoint(
+                x, std::clamp(majors[i] + metrics.ascent() / 2 - 1, room.top() + metrics.ascent(),
+                              std::max(room.top() + metrics.ascent(), room.bottom() - metrics.descent())));
+        }
+        // The label's box on its baseline, with room for glyphs that overhang it.
+        const QRectF box(origin.x() - metrics.height(), origin.y() - metrics.ascent() - 1,
+                         w + 2 * metrics.height(), metrics.height() + 2);
+        if (clip.Meets(box)) {
+            painter.drawText(origin, text);
         }
     }
 }

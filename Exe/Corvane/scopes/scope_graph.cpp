@@ -3,6 +3,7 @@
 
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "scopes/live_text_colour.h"
 #include "scopes/scope_texts.h"
 
 #include <QFontMetrics>
@@ -28,6 +29,7 @@ constexpr int kLiveTextBackground = 15;  // palette white
 constexpr int kLiveTextChars = 9;
 constexpr int kUnitLength = 15;
 constexpr int kTimeLabelsBelow = 6;
+constexpr int kTimeLabelGap = 4;  // between the plot and its time labels, as the library keeps it
 constexpr int kToggleButton = 1;
 constexpr int kPushButton = 0;
 constexpr double kNoCursor = -1e30;
@@ -119,7 +121,24 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
     if (m_kind == ScopeKind::Mono) {
         WriteValueLabels();
     }
-    m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    {
+        // The time labels stand between the plot and the scroll bar: a low window steps their font
+        // down until they fit the band (a third of their height above them, and the library's gap).
+        RTContext* context = CkCurrent();
+        const CkFont plain = context != nullptr ? context->font : CkFont{};
+        if (context != nullptr) {
+            const double band =
+                (layout.scrollBar.top() - layout.plot.bottom()) * CkGraphSize(m_graph).height();
+            while (context->font.points > kSmallestLegendPoints &&
+                   QFontMetrics(CkQFont(context->font)).height() * 4 / 3 + kTimeLabelGap > band) {
+                --context->font.points;
+            }
+        }
+        m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+        if (context != nullptr) {
+            context->font = plain;
+        }
+    }
 
     std::array<int, kScopeMaxChannels> styles{};
     std::array<int, kScopeMaxChannels> widths{};
@@ -167,11 +186,18 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         const CkColour colour =
             c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c] : kCkBlack;
         Legend& legend = m_legend[c];
-        legend.liveValue = WRSetDynText(m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),
-                                        static_cast<float>(place.liveValue.top()),
-                                        static_cast<float>(place.liveValue.right()),
-                                        static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1,
-                                        nullptr, kLiveTextBackground, 0, kLiveTextChars, 0, m_trace, 0);
+        legend.curveColour = colour;
+        // The value is written in its curve's colour (the text follows the trace) unless that
+        // colour cannot be read on the text's box.
+        const std::optional<int> own =
+            LiveTextColour::PaletteIndexFor(colour, CkPaletteColour(kLiveTextBackground));
+        const int ownColours[1] = {own.value_or(-1)};
+        legend.liveValue = WRSetDynText(
+            m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),
+            static_cast<float>(place.liveValue.top()), static_cast<float>(place.liveValue.right()),
+            static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1, own ? ownColours : nullptr,
+            kLiveTextBackground, 0, kLiveTextChars, 0, own ? 0 : m_trace, 0);
+        legend.ownTextColour = own.has_value();
         legend.marker = CkCreateBox(m_graph, place.marker, -1, 0, 0, colour, 0);
         CkShowObject(m_graph, legend.marker, false);
         legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
@@ -201,6 +227,15 @@ uint32_t ScopeGraph::LiveTextIdentifier(int channel) const {
         return 0;
     }
     return CkObjectIdentifier(m_graph, m_legend[channel].liveValue);
+}
+
+CkColour ScopeGraph::LiveValueColour(int channel) const {
+    if (m_graph == nullptr || channel < 0 || channel >= m_recorder.ChannelCount()) {
+        return kCkBlack;
+    }
+    const Legend& legend = m_legend[channel];
+    return legend.ownTextColour ? CkColourOfIndex(WRGetDynTextColor(m_graph, legend.liveValue, 0))
+                                : legend.curveColour;
 }
 
 void ScopeGraph::Push(ScopePlotted values) {
@@ -292,6 +327,11 @@ bool ScopeGraph::SetSampleSeconds(float seconds) {
     }
     m_sampleSeconds = seconds;
     return true;
+}
+
+int ScopeGraph::ScreenSamples() const {
+    // As the gauge library counts a trace's points: one every sample across the world, ends included.
+    return static_cast<int>((m_recorder.Seconds() - kWorldLeft) / m_sampleSeconds + 1.5);
 }
 
 void ScopeGraph::PushBlock(std::span<float> samples, int count) {
