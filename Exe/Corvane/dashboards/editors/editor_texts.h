@@ -55,13 +55,7 @@ inline constexpr int BackgroundColour = 20652;
 inline constexpr int LabelsColour = 20653;
 inline constexpr int NeedleColour = 20654;
 // The names of the languages of a TuneWare's texts.
-inline constexpr int LanguageEnglish = 20656;
-inline constexpr int LanguageFrench = 20657;
 inline constexpr int LanguageOther = 20658;
-inline constexpr int LanguageInternational = 20659;
-inline constexpr int LanguageGerman = 20660;
-inline constexpr int LanguageItalian = 20661;
-inline constexpr int LanguageSpanish = 20662;
 /// A curve colour not chosen yet.
 inline constexpr int ColourNotChosen = 20655;
 

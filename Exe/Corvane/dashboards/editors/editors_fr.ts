@@ -240,39 +240,9 @@
         <translation> ???</translation>
     </message>
     <message>
-        <source>English</source>
-        <extracomment>20656</extracomment>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <extracomment>20657</extracomment>
-        <translation>Français</translation>
-    </message>
-    <message>
         <source>Language %1</source>
         <extracomment>20658</extracomment>
         <translation>Langue %1</translation>
-    </message>
-    <message>
-        <source>International</source>
-        <extracomment>20659</extracomment>
-        <translation>International</translation>
-    </message>
-    <message>
-        <source>Deutch</source>
-        <extracomment>20660</extracomment>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <extracomment>20661</extracomment>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <extracomment>20662</extracomment>
-        <translation>Espagnol</translation>
     </message>
     <message>
         <source>No Data</source>

@@ -2,6 +2,7 @@
 
 #include "Platform/StringTable.h"
 #include "dashboards/editors/editor_texts.h"
+#include "support/language_names.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -15,25 +16,11 @@ namespace {
 constexpr int kLanguageLabelWidth = 80;
 /// The width of a text line, in characters.
 constexpr int kShownCharacters = 24;
-
-struct NamedLanguage {
-    uint32_t id;
-    int text;
-};
-constexpr NamedLanguage kLanguageNames[] = {
-    {0, EditorText::LanguageInternational},
-    {1031, EditorText::LanguageGerman},
-    {kEnglishLanguageId, EditorText::LanguageEnglish},
-    {1036, EditorText::LanguageFrench},
-    {1040, EditorText::LanguageItalian},
-    {3082, EditorText::LanguageSpanish},
-};
 }  // namespace
 
 QString TuneWareLanguageName(uint32_t id) {
-    for (const NamedLanguage& language : kLanguageNames)
-        if (language.id == id) return LoadResString(language.text);
-    return FormatResString(EditorText::LanguageOther, QString::number(id));
+    const QString name = id <= 0xFFFF ? GetLanguageName(static_cast<int>(id)) : QString();
+    return !name.isEmpty() ? name : FormatResString(EditorText::LanguageOther, QString::number(id));
 }
 
 LanguageCombo::LanguageCombo(QWidget* parent) : QComboBox(parent) {

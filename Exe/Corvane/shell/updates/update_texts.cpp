@@ -2,7 +2,6 @@
 // so that whatever shows one of these texts also brings the table into the program.
 #include "shell/updates/update_texts.h"
 
-#include "shell/updates/update_language.h"
 #include "shell/updates/update_manifest.h"
 
 #include "Platform/StringTable.h"
@@ -30,35 +29,10 @@ constexpr StringEntry kTexts[] = {
      "Select the localization  (language) for the update file.\nNote that the localization is for "
      "documentation included in the installation.\nWhen only one localization is allowed, the selection is "
      "grayed."},
-    {UpdateText::LanguageInternational, "International"},
-    {UpdateText::LanguageGerman, "Deutch"},
-    {UpdateText::LanguageEnglish, "English"},
-    {UpdateText::LanguageFrench, "French"},
-    {UpdateText::LanguageItalian, "Italian"},
-    {UpdateText::LanguageSpanish, "Spanish"},
 };
 const StringTableRegistration registration{kTexts};
 
-struct LanguageName {
-    int language;
-    int text;
-};
-constexpr LanguageName kLanguageNames[] = {
-    {Language::International, UpdateText::LanguageInternational},
-    {Language::German, UpdateText::LanguageGerman},
-    {Language::English, UpdateText::LanguageEnglish},
-    {Language::French, UpdateText::LanguageFrench},
-    {Language::Italian, UpdateText::LanguageItalian},
-    {Language::Spanish, UpdateText::LanguageSpanish},
-};
 }  // namespace
-
-QString GetLanguageName(int language) {
-    for (const LanguageName& name : kLanguageNames) {
-        if (name.language == language) return LoadResString(name.text);
-    }
-    return {};
-}
 
 QString CommentBytesToText(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return LoadResString(UpdateText::NoComment);

@@ -15,10 +15,4 @@ inline constexpr int HelpFileName = 14809;
 inline constexpr int HelpDownload = 14810;
 inline constexpr int HelpLanguage = 14811;
 
-inline constexpr int LanguageInternational = 14820;
-inline constexpr int LanguageGerman = 14821;
-inline constexpr int LanguageEnglish = 14822;
-inline constexpr int LanguageFrench = 14823;
-inline constexpr int LanguageItalian = 14824;
-inline constexpr int LanguageSpanish = 14825;
 }  // namespace UpdateText

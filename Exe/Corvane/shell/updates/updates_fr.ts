@@ -72,35 +72,5 @@ When only one localization is allowed, the selection is grayed.</source>
 La localisation concerne la documentation incluse dans l&apos;installation.
 Quand une seule localisation est possible, le choix est grisé.</translation>
     </message>
-    <message>
-        <source>International</source>
-        <extracomment>14820</extracomment>
-        <translation>International</translation>
-    </message>
-    <message>
-        <source>Deutch</source>
-        <extracomment>14821</extracomment>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <extracomment>14822</extracomment>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <extracomment>14823</extracomment>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <extracomment>14824</extracomment>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <extracomment>14825</extracomment>
-        <translation>Espagnol</translation>
-    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
-/// The languages that update packages name, by their classic language ids.
+/// The languages of TuneWares and update packages, by their classic language ids, and the name
+/// each is shown by.
 
 #include <QString>
 
