@@ -110,9 +110,32 @@ std::vector<int> CkAxis::TickPositions(const CkGraph& graph, bool withMinor) con
     return positions;
 }
 
+namespace {
+// The part of the graph that a paint renders: a tick, grid line or label wholly outside it would
+// be clipped away pixel for pixel, so it is not drawn at all. A repaint of a few cells of a gauge
+// then costs those cells, not the whole scale.
+class PaintClip {
+public:
+    explicit PaintClip(const QPainter& painter)
+        : m_bounds(painter.hasClipping() ? painter.clipBoundingRect() : QRectF()) {}
+    [[nodiscard]] bool Meets(const QRectF& box) const {
+        return m_bounds.isNull() || m_bounds.intersects(box.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
+    [[nodiscard]] bool Meets(const QLineF& line) const {
+        return Meets(QRectF(line.p1(), line.p2()).normalized());
+    }
+
+private:
+    // Wide pens, caps and anti-aliasing reach past the ideal line.
+    static constexpr double kMargin = 16.0;
+    QRectF m_bounds;
+};
+}  // namespace
+
 void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     const QRect& plot = graph.plot;
     const bool isHorizontal = horizontal != 0;
+    const PaintClip clip(painter);
     // Grids first, so that the axis line and its ticks stay on top.
     if (majorGrid != 0 || minorGrid != 0) {
         const std::vector<int> all = TickPositions(graph, true);
@@ -121,12 +144,13 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
             if ((major && majorGrid == 0) || (!major && minorGrid == 0)) {
                 continue;
             }
-            painter.setPen(CkPen(major ? majorPen : minorPen));
-            if (isHorizontal) {
-                painter.drawLine(QPointF(all[i] + 0.5, plot.top()), QPointF(all[i] + 0.5, plot.bottom()));
-            } else {
-                painter.drawLine(QPointF(plot.left(), all[i] + 0.5), QPointF(plot.right(), all[i] + 0.5));
+            const QLineF line = isHorizontal ? QLineF(all[i] + 0.5, plot.top(), all[i] + 0.5, plot.bottom())
+                                             : QLineF(plot.left(), all[i] + 0.5, plot.right(), all[i] + 0.5);
+            if (!clip.Meets(line)) {
+                continue;
             }
+            painter.setPen(CkPen(major ? majorPen : minorPen));
+            painter.drawLine(line);
         }
     }
     QPen linePen = CkPen(pen);
@@ -142,10 +166,11 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     const std::vector<int> all = TickPositions(graph, true);
     auto tick = [&](int p, int length) {
         const int from = tickPosition == 3 ? -length : 0;
-        if (isHorizontal) {
-            painter.drawLine(QPointF(p + 0.5, at + from * outward), QPointF(p + 0.5, at + length * outward));
-        } else {
-            painter.drawLine(QPointF(at - from * outward, p + 0.5), QPointF(at - length * outward, p + 0.5));
+        const QLineF line = isHorizontal
+                                ? QLineF(p + 0.5, at + from * outward, p + 0.5, at + length * outward)
+                                : QLineF(at - from * outward, p + 0.5, at - length * outward, p + 0.5);
+        if (clip.Meets(line)) {
+            painter.drawLine(line);
         }
     };
     for (int p : all) {
@@ -176,13 +201,20 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
             text = CkNumberText(start + sign * double(i) * step, labelPrecision);
         }
         const int w = metrics.horizontalAdvance(text);
+        QPoint origin;
         if (isHorizontal) {
             const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent()
                                       : at - kMajorTick - 2 - metrics.descent();
-            painter.drawText(majors[i] - w / 2, y, text);
+            origin = QPoint(majors[i] - w / 2, y);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
-            painter.drawText(x, majors[i] + metrics.ascent() / 2 - 1, text);
+            origin = QPoint(x, majors[i] + metrics.ascent() / 2 - 1);
+        }
+        // The label's box on its baseline, with room for glyphs that overhang it.
+        const QRectF box(origin.x() - metrics.height(), origin.y() - metrics.ascent() - 1,
+                         w + 2 * metrics.height(), metrics.height() + 2);
+        if (clip.Meets(box)) {
+            painter.drawText(origin, text);
         }
     }
 }

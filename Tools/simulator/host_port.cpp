@@ -8,6 +8,7 @@ constexpr size_t kMaxQueuedFrames = 65536;
 constexpr Millis kMuteLatchMs = 900;  // four unanswered status polls after 500 ms of silence
 constexpr uint8_t kTxQueueFull = 0x02;
 constexpr uint8_t kBusError = 0x80;
+constexpr uint32_t kPerMille = 1000;
 }  // namespace
 
 HostPort::HostPort(Bus& bus, Adapter& adapter) : m_bus(bus), m_adapter(adapter) {
@@ -54,6 +55,25 @@ void HostPort::Close() {
     m_received.clear();
 }
 
+void HostPort::SetLineNoise(const LineNoise& noise) {
+    m_noise = noise;
+    m_draws.seed(noise.seed);
+}
+
+HostPort::Fate HostPort::NextFate() {
+    if (m_noise.lostPerMille == 0 && m_noise.doubledPerMille == 0) return Fate::Passed;
+    const uint32_t draw = m_draws() % kPerMille;
+    if (draw < m_noise.lostPerMille) {
+        ++m_framesLost;
+        return Fate::Lost;
+    }
+    if (draw < m_noise.lostPerMille + m_noise.doubledPerMille) {
+        ++m_framesDoubled;
+        return Fate::Doubled;
+    }
+    return Fate::Passed;
+}
+
 int HostPort::Latch() const {
     const AdapterFaults& faults = m_adapter.Faults();
     if (faults.hungUp) return WC_ERR_LATCHED;
@@ -68,7 +88,10 @@ int HostPort::Write(const MachineRequestFrame& frame) {
     if (status & kTxQueueFull) return WC_ERR_QUEUE_FULL;
     if (status & kBusError) return WC_ERR_BUS;
     if (m_adapter.Faults().mute) return WC_OK;  // taken, never sent
+    const Fate fate = NextFate();
+    if (fate == Fate::Lost) return WC_OK;
     m_bus.Send(*this, ToCan(frame));
+    if (fate == Fate::Doubled) m_bus.Send(*this, ToCan(frame));
     return WC_OK;
 }
 
@@ -82,7 +105,10 @@ int HostPort::Read(MachineRequestFrame& frame) {
 
 void HostPort::OnFrame(const CanFrame& frame, Millis) {
     if (!m_open || m_adapter.Faults().mute || m_adapter.Faults().hungUp) return;
+    const Fate fate = NextFate();
+    if (fate == Fate::Lost) return;
     if (m_received.size() < kMaxQueuedFrames) m_received.push_back(frame);
+    if (fate == Fate::Doubled && m_received.size() < kMaxQueuedFrames) m_received.push_back(frame);
 }
 
 void HostPort::Tick(Millis now) {

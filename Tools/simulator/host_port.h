@@ -3,15 +3,25 @@
 /// what the in-process driver module uses, so program tests run the bus tick by tick.
 /// It honours the adapter's faults in the driver's own terms: a status byte refuses writes (-8,
 /// -9), a hung-up adapter fails at once (-1), a mute one 900 ms after it fell silent.
+/// Line noise, when set, loses or doubles frames either way by a seeded draw, so that the same
+/// seed gives the same run.
 
 #include <cstdint>
 #include <deque>
+#include <random>
 
 #include "Interfaces/WcDriver.h"
 #include "Tools/simulator/adapter.h"
 #include "Tools/simulator/bus.h"
 
 namespace corvsim {
+
+/// Frames lost or doubled between the PC and the bus, in thousandths of the frames each way.
+struct LineNoise {
+    uint32_t seed = 1;
+    uint32_t lostPerMille = 0;
+    uint32_t doubledPerMille = 0;
+};
 
 class HostPort : public BusNode {
 public:
@@ -27,11 +37,19 @@ public:
     int Read(MachineRequestFrame& frame);
     [[nodiscard]] bool IsOpen() const { return m_open; }
 
+    /// Noise from now on; a default LineNoise ends it.
+    void SetLineNoise(const LineNoise& noise);
+    [[nodiscard]] uint64_t FramesLost() const { return m_framesLost; }
+    [[nodiscard]] uint64_t FramesDoubled() const { return m_framesDoubled; }
+
     static CanFrame ToCan(const MachineRequestFrame& frame);
     static MachineRequestFrame ToRequestFrame(const CanFrame& frame);
 
 private:
     [[nodiscard]] int Latch() const;
+    enum class Fate { Passed, Lost, Doubled };
+    /// The noise's draw for the next frame either way.
+    Fate NextFate();
 
     Bus& m_bus;
     Adapter& m_adapter;
@@ -40,6 +58,10 @@ private:
     Millis m_now = 0;
     Millis m_muteSince = 0;
     bool m_wasMute = false;
+    LineNoise m_noise;
+    std::mt19937 m_draws;
+    uint64_t m_framesLost = 0;
+    uint64_t m_framesDoubled = 0;
 };
 
 }  // namespace corvsim

@@ -54,6 +54,38 @@ TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(GaugeTest, PiecemealUpdatesOverScalesAndGridsEqualAFullRepaint) {
+    // The bars' updates repaint small stretches of a graph whose scales, ticks, labels and grids
+    // cover it all.
+    const int set = WRDefineDynDataSet("Scaled", 2, "bar", nullptr, 500, nullptr);
+    CkSetWorld(graph, 0, 1, 0, 1);
+    for (const bool horizontal : {true, false}) {
+        CkAxis* axis = CkAxisById(graph, CkCreateAxis(graph, horizontal, 0, 1, 0.1, 0));
+        ASSERT_NE(axis, nullptr);
+        axis->minorTicks = 4;
+        axis->majorGrid = 1;
+        axis->minorGrid = 1;
+        axis->pen.width = 3;
+    }
+    const DkColour fills[2] = {0x00C08040, 0x004080C0};
+    WRSetBargraph(graph, set, 0, 0, 0.2f, 0.4f, -1, fills, nullptr, nullptr);
+    QImage piecemeal = CkRenderGraph(graph);
+    graph->dirty = QRegion();
+    for (int i = 0; i < 120; ++i) {
+        Feed(set, {0.5f + 0.45f * std::sin(i * 0.21f), 0.5f + 0.4f * std::cos(i * 0.11f)});
+        PaintDirty(graph, piecemeal);
+    }
+    const QImage fresh = CkRenderGraph(graph);
+    ASSERT_EQ(piecemeal.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            differing += piecemeal.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(GaugeTest, AFirstSampleDirtiesNothingAndLaterOnesOnlyTheirSegment) {
     const int set = Set(1);
     CkSetWorld(graph, 0, 10, 0, 1);

@@ -56,6 +56,9 @@ public:
     void SetControlId(int id) { m_controlId = id; }
     [[nodiscard]] bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    /// Whether the page shows the whole list (expanded) or only its first line (reduced).
+    [[nodiscard]] bool IsExpanded() const { return m_expanded; }
+    void SetExpanded(bool expanded) { m_expanded = expanded; }
 
     /// Level n (1 to 3) of the descriptor passes the machine's level for its right, and the
     /// owning supervision object passes its own level n.
@@ -101,6 +104,7 @@ private:
     QString m_label;
     QString m_help;
     bool m_enabled = true;
+    bool m_expanded = true;
     int m_current = -1;
     int m_controlId = -1;
     AccessAttribute m_access;

@@ -2,6 +2,7 @@
 #include "machine/machine.h"
 
 #include "dataitems/item_state.h"
+#include "dataitems/item_texts.h"
 #include "machine/machine_views.h"
 #include "machine/state_bits.h"
 
@@ -108,4 +109,16 @@ bool CCorvMac::HasTransferUnderWay() const {
     return m_items.FindIf([](const CCorvDatDat& item) {
         return IsTuningItem(item) && (item.State() & kTransferBits) != 0;
     }) != nullptr;
+}
+
+QString CCorvMac::GetDatNameText(uint32_t dataId, int language) const {
+    const CCorvDatDat* item = FindDat(dataId);
+    if (item == nullptr) return {};
+    return item->GetTitleText(language < 0 ? item->LanguageIndex() : language, TextPart::Text);
+}
+
+QString CCorvMac::GetDatCommentText(uint32_t dataId, int language) const {
+    const CCorvDatDat* item = FindDat(dataId);
+    if (item == nullptr) return {};
+    return item->GetHelpText(language < 0 ? item->LanguageIndex() : language, TextPart::Text);
 }

@@ -117,6 +117,8 @@ public:
     /// Asks the machine to answer under another station from now on.
     void RequestIdentifierChange(int station) { m_identifierChange.Request(station); }
     [[nodiscard]] const IdentifierChange& PendingIdentifierChange() const { return m_identifierChange; }
+    /// Forgets a change asked for and not yet sent (a station refused after the question).
+    void CancelIdentifierChange() { m_identifierChange.Cancel(); }
     [[nodiscard]] const ConnectionWatchdog& Watchdog() const { return m_watchdog; }
 
     // ---- Received frames (frame_dispatch.cpp)
@@ -196,6 +198,10 @@ public:
     void CheckDataSecurity();
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
+    /// The import run by the import supervision object whose id ImportSupportId holds: stores
+    /// first what may be, lets the TuneWare run the object on a chosen package, then offers to
+    /// save what it brought. Answers 1.
+    int ImportBySupport();
     /// The TuneWare operations that give the machine a package without opening it the usual way:
     /// built from its parts, opened to change its characteristics, or its application software.
     /// Each then takes the package as OpenTuneware does; 1 when the machine took it.
@@ -235,6 +241,10 @@ public:
     // ---- Lookups and value edits (lookups.cpp)
     [[nodiscard]] CCorvDatDat* FindDat(uint32_t dataId) const { return m_items.Find(dataId); }
     [[nodiscard]] CCorvDatDat* FindDatByName(std::string_view name) const { return m_items.FindByName(name); }
+    /// An item's title (name) and help text (comment) in a language (-1: the current one),
+    /// without prefix; empty for an item the machine lacks.
+    [[nodiscard]] QString GetDatNameText(uint32_t dataId, int language = -1) const;
+    [[nodiscard]] QString GetDatCommentText(uint32_t dataId, int language = -1) const;
     [[nodiscard]] CCorvFncFnc* FindFnc(int id) const { return m_objects.FindFnc(id); }
     [[nodiscard]] CCorvSupSup* FindSup(int id) const { return m_objects.FindSup(id); }
     [[nodiscard]] CCorvDlgDlg* FindDlg(int id) const { return m_objects.FindDlg(id); }

@@ -85,6 +85,8 @@ public:
     virtual void PostTunewareJob(int /*slot*/, int /*command*/) {}
     /// The tree and tab view; null when there are none.
     [[nodiscard]] virtual MachineViews* Views() { return nullptr; }
+    /// Whether a machine of the document answers under that station already.
+    [[nodiscard]] virtual bool IsStationBound(int /*station*/) const { return false; }
     /// The windows, boards and tuning store of a machine being initialised.
     [[nodiscard]] virtual MachineParts CreateParts(CCorvMac& /*machine*/) { return {}; }
     /// Queues the hand-over of a refused TuneWare to the generic machine of slot 0, which asks for

@@ -110,7 +110,7 @@ uint16_t MachineItemHost::BoardObjectNumber() const {
 
 bool MachineItemHost::InputLossTexts() const {
     const CCorvTwr* tuneware = m_machine.Tuneware();
-    return tuneware != nullptr && tuneware->InputLossTexts();
+    return tuneware != nullptr && tuneware->InputLossTextsFlag();
 }
 
 ValueRecord MachineItemHost::ReadApplicationRecord(uint32_t dataId) const {

@@ -7,6 +7,7 @@
 #include "dataitems/numeric_item.h"
 #include "machine/item_factory.h"
 #include "machine/machine.h"
+#include "machine/supervision_object.h"
 #include "tuneware/corv_twr.h"
 
 namespace {
@@ -249,4 +250,14 @@ ImportOutcome MachineLoader::ImportItem(const ImportedItem& imported) {
 
 void MachineLoader::PostTunewareJob(int command) {
     m_machine.Host().PostTunewareJob(m_machine.Slot(), command);
+}
+
+bool MachineLoader::RunImportSupport() {
+    const int id = m_machine.ImportSupportId();
+    CCorvSupSup* object = m_machine.FindSup(id);
+    if (object == nullptr || object->GetType() != SupervisionType::Import) return false;
+    object->Activate();
+    // Its actions may have changed the machine's objects: it is looked up again.
+    if (CCorvSupSup* again = m_machine.FindSup(id)) again->Deactivate();
+    return true;
 }

@@ -39,6 +39,7 @@ public:
     void FireTransferEvent(bool begin) override;
     ImportOutcome ImportItem(const ImportedItem& item) override;
     void PostTunewareJob(int command) override;
+    bool RunImportSupport() override;
 
     // ItemLinks
     void LinkSupervisor(uint32_t dataId, int itemList, int supervisionId) override;

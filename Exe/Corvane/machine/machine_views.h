@@ -26,6 +26,13 @@ public:
     virtual void ShowFunctionEntry(int slot, int functionId, bool shown) = 0;
     /// A function was switched: its node follows.
     virtual void UpdateFunction(int slot, int functionId) = 0;
+    /// Ticks or unticks a page group's node (group: index in the machine's function order), or
+    /// a page's node, as a click on its box does: the function or the page follows. False when
+    /// the views have no such node; the caller then switches the function or page itself.
+    virtual bool SwitchPageGroup(int /*slot*/, int /*group*/, bool /*on*/) { return false; }
+    virtual bool SwitchPage(int /*slot*/, int /*functionId*/, int /*supervisionId*/, bool /*on*/) {
+        return false;
+    }
     /// The DashBoard branch is rebuilt from the board: label, check, groups and live elements.
     virtual void RebuildDashBoard(int slot) = 0;
 
@@ -35,6 +42,8 @@ public:
     /// The rows of the page whose shown items changed are rebuilt.
     virtual void RefreshPage(int slot, int supervisionId) = 0;
     virtual void CloseMachinePages(int slot) = 0;
+    /// A list of the page was expanded or reduced: the page is laid out again.
+    virtual void LayoutPage(int /*slot*/, int /*supervisionId*/) {}
     virtual void UpdatePageCaption(int slot, int supervisionId) = 0;
     virtual void UpdateStateCaption(int slot, int supervisionId) = 0;
 

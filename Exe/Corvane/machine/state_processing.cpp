@@ -12,6 +12,8 @@
 #include "tuneware/corv_twr.h"
 #include "tuneware/tuneware_texts.h"
 
+#include <algorithm>
+
 namespace {
 // The close flags of the state arguments that close the TuneWare.
 constexpr int kCloseOnMismatch = 0;
@@ -61,7 +63,14 @@ void CCorvMac::ProcessState(StateArgument argument) {
 }
 
 void CCorvMac::FireMachineEvent(SupList list) {
-    if (m_objects.Supervisions().empty()) return;
+    // The timer event comes at every tick for every machine, and most TuneWares bind nothing to
+    // it: a list that no running object fills costs one look at each object.
+    const auto& supervisions = m_objects.Supervisions();
+    if (std::none_of(supervisions.begin(), supervisions.end(), [list](const auto& entry) {
+            return entry.second->IsRunning() && !entry.second->Callbacks(list).empty();
+        })) {
+        return;
+    }
     OperationScope scope(*this);
     // By id: an action may stop, start or replace objects while the event runs.
     std::vector<int> ids;

@@ -69,6 +69,33 @@ int CCorvMac::ImportTunings(int mode) {
     return 1;
 }
 
+int CCorvMac::ImportBySupport() {
+    if (!m_tuneware || !HasOpenTuneware()) return 1;
+    OperationScope scope(*this);
+    if (!StoreFirst() || m_pendingClose) return 1;
+    m_tuneware->ImportBySupport();
+    if (m_pendingClose || !HasOpenTuneware()) return 1;
+    // The imported values carry store marks: they count as unsaved tunings too.
+    if (HasUnsavedTunings() || !m_storeMarks.empty()) {
+        int flags = TwrSave::All;
+        if (CanSaveTuneware() != 0) {
+            SelectDataToStore(1);
+            if (m_tuneware->RebuildApplicationData(1) == 0)
+                ShowTooBig(m_tuneware->DataLength(), m_tuneware->VariantMemory());
+        } else {
+            Box(MachineAndTuneware() + QLatin1Char('\n') +
+                    LoadResString(MachineText::CannotSaveUnusable).arg(QString()),
+                Box::IconWarning);
+            flags = TwrSave::Display | TwrSave::Board;
+        }
+        if (m_pendingClose) return 1;
+        // Declined, the imported values keep their marks and closing offers them again.
+        ClearStoredChanges(m_tuneware->SaveWithPrompt(flags) != 0, flags);
+    }
+    if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
+    return 1;
+}
+
 int CCorvMac::CreateTunewareFromParts() {
     if (!m_tuneware || HasAny(MachineState::DataSecurityMask)) return 0;
     OperationScope scope(*this);

@@ -8,6 +8,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -69,7 +70,7 @@ QColor CListHeaderCtrl::TextColourOf(const Item& item) {
     return QColor::fromRgb(item.data == kStateItemData ? kStateTextColour : kTextColour);
 }
 
-void CListHeaderCtrl::paintEvent(QPaintEvent* /*event*/) {
+void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
     const PageStyle& style = m_list.Host().Style();
     QPainter painter(this);
     painter.setFont(style.namesFont);
@@ -77,7 +78,8 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* /*event*/) {
     int left = 0;
     for (const Item& item : m_items) {
         const int right = left + item.width;
-        if (item.width > 0) {
+        // A changed text repaints its own item only; the others are left as they are.
+        if (item.width > 0 && event->region().intersects(QRect(left, 0, item.width, bottom))) {
             painter.fillRect(left, 0, item.width, bottom, style.buttonFace);
             painter.setPen(style.light);
             painter.drawLine(left, bottom - 2, left, 0);

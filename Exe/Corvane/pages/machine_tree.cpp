@@ -404,9 +404,32 @@ void CCorvTree::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+QTreeWidgetItem* CCorvTree::FindNode(const Path& path) const {
+    if (path.branch == -1) return FindMachineItem(path.slot);
+    if (path.group == -1) return FindMachineBranch(path.slot, path.branch);
+    if (path.branch == DashBoardBranch)
+        return path.element == -1 ? FindBoardGroupItem(path.slot, path.group)
+                                  : FindBoardElementItem(path.slot, path.group, path.element);
+    if (path.branch == TunewareBranch)
+        return path.element == -1 ? FindPageGroupItem(path.slot, path.group)
+                                  : FindPageItem(path.slot, path.group, path.element);
+    return nullptr;
+}
+
 void CCorvTree::Activate(QTreeWidgetItem* node) {
     const Path path = PathOf(node);
     const int level = LevelOf(node);
+    if (level >= kMachineLevel) {
+        MenuTarget target;
+        target.slot = path.slot;
+        target.branch = path.branch;
+        target.group = path.group;
+        target.element = path.element;
+        // The machine may refuse, or act itself; the nodes are looked up again afterwards.
+        if (m_host.ForwardTreeActivate(target) != PagesHost::Activation::NodeAction) return;
+        node = FindNode(path);
+        if (node == nullptr) return;
+    }
     if (level == kElementLevel && path.branch == TunewareBranch) {
         const int pageId = PageIdOf(path.slot, path.group, path.element);
         if (m_view != nullptr && pageId >= 0 && IsChecked(FindMachineItem(path.slot)))

@@ -13,8 +13,9 @@
 /// boxes drive the machine: its shown flag, its functions and pages, its dashboard; a click on
 /// the root's or a text branch's box is swallowed. Right clicks go to the document's menu with the
 /// node's path. A double click on a page activates its tab, on the DashBoard branch it opens or
-/// closes all its groups, elsewhere it opens or closes the node. Labels of groups, pages and
-/// board entries are looked up in the machine and its board.
+/// closes all its groups, elsewhere it opens or closes the node; the document may refuse the
+/// double click or carry it out itself (the TuneWare branch opens or closes the TuneWare). Labels of groups,
+/// pages and board entries are looked up in the machine and its board.
 ///
 /// Owned by the shell's views (Qt parent). UI thread only.
 
@@ -97,6 +98,8 @@ public:
         int element = -1;
     };
     [[nodiscard]] static Path PathOf(const QTreeWidgetItem* node);
+    /// The node of a path; null when it is gone.
+    [[nodiscard]] QTreeWidgetItem* FindNode(const Path& path) const;
     [[nodiscard]] QRect CheckBoxRect(const QTreeWidgetItem* node) const;
 
 protected:

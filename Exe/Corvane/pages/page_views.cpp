@@ -174,6 +174,27 @@ void PageViews::UpdateFunction(int slot, int functionId) {
     if (function != nullptr && group >= 0) m_tree->CheckPageGroup(slot, group, function->State());
 }
 
+void PageViews::LayoutPage(int slot, int supervisionId) {
+    if (m_view) m_view->LayoutPage(slot, supervisionId);
+}
+
+bool PageViews::SwitchPageGroup(int slot, int group, bool on) {
+    QTreeWidgetItem* node = m_tree ? m_tree->FindPageGroupItem(slot, group) : nullptr;
+    if (node == nullptr) return false;
+    if (CCorvTree::IsChecked(node) != on) m_tree->ClickCheckBox(node);
+    return true;
+}
+
+bool PageViews::SwitchPage(int slot, int functionId, int supervisionId, bool on) {
+    const CCorvMac* machine = m_host.GetMachine(slot);
+    if (!m_tree || machine == nullptr) return false;
+    QTreeWidgetItem* node = m_tree->FindPageItem(slot, GroupOf(*machine, functionId),
+                                                 PageOf(*machine, functionId, supervisionId));
+    if (node == nullptr) return false;
+    if (CCorvTree::IsChecked(node) != on) m_tree->ClickCheckBox(node);
+    return true;
+}
+
 void PageViews::RebuildDashBoard(int slot) {
     CCorvMac* machine = m_host.GetMachine(slot);
     if (!m_tree || machine == nullptr) return;

@@ -49,6 +49,9 @@ public:
     void SetPageAvailable(int slot, int functionId, int supervisionId, bool available) override;
     void ShowFunctionEntry(int slot, int functionId, bool shown) override;
     void UpdateFunction(int slot, int functionId) override;
+    bool SwitchPageGroup(int slot, int group, bool on) override;
+    void LayoutPage(int slot, int supervisionId) override;
+    bool SwitchPage(int slot, int functionId, int supervisionId, bool on) override;
     void RebuildDashBoard(int slot) override;
     void OpenPage(int slot, int supervisionId) override;
     void ClosePage(int slot, int supervisionId) override;

@@ -37,4 +37,9 @@ public:
     virtual void PostViewNotify(int controlIndex, int cell) = 0;
     /// The document's port and machine menu for the thing at a screen point.
     virtual void TrackPortMenu(const MenuTarget& target, QPoint screen) = 0;
+    /// What a double click on a machine's node comes to, as the machine decides it.
+    enum class Activation { Nothing = 0, Done = 1, NodeAction = 2 };
+    /// The document's answer to a double click: nothing (refused), done by the machine, or the
+    /// node's own action (open or close it, activate a page's tab).
+    virtual Activation ForwardTreeActivate(const MenuTarget& /*target*/) { return Activation::NodeAction; }
 };

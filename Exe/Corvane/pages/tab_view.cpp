@@ -280,7 +280,7 @@ void CCorvView::UpdateStateCaption(int slot, int pageId) {
                                page->machine->GetStatusText());
 }
 
-void CCorvView::SetCursorColour(const QColor& colour) {
+void CCorvView::SetPageColour(const QColor& colour) {
     m_style.modificationCursor = colour;
     LayoutCurrentPage(true);
 }
@@ -292,6 +292,18 @@ void CCorvView::SetEngineCursorColour(const QColor& colour) {
 
 // ---------------------------------------------------------------- layout
 
+int CCorvView::PlacedHeight(const CDatListCtrl& list, const CCorvDlgDlg& dialog) {
+    const int height = list.Measure().height;
+    // A reduced list keeps its first line: its title, or its first row.
+    if (dialog.IsExpanded()) return height;
+    return std::min(height, list.RowHeight() + 2 * CDatListCtrl::kBorder);
+}
+
+void CCorvView::LayoutPage(int slot, int pageId) {
+    const std::optional<Page> page = FindPage(slot, pageId);
+    if (page && page->tab == CurrentTab()) LayoutCurrentPage(true);
+}
+
 void CCorvView::LayoutCurrentPage(bool redraw) {
     const std::optional<Page> page = CurrentPage();
     if (!page) return;
@@ -302,7 +314,7 @@ void CCorvView::LayoutCurrentPage(bool redraw) {
         CDatListCtrl* list = page->window->ListAt(control);
         const CCorvDlgDlg* dialog = Descriptor(*page, control);
         if (list == nullptr || dialog == nullptr || dialog->ControlId() < 0) continue;
-        const int height = list->Measure().height;
+        const int height = PlacedHeight(*list, *dialog);
         placed.emplace_back(list, height);
         sum += height + 1;
     }
@@ -319,7 +331,9 @@ void CCorvView::LayoutIfShapeChanged(const Page& page) {
     if (page.tab != CurrentTab()) return;
     for (int control = 0; control < ControlCount(page); ++control) {
         const CDatListCtrl* list = page.window->ListAt(control);
-        if (list != nullptr && list->Measure().height != list->Placement().height()) {
+        const CCorvDlgDlg* dialog = Descriptor(page, control);
+        if (list != nullptr && dialog != nullptr &&
+            PlacedHeight(*list, *dialog) != list->Placement().height()) {
             LayoutCurrentPage(true);
             return;
         }

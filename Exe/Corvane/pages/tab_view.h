@@ -63,6 +63,8 @@ public:
     void NextTab();
     void PreviousTab();
     /// Places the current page's lists one under the other; redraw repaints them whole.
+    /// Lays out the page when it is the current one.
+    void LayoutPage(int slot, int pageId);
     void LayoutCurrentPage(bool redraw);
     /// The tab of a page, or -1.
     [[nodiscard]] int FindTab(int slot, int pageId) const;
@@ -75,7 +77,7 @@ public:
     /// The frame's activation: the title bar takes the active or inactive caption colours.
     void SetCaptionActive(bool active);
     /// The modification cursor colour of the selections; the page is repainted.
-    void SetCursorColour(const QColor& colour);
+    void SetPageColour(const QColor& colour);
     /// The engine cursor colour of the marked ranges; the page is repainted.
     void SetEngineCursorColour(const QColor& colour);
     [[nodiscard]] CCorvStaDialog& Bars() const { return *m_bars; }
@@ -154,6 +156,8 @@ private:
     void ForEachListShowing(const Page& page, uint32_t itemId, Fn&& fn);
     /// Lays the page out when a list appeared, went or changed its measured size.
     void LayoutIfShapeChanged(const Page& page);
+    /// The height the layout gives a list: all of it, or its first line when reduced.
+    [[nodiscard]] static int PlacedHeight(const CDatListCtrl& list, const CCorvDlgDlg& dialog);
     /// The current control's list shows the current item or range.
     void ShowCurrent(const Page& page, int controlIndex);
     void DropSelection(const Page& page, int controlIndex);

@@ -3,6 +3,7 @@
 
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "scopes/live_text_colour.h"
 #include "scopes/scope_texts.h"
 
 #include <QFontMetrics>
@@ -167,11 +168,18 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         const CkColour colour =
             c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c] : kCkBlack;
         Legend& legend = m_legend[c];
-        legend.liveValue = WRSetDynText(m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),
-                                        static_cast<float>(place.liveValue.top()),
-                                        static_cast<float>(place.liveValue.right()),
-                                        static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1,
-                                        nullptr, kLiveTextBackground, 0, kLiveTextChars, 0, m_trace, 0);
+        legend.curveColour = colour;
+        // The value is written in its curve's colour (the text follows the trace) unless that
+        // colour cannot be read on the text's box.
+        const std::optional<int> own =
+            LiveTextColour::PaletteIndexFor(colour, CkPaletteColour(kLiveTextBackground));
+        const int ownColours[1] = {own.value_or(-1)};
+        legend.liveValue = WRSetDynText(
+            m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),
+            static_cast<float>(place.liveValue.top()), static_cast<float>(place.liveValue.right()),
+            static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1, own ? ownColours : nullptr,
+            kLiveTextBackground, 0, kLiveTextChars, 0, own ? 0 : m_trace, 0);
+        legend.ownTextColour = own.has_value();
         legend.marker = CkCreateBox(m_graph, place.marker, -1, 0, 0, colour, 0);
         CkShowObject(m_graph, legend.marker, false);
         legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
@@ -201,6 +209,15 @@ uint32_t ScopeGraph::LiveTextIdentifier(int channel) const {
         return 0;
     }
     return CkObjectIdentifier(m_graph, m_legend[channel].liveValue);
+}
+
+CkColour ScopeGraph::LiveValueColour(int channel) const {
+    if (m_graph == nullptr || channel < 0 || channel >= m_recorder.ChannelCount()) {
+        return kCkBlack;
+    }
+    const Legend& legend = m_legend[channel];
+    return legend.ownTextColour ? CkColourOfIndex(WRGetDynTextColor(m_graph, legend.liveValue, 0))
+                                : legend.curveColour;
 }
 
 void ScopeGraph::Push(ScopePlotted values) {
@@ -292,6 +309,11 @@ bool ScopeGraph::SetSampleSeconds(float seconds) {
     }
     m_sampleSeconds = seconds;
     return true;
+}
+
+int ScopeGraph::ScreenSamples() const {
+    // As the gauge library counts a trace's points: one every sample across the world, ends included.
+    return static_cast<int>((m_recorder.Seconds() - kWorldLeft) / m_sampleSeconds + 1.5);
 }
 
 void ScopeGraph::PushBlock(std::span<float> samples, int count) {

@@ -53,6 +53,9 @@ public:
     [[nodiscard]] CkGraph* Graph() const { return m_graph; }
     /// The value-text identifier of a channel's live value, which the board records.
     [[nodiscard]] uint32_t LiveTextIdentifier(int channel) const;
+    /// The colour a channel's live value is written in: its curve's, unless that cannot be read
+    /// on the value's white box (live_text_colour.h).
+    [[nodiscard]] CkColour LiveValueColour(int channel) const;
 
     /// Hands one sample of every channel to the data set and the trace.
     void Push(ScopePlotted values);
@@ -74,6 +77,8 @@ public:
     /// The trace's time base: seconds a sample (0.1 unless a scope changes it for History).
     bool SetSampleSeconds(float seconds);
     [[nodiscard]] float SampleSeconds() const { return m_sampleSeconds; }
+    /// Samples the trace shows across one screen at its present time base.
+    [[nodiscard]] int ScreenSamples() const;
     /// Hands count samples (each of the data set's channel count) to the data set and the trace.
     void PushBlock(std::span<float> samples, int count);
     /// Empties the trace: it starts again at its left end.
@@ -119,6 +124,8 @@ private:
         QPointF readOutAt, titleAt;               ///< top-left corners, fractions of the graph
         double readOutRight = 0, titleRight = 0;  ///< where each text must end
         QString fullTitle;
+        CkColour curveColour = kCkBlack;
+        bool ownTextColour = false;  ///< written in a colour of its own, not the trace's
     };
     void BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     void BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout);

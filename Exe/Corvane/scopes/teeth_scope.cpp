@@ -226,7 +226,12 @@ void CScopetDialog::Replay() {
     const std::vector<TeethReplayRun> runs =
         TeethReplay::Runs(m_statuses.Frozen(), static_cast<uint32_t>(kHistoryLength));
     const auto channels = static_cast<size_t>(m_recorder.ChannelCount());
-    std::vector<float> block;
+    uint64_t samples = 0;
+    for (const TeethReplayRun& run : runs) samples += run.count;
+    // A replay shorter than a screen is drawn from the left end: the screen is filled up in front
+    // with no values, so that the newest sample is at the right end, where the cursor reads it.
+    const auto screen = static_cast<uint64_t>(m_graph->ScreenSamples());
+    std::vector<float> block((samples < screen ? screen - samples : 0) * channels, kScopeNoValue);
     for (const TeethReplayRun& run : runs) {
         const ScopePlotted plotted = PlottedLevels(run.levels);
         for (uint32_t i = 0; i < run.count; ++i)

@@ -7,7 +7,8 @@
 ///
 /// History is no copy of what was drawn: the scope keeps the last 3000 statuses it was fed and
 /// History replays the newest 30000 samples of them at 0.05 s a sample, one for every 100 counter
-/// units instead of 2000 (teeth_replay.h). Leaving History empties the trace, which then starts
+/// units instead of 2000 (teeth_replay.h); a replay shorter than a screen is preceded by no values,
+/// so that its newest sample stands at the right end. Leaving History empties the trace, which then starts
 /// again at 0.1 s a sample.
 ///
 /// Ownership: a Qt child of the test dialog; it owns its data set and its page and frees them when

@@ -8,6 +8,7 @@
 #include "shell/document.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
+#include "shell/paint_pacer.h"
 #include "shell/shell_texts.h"
 #include "shell/version.h"
 
@@ -19,6 +20,7 @@ CCorvaneApp::CCorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 CCorvaneApp::~CCorvaneApp() {
+    if (m_pacer) removeEventFilter(m_pacer.get());
     m_frame.reset();
     m_document.reset();
     SetPrompts(nullptr);
@@ -50,6 +52,8 @@ void CCorvaneApp::ShowFrame() {
 bool CCorvaneApp::InitInstance() {
     m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
     SetPrompts(m_prompts.get());
+    m_pacer = std::make_unique<PaintPacer>();
+    installEventFilter(m_pacer.get());
     const int language = ChooseLanguage(Module::ProgramFolder(), m_translator);
     if (language == kFrenchLanguage) InstallToolkitCatalogue(m_toolkitTranslator);
 

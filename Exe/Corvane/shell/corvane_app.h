@@ -2,6 +2,7 @@
 /// CCorvaneApp: starts the program and ends it. Start-up: profile, user-interface language,
 /// prompts, document, main frame (which binds the driver), start-up files, then the window is
 /// shown maximised with the port state. A failure of the start-up files ends start-up.
+/// Every window paints at most once per display frame (shell/paint_pacer.h).
 
 #include <QApplication>
 #include <QTranslator>
@@ -9,6 +10,7 @@
 
 class CCorvDoc;
 class CMainFrame;
+class PaintPacer;
 class QtPrompts;
 
 class CCorvaneApp final : public QApplication {
@@ -27,6 +29,7 @@ private:
     /// Shows the main window: beside a column for the gauges on a wide desktop, else maximised.
     void ShowFrame();
     std::unique_ptr<QtPrompts> m_prompts;
+    std::unique_ptr<PaintPacer> m_pacer;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     std::unique_ptr<CCorvDoc> m_document;

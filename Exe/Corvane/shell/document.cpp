@@ -4,6 +4,7 @@
 #include "Platform/Profile.h"
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "machine/menus/context_menus.h"
 #include "machine/supervision_object.h"
 #include "shell/action_program.h"
 #include "shell/driver_binding.h"
@@ -157,8 +158,21 @@ void CCorvDoc::RequestBaseTuneware(int slot, int request) {
 }
 
 void CCorvDoc::SetShowSecure(bool on) {
+    ApplyShowSecure(on, false);
+}
+
+int CCorvDoc::ForwardTreeActivate(int slot, const ContextTarget& target) {
+    CCorvMac* machine = GetMachine(slot);
+    return machine != nullptr ? static_cast<int>(OnTreeActivate(*machine, target)) : 0;
+}
+
+void CCorvDoc::OnHideSecurityWarnings() {
+    if (m_settings.showSecure != 0) ApplyShowSecure(false, false);
+}
+
+void CCorvDoc::ApplyShowSecure(bool on, bool forced) {
     const int value = on ? 1 : 0;
-    if (m_settings.showSecure == value) return;
+    if (m_settings.showSecure == value && !forced) return;
     m_settings.showSecure = value;
     if (!on) {
         m_machines.ForEach([](CCorvMac& machine) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 class CommDriverBinding;
+struct ContextTarget;
 class DocumentActionProgram;
 class ViewsSeam;
 
@@ -164,7 +165,19 @@ public:
     void PostTunewareJob(int slot, int command) override;
     [[nodiscard]] const TunewareJobRunner& TunewareJob() const { return m_tunewareJob; }
     void RequestBaseTuneware(int slot, int request) override;
+    /// The security warnings on or off (ApplyShowSecure without forcing).
     void SetShowSecure(bool on) override;
+    /// Takes the "ShowSecure" setting and has every machine check its data security again; a
+    /// value equal to the setting does nothing unless forced.
+    void ApplyShowSecure(bool on, bool forced);
+    /// A double click on a machine's node: the machine's answer (TreeActivation), 0 for a slot
+    /// without a machine.
+    int ForwardTreeActivate(int slot, const ContextTarget& target);
+    /// "Dont' show security warnings": only while they are shown.
+    void OnHideSecurityWarnings();
+    [[nodiscard]] bool IsStationBound(int station) const override {
+        return m_machines.GetSlotOfStation(station) != -1;
+    }
     void SetAdvancedConfirmation(bool advanced) override;
     void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override;
     [[nodiscard]] MachineParts CreateParts(CCorvMac& machine) override {

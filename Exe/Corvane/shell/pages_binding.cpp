@@ -50,3 +50,8 @@ void PagesBinding::TrackPortMenu(const MenuTarget& target, QPoint /*screen*/) {
     OnTreeContextMenu(*machine, ContextTarget{target.branch, target.group, target.element, target.dialogId,
                                               target.itemId, target.pageId, target.cell});
 }
+
+PagesHost::Activation PagesBinding::ForwardTreeActivate(const MenuTarget& target) {
+    return static_cast<Activation>(m_document.ForwardTreeActivate(
+        target.slot, ContextTarget{target.branch, target.group, target.element}));
+}

@@ -44,6 +44,7 @@ public:
     void PostViewNotify(int controlIndex, int cell) override;
     /// A right click on a machine's part opens that machine's context menu.
     void TrackPortMenu(const MenuTarget& target, QPoint screen) override;
+    Activation ForwardTreeActivate(const MenuTarget& target) override;
 
 private:
     CCorvDoc& m_document;

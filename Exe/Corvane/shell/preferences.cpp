@@ -32,17 +32,16 @@ const std::vector<CorvPreferences::Entry>& CorvPreferences::Entries() {
         {DoNothing, OnMachineOpening, 0, &P::SetDoNothing, &P::OpenLastOff},
         {ShowUpdates, UpdatesManagement, 0, &P::SetShowUpdates, &P::UpdatesOn},
         {NeverShowUpdates, UpdatesManagement, 0, &P::SetNeverUpdates, &P::UpdatesOff},
-        {ShowSecurity, SecurityManagement, 0, &P::OnShowSecurity, &P::SecurityOn},
-        {HideSecurity, SecurityManagement, 0, &P::OnHideSecurity, &P::SecurityOff},
+        {ShowSecurity, SecurityManagement, 0, &P::ApplyShowSecure, &P::SecurityOn},
+        {HideSecurity, SecurityManagement, 0, &P::OnHideSecurityWarnings, &P::SecurityOff},
         {ShellText::MenuEnglish, ShellText::MenuLanguage, 0, &P::SetEnglish, &P::EnglishOn},
         {ShellText::MenuFrench, ShellText::MenuLanguage, 0, &P::SetFrench, &P::FrenchOn},
         {CreateGraphs, Dashboard, 0, &P::SetCreateGraphs, &P::GraphsOn},
         {DontCreateGraphs, Dashboard, 0, &P::SetNoGraphs, &P::GraphsOff},
-        {EngineNewColour, EngineCursor, ColorsSelection, &P::OnEngineColour, nullptr},
-        {EngineResetColour, EngineCursor, ColorsSelection, &P::OnEngineColourReset, nullptr},
-        {ModificationNewColour, ModificationCursor, ColorsSelection, &P::OnModificationColour, nullptr},
-        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModificationColourReset,
-         nullptr},
+        {EngineNewColour, EngineCursor, ColorsSelection, &P::OnEngineCursorColour, nullptr},
+        {EngineResetColour, EngineCursor, ColorsSelection, &P::OnEngineCursorColourReset, nullptr},
+        {ModificationNewColour, ModificationCursor, ColorsSelection, &P::OnModCursorColour, nullptr},
+        {ModificationResetColour, ModificationCursor, ColorsSelection, &P::OnModCursorColourReset, nullptr},
     };
     return entries;
 }
@@ -114,12 +113,13 @@ void CorvPreferences::OnCommunicationPort() {
     if (m_hooks.choosePort) m_hooks.choosePort();
 }
 
-void CorvPreferences::OnShowSecurity() {
-    m_document.SetShowSecure(true);
+void CorvPreferences::ApplyShowSecure() {
+    // Even when they are on already, the checks run again.
+    m_document.ApplyShowSecure(true, true);
 }
 
-void CorvPreferences::OnHideSecurity() {
-    m_document.SetShowSecure(false);
+void CorvPreferences::OnHideSecurityWarnings() {
+    m_document.OnHideSecurityWarnings();
 }
 
 void CorvPreferences::SetLanguage(int language) {
@@ -132,7 +132,7 @@ void CorvPreferences::ApplyColours() {
         m_hooks.applyColours(Settings().engineCursorColour, Settings().modificationCursorColour);
 }
 
-void CorvPreferences::OnEngineColour() {
+void CorvPreferences::OnEngineCursorColour() {
     if (!m_hooks.chooseColour) return;
     if (const auto colour = m_hooks.chooseColour(Settings().engineCursorColour)) {
         Settings().engineCursorColour = *colour;
@@ -140,12 +140,12 @@ void CorvPreferences::OnEngineColour() {
     }
 }
 
-void CorvPreferences::OnEngineColourReset() {
+void CorvPreferences::OnEngineCursorColourReset() {
     Settings().engineCursorColour = kEngineCursorDefault;
     ApplyColours();
 }
 
-void CorvPreferences::OnModificationColour() {
+void CorvPreferences::OnModCursorColour() {
     if (!m_hooks.chooseColour) return;
     if (const auto colour = m_hooks.chooseColour(Settings().modificationCursorColour)) {
         Settings().modificationCursorColour = *colour;
@@ -153,7 +153,7 @@ void CorvPreferences::OnModificationColour() {
     }
 }
 
-void CorvPreferences::OnModificationColourReset() {
+void CorvPreferences::OnModCursorColourReset() {
     Settings().modificationCursorColour = kModificationCursorDefault;
     ApplyColours();
 }

@@ -56,16 +56,16 @@ private:
     void SetDoNothing() { Settings().openLastTuneware = 0; }
     void SetShowUpdates() { Settings().testUpdate = 1; }
     void SetNeverUpdates() { Settings().testUpdate = 0; }
-    void OnShowSecurity();
-    void OnHideSecurity();
+    void ApplyShowSecure();
+    void OnHideSecurityWarnings();
     void SetEnglish() { SetLanguage(kEnglish); }
     void SetFrench() { SetLanguage(kFrench); }
     void SetCreateGraphs() { Settings().createGraph = 1; }
     void SetNoGraphs() { Settings().createGraph = 0; }
-    void OnEngineColour();
-    void OnEngineColourReset();
-    void OnModificationColour();
-    void OnModificationColourReset();
+    void OnEngineCursorColour();
+    void OnEngineCursorColourReset();
+    void OnModCursorColour();
+    void OnModCursorColourReset();
     // checks
     [[nodiscard]] bool OpenLastOn() const;
     [[nodiscard]] bool OpenLastOff() const { return !OpenLastOn(); }

@@ -76,7 +76,8 @@ public:
     [[nodiscard]] uint32_t Group() const { return m_access.group; }  ///< the board word
     [[nodiscard]] const std::vector<uint32_t>& Languages() const { return m_access.languages; }
     [[nodiscard]] int LanguageIndex() const { return m_languageIndex; }
-    [[nodiscard]] bool InputLossTexts() const { return m_access.inputLossTexts; }
+    /// Whether items with editable texts use the input-loss set of the fault-state texts.
+    [[nodiscard]] bool InputLossTextsFlag() const { return m_access.inputLossTexts; }
     [[nodiscard]] const std::vector<VariantDecl>& Variants() const { return m_access.variants; }
     [[nodiscard]] int VariantIndex() const { return m_variant; }
     /// The chosen variant's data memory (LMD); unlimited without a variant.
@@ -175,6 +176,11 @@ public:
     /// texts, filters, user flags and dashboard. The next save proposes the source's name with
     /// "_updated", so that neither input is overwritten. 1 when done.
     int Upgrade(const QString& path);
+    /// The import the machine's import supervision object carries out: a chosen package's data
+    /// image becomes the import source, the object runs, and a result that fits replaces the
+    /// held image and reaches the items as edits (saving is then offered). Both blocks are freed
+    /// at the end. 1 when a result was taken.
+    int ImportBySupport();
     /// The dashboard of a chosen package, read against this machine's items (languages by id,
     /// else English): replace (1) loads it in place of the board, add (0) appends its gauges.
     /// The live board differs from what was read, so the next save rewrites {BOARD}. 1 when

@@ -123,6 +123,10 @@ public:
     virtual void FireTransferEvent(bool /*begin*/) {}
     /// Gives one item what another package holds for it; see ImportedItem.
     virtual ImportOutcome ImportItem(const ImportedItem& /*item*/) { return ImportOutcome::Refused; }
+    /// Activates, then deactivates, the import supervision object the machine holds as its
+    /// import support; its actions read the import source and hand back the result. False when
+    /// the machine holds no such object.
+    virtual bool RunImportSupport() { return false; }
     /// Posts the TuneWare job message (TwrJob) for this machine's slot to the document.
     virtual void PostTunewareJob(int /*command*/) {}
 };

@@ -263,3 +263,30 @@ int CCorvTwr::Upgrade(const QString& path) {
                           .filePath(sourceName + QLatin1String(kUpdatedSuffix) + QLatin1String(".CrvTwr"));
     return done;
 }
+
+int CCorvTwr::ImportBySupport() {
+    if (!BeginTransfer()) return 0;
+    const auto source = AskSource();
+    if (!source) return 0;
+    importSource = source->file.dataImage;
+    importResult.reset();
+    m_machine.FireTransferEvent(true);
+    int done = 0;
+    // The object's actions read the source and hand back the converted image before it returns.
+    if (m_machine.RunImportSupport() && importResult && ReplaceDataImage(*importResult)) {
+        // The items take the new values as edits; their references stay, so saving is offered.
+        for (const ItemDecl& item : m_tunewareItems) {
+            const DataRecord* record = m_data.Find(item.dataId);
+            if (record == nullptr) continue;
+            ImportedItem import;
+            import.dataId = item.dataId;
+            import.record = *record;
+            m_machine.ImportItem(import);
+        }
+        done = 1;
+    }
+    m_machine.FireTransferEvent(false);
+    importSource.reset();
+    importResult.reset();
+    return done;
+}

@@ -29,7 +29,9 @@ CCorvSisRegDialog::CCorvSisRegDialog(const QString& name, const QString& domain,
     : QDialog(parent), m_domain(domain), m_possessor(possessor) {
     setWindowTitle(LoadResString(DialogText::DefineCharacteristics));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(name, this);  // the group shows the TuneWare's name
+    // The group's template text gives way to the TuneWare's name.
+    auto* group = new QGroupBox(LoadResString(DialogText::TunewareName), this);
+    if (!name.isEmpty()) group->setTitle(name);
     auto* form = new QFormLayout(group);
     m_domainBox = new DomainCombo(group);
     m_domainBox->setEditable(true);

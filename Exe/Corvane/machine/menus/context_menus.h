@@ -35,17 +35,30 @@ void SetBoardMenus(BoardMenus* menus);
 /// The installed board menus; null while none are.
 [[nodiscard]] BoardMenus* InstalledBoardMenus();
 
+/// "Open Tuneware" as the TuneWare menu runs it (a bus machine needs its application first).
+void OpenTunewareCommand(CCorvMac& machine);
+
 /// The tables of the menus; each is built when its menu opens.
 std::vector<MenuEntry> TunewareMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineNodeMenu(CCorvMac& machine);
 std::vector<MenuEntry> MachineTextMenu(CCorvMac& machine);
-std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine);
+/// group: the page group's index in the machine's function order.
+std::vector<MenuEntry> PageGroupMenu(CCorvMac& machine, int group);
 std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
-std::vector<MenuEntry> ListControlMenu(CCorvMac& machine);
-std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, uint32_t dataId);
+/// The list's and the row's menus of a page: target gives the control, the page and the item.
+std::vector<MenuEntry> ListControlMenu(CCorvMac& machine, const ContextTarget& target);
+std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, const ContextTarget& target);
 /// The display menu of a value cell of the item: for a map the user may edit, whether its
 /// modification cursor follows the engine. Empty for every other item.
 std::vector<MenuEntry> CellDisplayMenu(CCorvMac& machine, uint32_t dataId);
+
+/// What a double click on a machine's node comes to.
+enum class TreeActivation { Nothing = 0, Done = 1, NodeAction = 2 };
+/// The double click on a node (branch, group and element of target): with the preconditions of
+/// a menu (refused with the same message), the TuneWare branch opens a TuneWare when none is
+/// open, else closes it, as the menu's entries do; a page group needs its function present and
+/// available, a page its object; everything else is the node's own action.
+TreeActivation OnTreeActivate(CCorvMac& machine, const ContextTarget& target);
 
 /// Opens the menu of the target and runs the chosen entry. 1 when a menu was shown, else 0.
 /// A machine whose TuneWare is not applied yet answers with its message and no menu; one held

@@ -2,6 +2,7 @@
 #include "machine/menus/data_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -59,9 +60,7 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(LoadResString(DialogText::FilteringLevel), this);
     auto* grid = new QGridLayout(group);
-    const CCorvDatDat* item = machine.FindDat(dataId);
-    auto* name = new QLabel(
-        item != nullptr ? item->GetTitleText(item->LanguageIndex(), TextPart::Text) : QString(), group);
+    auto* name = new QLabel(machine.GetDatNameText(dataId), group);
     grid->addWidget(name, 0, 0, 1, 2);
     m_level = new QDoubleSpinBox(group);
     m_level->setRange(0.0, kFilterMaximum / kHundredths);
@@ -135,13 +134,16 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
     const struct {
         Texts* texts;
         QComboBox** combo;
-        int label, spreadLabel, bit, row;
-    } kinds[] = {{&m_title, &m_titles, DialogText::TitleText, DialogText::SpreadTitle, kTitleBit, 0},
-                 {&m_help, &m_helps, DialogText::HelpText, DialogText::SpreadHelp, kHelpBit, 2}};
+        int label, spreadLabel, location, bit, row;
+    } kinds[] = {{&m_title, &m_titles, DialogText::TitleText, DialogText::SpreadTitle,
+                  DialogText::TitleLocation, kTitleBit, 0},
+                 {&m_help, &m_helps, DialogText::HelpText, DialogText::SpreadHelp, DialogText::HelpLocation,
+                  kHelpBit, 2}};
     for (const auto& kind : kinds) {
         Texts& texts = *kind.texts;
         grid->addWidget(new QLabel(LoadResString(kind.label), group), kind.row, 0);
-        texts.language = new QLabel(group);
+        // Its text gives way to the name of the language shown.
+        texts.language = new QLabel(LoadResString(kind.location), group);
         grid->addWidget(texts.language, kind.row, 1, Qt::AlignRight);
         texts.combo = *kind.combo = new QComboBox(group);
         texts.combo->setEditable(true);
@@ -218,6 +220,98 @@ void CCorvTextDatDialog::accept() {
         if (m_mode & kTitleBit) item->SetTitleText(m_title.entries[language], language, TextPart::Text);
         if (m_mode & kHelpBit) item->SetHelpText(m_help.entries[language], language, TextPart::Text);
     }
+}
+
+// ---------------------------------------------------------------- special paste
+
+namespace {
+
+constexpr int kPasteComboWidth = 300;
+
+/// A combo of one entry per language showing the current one; entries beyond the given texts
+/// repeat the first, as the paste takes it.
+QComboBox* LanguageCombo(const QStringList& texts, int languages, int current, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setMinimumWidth(kPasteComboWidth);
+    for (int language = 0; language < languages; ++language)
+        combo->addItem(language < texts.size() ? texts[language] : texts.value(0));
+    combo->setCurrentIndex(std::clamp(current, 0, std::max(0, languages - 1)));
+    return combo;
+}
+
+}  // namespace
+
+CCorvPasteDatDialog::CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, const QStringList& names,
+                                         const QStringList& comments, int allowed, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(machine.GetName());
+    const CCorvDatDat* item = machine.FindDat(dataId);
+    const CCorvTwr* twr = machine.Tuneware();
+    const int languages =
+        twr != nullptr && twr->IsOpen() ? std::max<int>(1, static_cast<int>(twr->Languages().size())) : 1;
+    const int current = item != nullptr ? item->LanguageIndex() : 0;
+    QStringList presentNames, presentComments;
+    for (int language = 0; language < languages; ++language) {
+        presentNames << machine.GetDatNameText(dataId, language);
+        presentComments << machine.GetDatCommentText(dataId, language);
+    }
+    auto* layout = new QVBoxLayout(this);
+    auto* dataName = new QGroupBox(LoadResString(DialogText::DataName), this);
+    if (!presentNames.value(current).isEmpty()) dataName->setTitle(presentNames.value(current));
+    auto* dataLayout = new QVBoxLayout(dataName);
+    m_value = new QCheckBox(LoadResString(DialogText::PasteValueToData), dataName);
+    m_value->setEnabled((allowed & kValue) != 0);
+    dataLayout->addWidget(m_value);
+
+    const struct {
+        int group, check, toPaste, present;
+        QCheckBox** box;
+        QComboBox** pasted;
+        QComboBox** now;
+        const QStringList* copied;
+        const QStringList* held;
+        int bit;
+    } parts[] = {
+        {DialogText::NamePasting, DialogText::PasteNameToData, DialogText::NameToPaste,
+         DialogText::ActualDataName, &m_name, &m_namesToPaste, &m_presentNames, &names, &presentNames, kName},
+        {DialogText::CommentPasting, DialogText::PasteCommentToData, DialogText::CommentToPaste,
+         DialogText::ActualDataComment, &m_comment, &m_commentsToPaste, &m_presentComments, &comments,
+         &presentComments, kComment},
+    };
+    for (const auto& part : parts) {
+        auto* group = new QGroupBox(LoadResString(part.group), dataName);
+        auto* grid = new QGridLayout(group);
+        *part.box = new QCheckBox(LoadResString(part.check), group);
+        grid->addWidget(*part.box, 0, 0, 1, 2);
+        grid->addWidget(new QLabel(LoadResString(part.toPaste), group), 1, 0);
+        const bool may = (allowed & part.bit) != 0;
+        *part.pasted = LanguageCombo(*part.copied, may ? languages : 0, current, group);
+        grid->addWidget(*part.pasted, 1, 1);
+        grid->addWidget(new QLabel(LoadResString(part.present), group), 2, 0);
+        // What the item holds now is listed even when it may not be replaced.
+        *part.now = LanguageCombo(*part.held, languages, current, group);
+        grid->addWidget(*part.now, 2, 1);
+        (*part.box)->setEnabled(may);
+        (*part.pasted)->setEnabled(may);
+        (*part.now)->setEnabled(may);
+        dataLayout->addWidget(group);
+    }
+    layout->addWidget(dataName);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(LoadResString(DialogText::Ok), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(LoadResString(DialogText::Cancel), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CCorvPasteDatDialog::accept() {
+    const auto ticked = [](const QCheckBox* box, int bit) {
+        return box->isEnabled() && box->isChecked() ? bit : 0;
+    };
+    m_chosen = ticked(m_value, kValue) | ticked(m_name, kName) | ticked(m_comment, kComment);
+    QDialog::accept();
 }
 
 // ---------------------------------------------------------------- openers

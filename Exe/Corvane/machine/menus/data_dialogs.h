@@ -9,6 +9,7 @@
 #include <functional>
 
 class CCorvMac;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -64,6 +65,41 @@ private:
     Texts m_title, m_help;
     QComboBox* m_titles = nullptr;
     QComboBox* m_helps = nullptr;
+};
+
+/// The special paste: which of the copied value, names and comments go onto an item. Each
+/// combo holds one entry per language of the machine and shows the current language: what is
+/// pasted and what the item has now. OK leaves the choice in Chosen(); the dialog itself changes
+/// nothing, the caller pastes. Cancel chooses nothing.
+class CCorvPasteDatDialog final : public QDialog {
+    Q_OBJECT
+public:
+    /// Bits of the mask: what may be pasted on entry, what was chosen on OK.
+    static constexpr int kValue = 1;
+    static constexpr int kName = 2;
+    static constexpr int kComment = 4;
+
+    CCorvPasteDatDialog(CCorvMac& machine, uint32_t dataId, const QStringList& names,
+                        const QStringList& comments, int allowed, QWidget* parent = nullptr);
+    [[nodiscard]] int Chosen() const { return m_chosen; }
+    [[nodiscard]] QCheckBox* ValueBox() const { return m_value; }
+    [[nodiscard]] QCheckBox* NameBox() const { return m_name; }
+    [[nodiscard]] QCheckBox* CommentBox() const { return m_comment; }
+    [[nodiscard]] QComboBox* NamesToPaste() const { return m_namesToPaste; }
+    [[nodiscard]] QComboBox* PresentNames() const { return m_presentNames; }
+    [[nodiscard]] QComboBox* CommentsToPaste() const { return m_commentsToPaste; }
+    [[nodiscard]] QComboBox* PresentComments() const { return m_presentComments; }
+    void accept() override;
+
+private:
+    int m_chosen = 0;
+    QCheckBox* m_value = nullptr;
+    QCheckBox* m_name = nullptr;
+    QCheckBox* m_comment = nullptr;
+    QComboBox* m_namesToPaste = nullptr;
+    QComboBox* m_presentNames = nullptr;
+    QComboBox* m_commentsToPaste = nullptr;
+    QComboBox* m_presentComments = nullptr;
 };
 
 /// How the menus run their modal dialogs: exec() unless a test installs another way.

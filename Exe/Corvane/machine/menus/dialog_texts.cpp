@@ -40,6 +40,18 @@ constexpr StringEntry kTexts[] = {
     {LanguageFrench, "French"},
     {LanguageOther, "Language %1"},
     {Cancel, "Cancel"},
+    {PasteValueToData, "Paste value to data"},
+    {PasteNameToData, "Paste name to data"},
+    {PasteCommentToData, "Paste comment to data"},
+    {NamePasting, "Name pasting"},
+    {CommentPasting, "Comment pasting"},
+    {NameToPaste, "Name to paste"},
+    {CommentToPaste, "Comment to paste"},
+    {ActualDataName, "Actual data name"},
+    {ActualDataComment, "Actual data comment"},
+    {TitleLocation, "Data title loc"},
+    {HelpLocation, "Data help loc"},
+    {TunewareName, "Tuneware name"},
     {LanguageHelp,
      "The tunewares are multi langages.\nYou only see on the screen the langage set by the operating system "
      "of "

@@ -30,4 +30,16 @@ inline constexpr int LanguageEnglish = 16772;
 inline constexpr int LanguageFrench = 16773;
 inline constexpr int LanguageOther = 16774;
 inline constexpr int Cancel = 16760;
+inline constexpr int PasteValueToData = 16775;
+inline constexpr int PasteNameToData = 16776;
+inline constexpr int PasteCommentToData = 16777;
+inline constexpr int NamePasting = 16778;
+inline constexpr int CommentPasting = 16779;
+inline constexpr int NameToPaste = 16780;
+inline constexpr int CommentToPaste = 16781;
+inline constexpr int ActualDataName = 16782;
+inline constexpr int ActualDataComment = 16783;
+inline constexpr int TitleLocation = 16784;
+inline constexpr int HelpLocation = 16785;
+inline constexpr int TunewareName = 16786;
 }  // namespace DialogText

@@ -390,5 +390,160 @@ Vous devez d&apos;abord le fermer</translation>
         <extracomment>18022</extracomment>
         <translation>Aucun Tuneware n&apos;est ouvert sur cette machine</translation>
     </message>
+    <message>
+        <source>Modif cursor follows engine for all maps</source>
+        <extracomment>16991</extracomment>
+        <translation>Curseur de modification suit le moteur pour toutes les cartographies</translation>
+    </message>
+    <message>
+        <source>Modif cursor freed from engine for all maps</source>
+        <extracomment>16992</extracomment>
+        <translation>Curseur de modification libéré du moteur pour toutes les cartographies</translation>
+    </message>
+    <message>
+        <source>Select functions</source>
+        <extracomment>16986</extracomment>
+        <translation>Sélection des fonctions</translation>
+    </message>
+    <message>
+        <source>Select all functions</source>
+        <extracomment>16973</extracomment>
+        <translation>Sélectionner toutes les fonctions</translation>
+    </message>
+    <message>
+        <source>Deselect all functions</source>
+        <extracomment>16974</extracomment>
+        <translation>Désélectionner toutes les fonctions</translation>
+    </message>
+    <message>
+        <source>Select all subfunctions</source>
+        <extracomment>16971</extracomment>
+        <translation>Sélectionner toutes les sous-fonctions</translation>
+    </message>
+    <message>
+        <source>Deselect all subfunctions</source>
+        <extracomment>16972</extracomment>
+        <translation>Désélectionner toutes les sous-fonctions</translation>
+    </message>
+    <message>
+        <source>Expand information groups</source>
+        <extracomment>16930</extracomment>
+        <translation>Développer les groupes d&apos;informations</translation>
+    </message>
+    <message>
+        <source>All the units</source>
+        <extracomment>16931</extracomment>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message>
+        <source>This unit</source>
+        <extracomment>16932</extracomment>
+        <translation>Ce groupe</translation>
+    </message>
+    <message>
+        <source>Expand this unit</source>
+        <extracomment>16933</extracomment>
+        <translation>Développer ce groupe</translation>
+    </message>
+    <message>
+        <source>Reduce information groups</source>
+        <extracomment>16934</extracomment>
+        <translation>Réduire les groupes d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Reduce this unit</source>
+        <extracomment>16937</extracomment>
+        <translation>Réduire ce groupe</translation>
+    </message>
+    <message>
+        <source>Read data file</source>
+        <extracomment>16957</extracomment>
+        <translation>Lire un fichier de donnée</translation>
+    </message>
+    <message>
+        <source>Without comment insertion</source>
+        <extracomment>16958</extracomment>
+        <translation>Sans insertion du commentaire</translation>
+    </message>
+    <message>
+        <source>With comment insertion</source>
+        <extracomment>16959</extracomment>
+        <translation>Avec insertion du commentaire</translation>
+    </message>
+    <message>
+        <source>In Csv format</source>
+        <extracomment>16960</extracomment>
+        <translation>Au format Csv</translation>
+    </message>
+    <message>
+        <source>Save data file</source>
+        <extracomment>16961</extracomment>
+        <translation>Enregistrer un fichier de donnée</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <extracomment>16970</extracomment>
+        <translation>Spécial</translation>
+    </message>
+    <message>
+        <source>Paste value to data</source>
+        <extracomment>16775</extracomment>
+        <translation>Coller la valeur sur la donnée</translation>
+    </message>
+    <message>
+        <source>Paste name to data</source>
+        <extracomment>16776</extracomment>
+        <translation>Coller le nom sur la donnée</translation>
+    </message>
+    <message>
+        <source>Paste comment to data</source>
+        <extracomment>16777</extracomment>
+        <translation>Coller le commentaire sur la donnée</translation>
+    </message>
+    <message>
+        <source>Name pasting</source>
+        <extracomment>16778</extracomment>
+        <translation>Collage du nom</translation>
+    </message>
+    <message>
+        <source>Comment pasting</source>
+        <extracomment>16779</extracomment>
+        <translation>Collage du commentaire</translation>
+    </message>
+    <message>
+        <source>Name to paste</source>
+        <extracomment>16780</extracomment>
+        <translation>Nom à coller</translation>
+    </message>
+    <message>
+        <source>Comment to paste</source>
+        <extracomment>16781</extracomment>
+        <translation>Commentaire à coller</translation>
+    </message>
+    <message>
+        <source>Actual data name</source>
+        <extracomment>16782</extracomment>
+        <translation>Nom actuel de la donnée</translation>
+    </message>
+    <message>
+        <source>Actual data comment</source>
+        <extracomment>16783</extracomment>
+        <translation>Commentaire actuel de la donnée</translation>
+    </message>
+    <message>
+        <source>Data title loc</source>
+        <extracomment>16784</extracomment>
+        <translation>Langue du titre</translation>
+    </message>
+    <message>
+        <source>Data help loc</source>
+        <extracomment>16785</extracomment>
+        <translation>Langue de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Tuneware name</source>
+        <extracomment>16786</extracomment>
+        <translation>Nom du Tuneware</translation>
+    </message>
 </context>
 </TS>

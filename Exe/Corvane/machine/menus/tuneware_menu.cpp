@@ -8,6 +8,7 @@
 #include "machine/machine_windows.h"
 #include "machine/menus/display_choices.h"
 #include "machine/menus/function_entries.h"
+#include "machine/menus/function_switches.h"
 #include "machine/menus/menus_texts.h"
 #include "tuneware/corv_twr.h"
 
@@ -52,6 +53,10 @@ MenuEntry::Command OnTuneware(int (CCorvTwr::*operation)()) {
 }
 
 }  // namespace
+
+void OpenTunewareCommand(CCorvMac& machine) {
+    OpenCommand(machine);
+}
 
 std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
     std::vector<MenuEntry> entries = {
@@ -111,8 +116,35 @@ std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
              {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},
          }},
     };
-    FunctionEntries functions;
+    FunctionEntries functions(FunctionEntries::Imports::BySupport);
+    // The import functions sit in the import pop-up, after the complete update.
+    for (MenuEntry& popup : entries) {
+        if (popup.text != ImportMenu) continue;
+        std::vector<MenuEntry> imports;
+        functions.Append(imports, machine, FunctionKind::Imp);
+        popup.submenu.insert(popup.submenu.begin() + 1, std::make_move_iterator(imports.begin()),
+                             std::make_move_iterator(imports.end()));
+    }
     functions.Append(entries, machine, FunctionKind::Twr);
+    entries.push_back(
+        {EngineFollowing,
+         Open,
+         nullptr,
+         nullptr,
+         {{AllMapsFollowEngine, nullptr, nullptr, [](CCorvMac& m) { SetAllMapsFollowEngine(m, true); }},
+          {AllMapsFreedFromEngine, nullptr, nullptr,
+           [](CCorvMac& m) { SetAllMapsFollowEngine(m, false); }}}});
     for (MenuEntry& choice : DisplayChoiceMenus()) entries.push_back(std::move(choice));
+    entries.push_back(
+        {SelectFunctions,
+         Open,
+         nullptr,
+         nullptr,
+         {
+             {SelectAllFunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchAllFunctions(m, true); }},
+             {DeselectAllFunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchAllFunctions(m, false); }},
+             {SelectAllSubfunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchPagesOf(m, -1, true); }},
+             {DeselectAllSubfunctions, nullptr, nullptr, [](CCorvMac& m) { SwitchPagesOf(m, -1, false); }},
+         }});
     return entries;
 }

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,10 @@ public:
         showSecureSet.push_back(on);
     }
     void SetAdvancedConfirmation(bool advanced) override { settings.advancedConfirmation = advanced; }
+    [[nodiscard]] bool IsStationBound(int station) const override {
+        return boundStations.count(station) != 0;
+    }
+    std::set<int> boundStations;
     void SetDisplayChoices(bool durationAsAngle, bool richnessAsLambda) override {
         settings.durationAsAngle = durationAsAngle;
         settings.richnessAsLambda = richnessAsLambda;

@@ -530,3 +530,30 @@ TEST_F(Pages, ADisabledListKeepsItsTitleButShowsNoRowsOrCells) {
     ASSERT_NE(rows->Header(), nullptr);
     EXPECT_EQ(rows->Header()->ItemAt(0).text, "Engine settings");
 }
+
+namespace {
+
+TEST_F(Pages, AReducedListKeepsItsFirstLineAndTheListsBelowMoveUp) {
+    Connect();
+    ShowMaps();
+    ASSERT_NE(GridList(0), nullptr);
+    ASSERT_NE(GridList(1), nullptr);
+    const int fullHeight = GridList(0)->Placement().height();
+    const int tableTop = GridList(1)->Placement().y();
+    CCorvDlgDlg* map = machine->FindDlg(machine->GetDlgId("IGN"));
+    ASSERT_NE(map, nullptr);
+    map->SetExpanded(false);
+    views->LayoutPage(kSlot, SupId("MAPS"));
+    Paint();
+    const int oneLine = GridList(0)->RowHeight() + 2 * CDatListCtrl::kBorder;
+    EXPECT_EQ(GridList(0)->Placement().height(), oneLine);
+    EXPECT_EQ(GridList(1)->Placement().y(), tableTop - (fullHeight - oneLine)) << "the table moves up";
+    const QByteArray gallery = qgetenv("CORVANE_GALLERY");
+    if (!gallery.isEmpty()) window->grab().save(QString::fromLocal8Bit(gallery) + "/reduced_list.png");
+    map->SetExpanded(true);
+    views->LayoutPage(kSlot, SupId("MAPS"));
+    EXPECT_EQ(GridList(0)->Placement().height(), fullHeight);
+    EXPECT_EQ(GridList(1)->Placement().y(), tableTop);
+}
+
+}  // namespace

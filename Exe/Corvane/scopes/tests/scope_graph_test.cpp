@@ -141,3 +141,24 @@ TEST_F(Graph, HistoryButtonEventsAskForAModeChangeOnlyWhenItDiffers) {
     EXPECT_NE(scope.LiveTextIdentifier(0), 0u);
     EXPECT_NE(scope.LiveTextIdentifier(0), scope.LiveTextIdentifier(1));
 }
+
+TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
+    // Dark curves keep their colour; light ones are written in the darker shade of their hue.
+    EXPECT_EQ(scope.LiveValueColour(0), 0x0000C0u);
+    EXPECT_EQ(scope.LiveValueColour(1), 0xC00000u);
+
+    CkGraph* lanes = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    DEVBOARD d;
+    d.type = GaugeType::StackedScope;
+    d.variables = {"RPM", "TPS"};
+    d.firstCount = 3;
+    d.secondCount = 4;
+    ScopeRecorder stackedRecorder;
+    stackedRecorder.Configure(d, true, items, 0, 1);
+    const int stackedSet = WRDefineDynDataSet("", 2, "", nullptr, kScopeRingLength, nullptr);
+    const CkColour colours[2] = {0xFFFFFF, 0x00FFFF};  // white, yellow
+    ScopeGraph stacked{stackedRecorder, items};
+    stacked.Build(lanes, {ScopeKind::Stacked, stackedSet, QString(), colours, Ignore, IgnoreScroll});
+    EXPECT_EQ(stacked.LiveValueColour(0), 0x808080u);  // grey
+    EXPECT_EQ(stacked.LiveValueColour(1), 0x008080u);  // olive
+}

@@ -186,6 +186,25 @@ TEST(TeethScope, HistoryOfAGapLongerThanItsLengthHoldsItsNewestSamples) {
     EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the low statuses before it are out";
 }
 
+TEST(TeethScope, AReplayShorterThanAScreenEndsAtTheRightEnd) {
+    FedScope fed;
+    CScopetDialog& scope = fed.scope;
+    ASSERT_TRUE(fed.built);
+    // 510 statuses 100 units apart: a full live screen, but a replay of 509 samples only, where a
+    // History screen shows 1001.
+    for (int i = 0; i < 510; ++i) {
+        fed.counter += 100;
+        scope.StoreStatus(FedScope::Status(fed.counter, kFlywheelOn));
+        scope.Push();
+    }
+    ASSERT_TRUE(scope.ShowHistory(true));
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("      ON")) << "the newest, at the right end";
+    const QRect plot = scope.Graph()->Graph()->plot;
+    scope.OnMouse(kCkMsgLeftDown, QPoint(plot.left(), plot.center().y()));
+    ASSERT_TRUE(scope.Graph()->CursorDragging());
+    EXPECT_EQ(scope.Graph()->ReadOut(0), QStringLiteral("INACTIVE")) << "nothing was replayed that far back";
+}
+
 TEST(TeethScope, TheScrollBarStepsByATenthOfAScreenAndEachLaneIsPartedInTen) {
     FedScope fed;
     ASSERT_TRUE(fed.built);
@@ -233,6 +252,22 @@ TEST(TeethScope, AScreenHoldsTenTimesTheTimeSpanInSamples) {
     }
     EXPECT_EQ(CScopetDialog::AsScope(definition).type, GaugeType::StackedScope);
     EXPECT_EQ(CScopetDialog::AsScope(definition).variables.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeethScope, EveryLaneWritesItsLevelInAColourThatReadsOnItsWhiteBox) {
+    const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Scope"), 0x001F);
+    CScopetDialog scope(nullptr, 3, definition, TeethTestStatus{{8, 0, 0, 0x001F}});
+    scope.resize(600, 400);
+    scope.show();
+    ASSERT_TRUE(scope.Build());
+    // Curves red, white, yellow, lime and cyan (0x00BBGGRR): the red value keeps its colour, the
+    // light ones are written grey, olive, green and teal.
+    const CkColour expected[] = {0x0000FF, 0x808080, 0x008080, 0x008000, 0x808000};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(scope.Graph()->LiveValueColour(c), expected[c]) << c;
 }
 
 }  // namespace

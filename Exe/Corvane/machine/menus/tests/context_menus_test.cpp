@@ -9,6 +9,10 @@
 #include "machine/menus/function_entries.h"
 #include "machine/menus/menus_texts.h"
 #include "menus_fixture.h"
+#include "pages/number_dialog.h"
+
+#include <QLineEdit>
+#include <set>
 
 namespace {
 
@@ -25,9 +29,27 @@ TEST_F(Menus, EachStateOffersItsEntries) {
          {OpenTuneware, CreateTuneware, ModifyAccess, ModifyAccessOfMany, ModifyApplication, StructureUpdate,
           SaveDiskRegister, SaveDiskData, ShowDiskCharacteristics}},
         {true,
-         {DataStateDisplay, CloseTuneware, SaveOpenRegister, SaveDiskRegister, SaveOpenData, SaveDiskData,
-          CompleteUpdate, ImportValues, ImportValuesAndTexts, ImportTexts, ShowOpenCharacteristics,
-          ShowDiskCharacteristics, FunctionEntries::kFirstCommand, DisplayInTime, DisplayInLambda}},
+         {DataStateDisplay,
+          CloseTuneware,
+          SaveOpenRegister,
+          SaveDiskRegister,
+          SaveOpenData,
+          SaveDiskData,
+          CompleteUpdate,
+          ImportValues,
+          ImportValuesAndTexts,
+          ImportTexts,
+          ShowOpenCharacteristics,
+          ShowDiskCharacteristics,
+          FunctionEntries::kFirstCommand,
+          AllMapsFollowEngine,
+          AllMapsFreedFromEngine,
+          DisplayInTime,
+          DisplayInLambda,
+          SelectAllFunctions,
+          DeselectAllFunctions,
+          SelectAllSubfunctions,
+          DeselectAllSubfunctions}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open ? "open" : "closed");
@@ -78,8 +100,7 @@ TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {
         EXPECT_EQ(host.settings.durationAsAngle, c.angle);
         EXPECT_EQ(host.settings.richnessAsLambda, c.lambda);
         for (uint32_t id : {kInjection, kRichness, kLimit})
-            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale)
-                << id;
+            EXPECT_EQ((machine->FindDat(id)->State() & ItemState::DisplayStale) != 0, id == c.stale) << id;
         scripted.menusShown.clear();
         EXPECT_EQ(Choose(0), 1);
         const std::vector<int> leaves = Leaves(scripted.menusShown.at(0));
@@ -176,6 +197,74 @@ TEST_F(Menus, AMachineHeldByALibraryOpensNothing) {
     EXPECT_EQ(Choose(OpenTuneware), 0);
     EXPECT_TRUE(scripted.menusShown.empty());
     EXPECT_TRUE(scripted.shown.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menus, ABusMachineTakesANewTransmissionIdUnlessItIsItsOwnOrTaken) {
+    struct Case {
+        const char* typed;
+        bool taken;  // another machine answers under it
+        bool requested;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"40", false, false, nullptr},
+        {"41", true, false, "This transmission ID is already used by an other connected machine"},
+        {"42", false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Make(40);
+        RunFor(500);
+        ASSERT_TRUE(machine->Has(MachineState::TunewareApplied)) << prompts.shown.join("|").toStdString();
+        host.boundStations = c.taken ? std::set<int>{41} : std::set<int>{};
+        SetDialogRunner([&c](QDialog& dialog) {
+            auto& number = static_cast<CCorvSisNumDialog&>(dialog);
+            number.Edit()->setText(QString::fromLatin1(c.typed));
+            number.accept();
+            return static_cast<int>(dialog.result());
+        });
+        scripted.shown.clear();
+        scripted.menuChoices = {SetTransmissionId};
+        EXPECT_EQ(OnTreeContextMenu(*machine, ContextTarget{}), 1);
+        EXPECT_EQ(machine->PendingIdentifierChange().InProgress(), c.requested);
+        if (c.message != nullptr) {
+            ASSERT_FALSE(scripted.shown.isEmpty());
+            EXPECT_TRUE(scripted.shown.back().endsWith(QString::fromLatin1(c.message)));
+        } else {
+            EXPECT_TRUE(scripted.shown.isEmpty()) << scripted.shown.join("|").toStdString();
+        }
+        SetDialogRunner(nullptr);
+        machine.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menus, ADoubleClickOnTheTunewareBranchOpensOrClosesItsTuneware) {
+    MakeGeneric(true);
+    const ContextTarget branch{kTuneware};
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::NodeAction)
+        << "the machine node toggles";
+    EXPECT_EQ(OnTreeActivate(*machine, branch), TreeActivation::Done);
+    RunFor(500);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    scripted.files = {package};
+    EXPECT_EQ(OnTreeActivate(*machine, branch), TreeActivation::Done);
+    RunFor(500);
+    EXPECT_TRUE(machine->HasOpenTuneware());
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{kTuneware, 99}), TreeActivation::Nothing)
+        << "no such page group";
+    machine->ClearState(MachineState::TunewareApplied);
+    scripted.shown.clear();
+    EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::Nothing);
+    ASSERT_EQ(scripted.shown.size(), 1);
+    EXPECT_TRUE(scripted.shown[0].endsWith("No menu allowed\nWaiting for connection datas"));
 }
 
 }  // namespace
