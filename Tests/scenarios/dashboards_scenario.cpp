@@ -1,6 +1,7 @@
 // The dashboards of the whole program on the in-process bus, with the shipped demo TuneWare: its
-// empty board gets the automatic dashboard, whose gauges follow the demo engine beside the main
-// window without covering its pages. The screen is saved for a person to look at.
+// own dashboard opens, though its values arrive only after the data went online, and its gauges
+// follow the demo engine beside the main window without covering its pages. The screen is saved
+// for a person to look at.
 #include "Platform/PostedMessages.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/accepting_tuning_store.h"
@@ -89,7 +90,7 @@ protected:
     uint32_t now = 0;
 };
 
-TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresEmptyBoardGetsLiveGaugesBesideThePages) {
+TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesideThePages) {
     ASSERT_TRUE(
         TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
     CCorvMac* engine = doc.GetMachine(doc.GetSlotOfStation(kStation));
@@ -102,16 +103,17 @@ TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresEmptyBoardGetsLiveGaugesBesideT
     for (int i = 0; i < board->ElementCount(); ++i) {
         if (const BoardElement* e = board->GetElement(i); e != nullptr && e->window) types.push_back(e->type);
     }
-    // No scope maker is joined here: the automatic dashboard has no scope.
-    EXPECT_EQ(types, (std::vector<GaugeType>{GaugeType::Annunciator, GaugeType::VerticalBar,
-                                             GaugeType::HorizontalBar, GaugeType::HorizontalBar,
-                                             GaugeType::RoundMeter, GaugeType::HorizontalLed,
-                                             GaugeType::HorizontalLed}));
-    // The gauges show once their values arrive, and the meter's needle follows the engine.
+    // The demo's {BOARD} in its order; no scope maker is joined here, so its scopes are not made.
+    EXPECT_EQ(types,
+              (std::vector<GaugeType>{GaugeType::RoundMeter, GaugeType::HalfMeter, GaugeType::VerticalBar,
+                                      GaugeType::HorizontalBar, GaugeType::HorizontalLed,
+                                      GaugeType::VerticalLed, GaugeType::Annunciator}));
+    // The gauges show once their values arrive, and the engine-speed meter's needle follows the
+    // engine.
     CCorvMeterDialog* meter = nullptr;
-    for (int i = 0; i < board->ElementCount(); ++i) {
+    for (int i = 0; i < board->ElementCount() && meter == nullptr; ++i) {
         if (const BoardElement* e = board->GetElement(i); e != nullptr && e->window)
-            if (auto* m = dynamic_cast<CCorvMeterDialog*>(e->window.data())) meter = m;
+            meter = dynamic_cast<CCorvMeterDialog*>(e->window.data());
     }
     ASSERT_NE(meter, nullptr);
     ASSERT_TRUE(TickUntil([&] { return meter->isVisible(); }));

@@ -452,6 +452,20 @@ bool CCorvBoard::IsEmpty() const {
     return true;
 }
 
+bool CCorvBoard::HasNoDisplayableGauge() const {
+    for (const auto& element : m_elements) {
+        if (!element) continue;
+        const DEVBOARD* definition =
+            element->window ? &element->window->Definition() : element->pending.get();
+        if (definition == nullptr) continue;
+        for (const std::string& name : definition->variables) {
+            const CCorvDatDat* item = m_machine.FindDatByName(name);
+            if (item != nullptr && item->IsShown() && IsDisplayableItemId(item->DataId())) return false;
+        }
+    }
+    return true;
+}
+
 bool CCorvBoard::IsGroupEmpty(int kind) const {
     for (const auto& element : m_elements) {
         if (!element || element->kind != kind) continue;

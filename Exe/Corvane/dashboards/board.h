@@ -71,6 +71,7 @@ public:
     // MachineBoard
     void OnTick(uint32_t clock) override;
     [[nodiscard]] bool IsEmpty() const override;
+    [[nodiscard]] bool HasNoDisplayableGauge() const override;
     [[nodiscard]] bool IsShown() const override;
     [[nodiscard]] int CountPendingElements() const override;
     void CreateDefaultDashboard() override;

@@ -75,10 +75,9 @@ bool CanCreate(CCorvMac& machine, GaugeType type) {
     return !IsScopeType(type) || board->Host().ScopeWindows() != nullptr;
 }
 
-/// A message about the board: the machine's name, then (after an empty line for the budget's
-/// messages) the text.
-void Tell(CCorvMac& machine, int text, int style, bool emptyLine = true) {
-    machine.Box(machine.GetName() + QLatin1String(emptyLine ? "\n\n" : "\n") + LoadResString(text), style);
+/// A message about the budget: the machine's name, an empty line, then the text.
+void Tell(CCorvMac& machine, int text, int style) {
+    machine.Box(machine.GetName() + QStringLiteral("\n\n") + LoadResString(text), style);
 }
 
 bool Confirmed(int question) {
@@ -181,7 +180,7 @@ void AutomaticDashboard(CCorvMac& machine) {
     const bool made = board->MakeDefaultDashboard();
     RebuildTree(machine);
     if (!made || board->IsEmpty()) {
-        Tell(machine, T::NoAutomaticGraph, Box::IconInformation, false);
+        machine.Box(LoadResString(T::NoAutomaticGraph), Box::IconInformation);
         return;
     }
     TellWhenIncomplete(machine);
@@ -289,4 +288,14 @@ std::vector<MenuEntry> CCorvBoardMenus::ItemEntriesFor(CCorvMac& machine, uint32
     if (!Online(machine) || item == nullptr || !CCorvBoard::IsDisplayableItem(machine, *item)) return {};
     return {{T::CreateGraphForVariable, BudgetLeft, nullptr, nullptr,
              CreationEntries(-1, static_cast<int>(dataId))}};
+}
+
+void OpenGaugeMenu(CCorvBoard& board, int element) {
+    const std::optional<GroupPosition> place = board.FindGroupPosition(element);
+    if (!place || !board.GetElementMenuPoint(element)) return;
+    ContextTarget target;
+    target.branch = kBoardBranch;
+    target.group = place->kind;
+    target.element = place->position;
+    OnTreeContextMenu(board.Machine(), target);
 }

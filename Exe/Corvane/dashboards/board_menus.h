@@ -9,8 +9,16 @@
 
 #include "machine/menus/context_menus.h"
 
+class CCorvBoard;
+
 class CCorvBoardMenus final : public BoardMenus {
 public:
     std::vector<MenuEntry> EntriesFor(CCorvMac& machine, const ContextTarget& target) override;
     std::vector<MenuEntry> ItemEntriesFor(CCorvMac& machine, uint32_t dataId) override;
 };
+
+/// The menu of a gauge window's right click: the menu of the gauge's node, opened through the
+/// machine's router, so that a machine whose menus are not allowed, that an action library
+/// holds or whose transmission id is changing offers none here either. Nothing for an element
+/// without window or without a right click stored.
+void OpenGaugeMenu(CCorvBoard& board, int element);

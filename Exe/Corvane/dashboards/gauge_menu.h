@@ -5,16 +5,17 @@
 
 #include <vector>
 
+#include "dashboards/dashboards_texts.h"
 #include "machine/menus/menu_table.h"
 
 class CCorvBoard;
 
+/// The entries' commands are the numbers of their texts, as in every fixed menu entry.
 namespace GaugeMenu {
-inline constexpr int kReset = 1;
-inline constexpr int kModify = 2;
-inline constexpr int kExport = 3;
-inline constexpr int kDelete = 4;
-// A scope's history entries take their text ids as commands.
+inline constexpr int kReset = BoardText::ResetPosition;
+inline constexpr int kModify = BoardText::ModifyGraph;
+inline constexpr int kExport = BoardText::ExportGraph;
+inline constexpr int kDelete = BoardText::DeleteTheGraph;
 }  // namespace GaugeMenu
 
 /// The menu of element `element` of `board` (empty for an element without window); a scope adds

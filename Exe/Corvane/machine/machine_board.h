@@ -15,6 +15,10 @@ public:
     /// The machine tick while the data are online; gauges update every 100 ms of machine time.
     virtual void OnTick(uint32_t clock) = 0;
     [[nodiscard]] virtual bool IsEmpty() const = 0;
+    /// Whether no gauge of the board could show an item of the machine, whatever the items'
+    /// values are now: the test of an empty board as the data go online, before their values
+    /// arrive, so that a TuneWare's own dashboard is not taken for an empty one.
+    [[nodiscard]] virtual bool HasNoDisplayableGauge() const = 0;
     [[nodiscard]] virtual bool IsShown() const = 0;
     /// Gauge windows still waiting for the document's graph budget.
     [[nodiscard]] virtual int CountPendingElements() const = 0;

@@ -202,7 +202,7 @@ void CCorvMac::GoOnline() {
         if (m_pendingClose) return;
     }
     MachineBoard* board = Board();
-    if (m_host.GetMachineSettings().createGraph && board != nullptr && board->IsEmpty() &&
+    if (m_host.GetMachineSettings().createGraph && board != nullptr && board->HasNoDisplayableGauge() &&
         m_host.GraphBudgetLeft()) {
         board->CreateDefaultDashboard();
     }

@@ -2,7 +2,6 @@
 
 #include "Platform/PostedMessages.h"
 #include "dashboards/board.h"
-#include "dashboards/gauge_menu.h"
 #include "machine/machine.h"
 #include "machine/machine_state.h"
 #include "machine/machine_views.h"
@@ -73,15 +72,7 @@ int BoardBinding::CountOnlineMachines() const {
 }
 
 void BoardBinding::OnGaugeMenu(int slot, int element) {
-    CCorvBoard* board = BoardOf(m_document.GetMachine(slot));
-    if (board == nullptr) return;
-    std::vector<int> active;
-    m_document.ListActiveMachines(active);
-    std::vector<CCorvBoard*> online;
-    for (const int s : active) {
-        if (CCorvBoard* b = BoardOf(m_document.GetMachine(s))) online.push_back(b);
-    }
-    RunGaugeMenu(*board, element, online);
+    if (CCorvBoard* board = BoardOf(m_document.GetMachine(slot))) OpenGaugeMenu(*board, element);
 }
 
 void BoardBinding::UpdateBoardsMultiMachine() {

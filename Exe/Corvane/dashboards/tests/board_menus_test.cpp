@@ -4,12 +4,15 @@
 #include "board_fixture.h"
 
 #include "Platform/StringTable.h"
+#include "dashboards/annunciator_window.h"
 #include "dashboards/board_menus.h"
 #include "dashboards/dashboards_texts.h"
 #include "dashboards/gauge_menu.h"
 #include "machine/machine_state.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <functional>
 
 namespace boardtest {
@@ -314,6 +317,61 @@ TEST_F(BoardMenusTest, AVariableRowOffersItsGraphsWhileTheBudgetLasts) {
     ASSERT_EQ(WindowCount(), 1);
     EXPECT_EQ(Windows().front()->Type(), GaugeType::RoundMeter);
     EXPECT_EQ(Windows().front()->Definition().variables, (std::vector<std::string>{"ENGINE_RPMMES_0"}));
+}
+
+TEST_F(BoardMenusTest, AGaugeWindowsRightClickOpensItsMenuOnlyWhileTheMachineAllowsMenus) {
+    struct Case {
+        const char* what;
+        uint32_t set;
+        uint32_t cleared;
+        bool clicked;
+        bool menu;
+    };
+    const Case cases[] = {
+        {"menus allowed", 0, 0, true, true},
+        {"no right click stored", 0, 0, false, false},
+        {"held by an action library", MachineState::HeldByLibrary, 0, true, false},
+        {"TuneWare not applied", 0, MachineState::TunewareApplied, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(State::Automatic);
+        CCorvAnnunDialog* panel = First<CCorvAnnunDialog>();
+        ASSERT_NE(panel, nullptr);
+        if (c.clicked) {
+            panel->BuildPage();
+            QWidget* graph = panel->Graph()->window;
+            const QPointF at(10, 10);
+            QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton,
+                              Qt::RightButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(graph, &press);
+            QApplication::sendEvent(graph, &release);
+        }
+        machine->SetState(c.set);
+        machine->ClearState(c.cleared);
+        scripted.menusShown.clear();
+        OpenGaugeMenu(Board(), panel->ElementIndex());
+        ASSERT_EQ(scripted.menusShown.size(), c.menu ? 1u : 0u);
+        if (c.menu) {
+            EXPECT_EQ(Leaves(scripted.menusShown.back()),
+                      (std::vector<int>{GaugeMenu::kReset, GaugeMenu::kModify, GaugeMenu::kExport,
+                                        GaugeMenu::kDelete}));
+        }
+        machine->ClearState(c.set);
+        machine->SetState(c.cleared);
+    }
+}
+
+TEST_F(BoardMenusTest, AnAutomaticDashboardThatFindsNoVariableSaysSoAlone) {
+    Start(State::Empty);
+    for (const char* name :
+         {"ENGINE_RPMMES_0", "TEMP_ENGINE_0", "PRS_INTAKE_0", "POS_THROTTLE_0", "LAMBDA_0"})
+        machine->FindDatByName(name)->SetShown(false);
+    EXPECT_EQ(Choose(Node(kDashBoard), CreateAutomaticDashboard), 1);
+    EXPECT_EQ(scripted.shown, QStringList{"No graph could be created automatically"});
+    EXPECT_EQ(WindowCount(), 0);
 }
 
 }  // namespace

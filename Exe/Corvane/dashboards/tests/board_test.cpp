@@ -87,6 +87,14 @@ TEST_F(ConnectedBoard, AnEmptyBoardGetsTheAutomaticDashboardWithoutScopeWhileNoS
     for (CCorvGaugeWindow* w : Windows()) EXPECT_TRUE(w->isVisible()) << w->GaugeName().toStdString();
 }
 
+TEST_F(ConnectedBoard, ATunewaresOwnDashboardIsKeptThoughItOpensBeforeItsValuesArrive) {
+    Connect(Panels(2));
+    QStringList names;
+    for (CCorvGaugeWindow* w : Windows()) names << w->GaugeName();
+    EXPECT_EQ(names, QStringList({"Panel 0", "Panel 1"}));
+    EXPECT_EQ(boardHost.budget.GrantOf(kSlot), 2);
+}
+
 TEST_F(ConnectedBoard, FourThousandRpmPutsTheNeedleOfAnUnlistedModelMidScale) {
     Connect();
     CCorvMeterDialog* meter = First<CCorvMeterDialog>();
@@ -320,7 +328,8 @@ TEST_F(ConnectedBoard, ExportingWhileTwoMachinesAreOnlineAsksForTheTarget) {
         bool exported;
         size_t windows;
     };
-    for (const Case& c : {Case{QDialogButtonBox::Cancel, false, before}, Case{QDialogButtonBox::Ok, true, before + 1}}) {
+    for (const Case& c :
+         {Case{QDialogButtonBox::Cancel, false, before}, Case{QDialogButtonBox::Ok, true, before + 1}}) {
         QStringList listed;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<CCorvExpgrpDialog*>(QApplication::activeModalWidget());

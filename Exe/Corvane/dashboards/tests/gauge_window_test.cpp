@@ -85,6 +85,23 @@ TEST_F(GaugeWindows, AStoredPlaceIsRelativeToTheMainWindowAndAResetForgetsIt) {
     EXPECT_EQ(panel->Definition().rect.top, 20);
 }
 
+TEST_F(GaugeWindows, MovingTheMainWindowLeavesTheGaugesWhereTheyAreAndMovesOnlyTheirStoredPlaces) {
+    Connect();
+    DEVBOARD d = Panel();
+    d.rect = {300, 200, 460, 328};
+    CCorvAnnunDialog* panel = Load(d);
+    ASSERT_NE(panel, nullptr);
+    const QPoint place = panel->frameGeometry().topLeft();
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    mainWindow->move(mainWindow->pos() + QPoint(60, 30));
+    const QPoint moved = mainWindow->frameGeometry().topLeft() - corner;
+    ASSERT_NE(moved, QPoint());
+    Board().FollowFrameMove();
+    EXPECT_EQ(panel->frameGeometry().topLeft(), place);
+    EXPECT_EQ(panel->Definition().rect,
+              (BoardRect{300 - moved.x(), 200 - moved.y(), 460 - moved.x(), 328 - moved.y()}));
+}
+
 TEST_F(GaugeWindows, NewWindowsWithoutPlaceStandBesideTheMainWindowElseCascadeFromTheView) {
     Connect();
     const QRect desktop = mainWindow->screen()->availableGeometry();
