@@ -53,8 +53,11 @@ private:
         QLabel* language = nullptr;
         QStringList entries;
         int current = 0;
+        QString typed;        ///< what the user typed since the last commit
+        bool edited = false;  ///< typed holds a text not yet stored into entries
     };
-    void Commit(Texts& texts);
+    /// Stores the text shown for the current language into its entry.
+    void Commit(Texts& texts, const QString& shown);
     void Show(Texts& texts, int index);
     void Spread(Texts& texts);
     [[nodiscard]] QString LanguageName(int index) const;
