@@ -49,6 +49,15 @@ TEST(CharacteristicsDialog, ATypedDomainRebuildsTheListWhenItDropsDownAndOkTakes
     EXPECT_EQ(dialog.Possessor(), "Track");
 }
 
+TEST(CharacteristicsDialog, ChoosingAListedDomainKeepsTheAlternatives) {
+    CCorvSisRegDialog dialog("Engine", "HALVER:(V8|V12)", "Workshop");
+    dialog.DomainBox()->setCurrentIndex(2);
+    emit dialog.DomainBox()->activated(2);
+    EXPECT_EQ(Items(*dialog.DomainBox()), (QStringList{"HALVER:(V8|V12)", "HALVER:V8", "HALVER:V12"}));
+    dialog.accept();
+    EXPECT_EQ(dialog.Domain(), "HALVER:V12");
+}
+
 TEST(CharacteristicsDialog, CancelKeepsTheTexts) {
     CCorvSisRegDialog dialog("Engine", "HALVER", "Workshop");
     dialog.PossessorEdit()->setText("Other");
