@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 #include <cmath>
 
 #include "Platform/StringTable.h"
@@ -106,6 +109,14 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     setWhatsThis(LoadResString(DialogText::FilterHelp));
     m_level->setFocus();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CCorvFiltreDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        QWhatsThis::showText(QCursor::pos(), LoadResString(DialogText::FilterHelp), this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CCorvFiltreDialog::Apply() {

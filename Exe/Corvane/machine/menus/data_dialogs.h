@@ -12,6 +12,7 @@ class CCorvMac;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QKeyEvent;
 class QLabel;
 class QSlider;
 
@@ -28,6 +29,10 @@ public:
     void Apply();
     /// The stored filter (0 to 10000) of a level in percent, to the nearest hundredth.
     [[nodiscard]] static uint32_t FilterOfLevel(double percent);
+
+protected:
+    /// F1 pops up what filtering does, at the mouse.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CCorvMac& m_machine;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
+#include <QWhatsThis>
 
 #include "dataitems/item_texts.h"
 #include "dataitems/variable_item.h"
@@ -155,6 +156,19 @@ TEST_F(DataMenus, TheFilterDialogKeepsHundredthsAndRoundsToTheNearest) {
     EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(0.57), 57u);
     EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(37.499), 3750u);
     EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(100.0), 10000u);
+}
+
+TEST_F(DataMenus, F1InTheFilterDialogTellsWhatFilteringDoes) {
+    CCorvFiltreDialog dialog(*machine, kRpm);
+    dialog.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &f1);
+    bool shown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        shown =
+            shown || (widget->isVisible() && QByteArray(widget->metaObject()->className()) == "QWhatsThat");
+    EXPECT_TRUE(shown);
+    QWhatsThis::hideText();
 }
 
 TEST_F(DataMenus, TheTextsDialogSpreadsTheShownTextAndOkKeepsWhatIsTyped) {
