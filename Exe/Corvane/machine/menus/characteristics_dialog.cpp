@@ -51,6 +51,8 @@ CCorvSisRegDialog::CCorvSisRegDialog(const QString& name, const QString& domain,
 
     FillDomains();
     connect(m_domainBox, &QComboBox::editTextChanged, this, [this] { m_domainEdited = true; });
+    // Choosing one of the listed domains is no edit: the list keeps its alternatives.
+    connect(m_domainBox, &QComboBox::currentIndexChanged, this, [this] { m_domainEdited = false; });
     connect(m_domainBox, &DomainCombo::aboutToDrop, this, [this] {
         if (m_domainEdited) FillDomains();
     });

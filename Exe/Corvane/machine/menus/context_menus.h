@@ -49,7 +49,8 @@ std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId);
 std::vector<MenuEntry> ListControlMenu(CCorvMac& machine, const ContextTarget& target);
 std::vector<MenuEntry> DataItemMenu(CCorvMac& machine, const ContextTarget& target);
 /// The display menu of a value cell of the item: for a map the user may edit, whether its
-/// modification cursor follows the engine. Empty for every other item.
+/// modification cursor follows the engine; for such a map or a variable, how injection
+/// durations and richness are shown where the item has them. Empty for every other item.
 std::vector<MenuEntry> CellDisplayMenu(CCorvMac& machine, uint32_t dataId);
 
 /// What a double click on a machine's node comes to.

@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 #include <cmath>
 
 #include "Platform/StringTable.h"
@@ -108,6 +111,14 @@ CCorvFiltreDialog::CCorvFiltreDialog(CCorvMac& machine, uint32_t dataId, QWidget
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void CCorvFiltreDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        QWhatsThis::showText(QCursor::pos(), LoadResString(DialogText::FilterHelp), this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CCorvFiltreDialog::Apply() {
     if (CCorvDatVar* variable = VariableOf(m_machine, m_dataId))
         variable->SetFilter(FilterOfLevel(m_level->value()));
@@ -127,9 +138,9 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
         m_help.entries << (item != nullptr ? item->GetHelpText(language, TextPart::Text) : QString());
     }
     auto* layout = new QVBoxLayout(this);
-    auto* group =
-        new QGroupBox(item != nullptr ? item->GetTitleText(current, TextPart::Text) : QString(), this);
-    group->setTitle(LoadResString(DialogText::DataName) + QStringLiteral(": ") + group->title());
+    // The group's template text gives way to the item's name.
+    auto* group = new QGroupBox(LoadResString(DialogText::DataName), this);
+    if (const QString name = machine.GetDatNameText(dataId); !name.isEmpty()) group->setTitle(name);
     auto* grid = new QGridLayout(group);
     const struct {
         Texts* texts;
@@ -158,8 +169,14 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
         texts.combo->setEnabled(editable);
         spread->setEnabled(editable);
         Show(texts, current);
+        connect(texts.combo->lineEdit(), &QLineEdit::textEdited, this, [&texts](const QString& typed) {
+            texts.typed = typed;
+            texts.edited = true;
+        });
+        // When a language is chosen the field already shows its entry: what was typed before
+        // belongs to the language that was shown then.
         connect(texts.combo, qOverload<int>(&QComboBox::activated), this, [this, &texts](int index) {
-            Commit(texts);
+            if (texts.edited) Commit(texts, texts.typed);
             Show(texts, index);
         });
         connect(spread, &QPushButton::clicked, this, [this, &texts] { Spread(texts); });
@@ -184,12 +201,11 @@ QString CCorvTextDatDialog::LanguageName(int index) const {
     return FormatResString(DialogText::LanguageOther, QString::number(id));
 }
 
-void CCorvTextDatDialog::Commit(Texts& texts) {
-    // What the field shows belongs to the language it was shown for.
-    const QString typed = texts.combo->currentText();
-    if (texts.current < texts.entries.size() && texts.entries[texts.current] != typed) {
-        texts.entries[texts.current] = typed;
-        texts.combo->setItemText(texts.current, typed);
+void CCorvTextDatDialog::Commit(Texts& texts, const QString& shown) {
+    texts.edited = false;
+    if (texts.current < texts.entries.size() && texts.entries[texts.current] != shown) {
+        texts.entries[texts.current] = shown;
+        texts.combo->setItemText(texts.current, shown);
     }
 }
 
@@ -203,6 +219,7 @@ void CCorvTextDatDialog::Show(Texts& texts, int index) {
 
 void CCorvTextDatDialog::Spread(Texts& texts) {
     const QString shown = texts.combo->currentText();
+    texts.edited = false;
     for (int i = 0; i < texts.entries.size(); ++i) {
         texts.entries[i] = shown;
         texts.combo->setItemText(i, shown);
@@ -211,8 +228,9 @@ void CCorvTextDatDialog::Spread(Texts& texts) {
 }
 
 void CCorvTextDatDialog::accept() {
-    Commit(m_title);
-    Commit(m_help);
+    // What the fields show belongs to the languages they show.
+    Commit(m_title, m_title.combo->currentText());
+    Commit(m_help, m_help.combo->currentText());
     QDialog::accept();
     CCorvDatDat* item = m_machine.FindDat(m_dataId);
     if (item == nullptr) return;

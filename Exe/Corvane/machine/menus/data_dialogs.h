@@ -12,6 +12,7 @@ class CCorvMac;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QKeyEvent;
 class QLabel;
 class QSlider;
 
@@ -28,6 +29,10 @@ public:
     void Apply();
     /// The stored filter (0 to 10000) of a level in percent, to the nearest hundredth.
     [[nodiscard]] static uint32_t FilterOfLevel(double percent);
+
+protected:
+    /// F1 pops up what filtering does, at the mouse.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CCorvMac& m_machine;
@@ -53,8 +58,11 @@ private:
         QLabel* language = nullptr;
         QStringList entries;
         int current = 0;
+        QString typed;        ///< what the user typed since the last commit
+        bool edited = false;  ///< typed holds a text not yet stored into entries
     };
-    void Commit(Texts& texts);
+    /// Stores the text shown for the current language into its entry.
+    void Commit(Texts& texts, const QString& shown);
     void Show(Texts& texts, int index);
     void Spread(Texts& texts);
     [[nodiscard]] QString LanguageName(int index) const;

@@ -2,6 +2,7 @@
 #include "machine/menus/context_menus.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "Platform/StringTable.h"
 #include "dataitems/data_item.h"
@@ -11,6 +12,8 @@
 #include "dataitems/word_grid_item.h"
 #include "machine/dialog_descriptor.h"
 #include "machine/machine.h"
+#include "machine/machine_function.h"
+#include "machine/machine_views.h"
 #include "machine/machine_windows.h"
 #include "machine/menus/data_copy.h"
 #include "machine/menus/data_dialogs.h"
@@ -222,6 +225,24 @@ void AddFiles(std::vector<MenuEntry>& entries, uint32_t id, bool map) {
           {SaveCsv, isMap, nullptr, [id](CCorvMac& m) { SaveFile(m, id, FileForm::Csv); }}}});
 }
 
+/// "Close page": the page stops, which closes its tab. A page of one of the machine's page
+/// groups is also unticked in the tree, so that it stays closed until it is ticked again.
+void ClosePageTab(CCorvMac& m, int pageId) {
+    CCorvSupSup* page = m.FindSup(pageId);
+    if (page == nullptr) return;
+    const int functionId = page->FunctionId();
+    const CCorvFncFnc* function = m.FindFnc(functionId);
+    const std::vector<int>& groups = m.Objects().FunctionOrder();
+    if (function != nullptr && function->GetType() == static_cast<int>(FunctionKind::App) &&
+        std::find(groups.begin(), groups.end(), functionId) != groups.end()) {
+        MachineViews* views = m.Views();
+        if (views == nullptr || !views->SwitchPage(m.Slot(), functionId, pageId, false))
+            page->SetRequestedState(false);
+    }
+    // Unticking may have run actions: the page is looked up again.
+    if (CCorvSupSup* still = m.FindSup(pageId)) still->Deactivate();
+}
+
 MenuEntry DataState(uint32_t id) {
     return {DataStateDisplay,
             ItemTest(id,
@@ -314,9 +335,7 @@ std::vector<MenuEntry> PageMenu(CCorvMac& machine, int pageId) {
     FunctionEntries functions;
     functions.Append(entries, machine, FunctionKind::Pag);
     entries.push_back({ClosePage, [pageId](CCorvMac& m) { return m.FindSup(pageId) != nullptr; }, nullptr,
-                       [pageId](CCorvMac& m) {
-                           if (CCorvSupSup* page = m.FindSup(pageId)) page->Deactivate();
-                       }});
+                       [pageId](CCorvMac& m) { ClosePageTab(m, pageId); }});
     return entries;
 }
 

@@ -57,23 +57,40 @@ bool AsLambda(CCorvMac& m) {
     return m.Host().GetMachineSettings().richnessAsLambda;
 }
 
-}  // namespace
-
-std::vector<MenuEntry> DisplayChoiceMenus() {
+/// The two pop-ups, each offered while its test holds.
+std::vector<MenuEntry> ChoiceMenus(MenuEntry::Test injection, MenuEntry::Test richness) {
     return {
         {InjectionDisplay,
-         [](CCorvMac& m) { return HasItems(m, Choice::Injection); },
+         std::move(injection),
          nullptr,
          nullptr,
          {{DisplayInDegrees, [](CCorvMac& m) { return !AsAngle(m); }, nullptr,
            [](CCorvMac& m) { Apply(m, Choice::Injection, true); }},
           {DisplayInTime, AsAngle, nullptr, [](CCorvMac& m) { Apply(m, Choice::Injection, false); }}}},
         {RichnessDisplay,
-         [](CCorvMac& m) { return HasItems(m, Choice::Richness); },
+         std::move(richness),
          nullptr,
          nullptr,
          {{DisplayInLambda, [](CCorvMac& m) { return !AsLambda(m); }, nullptr,
            [](CCorvMac& m) { Apply(m, Choice::Richness, true); }},
           {DisplayInRichness, AsLambda, nullptr, [](CCorvMac& m) { Apply(m, Choice::Richness, false); }}}},
     };
+}
+
+MenuEntry::Test ItemShows(uint32_t dataId, Choice choice) {
+    return [dataId, choice](CCorvMac& m) {
+        const CCorvDatDat* item = m.FindDat(dataId);
+        return item != nullptr && Shows(*item, choice);
+    };
+}
+
+}  // namespace
+
+std::vector<MenuEntry> DisplayChoiceMenus() {
+    return ChoiceMenus([](CCorvMac& m) { return HasItems(m, Choice::Injection); },
+                       [](CCorvMac& m) { return HasItems(m, Choice::Richness); });
+}
+
+std::vector<MenuEntry> ItemDisplayChoiceMenus(uint32_t dataId) {
+    return ChoiceMenus(ItemShows(dataId, Choice::Injection), ItemShows(dataId, Choice::Richness));
 }

@@ -3,6 +3,7 @@
 /// or crank angle, richness as richness or lambda. A choice is kept by the document and told to
 /// every item of the machine that shows it. UI thread only.
 
+#include <cstdint>
 #include <vector>
 
 #include "machine/menus/menu_table.h"
@@ -10,3 +11,6 @@
 /// The "Injection time display" and "Richness type display" pop-ups, each offered while a
 /// TuneWare is open and the machine holds items of its kind.
 std::vector<MenuEntry> DisplayChoiceMenus();
+/// The same pop-ups in the display menu of one item's value cell, each offered while the item
+/// shows injection durations or richness.
+std::vector<MenuEntry> ItemDisplayChoiceMenus(uint32_t dataId);

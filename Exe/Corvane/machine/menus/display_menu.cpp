@@ -1,7 +1,9 @@
-// The display menu of a value cell: whether a map's modification cursor follows the engine.
+// The display menu of a value cell: whether a map's modification cursor follows the engine, and
+// how injection durations and richness are shown.
 #include "dataitems/map_item.h"
 #include "machine/machine.h"
 #include "machine/menus/context_menus.h"
+#include "machine/menus/display_choices.h"
 #include "machine/menus/menus_texts.h"
 
 namespace {
@@ -29,7 +31,20 @@ MenuEntry Following(uint32_t id, bool follow) {
 }  // namespace
 
 std::vector<MenuEntry> CellDisplayMenu(CCorvMac& machine, uint32_t dataId) {
-    if (EditableMap(machine, dataId) == nullptr) return {};
-    return {
-        {EngineFollowing, nullptr, nullptr, nullptr, {Following(dataId, false), Following(dataId, true)}}};
+    const CCorvDatDat* item = machine.FindDat(dataId);
+    if (item == nullptr) return {};
+    std::vector<MenuEntry> entries;
+    if (item->GetKind() == ItemKind::Map) {
+        // A map the user may not edit has no display menu at all.
+        if (EditableMap(machine, dataId) == nullptr) return {};
+        entries.push_back({EngineFollowing,
+                           nullptr,
+                           nullptr,
+                           nullptr,
+                           {Following(dataId, false), Following(dataId, true)}});
+    } else if (item->GetKind() != ItemKind::Variable) {
+        return {};
+    }
+    for (MenuEntry& choice : ItemDisplayChoiceMenus(dataId)) entries.push_back(std::move(choice));
+    return entries;
 }

@@ -16,6 +16,7 @@ bool QtTunewareDialogs::EditCharacteristics(const QString& name, std::string& do
 
 int QtTunewareDialogs::SelectLanguageMode(int allowed, bool currentIsFirst) {
     CCorvSisLocDialog dialog(allowed, currentIsFirst, m_parent);
-    dialog.exec();
+    // Only OK takes a choice; a dialog closed otherwise leaves the importer's own mode.
+    if (dialog.exec() != QDialog::Accepted) return DefaultLanguageMode(allowed, currentIsFirst);
     return dialog.Mode();
 }

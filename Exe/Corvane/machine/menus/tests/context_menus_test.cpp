@@ -125,6 +125,9 @@ TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm
     list.page = 0;
     ContextTarget page;
     page.page = 0;
+    ContextTarget cell = row;
+    cell.item = 0x10013;  // INJECTION: durations shown as time or angle
+    cell.cell = 0;
     const struct {
         const char* name;
         ContextTarget target;
@@ -136,6 +139,7 @@ TEST_F(Menus, EveryMenuInEveryStateRunsEachEntryCancelledAndConfirmedWithoutHarm
         {"page", page},
         {"list", list},
         {"row", row},
+        {"value cell", cell},
     };
     int ran = 0;
     for (const auto& t : targets) {

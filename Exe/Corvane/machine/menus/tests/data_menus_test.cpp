@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSlider>
+#include <QWhatsThis>
 
 #include "dataitems/item_texts.h"
 #include "dataitems/variable_item.h"
@@ -17,6 +20,8 @@ using namespace MenuText;
 
 constexpr uint32_t kLimit = 0x10011;
 constexpr uint32_t kRpm = 0x10012;
+constexpr uint32_t kInjection = 0x10013;
+constexpr uint32_t kRichness = 0x10014;
 
 void Picture(QWidget& widget, const char* name) {
     const QByteArray folder = qgetenv("CORVANE_GALLERY");
@@ -65,6 +70,16 @@ protected:
         Menus::TearDown();
     }
     CCorvDatDat& Item(uint32_t id) { return *machine->FindDat(id); }
+    /// Opens the display menu of a value cell of the item.
+    int ChooseOnCell(uint32_t dataId, int command) {
+        scripted.menuChoices = {command};
+        ContextTarget target;
+        target.control = 0;
+        target.item = static_cast<int>(dataId);
+        target.page = 0;
+        target.cell = 0;
+        return OnTreeContextMenu(*machine, target);
+    }
 
     std::function<void(QDialog&)> onDialog;
 };
@@ -143,6 +158,19 @@ TEST_F(DataMenus, TheFilterDialogKeepsHundredthsAndRoundsToTheNearest) {
     EXPECT_EQ(CCorvFiltreDialog::FilterOfLevel(100.0), 10000u);
 }
 
+TEST_F(DataMenus, F1InTheFilterDialogTellsWhatFilteringDoes) {
+    CCorvFiltreDialog dialog(*machine, kRpm);
+    dialog.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &f1);
+    bool shown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        shown =
+            shown || (widget->isVisible() && QByteArray(widget->metaObject()->className()) == "QWhatsThat");
+    EXPECT_TRUE(shown);
+    QWhatsThis::hideText();
+}
+
 TEST_F(DataMenus, TheTextsDialogSpreadsTheShownTextAndOkKeepsWhatIsTyped) {
     onDialog = [](QDialog& dialog) {
         auto& texts = static_cast<CCorvTextDatDialog&>(dialog);
@@ -152,6 +180,88 @@ TEST_F(DataMenus, TheTextsDialogSpreadsTheShownTextAndOkKeepsWhatIsTyped) {
     };
     ChooseOnItem(kLimit, EditDataTexts);
     EXPECT_EQ(Item(kLimit).GetTitleText(0, TextPart::Text), "Typed title");
+}
+
+TEST_F(DataMenus, AValueCellOffersTheDisplayChoicesOfItsItem) {
+    // The document starts with durations as angles and richness as richness.
+    const struct {
+        uint32_t item;
+        std::vector<int> offered;
+    } cases[] = {{kInjection, {DisplayInTime}}, {kRichness, {DisplayInLambda}}, {kLimit, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        scripted.menusShown.clear();
+        EXPECT_EQ(ChooseOnCell(c.item, 0), c.offered.empty() ? 0 : 1);
+        if (!c.offered.empty()) {
+            ASSERT_EQ(scripted.menusShown.size(), 1);
+            EXPECT_EQ(Leaves(scripted.menusShown[0]), c.offered);
+        }
+    }
+    ChooseOnCell(kInjection, DisplayInTime);
+    ChooseOnCell(kRichness, DisplayInLambda);
+    EXPECT_FALSE(machine->Host().GetMachineSettings().durationAsAngle);
+    EXPECT_TRUE(machine->Host().GetMachineSettings().richnessAsLambda);
+}
+
+/// Types into a field as the keyboard does, replacing what it holds.
+void Type(QLineEdit& field, const QString& text) {
+    field.selectAll();
+    for (const QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&field, &key);
+    }
+}
+
+/// Chooses a language in a texts combo as a click in its list does.
+void ChooseLanguage(QComboBox& combo, int index) {
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
+}
+
+class TwoLanguages : public DataMenus {
+protected:
+    void SetUp() override {
+        Menus::SetUp();
+        CopiedData() = DataCopy{};
+        SetDialogRunner([this](QDialog& dialog) {
+            if (onDialog) onDialog(dialog);
+            return 0;
+        });
+        std::string text = kRegister;
+        text.replace(text.find("LOC=1033"), 8, "LOC=(1033,1036)");
+        text.replace(text.find("ITEM(LIMIT,"), 11, R"(ITEM(LIMIT,TITLE=("Limit","Limite"),)");
+        RegisterError error;
+        const auto file = BuildPackage(PackageParts{text, {}, {}, "", ""}, error);
+        ASSERT_TRUE(file) << error.reason;
+        ASSERT_TRUE(WriteWholeFile(package, *file->Encipher(), false));
+        MakeGeneric(true);
+        ASSERT_NE(machine->FindDat(kLimit), nullptr);
+        Item(kLimit).SetShown(true);
+    }
+    QStringList Titles() {
+        return {Item(kLimit).GetTitleText(0, TextPart::Text), Item(kLimit).GetTitleText(1, TextPart::Text)};
+    }
+};
+
+TEST_F(TwoLanguages, ChoosingAnotherLanguageKeepsEachTextInItsOwnLanguage) {
+    ASSERT_EQ(Titles(), (QStringList{"Limit", "Limite"}));
+    onDialog = [](QDialog& dialog) {
+        auto& texts = static_cast<CCorvTextDatDialog&>(dialog);
+        ChooseLanguage(*texts.Titles(), 1);
+        texts.accept();
+    };
+    ChooseOnItem(kLimit, EditDataTexts);
+    EXPECT_EQ(Titles(), (QStringList{"Limit", "Limite"})) << "only looking changes nothing";
+
+    onDialog = [](QDialog& dialog) {
+        auto& texts = static_cast<CCorvTextDatDialog&>(dialog);
+        Type(*texts.Titles()->lineEdit(), "Cap");
+        ChooseLanguage(*texts.Titles(), 1);
+        EXPECT_EQ(texts.Titles()->currentText(), "Limite");
+        texts.accept();
+    };
+    ChooseOnItem(kLimit, EditDataTexts);
+    EXPECT_EQ(Titles(), (QStringList{"Cap", "Limite"})) << "what was typed stays with its language";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "machine/menus/characteristics_dialog.h"
 #include "machine/menus/language_dialog.h"
+#include "machine/menus/tuneware_dialogs_qt.h"
 #include "tuneware/tuneware_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,15 @@ TEST(CharacteristicsDialog, ATypedDomainRebuildsTheListWhenItDropsDownAndOkTakes
     dialog.accept();
     EXPECT_EQ(dialog.Domain(), "OTHER:B");
     EXPECT_EQ(dialog.Possessor(), "Track");
+}
+
+TEST(CharacteristicsDialog, ChoosingAListedDomainKeepsTheAlternatives) {
+    CCorvSisRegDialog dialog("Engine", "HALVER:(V8|V12)", "Workshop");
+    dialog.DomainBox()->setCurrentIndex(2);
+    emit dialog.DomainBox()->activated(2);
+    EXPECT_EQ(Items(*dialog.DomainBox()), (QStringList{"HALVER:(V8|V12)", "HALVER:V8", "HALVER:V12"}));
+    dialog.accept();
+    EXPECT_EQ(dialog.Domain(), "HALVER:V12");
 }
 
 TEST(CharacteristicsDialog, CancelKeepsTheTexts) {
@@ -89,6 +100,21 @@ TEST(LanguageDialog, AClickedRadioIsTheAnswer) {
     Picture(dialog, "language_dialog.png");
     dialog.Radio(LanguageMode::None)->click();
     EXPECT_EQ(dialog.Mode(), LanguageMode::None);
+}
+
+TEST(LanguageDialog, OnlyOkTakesTheClickedChoice) {
+    QtTunewareDialogs dialogs(nullptr);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<CCorvSisLocDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Radio(LanguageMode::None)->click();
+            ok ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(dialogs.SelectLanguageMode(LanguageMode::Current | LanguageMode::None, false),
+                  ok ? LanguageMode::None : LanguageMode::Current);
+    }
 }
 
 }  // namespace

@@ -319,6 +319,17 @@ TEST_F(PageMenus, InformationGroupsExpandAndReduceThePagesLists) {
     EXPECT_TRUE(Control(0).IsExpanded());
 }
 
+TEST_F(PageMenus, ClosePageStopsThePageAndUnticksItsBox) {
+    CCorvSupSup* page = machine->FindSup(pageId);
+    ASSERT_TRUE(page->IsRunning());
+    scripted.menuChoices = {ClosePage};
+    ContextTarget tab;
+    tab.page = pageId;
+    EXPECT_EQ(OnTreeContextMenu(*machine, tab), 1);
+    EXPECT_FALSE(page->IsRunning());
+    EXPECT_FALSE(page->RequestedState()) << "the page stays closed until it is ticked again";
+}
+
 TEST_F(PageMenus, SelectFunctionsSwitchesThePageGroupsAndTheirPages) {
     const CCorvFncFnc* engine = nullptr;
     for (const auto& [id, function] : machine->Objects().Functions())
