@@ -10,6 +10,7 @@ inline constexpr int English = 14822;
 inline constexpr int French = 14823;
 inline constexpr int Italian = 14824;
 inline constexpr int Spanish = 14825;
+inline constexpr int Numbered = 20658;
 }  // namespace Text
 
 constexpr StringEntry kTexts[] = {
@@ -19,6 +20,7 @@ constexpr StringEntry kTexts[] = {
     {Text::French, "French"},
     {Text::Italian, "Italian"},
     {Text::Spanish, "Spanish"},
+    {Text::Numbered, "Language %1"},
 };
 const StringTableRegistration registration{kTexts};
 
@@ -38,4 +40,9 @@ QString GetLanguageName(int language) {
         if (name.language == language) return LoadResString(name.text);
     }
     return {};
+}
+
+QString LanguageLabel(uint32_t language) {
+    const QString name = language <= 0xFFFF ? GetLanguageName(static_cast<int>(language)) : QString();
+    return !name.isEmpty() ? name : FormatResString(Text::Numbered, QString::number(language));
 }

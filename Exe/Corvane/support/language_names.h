@@ -3,6 +3,7 @@
 /// each is shown by.
 
 #include <QString>
+#include <cstdint>
 
 namespace Language {
 inline constexpr int International = 0;
@@ -15,3 +16,5 @@ inline constexpr int Spanish = 3082;
 
 /// The name shown for a language id; an id without a name gives the empty text.
 QString GetLanguageName(int language);
+/// The name of a TuneWare's language beside its texts: its name, else "Language <id>".
+QString LanguageLabel(uint32_t language);

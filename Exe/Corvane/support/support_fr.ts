@@ -79,5 +79,10 @@
         <extracomment>14825</extracomment>
         <translation>Espagnol</translation>
     </message>
+    <message>
+        <source>Language %1</source>
+        <extracomment>20658</extracomment>
+        <translation>Langue %1</translation>
+    </message>
 </context>
 </TS>

@@ -56,7 +56,6 @@ constexpr StringEntry kTexts[] = {
     {LabelsColour, "Color of the meter labels"},
     {NeedleColour, "Color of the meter needle"},
     {ColourNotChosen, " ???"},
-    {LanguageOther, "Language %1"},
     {NoData, "No Data"},
     {LedTab, "Led"},
     {AlarmsCrossed, "The value before high alarm must be higher than the value before low alarm"},

@@ -55,7 +55,6 @@ inline constexpr int BackgroundColour = 20652;
 inline constexpr int LabelsColour = 20653;
 inline constexpr int NeedleColour = 20654;
 // The names of the languages of a TuneWare's texts.
-inline constexpr int LanguageOther = 20658;
 /// A curve colour not chosen yet.
 inline constexpr int ColourNotChosen = 20655;
 

@@ -240,11 +240,6 @@
         <translation> ???</translation>
     </message>
     <message>
-        <source>Language %1</source>
-        <extracomment>20658</extracomment>
-        <translation>Langue %1</translation>
-    </message>
-    <message>
         <source>No Data</source>
         <extracomment>19090</extracomment>
         <translation>Aucune donnée</translation>

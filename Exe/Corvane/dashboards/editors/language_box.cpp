@@ -19,8 +19,7 @@ constexpr int kShownCharacters = 24;
 }  // namespace
 
 QString TuneWareLanguageName(uint32_t id) {
-    const QString name = id <= 0xFFFF ? GetLanguageName(static_cast<int>(id)) : QString();
-    return !name.isEmpty() ? name : FormatResString(EditorText::LanguageOther, QString::number(id));
+    return LanguageLabel(id);
 }
 
 LanguageCombo::LanguageCombo(QWidget* parent) : QComboBox(parent) {

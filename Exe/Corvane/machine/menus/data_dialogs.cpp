@@ -24,6 +24,7 @@
 #include "dataitems/variable_item.h"
 #include "machine/machine.h"
 #include "machine/menus/dialog_texts.h"
+#include "support/language_names.h"
 #include "tuneware/corv_twr.h"
 
 namespace {
@@ -33,8 +34,6 @@ constexpr int kFilterPage = 1000;
 constexpr int kSliderWidth = 240;
 constexpr double kHundredths = 100.0;
 constexpr int kComboWidth = 360;
-constexpr int kEnglishId = 1033;
-constexpr int kFrenchId = 1036;
 constexpr int kTitleBit = 1;
 constexpr int kHelpBit = 2;
 
@@ -194,11 +193,9 @@ CCorvTextDatDialog::CCorvTextDatDialog(CCorvMac& machine, uint32_t dataId, int m
 QString CCorvTextDatDialog::LanguageName(int index) const {
     const CCorvTwr* twr = m_machine.Tuneware();
     if (twr == nullptr || index >= static_cast<int>(twr->Languages().size()))
-        return LoadResString(DialogText::LanguageEnglish);
+        return LanguageLabel(Language::English);
     const auto id = static_cast<int>(twr->Languages()[static_cast<size_t>(index)]);
-    if (id == kEnglishId) return LoadResString(DialogText::LanguageEnglish);
-    if (id == kFrenchId) return LoadResString(DialogText::LanguageFrench);
-    return FormatResString(DialogText::LanguageOther, QString::number(id));
+    return LanguageLabel(static_cast<uint32_t>(id));
 }
 
 void CCorvTextDatDialog::Commit(Texts& texts, const QString& shown) {

@@ -114,11 +114,6 @@ Ainsi, par exemple, c&apos;est la valeur non filtrée qui est enregistrée par l
         <translation>Propager cette aide aux autres langues</translation>
     </message>
     <message>
-        <source>Language %1</source>
-        <extracomment>16774</extracomment>
-        <translation>Langue %1</translation>
-    </message>
-    <message>
         <source>The tunewares are multi langages.
 You only see on the screen the langage set by the operating system of your computer.
 
