@@ -2,9 +2,12 @@
 
 #include "internal.h"
 
+#include "text_fitting.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,6 +64,33 @@ int TickCountOf(double count) {
     }
     return static_cast<int>(std::clamp(count, -double{kMaxTicks}, double{kMaxTicks}));
 }
+/// The font and the thinning with which an axis' labels fit beside it.
+struct AxisLabelFit {
+    QFont font;
+    int stride = 1;  ///< every stride-th label is drawn
+};
+
+AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const std::vector<int>& centres,
+                           bool horizontal, int room) {
+    // A font too tall (horizontal axis) or labels too wide (vertical axis) for the room beside
+    // the axis step down first; labels that still crowd each other are thinned.
+    QString widest;
+    const QFontMetrics given(font);
+    for (const QString& text : texts) {
+        if (given.horizontalAdvance(text) > given.horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    font = horizontal ? ck::FittedFont(font, QString(), std::numeric_limits<int>::max(), room)
+                      : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max());
+    const QFontMetrics metrics(font);
+    std::vector<int> extents;
+    for (const QString& text : texts) {
+        extents.push_back(horizontal ? metrics.horizontalAdvance(text) : metrics.ascent());
+    }
+    return {font, ck::LabelStride(centres, extents)};
+}
+
 }  // namespace
 
 void CkAxis::Recount() {
@@ -182,33 +212,57 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     if (labelsShown == 0 || subtype == 10) {
         return;  // a time axis is labelled by its time-labels object
     }
-    painter.setFont(CkQFont(font));
+    const QRect room(QPoint(0, 0), CkGraphSize(&graph));
+    // A repaint that leaves the labels' side of the axis alone need not fit them.
+    const QRect labelSide = isHorizontal ? (outward > 0 ? QRect(QPoint(room.left(), at), room.bottomRight())
+                                                        : QRect(room.topLeft(), QPoint(room.right(), at)))
+                                         : (outward > 0 ? QRect(room.topLeft(), QPoint(at, room.bottom()))
+                                                        : QRect(QPoint(at, room.top()), room.bottomRight()));
+    if (!clip.Meets(QRectF(labelSide))) {
+        return;
+    }
     CkColour textColour = kCkBlack;
     CkResolveColour(font.colourIndex, &textColour);
     painter.setPen(CkQColor(textColour));
-    const QFontMetrics metrics(painter.font());
     const double sign = Reversed(minimum, maximum) ? -1.0 : 1.0;
+    std::vector<QString> texts;
     for (std::size_t i = 0; i < majors.size(); ++i) {
-        QString text;
         if (!labels.empty()) {
-            text = i < labels.size() ? labels[i] : QString();
+            texts.push_back(i < labels.size() ? labels[i] : QString());
         } else if (logarithmic != 0) {
-            text = CkNumberText(
-                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0);
+            texts.push_back(CkNumberText(
+                std::pow(10.0, std::floor(std::log10(std::min(minimum, maximum))) + double(i)), 0));
         } else {
             const double start =
                 sign > 0 ? firstTick : std::max(minimum, maximum) - (firstTick - std::min(minimum, maximum));
-            text = CkNumberText(start + sign * double(i) * step, labelPrecision);
+            texts.push_back(CkNumberText(start + sign * double(i) * step, labelPrecision));
         }
+    }
+    // The room beside the axis on the labels' side: their height below or above a horizontal
+    // one, their width left or right of a vertical one.
+    const int beside = isHorizontal ? (outward > 0 ? room.bottom() - at : at - room.top()) - kMajorTick - 2
+                                    : (outward > 0 ? at - room.left() : room.right() - at) - kMajorTick - 3;
+    const AxisLabelFit fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside);
+    painter.setFont(fit.font);
+    const QFontMetrics metrics(fit.font);
+    for (std::size_t i = 0; i < majors.size(); i += static_cast<std::size_t>(fit.stride)) {
+        const QString& text = texts[i];
         const int w = metrics.horizontalAdvance(text);
         QPoint origin;
         if (isHorizontal) {
-            const int y = outward > 0 ? at + kMajorTick + 2 + metrics.ascent()
-                                      : at - kMajorTick - 2 - metrics.descent();
-            origin = QPoint(majors[i] - w / 2, y);
+            // Labels with too little room under the axis are lifted towards it, not cut at the foot.
+            const int y =
+                outward > 0
+                    ? std::min(at + kMajorTick + 2 + metrics.ascent(), room.bottom() - metrics.descent())
+                    : std::max(at - kMajorTick - 2 - metrics.descent(), room.top() + metrics.ascent());
+            // The end labels stay inside the graph instead of running off its sides.
+            origin = QPoint(
+                std::clamp(majors[i] - w / 2, room.left(), std::max(room.left(), room.right() - w)), y);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
-            origin = QPoint(x, majors[i] + metrics.ascent() / 2 - 1);
+            origin = QPoint(
+                x, std::clamp(majors[i] + metrics.ascent() / 2 - 1, room.top() + metrics.ascent(),
+                              std::max(room.top() + metrics.ascent(), room.bottom() - metrics.descent())));
         }
         // The label's box on its baseline, with room for glyphs that overhang it.
         const QRectF box(origin.x() - metrics.height(), origin.y() - metrics.ascent() - 1,

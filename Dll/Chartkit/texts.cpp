@@ -1,6 +1,7 @@
 // Plain texts, titles, boxes with their frames, legends, markers, numbers and the tokenizer.
 
 #include "internal.h"
+#include "text_fitting.h"
 
 #include <QDataStream>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -19,9 +21,12 @@ public:
         : CkObject(kind, 0), m_fx(fx), m_fy(fy), m_text(std::move(text)), m_align(align), m_angle(angle) {}
 
     void Place(const CkGraph& graph) {
-        const QFontMetrics metrics(CkQFont(font));
-        const QPoint at = CkFractionToDevice(&graph, m_fx, m_fy);
-        const int w = metrics.horizontalAdvance(m_text);
+        QFont f;
+        QString text;
+        Fit(graph, &f, &text);
+        const QFontMetrics metrics(f);
+        const QPoint at = Anchor(graph, metrics);
+        const int w = metrics.horizontalAdvance(text);
         const int h = metrics.height();
         int left = at.x();
         if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
@@ -40,11 +45,14 @@ public:
         if (!CkResolveColour(font.colourIndex, &colour)) {
             return;
         }
-        painter.setFont(CkQFont(font));
+        QFont f;
+        QString text;
+        Fit(graph, &f, &text);
+        painter.setFont(f);
         painter.setPen(CkQColor(colour));
-        const QFontMetrics metrics(painter.font());
-        const QPoint at = CkFractionToDevice(&graph, m_fx, m_fy);
-        const int w = metrics.horizontalAdvance(m_text);
+        const QFontMetrics metrics(f);
+        const QPoint at = Anchor(graph, metrics);
+        const int w = metrics.horizontalAdvance(text);
         int dx = 0;
         if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
             dx = -w / 2;
@@ -54,7 +62,7 @@ public:
         const int dy = (m_align & kCkAlignBaseline) == kCkAlignBaseline ? 0 : metrics.ascent();
         painter.translate(at);
         painter.rotate(-m_angle);
-        painter.drawText(dx, dy, m_text);
+        painter.drawText(dx, dy, text);
     }
 
     QString Text() const override { return m_text; }
@@ -77,6 +85,41 @@ public:
     }
 
 private:
+    /// Where the text is anchored: at its place, but a level text that would stand partly below
+    /// the graph's foot or above its top is moved up or down into it.
+    QPoint Anchor(const CkGraph& graph, const QFontMetrics& metrics) const {
+        QPoint at = CkFractionToDevice(&graph, m_fx, m_fy);
+        if (m_angle != 0) {
+            return at;
+        }
+        const bool baseline = (m_align & kCkAlignBaseline) == kCkAlignBaseline;
+        const int top = baseline ? at.y() - metrics.ascent() : at.y();
+        const int height = CkGraphSize(&graph).height();
+        const int lifted = std::max(0, std::min(top, height - metrics.height()));
+        at.ry() += lifted - top;
+        return at;
+    }
+
+    /// The font and text as they fit the graph: a text that would run off the graph's side
+    /// (or, turned, off its top or bottom) steps its font down, then loses its end.
+    void Fit(const CkGraph& graph, QFont* f, QString* text) const {
+        const QSize size = CkGraphSize(&graph);
+        const QPoint at = CkFractionToDevice(&graph, m_fx, m_fy);
+        const bool across = m_angle % 180 == 0;
+        const int extent = across ? size.width() : size.height();
+        const int from = across ? at.x() : at.y();
+        int room = extent;
+        if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
+            room = 2 * std::min(from, extent - from);
+        } else if (((m_align & kCkAlignRight) != 0) == across) {
+            room = from;
+        } else {
+            room = extent - from;
+        }
+        *f = ck::FittedFont(CkQFont(font), m_text, room, std::numeric_limits<int>::max());
+        *text = ck::FittedText(*f, m_text, room);
+    }
+
     double m_fx, m_fy;
     QString m_text;
     int m_align;

@@ -50,8 +50,7 @@ protected:
         window.show();
         boards = std::make_unique<BoardBinding>(doc, queue, &window, binding->TabWidget());
         doc.SetPartsMaker([this](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+            MachineParts parts = AcceptingParts(machine);
             parts.board = std::make_unique<CCorvBoard>(machine, *boards);
             return parts;
         });

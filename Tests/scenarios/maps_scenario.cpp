@@ -1,10 +1,8 @@
 // The demo engine's 16 x 16 ignition map in the whole program, on the in-process bus: it is read
 // into a page, its cursor follows the engine speed, a page step reaches the machine and moves the
 // 3D view's surface and mark, and the editor and the 3D view end with the TuneWare.
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
 #include "dataitems/map_item.h"
@@ -14,24 +12,15 @@
 #include "pages/map_commands.h"
 #include "pages/map_editor.h"
 #include "pages/tab_view.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 
 namespace {
-constexpr int kTickMs = 5;
-constexpr int kMaxTicks = 4000;
 constexpr int kStation = 33;
 constexpr uint32_t kMap = 0x10300;
 
@@ -48,49 +37,21 @@ FNCAPP(ENGINE,TITLE="Engine",
   SUPPAG(MAPS,TITLE="Maps",LISTMAP(IGNITION_TABLE,TITLE="Spark advance",ITEMS=IGNITION_MAP)))
 )REG";
 
-class MapsOnInProcessBus : public ::testing::Test {
+class MapsOnInProcessBus : public InProcessProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        tunewarePath = folder.filePath("Demo.CrvTwr");
-        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
-        doc.SetPartsMaker([](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-            return parts;
-        });
-        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        ASSERT_NO_FATAL_FAILURE(StartProgram(&AcceptingParts));
+        tunewarePath = WriteTuneware(kRegister);
+        ASSERT_FALSE(tunewarePath.isEmpty());
         ASSERT_TRUE(TickUntil([&] {
-            const CCorvMac* heard = doc.GetMachine(doc.GetSlotOfStation(kStation));
+            const CCorvMac* heard = MachineOf(kStation);
             const CCorvDatDat* hardware =
                 heard != nullptr ? heard->FindDat(demotwr::kHardwareIdItem) : nullptr;
             return hardware != nullptr && !std::holds_alternative<std::monostate>(hardware->GetValueRecord());
         }));
-        machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
+        machine = MachineOf(kStation);
+        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << Shown();
         ASSERT_TRUE(TickUntil([&] { return Map() != nullptr && Map()->IsValid(); }));
-    }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
     }
     CCorvDatMab* Map() const {
         return machine != nullptr ? dynamic_cast<CCorvDatMab*>(machine->FindDat(kMap)) : nullptr;
@@ -105,17 +66,8 @@ protected:
         engine.ChangeIdentity(2);
     }
 
-    QTemporaryDir folder;
     QString tunewarePath;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    std::unique_ptr<PagesBinding> binding;
     CCorvMac* machine = nullptr;
-    uint32_t now = 0;
 };
 
 TEST_F(MapsOnInProcessBus, TheMapIsReadIntoItsPageAndItsCursorFollowsTheEngineSpeed) {

@@ -7,11 +7,10 @@
 // real time here, as the tick thread paces them; every wait is bounded by a number of ticks.
 // With CORVANE_SCENARIO_HOLD_MS set, the window stays up that long at the end (to be looked at).
 #include "Platform/Profile.h"
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/scenarios/in_process_program.h"
+#include "Tests/scenarios/simulator_program.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
-#include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
 #include "machine/dialog_descriptor.h"
@@ -20,28 +19,14 @@
 #include "pages/machine_tree.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <thread>
 
 namespace {
-constexpr auto kTickPeriod = std::chrono::milliseconds(5);
-constexpr int kTickMs = 5;
-constexpr int kMaxTicks = 4000;  // 20 s: far more than any step below needs
 constexpr int kStation = 33;
 
 constexpr uint16_t kRpmLimit = 0x0100;
@@ -57,70 +42,16 @@ QString DemoTuneware() {
     return QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr");
 }
 
-class PagesOnSimulator : public ::testing::Test {
+class PagesOnSimulator : public ProgramOnSimulator {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        statePath = folder.filePath("sim-state");
-        simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments(
-            {QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"), statePath});
-        simulator.start();
-        ASSERT_TRUE(simulator.waitForStarted());
-        ASSERT_TRUE(simulator.waitForReadyRead(5000));
-        const QByteArray path = simulator.readLine().trimmed();
-        ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-        qputenv("CORVANE_CAN_DEVICE", path);
-
-        doc.SetPartsMaker([](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-            return parts;
-        });
-        binding = std::make_unique<PagesBinding>(doc, queue, &window);
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(binding->TreeWidget());
-        layout->addWidget(binding->TabWidget(), 1);
-        binding->TreeWidget()->setFixedWidth(220);
-        window.resize(1100, 720);
-        window.show();
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan)) << prompts.shown.join(u'|').toStdString();
-        doc.ShowPortStatus();
-        next = std::chrono::steady_clock::now();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartProgram(&AcceptingParts)); }
     void TearDown() override {
         if (const QByteArray hold = qgetenv("CORVANE_SCENARIO_HOLD_MS"); !hold.isEmpty()) {
             for (int i = 0; i < hold.toInt() / kTickMs; ++i) Tick();
         }
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        driver.CloseDriver();
-        qunsetenv("CORVANE_CAN_DEVICE");
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            if (!simulator.waitForFinished(3000)) simulator.kill();
-        }
+        StopProgram();
     }
 
-    void Tick() {
-        next += kTickPeriod;
-        std::this_thread::sleep_until(next);
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        QApplication::processEvents();
-        now += kTickMs;
-    }
-    /// Ticks until done holds, at most kMaxTicks; true when it held.
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
-
-    CCorvView& View() { return *binding->Pages().View(); }
     CVarListCtrl* Rows(int control) { return dynamic_cast<CVarListCtrl*>(View().CurrentList(control)); }
     /// The value the simulator stores for an object of station 33, as its state file says.
     QByteArray StoredValue(uint32_t dataId) const {
@@ -137,19 +68,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(&View(), &press);
     }
-
-    QTemporaryDir folder;
-    QString statePath;
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{QStringLiteral(CORVANE_BIN_DIR)};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    QWidget window;
-    std::unique_ptr<PagesBinding> binding;
-    QProcess simulator;
-    std::chrono::steady_clock::time_point next;
-    uint32_t now = 0;
 };
 
 TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsSpeedLimit) {
@@ -211,51 +129,11 @@ TEST_F(PagesOnSimulator, TheDemoEngineComesOnlineWithLivePagesAndAKeyChangesItsS
 
 // The same program on the in-process bus: the driver module over a simulator of the test's own,
 // stepped by the program's ticks, so that the test counts what the machine received.
-class PagesOnInProcessBus : public ::testing::Test {
+class PagesOnInProcessBus : public InProcessProgram {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        // The program binds "CorvLwcl" for USBCAN: here that is the in-process driver.
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        doc.SetPartsMaker([](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-            return parts;
-        });
-        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
-    }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
+    // The program binds "CorvLwcl" for USBCAN: here that is the in-process driver.
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartProgram(&AcceptingParts)); }
     CCorvView& View() { return *binding->Pages().View(); }
-
-    QTemporaryDir folder;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    std::unique_ptr<PagesBinding> binding;
-    uint32_t now = 0;
 };
 
 TEST_F(PagesOnInProcessBus, KeypadPlusSendsTheMachineOneTwoByteWrite) {

@@ -6,7 +6,7 @@
 // The driver and the simulator run on the real clock, so the program's ticks are paced at 5 ms of
 // real time here, as the tick thread paces them; every wait is bounded by a number of ticks.
 #include "Platform/Profile.h"
-#include "Platform/Prompts.h"
+#include "Tests/scenarios/simulator_program.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
 #include "machine/windows/data_report_window.h"
@@ -14,107 +14,36 @@
 #include "pages/machine_tree.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <chrono>
-#include <functional>
-#include <thread>
 
 namespace {
-constexpr auto kTickPeriod = std::chrono::milliseconds(5);
-constexpr int kTickMs = 5;
-constexpr int kMaxTicks = 4000;  // 20 s: far more than any step below needs
 constexpr int kStation = 33;
 constexpr int kDemoPages = 10;  // the demo TuneWare's pages, maps included
 constexpr int kSpeedList = 0;   // Overview: speed and load, the engine speed first
 constexpr const char* kSimulatedEngines[] = {"SIM4:0000000001", "SIM4:0000000002"};
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public ProgramOnSimulator {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         // The profile names the demo TuneWare for both simulated engines, as ./run writes it.
         for (const char* engine : kSimulatedEngines) {
             Profile::SetString(QStringLiteral("DefaultTunewares"),
                                Profile::EscapeKey(QString::fromLatin1(engine)),
                                QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr"));
         }
-        simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments({QStringLiteral("--demo"), QStringLiteral("--print-path"),
-                                QStringLiteral("--state"), folder.filePath("sim-state")});
-        simulator.start();
-        ASSERT_TRUE(simulator.waitForStarted());
-        ASSERT_TRUE(simulator.waitForReadyRead(5000));
-        const QByteArray path = simulator.readLine().trimmed();
-        ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-        qputenv("CORVANE_CAN_DEVICE", path);
-
         // The program's own parts: the machine windows and the real tuning store.
-        doc.SetPartsMaker([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, &window); });
-        binding = std::make_unique<PagesBinding>(doc, queue, &window);
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(binding->TreeWidget());
-        layout->addWidget(binding->TabWidget(), 1);
-        binding->TreeWidget()->setFixedWidth(220);
-        window.resize(1100, 720);
-        window.show();
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan)) << prompts.shown.join(u'|').toStdString();
-        doc.ShowPortStatus();
-        next = std::chrono::steady_clock::now();
+        ASSERT_NO_FATAL_FAILURE(
+            StartProgram([this](CCorvMac& machine) { return MakeMachineWindowParts(machine, &window); }));
     }
     void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        doc.SetPartsMaker(nullptr);
-        driver.CloseDriver();
-        qunsetenv("CORVANE_CAN_DEVICE");
+        StopProgram();
         for (const char* engine : kSimulatedEngines) {
             Profile::Remove(QStringLiteral("DefaultTunewares"),
                             Profile::EscapeKey(QString::fromLatin1(engine)));
         }
-        if (simulator.state() != QProcess::NotRunning) {
-            simulator.terminate();
-            if (!simulator.waitForFinished(3000)) simulator.kill();
-        }
     }
-    void Tick() {
-        next += kTickPeriod;
-        std::this_thread::sleep_until(next);
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        QApplication::processEvents();
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
-    CCorvView& View() { return *binding->Pages().View(); }
-
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{QStringLiteral(CORVANE_BIN_DIR)};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    QWidget window;
-    std::unique_ptr<PagesBinding> binding;
-    QProcess simulator;
-    std::chrono::steady_clock::time_point next;
-    uint32_t now = 0;
 };
 
 TEST_F(MainRoad, TheSimulatedEngineOpensItsDefaultTunewareAndGoesOnlineWithNoQuestionAsked) {

@@ -2,11 +2,9 @@
 // the shipped TuneWare and its dashboard, the scopes run 30 s of machine time, "History" on one
 // freezes all of them, their history is saved and loaded into the other engine's scopes, whose
 // read-outs then equal the first's; a damaged file gives its message and changes no scope.
-#include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
-#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "dashboards/board.h"
 #include "pages/tab_view.h"
@@ -14,23 +12,14 @@
 #include "scopes/scope_texts.h"
 #include "scopes/scope_window.h"
 #include "scopes/scope_windows.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <functional>
 
 namespace {
-constexpr int kTickMs = 5;
-constexpr int kMaxTicks = 4000;
 constexpr int kFirstEngine = 33;
 constexpr int kSecondEngine = 34;
 constexpr int kScopes = static_cast<int>(GroupKind::Scopes);
@@ -55,30 +44,18 @@ private:
     ::ScopeWindows m_scopes;
 };
 
-class ScopesOnInProcessBus : public ::testing::Test {
+class ScopesOnInProcessBus : public InProcessProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        doc.SetPartsMaker([this](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+        ASSERT_NO_FATAL_FAILURE(StartProgram([this](CCorvMac& machine) {
+            MachineParts parts = AcceptingParts(machine);
             parts.board = std::make_unique<CCorvBoard>(machine, boards);
             return parts;
-        });
-        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        }));
         for (const int station : {kFirstEngine, kSecondEngine}) {
-            ASSERT_TRUE(TickUntil(
-                [&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(station))); }));
-            CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(station));
-            ASSERT_EQ(machine->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1)
-                << prompts.shown.join(u'|').toStdString();
+            ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(MachineOf(station)); }));
+            CCorvMac* machine = MachineOf(station);
+            ASSERT_EQ(machine->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1) << Shown();
         }
         ASSERT_TRUE(TickUntil([&] {
             return Scopes(kFirstEngine).size() == kDemoScopes && Scopes(kSecondEngine).size() == kDemoScopes;
@@ -88,26 +65,8 @@ protected:
             for (CCorvScopeWindow* scope : Scopes(station)) scope->BuildPage();
         }
     }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
-    void RunFor(int ms) {
-        for (int t = 0; t < ms; t += kTickMs) Tick();
-    }
     CCorvBoard* Board(int station) {
-        CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(station));
+        CCorvMac* machine = MachineOf(station);
         return machine != nullptr ? dynamic_cast<CCorvBoard*>(machine->Board()) : nullptr;
     }
     std::vector<CCorvScopeWindow*> Scopes(int station) {
@@ -131,16 +90,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir folder;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
     ScenarioBoardHost boards{doc};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    std::unique_ptr<PagesBinding> binding;
-    uint32_t now = 0;
 };
 
 }  // namespace
@@ -161,8 +111,7 @@ TEST_F(ScopesOnInProcessBus, TwoEnginesScopesSavedAndLoadedShowTheSameReadOuts) 
     EXPECT_EQ(std::count(frozen.begin(), frozen.end(), LoadResString(ScopeText::Inactive)), 0);
 
     prompts.files = {folder.filePath("engine.CrvScp")};
-    ASSERT_EQ(SaveScopesHistory(*Board(kFirstEngine)), HistoryFileResult::Done)
-        << prompts.shown.join(u'|').toStdString();
+    ASSERT_EQ(SaveScopesHistory(*Board(kFirstEngine)), HistoryFileResult::Done) << Shown();
 
     // A damaged copy is refused and the other engine's scopes go on running.
     QFile whole(folder.filePath("engine.CrvScp"));
@@ -181,8 +130,7 @@ TEST_F(ScopesOnInProcessBus, TwoEnginesScopesSavedAndLoadedShowTheSameReadOuts) 
     }
 
     prompts.files = {folder.filePath("engine.CrvScp")};
-    ASSERT_EQ(OpenScopesHistory(*Board(kSecondEngine)), HistoryFileResult::Done)
-        << prompts.shown.join(u'|').toStdString();
+    ASSERT_EQ(OpenScopesHistory(*Board(kSecondEngine)), HistoryFileResult::Done) << Shown();
     for (const CCorvScopeWindow* scope : second) EXPECT_TRUE(scope->ShowsHistory());
     EXPECT_EQ(ReadOuts(second), frozen);
     RunFor(1000);  // the second engine's scopes record again behind their frozen views

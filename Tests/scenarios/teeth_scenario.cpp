@@ -2,33 +2,22 @@
 // opens the test, which waits for the engine to come back in its test configuration; the tuner
 // switches the unit off for two seconds and on again, the lanes of the five sensors appear, and
 // "Exit tests" puts the unit back to normal.
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
 #include "machine/supervision_object.h"
 #include "scopes/teeth_board.h"
 #include "scopes/teeth_dialog.h"
 #include "scopes/teeth_scope.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 
 namespace {
-constexpr int kTickMs = 5;
-constexpr int kMaxTicks = 4000;
 constexpr int kStation = 33;
 constexpr uint32_t kStatusItem = 0x10111;
 
@@ -45,63 +34,28 @@ FNCTWR(TEETH_TESTS,TITLE="Engine teeth test",
   SUPEXE(RUN_TEETH_TEST,TITLE="Run the engine teeth test",ONRUN(RUN_TEETH_TEST,TSTTDT())))
 )REG";
 
-class TeethTestOnInProcessBus : public ::testing::Test {
+class TeethTestOnInProcessBus : public InProcessProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        tunewarePath = folder.filePath("Demo.CrvTwr");
-        ASSERT_TRUE(demotwr::Write(tunewarePath, kRegister));
-        doc.SetPartsMaker([](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+        ASSERT_NO_FATAL_FAILURE(StartProgram([](CCorvMac& machine) {
+            MachineParts parts = AcceptingParts(machine);
             parts.teethTest = std::make_unique<CTdntBoard>(machine, nullptr);
             return parts;
-        });
-        binding = std::make_unique<PagesBinding>(doc, queue, nullptr);
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
-        ASSERT_TRUE(TickUntil(
-            [&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
-        machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << prompts.shown.join(u'|').toStdString();
+        }));
+        tunewarePath = WriteTuneware(kRegister);
+        ASSERT_FALSE(tunewarePath.isEmpty());
+        ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(MachineOf(kStation)); }));
+        machine = MachineOf(kStation);
+        ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << Shown();
         ASSERT_TRUE(TickUntil([&] { return machine->FindDat(kStatusItem) != nullptr && DataOnline(); }));
     }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
     bool DataOnline() const { return machine != nullptr && machine->Has(MachineState::DataOnline); }
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
     CTdntBoard& Board() const { return *dynamic_cast<CTdntBoard*>(machine->TeethTest()); }
     corvsim::Machine& Engine() { return *sim.FindMachine(kStation); }
     uint16_t EngineMode() { return Engine().Object("TEETH_TEST_MODE")->Word(); }
 
-    QTemporaryDir folder;
     QString tunewarePath;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    std::unique_ptr<PagesBinding> binding;
     CCorvMac* machine = nullptr;
-    uint32_t now = 0;
 };
 
 TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSensorsAndGoesBackToNormal) {
@@ -175,8 +129,7 @@ TEST_F(TeethTestOnInProcessBus, TheUnitComesBackInItsTestConfigurationShowsItsSe
     EXPECT_EQ(step, Step::Done);
     EXPECT_EQ(lanes, 5) << "the flywheel and four phase sensors";
     EXPECT_TRUE(historyShown) << "History replays what the unit sent";
-    EXPECT_TRUE(prompts.shown.isEmpty())
-        << "the wait was over: no warning" << prompts.shown.join(u'|').toStdString();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << "the wait was over: no warning" << Shown();
     EXPECT_EQ(Board().Dialog(), nullptr);
     EXPECT_EQ(Board().State(), 0);
     ASSERT_TRUE(TickUntil([&] { return EngineMode() == 0; })) << "SETCALTDN wrote the normal configuration";

@@ -8,6 +8,8 @@
 #include "machine/tuning_store.h"
 #include "tuneware/corv_twr.h"
 
+#include <memory>
+
 class AcceptingTuningStore final : public TuningStore {
 public:
     explicit AcceptingTuningStore(CCorvMac& machine) : m_machine(machine) {}
@@ -28,3 +30,10 @@ public:
 private:
     CCorvMac& m_machine;
 };
+
+/// The parts of a scenario's machine: the accepting check and nothing more.
+inline MachineParts AcceptingParts(CCorvMac& machine) {
+    MachineParts parts;
+    parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
+    return parts;
+}

@@ -81,13 +81,18 @@ void Meter::AlarmAngles() {
 void Meter::Position(const CkGraph& graph) {
     const double w = graph.plot.width();
     const double h = graph.plot.height();
-    radius = static_cast<int>(w * r);
-    tickLength = static_cast<int>(2 * relativeTick * radius);
-    centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
-    dial = QRect(QPoint(int(centre.x()) - radius, int(centre.y()) - radius),
-                 QPoint(int(centre.x()) + radius + kUnit, int(centre.y()) + radius + kUnit));
     const QFontMetrics metrics(CkQFont(font));
     textHeight = metrics.ascent();
+    centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
+    // The dial is sized by the plot's width, but never rises above the graph: in a page wider
+    // than the dial's shape the top of the scale, its ticks and labels stay on the page.
+    const double outwardTicks = tickPosition != kInside ? 2 * relativeTick : 0.0;
+    const double labelsAbove = labelPosition == kOutside ? 2.0 * textHeight : textHeight / 2.0;
+    const double roomAbove = centre.y() - GraphRect(&graph).top() - labelsAbove;
+    radius = static_cast<int>(std::max(0.0, std::min(w * r, roomAbove / (1.0 + outwardTicks))));
+    tickLength = static_cast<int>(2 * relativeTick * radius);
+    dial = QRect(QPoint(int(centre.x()) - radius, int(centre.y()) - radius),
+                 QPoint(int(centre.x()) + radius + kUnit, int(centre.y()) + radius + kUnit));
     bandWidth = relativeBandWidth > 0 ? static_cast<int>(2 * relativeBandWidth * radius) : 3 * tickLength / 5;
     if (borderStyle != kNoBorder) {
         const int cx = static_cast<int>(border[0] * w) + graph.plot.left();

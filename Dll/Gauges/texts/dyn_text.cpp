@@ -2,6 +2,7 @@
 
 #include "texts/dyn_text.h"
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
 
@@ -208,13 +209,22 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
     if (dataSet == nullptr) {
         return;
     }
-    const QFont f = Font();
+    QFont f = Font();
+    if (channel >= 0) {
+        // A lone value steps its font down until it stands whole in its box: a clipped digit
+        // would show another number.
+        f = ck::FittedFont(f, ItemText(0), rect.width() - 2 * (2 + mh), rect.height() - 2,
+                           ck::kLeastDigitPixels);
+    }
     painter.setFont(f);
     const QFontMetrics metrics(f);
     for (int item = 0; item < Items(); ++item) {
         QPoint at;
         int align = 0;
         ItemPosition(graph, item, &at, &align);
+        if (channel >= 0 && f.pixelSize() != Font().pixelSize()) {
+            at.setY(rect.center().y() + (metrics.ascent() - metrics.descent() + 1) / 2);
+        }
         const QString text = ItemText(item);
         const int w = metrics.horizontalAdvance(text);
         painter.setPen(ItemColour(graph, item));
@@ -237,7 +247,7 @@ void DynText::Update(CkGraph& graph) {
     }
 }
 
-int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
+int TextObject::RebindKeepingChannel(CkGraph& graph, DynDataSet* set, int& channel, int& channels) {
     if (dataSet == set) {
         return 0;
     }
@@ -250,6 +260,10 @@ int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
     }
     CkInvalidate(&graph, rect);
     return 1;
+}
+
+int DynText::Rebind(CkGraph& graph, DynDataSet* set) {
+    return RebindKeepingChannel(graph, set, channel, channels);
 }
 
 bool DynText::HitSecondPass(CkGraph& graph, QPoint point, QRect* flash) {
@@ -356,18 +370,7 @@ void AlarmText::AlarmsChanged(CkGraph& graph) {
 }
 
 int AlarmText::Rebind(CkGraph& graph, DynDataSet* set) {
-    if (dataSet == set) {
-        return 0;
-    }
-    Unbind(dataSet);
-    Bind(set);
-    dataSet = set;
-    channels = set->channels;
-    if (channel >= channels) {
-        channel = channels - 1;
-    }
-    CkInvalidate(&graph, rect);
-    return 1;
+    return RebindKeepingChannel(graph, set, channel, channels);
 }
 
 QString AlarmText::Text() const {

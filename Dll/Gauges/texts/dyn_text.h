@@ -24,6 +24,9 @@ public:
     }
     /// Frame and background by style.
     void PaintBox(CkGraph& graph, QPainter& painter) const;
+    /// Binds the text to another data set, keeping its channel among the set's: 1 rebound,
+    /// 0 when it was bound to that set already.
+    int RebindKeepingChannel(CkGraph& graph, DynDataSet* set, int& channel, int& channels);
     [[nodiscard]] QFont Font() const { return CkQFont(font); }
 
     CkLine framePen{0, 1, -1};

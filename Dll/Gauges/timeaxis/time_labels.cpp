@@ -5,6 +5,8 @@
 #include "core/errors.h"
 #include "scrolling/scroll_graph.h"
 
+#include "Dll/Chartkit/text_fitting.h"
+
 #include <QFontMetrics>
 #include <cmath>
 #include <cstdio>
@@ -251,9 +253,17 @@ void TimeLabels::Paint(CkGraph& graph, QPainter& painter) {
     painter.setPen(CkQColor(colour));
     const QFontMetrics metrics(f);
     Place(graph);
-    for (const Label& label : Labels(graph)) {
-        const QRect box = TextBox(graph, label, metrics);
-        painter.drawText(box, Qt::AlignCenter, label.text);
+    const std::vector<Label> labels = Labels(graph);
+    // Labels too close for their width are thinned to every second, fifth, tenth...
+    std::vector<int> centres, extents;
+    for (const Label& label : labels) {
+        centres.push_back(label.position);
+        extents.push_back(horizontal != 0 ? metrics.horizontalAdvance(label.text) : metrics.height());
+    }
+    const std::size_t stride = static_cast<std::size_t>(ck::LabelStride(centres, extents));
+    for (std::size_t i = 0; i < labels.size(); i += stride) {
+        const QRect box = TextBox(graph, labels[i], metrics);
+        painter.drawText(box, Qt::AlignCenter, labels[i].text);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dataitems/command_item.h"
+#include "dataitems/script_answers.h"
 
 #include "dataitems/frame_bytes.h"
 #include "dataitems/segmented_transfer.h"
@@ -179,7 +180,5 @@ int32_t CCorvDatRst::ScriptSetValue(ValueBuffer& buffer) {
 }
 
 int32_t CCorvDatRst::ScriptGetTransferPosition(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    Script::AnswerInteger(buffer, -1);
-    return Script::Done;
+    return Script::AnswerNoTransfer(buffer);
 }

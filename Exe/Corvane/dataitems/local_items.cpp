@@ -1,5 +1,6 @@
 // CCorvDatAra, CCorvDatLst and CCorvDatStr: values that live only in the program.
 #include "dataitems/local_items.h"
+#include "dataitems/script_answers.h"
 
 #include "Platform/ByteReader.h"
 #include "Platform/Text.h"
@@ -80,9 +81,7 @@ int32_t LocalListItem::ScriptSetValue(ValueBuffer& buffer) {
 }
 
 int32_t LocalListItem::ScriptGetTransferPosition(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    Script::AnswerInteger(buffer, -1);
-    return Script::Done;
+    return Script::AnswerNoTransfer(buffer);
 }
 
 int32_t LocalListItem::ScriptGetCellText(ValueBuffer& buffer) {
@@ -125,13 +124,7 @@ QString CCorvDatAra::FormatCell(int column, int row) {
 }
 
 int32_t CCorvDatAra::ScriptGetValue(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    if (!IsLevel3Reached()) return Script::LevelTooLow;
-    const ValueRecord record = GetValueRecord();
-    const auto* bytes = std::get_if<RecordBytes>(&record);
-    if (bytes == nullptr) return Script::NotNow;
-    Script::AnswerBytes(buffer, *bytes);
-    return Script::Done;
+    return Script::AnswerRecordBytes(*this, buffer);
 }
 
 int32_t CCorvDatAra::ScriptGetValueSize(ValueBuffer& buffer) {
@@ -171,13 +164,7 @@ QString CCorvDatLst::FormatCell(int column, int row) {
 }
 
 int32_t CCorvDatLst::ScriptGetValue(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    if (!IsLevel3Reached()) return Script::LevelTooLow;
-    const ValueRecord record = GetValueRecord();
-    const auto* bytes = std::get_if<RecordBytes>(&record);
-    if (bytes == nullptr) return Script::NotNow;
-    Script::AnswerBytes(buffer, *bytes);
-    return Script::Done;
+    return Script::AnswerRecordBytes(*this, buffer);
 }
 
 int32_t CCorvDatLst::ScriptGetValueSize(ValueBuffer& buffer) {
@@ -273,16 +260,10 @@ int32_t CCorvDatStr::ScriptGetValueSize(ValueBuffer& buffer) {
 }
 
 int32_t CCorvDatStr::ScriptSetValue(ValueBuffer& buffer) {
-    const auto bytes = Script::BytesOf(buffer);
-    if (bytes.empty()) return Script::WrongShape;
-    if (!IsLevel2Reached() || !IsLevel3Reached()) return Script::LevelTooLow;
-    if (TakeText(bytes) == RecordResult::Refused) return Script::NotAcceptable;
-    Script::Consume(buffer);
-    return Script::Done;
+    return Script::TakeRecordBytes(*this, buffer,
+                                   [this](std::span<const uint8_t> bytes) { return TakeText(bytes); });
 }
 
 int32_t CCorvDatStr::ScriptGetTransferPosition(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    Script::AnswerInteger(buffer, -1);
-    return Script::Done;
+    return Script::AnswerNoTransfer(buffer);
 }

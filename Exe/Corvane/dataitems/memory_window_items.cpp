@@ -1,5 +1,6 @@
 // CCorvDatAme and CCorvDatVme: the address and the contents of the machine's memory window.
 #include "dataitems/memory_window_items.h"
+#include "dataitems/script_answers.h"
 
 #include "Platform/Text.h"
 #include "dataitems/cell_selection.h"
@@ -144,13 +145,7 @@ QString CCorvDatAme::FormatCell(int column, int row) {
 }
 
 int32_t CCorvDatAme::ScriptGetValue(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    if (!IsLevel3Reached()) return Script::LevelTooLow;
-    const ValueRecord record = GetValueRecord();
-    const auto* bytes = std::get_if<RecordBytes>(&record);
-    if (bytes == nullptr) return Script::NotNow;
-    Script::AnswerBytes(buffer, *bytes);
-    return Script::Done;
+    return Script::AnswerRecordBytes(*this, buffer);
 }
 
 int32_t CCorvDatAme::ScriptGetValueSize(ValueBuffer& buffer) {
@@ -160,18 +155,12 @@ int32_t CCorvDatAme::ScriptGetValueSize(ValueBuffer& buffer) {
 }
 
 int32_t CCorvDatAme::ScriptSetValue(ValueBuffer& buffer) {
-    const auto bytes = Script::BytesOf(buffer);
-    if (bytes.empty()) return Script::WrongShape;
-    if (!IsLevel2Reached() || !IsLevel3Reached()) return Script::LevelTooLow;
-    if (TakeRecord(bytes) == RecordResult::Refused) return Script::NotAcceptable;
-    Script::Consume(buffer);
-    return Script::Done;
+    return Script::TakeRecordBytes(*this, buffer,
+                                   [this](std::span<const uint8_t> bytes) { return TakeRecord(bytes); });
 }
 
 int32_t CCorvDatAme::ScriptGetTransferPosition(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    Script::AnswerInteger(buffer, -1);
-    return Script::Done;
+    return Script::AnswerNoTransfer(buffer);
 }
 
 // ---- The contents item ----
@@ -425,13 +414,7 @@ RecordResult CCorvDatVme::SetValueRecord(ValueRecord& record) {
 }
 
 int32_t CCorvDatVme::ScriptGetValue(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    if (!IsLevel3Reached()) return Script::LevelTooLow;
-    const ValueRecord record = GetValueRecord();
-    const auto* bytes = std::get_if<RecordBytes>(&record);
-    if (bytes == nullptr) return Script::NotNow;
-    Script::AnswerBytes(buffer, *bytes);
-    return Script::Done;
+    return Script::AnswerRecordBytes(*this, buffer);
 }
 
 int32_t CCorvDatVme::ScriptGetValueSize(ValueBuffer& buffer) {
@@ -441,12 +424,8 @@ int32_t CCorvDatVme::ScriptGetValueSize(ValueBuffer& buffer) {
 }
 
 int32_t CCorvDatVme::ScriptSetValue(ValueBuffer& buffer) {
-    const auto bytes = Script::BytesOf(buffer);
-    if (bytes.empty()) return Script::WrongShape;
-    if (!IsLevel2Reached() || !IsLevel3Reached()) return Script::LevelTooLow;
-    if (TakeRecord(bytes) == RecordResult::Refused) return Script::NotAcceptable;
-    Script::Consume(buffer);
-    return Script::Done;
+    return Script::TakeRecordBytes(*this, buffer,
+                                   [this](std::span<const uint8_t> bytes) { return TakeRecord(bytes); });
 }
 
 int32_t CCorvDatVme::ScriptGetTransferPosition(ValueBuffer& buffer) {

@@ -3,6 +3,7 @@
 #include "Platform/ByteReader.h"
 #include "Platform/Text.h"
 #include "dataitems/display_formats.h"
+#include "dataitems/script_answers.h"
 #include "dataitems/value_buffer.h"
 #include "dataitems/variable_item.h"
 #include "support/angles.h"
@@ -209,9 +210,7 @@ int32_t CCorvDatVar::ScriptSetValue(ValueBuffer& buffer) {
 }
 
 int32_t CCorvDatVar::ScriptGetTransferPosition(ValueBuffer& buffer) {
-    if (!Script::IsEmpty(buffer)) return Script::WrongShape;
-    Script::AnswerInteger(buffer, -1);
-    return Script::Done;
+    return Script::AnswerNoTransfer(buffer);
 }
 
 int32_t CCorvDatVar::ScriptFormatRawValue(ValueBuffer& buffer) {

@@ -5,6 +5,7 @@
 #include "pages/list_header.h"
 #include "pages/list_host.h"
 #include "pages/page_style.h"
+#include "pages/scroll_actions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -427,24 +428,11 @@ void CGridListCtrl::Scroll(ScrollRequest request, int trackedPosition) {
 }
 
 void CGridListCtrl::OnScrollAction(int action) {
-    switch (action) {
-        case QAbstractSlider::SliderSingleStepSub:
-            Scroll(ScrollRequest::LineLeft);
-            break;
-        case QAbstractSlider::SliderSingleStepAdd:
-            Scroll(ScrollRequest::LineRight);
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            Scroll(ScrollRequest::PageLeft);
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            Scroll(ScrollRequest::PageRight);
-            break;
-        case QAbstractSlider::SliderMove:
-            Scroll(ScrollRequest::ThumbTrack, m_scrollBar->sliderPosition());
-            break;
-        default:
-            break;
+    constexpr ScrollRequests<ScrollRequest> kRequests{ScrollRequest::LineLeft, ScrollRequest::LineRight,
+                                                      ScrollRequest::PageLeft, ScrollRequest::PageRight,
+                                                      ScrollRequest::ThumbTrack};
+    if (const std::optional<ScrollRequest> request = RequestOfScrollAction(action, kRequests)) {
+        Scroll(*request, *request == ScrollRequest::ThumbTrack ? m_scrollBar->sliderPosition() : 0);
     }
     // The bar shows our position, not its own idea of the step.
     if (m_scrollBar != nullptr) m_scrollBar->setSliderPosition(m_position);

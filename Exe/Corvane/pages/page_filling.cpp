@@ -26,6 +26,32 @@ QString TitleOf(const CCorvDatDat& item) {
 QString HelpOf(const CCorvDatDat& item) {
     return item.GetHelpText(-1, TextPart::Full);
 }
+
+/// Where each kind of list shows one of an item's texts (its title, its comment): in the item's
+/// row of a variables list, in the one place a status list or a grid has for it.
+struct ItemTextPlaces {
+    int (CVarListCtrl::*row)(int position, const QString& text);
+    void (CStaListCtrl::*status)(const QString& text);
+    void (CGridListCtrl::*grid)(const QString& text);
+};
+
+constexpr ItemTextPlaces kTitlePlaces{&CVarListCtrl::SetTitle, &CStaListCtrl::SetLabel,
+                                      &CGridListCtrl::SetLabel};
+constexpr ItemTextPlaces kCommentPlaces{&CVarListCtrl::SetComment, &CStaListCtrl::SetHeaderTip,
+                                        &CGridListCtrl::ChangeComment};
+
+/// Shows the text in its place of each list that shows the item.
+auto ShowTextIn(const ItemTextPlaces& places, const QString& text) {
+    return [&places, &text](CDatListCtrl& list, int kind, int position) {
+        if (kind == DialogKind::Variables) {
+            (static_cast<CVarListCtrl&>(list).*places.row)(position, text);
+        } else if (kind == DialogKind::Status) {
+            (static_cast<CStaListCtrl&>(list).*places.status)(text);
+        } else {
+            (static_cast<CGridListCtrl&>(list).*places.grid)(text);
+        }
+    };
+}
 }  // namespace
 
 QString CCorvView::StatusTextOf(const CCorvDatDat& item) const {
@@ -375,29 +401,13 @@ void CCorvView::ShowItemStatusText(int slot, int pageId, uint32_t itemId) {
 void CCorvView::ShowItemTitle(int slot, int pageId, uint32_t itemId, const QString& text) {
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
-    ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (kind == DialogKind::Variables) {
-            static_cast<CVarListCtrl&>(list).SetTitle(position, text);
-        } else if (kind == DialogKind::Status) {
-            static_cast<CStaListCtrl&>(list).SetLabel(text);
-        } else {
-            static_cast<CGridListCtrl&>(list).SetLabel(text);
-        }
-    });
+    ForEachListShowing(*page, itemId, ShowTextIn(kTitlePlaces, text));
 }
 
 void CCorvView::ShowItemComment(int slot, int pageId, uint32_t itemId, const QString& text) {
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
-    ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (kind == DialogKind::Variables) {
-            static_cast<CVarListCtrl&>(list).SetComment(position, text);
-        } else if (kind == DialogKind::Status) {
-            static_cast<CStaListCtrl&>(list).SetHeaderTip(text);
-        } else {
-            static_cast<CGridListCtrl&>(list).ChangeComment(text);
-        }
-    });
+    ForEachListShowing(*page, itemId, ShowTextIn(kCommentPlaces, text));
 }
 
 void CCorvView::SetMapSelection(int slot, int pageId, uint32_t itemId, const CellRange& range) {

@@ -2,6 +2,7 @@
 #include "pages/page_window.h"
 
 #include "pages/list_control.h"
+#include "pages/scroll_actions.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -87,24 +88,11 @@ void CCorvDialog::Scroll(ScrollRequest request, int trackedPosition) {
 }
 
 void CCorvDialog::OnScrollAction(int action) {
-    switch (action) {
-        case QAbstractSlider::SliderSingleStepSub:
-            Scroll(ScrollRequest::LineUp);
-            break;
-        case QAbstractSlider::SliderSingleStepAdd:
-            Scroll(ScrollRequest::LineDown);
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            Scroll(ScrollRequest::PageUp);
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            Scroll(ScrollRequest::PageDown);
-            break;
-        case QAbstractSlider::SliderMove:
-            Scroll(ScrollRequest::ThumbTrack, m_scrollBar->sliderPosition());
-            break;
-        default:
-            break;
+    constexpr ScrollRequests<ScrollRequest> kRequests{ScrollRequest::LineUp, ScrollRequest::LineDown,
+                                                      ScrollRequest::PageUp, ScrollRequest::PageDown,
+                                                      ScrollRequest::ThumbTrack};
+    if (const std::optional<ScrollRequest> request = RequestOfScrollAction(action, kRequests)) {
+        Scroll(*request, *request == ScrollRequest::ThumbTrack ? m_scrollBar->sliderPosition() : 0);
     }
     m_scrollBar->setSliderPosition(m_position);
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -180,7 +181,8 @@ void CCorvScopeEditor::BuildVariables() {
     connect(m_tabs, &TabSet::SuppressChosen, this, &CCorvScopeEditor::OnSuppress);
     connect(m_tabs, &TabSet::CountChosen, this, &CCorvScopeEditor::OnCount);
     layout->addWidget(m_tabs);
-    SetHelp({m_tabs}, ScopeEditorText::HelpVariableTabs);
+    // The tabs themselves: the count list beside them has no help.
+    SetHelp({m_tabs->Tabs()}, ScopeEditorText::HelpVariableTabs);
 
     auto* page = new QGridLayout;
     m_items = new VariableChooser(group);

@@ -29,6 +29,7 @@ constexpr int kLiveTextBackground = 15;  // palette white
 constexpr int kLiveTextChars = 9;
 constexpr int kUnitLength = 15;
 constexpr int kTimeLabelsBelow = 6;
+constexpr int kTimeLabelGap = 4;  // between the plot and its time labels, as the library keeps it
 constexpr int kToggleButton = 1;
 constexpr int kPushButton = 0;
 constexpr double kNoCursor = -1e30;
@@ -120,7 +121,24 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
     if (m_kind == ScopeKind::Mono) {
         WriteValueLabels();
     }
-    m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    {
+        // The time labels stand between the plot and the scroll bar: a low window steps their font
+        // down until they fit the band (a third of their height above them, and the library's gap).
+        RTContext* context = CkCurrent();
+        const CkFont plain = context != nullptr ? context->font : CkFont{};
+        if (context != nullptr) {
+            const double band =
+                (layout.scrollBar.top() - layout.plot.bottom()) * CkGraphSize(m_graph).height();
+            while (context->font.points > kSmallestLegendPoints &&
+                   QFontMetrics(CkQFont(context->font)).height() * 4 / 3 + kTimeLabelGap > band) {
+                --context->font.points;
+            }
+        }
+        m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+        if (context != nullptr) {
+            context->font = plain;
+        }
+    }
 
     std::array<int, kScopeMaxChannels> styles{};
     std::array<int, kScopeMaxChannels> widths{};

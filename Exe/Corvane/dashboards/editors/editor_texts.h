@@ -58,6 +58,10 @@ inline constexpr int NeedleColour = 20654;
 inline constexpr int LanguageEnglish = 20656;
 inline constexpr int LanguageFrench = 20657;
 inline constexpr int LanguageOther = 20658;
+inline constexpr int LanguageInternational = 20659;
+inline constexpr int LanguageGerman = 20660;
+inline constexpr int LanguageItalian = 20661;
+inline constexpr int LanguageSpanish = 20662;
 /// A curve colour not chosen yet.
 inline constexpr int ColourNotChosen = 20655;
 

@@ -255,6 +255,26 @@
         <translation>Langue %1</translation>
     </message>
     <message>
+        <source>International</source>
+        <extracomment>20659</extracomment>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>Deutch</source>
+        <extracomment>20660</extracomment>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <extracomment>20661</extracomment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <extracomment>20662</extracomment>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
         <source>No Data</source>
         <extracomment>19090</extracomment>
         <translation>Aucune donnée</translation>

@@ -4,6 +4,7 @@
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
 #include "dashboards/editors/editor_texts.h"
+#include "dashboards/editors/language_box.h"
 #include "machine/machine.h"
 #include "tuneware/corv_twr.h"
 
@@ -26,8 +27,6 @@ constexpr int kTallNumerator = 3;
 constexpr int kTallDenominator = 4;
 /// A line of scrolling, in pixels.
 constexpr int kLineStep = 10;
-constexpr uint32_t kEnglishLanguage = 1033;
-constexpr uint32_t kFrenchLanguage = 1036;
 
 }  // namespace
 
@@ -81,10 +80,8 @@ QString CCorvGaugeEditor::LanguageName(int index) const {
     const uint32_t id =
         tuneware != nullptr && index >= 0 && index < static_cast<int>(tuneware->Languages().size())
             ? tuneware->Languages()[static_cast<size_t>(index)]
-            : kEnglishLanguage;
-    if (id == kEnglishLanguage) return LoadResString(EditorText::LanguageEnglish);
-    if (id == kFrenchLanguage) return LoadResString(EditorText::LanguageFrench);
-    return FormatResString(EditorText::LanguageOther, QString::number(id));
+            : kEnglishLanguageId;
+    return TuneWareLanguageName(id);
 }
 
 void CCorvGaugeEditor::FinishGeometry() {

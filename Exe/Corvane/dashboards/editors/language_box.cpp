@@ -1,5 +1,8 @@
 #include "dashboards/editors/language_box.h"
 
+#include "Platform/StringTable.h"
+#include "dashboards/editors/editor_texts.h"
+
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -12,7 +15,26 @@ namespace {
 constexpr int kLanguageLabelWidth = 80;
 /// The width of a text line, in characters.
 constexpr int kShownCharacters = 24;
+
+struct NamedLanguage {
+    uint32_t id;
+    int text;
+};
+constexpr NamedLanguage kLanguageNames[] = {
+    {0, EditorText::LanguageInternational},
+    {1031, EditorText::LanguageGerman},
+    {kEnglishLanguageId, EditorText::LanguageEnglish},
+    {1036, EditorText::LanguageFrench},
+    {1040, EditorText::LanguageItalian},
+    {3082, EditorText::LanguageSpanish},
+};
 }  // namespace
+
+QString TuneWareLanguageName(uint32_t id) {
+    for (const NamedLanguage& language : kLanguageNames)
+        if (language.id == id) return LoadResString(language.text);
+    return FormatResString(EditorText::LanguageOther, QString::number(id));
+}
 
 LanguageCombo::LanguageCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -73,6 +95,10 @@ LanguageTextBox::LanguageTextBox(std::function<QString(int)> languageName, int c
         Commit();
         SetLanguage(m_current);
     });
+}
+
+LanguageTextBox::~LanguageTextBox() {
+    m_combo->blockSignals(true);
 }
 
 void LanguageTextBox::Fill(const QStringList& lines, int count) {

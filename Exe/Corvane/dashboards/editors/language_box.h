@@ -10,7 +10,15 @@
 #include <QComboBox>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+
+/// The language a TuneWare without a language list has.
+inline constexpr uint32_t kEnglishLanguageId = 1033;
+
+/// The name shown beside a line of a language text box for a TuneWare language id: the six
+/// languages a TuneWare may carry have their own names, any other id reads "Language" and its number.
+[[nodiscard]] QString TuneWareLanguageName(uint32_t id);
 
 class QLabel;
 
@@ -37,6 +45,9 @@ class LanguageTextBox : public QWidget {
 public:
     /// languageName names language index l; currentLanguage is the program's language index.
     LanguageTextBox(std::function<QString(int)> languageName, int currentLanguage, QWidget* parent);
+    /// The combo box goes silent first: closing its list while the box is destroyed must not
+    /// reach lines that are already gone.
+    ~LanguageTextBox() override;
 
     /// The lines, one per language (missing lines are empty); the line of the box's language is shown.
     void Fill(const QStringList& lines, int count);

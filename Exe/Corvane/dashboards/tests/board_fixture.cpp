@@ -1,31 +1,11 @@
 // The machine of the board tests and the program around its board.
 #include "board_fixture.h"
-#include "Tests/support/package_image.h"
-
-#include "support/cipher_key.h"
-#include "tuneware/package_images.h"
-#include "tuneware/tuneware_file.h"
 
 #include <QApplication>
-#include <QFile>
 
 namespace boardtest {
 
 namespace {
-constexpr uint32_t kFirmware = 0x00A10001;
-constexpr uint32_t kSoftware = 0x00510203;
-constexpr uint32_t kGroup = 0x0042;
-constexpr uint32_t kHardware = 0x0000C0DE;
-constexpr uint32_t kSystemSoftware = 0x00010200;
-
-using packagetest::Image;
-
-std::string Identity() {
-    return "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +
-           ",GRP=" + std::to_string(kGroup) + ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
-           ",SYS=" + std::to_string(kSystemSoftware) + ",LMD=4096)\n";
-}
-
 // The engine's standard variables, all on one page so that they are read.
 constexpr const char* kEngineRegister = R"({DATA}
 VAR(ENGINE_RPMMES_0,USR=16,MAX=9000,EME=TRUE)
@@ -58,12 +38,7 @@ int FakeBoardHost::AllocGraphChannels(int slot, int n) {
 }
 
 MachineParts BoardMachineHost::CreateParts(CCorvMac& machine) {
-    MachineParts parts;
-    parts.windows.reset = std::make_unique<machinetest::FakeResetWindow>(windows);
-    parts.windows.frames = std::make_unique<machinetest::FakeFramesWindow>(windows);
-    parts.windows.dataReport = std::make_unique<machinetest::FakeDataReport>(windows);
-    parts.windows.securityReport = std::make_unique<machinetest::FakeSecurityReport>(windows);
-    parts.tuningStore = std::make_unique<machinetest::FakeTuningStore>(machine, acceptProtection);
+    MachineParts parts = MachineHostOnFakeBus::CreateParts(machine);
     if (boards != nullptr) parts.board = std::make_unique<CCorvBoard>(machine, *boards);
     return parts;
 }
@@ -72,12 +47,8 @@ void BoardFixture::SetUp() {
     RegisterStandInItems();
     SetPrompts(&prompts);
     ASSERT_TRUE(folder.isValid());
-    QFile ini(folder.filePath("Corvane.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("CipherKey=Corvane-Halver-1\n");
-    ini.close();
-    UseCipherKeyFile(folder.filePath("Corvane.ini"));
-    answers = machinetest::StandInAnswers(kHardware, kFirmware, kSoftware, kGroup);
+    ASSERT_TRUE(fakebus::UseFolderCipherKey(folder));
+    answers = fakebus::IdentityAnswers();
     SetValue(Rpm, 800);
     SetValue(Temperature, 350);
     SetValue(Intake, 1000);
@@ -95,28 +66,8 @@ void BoardFixture::TearDown() {
     SetPrompts(nullptr);
 }
 
-QString BoardFixture::WriteTuneware(const std::string& boardParagraph) {
-    ApplicationDataImage data;
-    data.firmware = kFirmware;
-    data.software = kSoftware;
-    data.group = kGroup;
-    TuneWareFile file;
-    file.domain = "HALVER:DEMO";
-    file.registerText = Identity() + kEngineRegister + boardParagraph;
-    file.systemImages = {Image(ImageKind::System, 64, {kHardware, kSystemSoftware, 0, 0, 0})};
-    file.applicationImage =
-        Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
-    file.dataImage = data.Build();
-    const std::optional<ByteBuffer> bytes = file.Encipher();
-    EXPECT_TRUE(bytes.has_value());
-    QFile out(folder.filePath("Engine.CrvTwr"));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
-    return out.fileName();
-}
-
 void BoardFixture::Connect(const std::string& boardParagraph) {
-    host.defaults[kStation] = WriteTuneware(boardParagraph);
+    host.defaults[kStation] = fakebus::WriteEngineTuneware(folder, kEngineRegister + boardParagraph);
     machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
     ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
     boardHost.boards.push_back(&Board());
@@ -126,11 +77,7 @@ void BoardFixture::Connect(const std::string& boardParagraph) {
 }
 
 void BoardFixture::Pump() {
-    while (!host.posted.empty()) {
-        const auto [slot, argument] = host.posted.front();
-        host.posted.pop_front();
-        if (machine) machine->ProcessState(argument);
-    }
+    host.ProcessPosted(machine.get());
 }
 
 void BoardFixture::Tick() {
@@ -147,7 +94,7 @@ void BoardFixture::Tick() {
         }
     }
     machine->OnTick(now);
-    AnswerReads();
+    fakebus::AnswerSentFrames(*machine, host.sent, answered, answers, now);
     Pump();
 }
 
@@ -171,36 +118,6 @@ std::vector<CCorvGaugeWindow*> BoardFixture::Windows() const {
         if (element != nullptr && element->window) windows.push_back(element->window.data());
     }
     return windows;
-}
-
-void BoardFixture::AnswerReads() {
-    for (; answered < host.sent.size(); ++answered) {
-        const MachineRequestFrame request = host.sent[answered];
-        uint16_t object = request.object;
-        uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
-        if ((request.flags & WC_FLAG_REMOTE) == 0 && request.length == 2 && request.type != 0) {
-            machine->OnFrame(machinetest::DataFrame(request.station, request.object,
-                                                    {request.data[0], request.data[1]}, request.type),
-                             now);
-            continue;
-        }
-        if ((request.flags & WC_FLAG_REMOTE) == 0) {
-            if (request.object != machinetest::kMirrorReadSys || request.length != 4) continue;
-            object = static_cast<uint16_t>(request.data[0] | (request.data[1] << 8));
-            dataId = static_cast<uint16_t>(request.data[2] | (request.data[3] << 8));
-        }
-        auto it = answers.find(dataId);
-        if (it == answers.end()) continue;
-        const std::vector<uint8_t>& bytes = it->second;
-        size_t offset = 0;
-        do {
-            std::vector<uint8_t> part(
-                bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
-            machine->OnFrame(machinetest::DataFrame(request.station, object, part, request.type), now);
-            offset += 8;
-        } while (offset < bytes.size());
-    }
 }
 
 }  // namespace boardtest

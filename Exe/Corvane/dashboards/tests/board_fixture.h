@@ -3,14 +3,12 @@
 // its real dashboard: the test drives it tick by tick, sets the values the engine answers and
 // looks at the gauge windows. The budget is the document's, shared with a second board.
 
+#include "Tests/support/fake_bus_engine.h"
 #include "dashboards/board.h"
-#include "machine/tests/machine_fixture.h"
 #include "shell/gauge_budget.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
-#include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,49 +41,16 @@ private:
 };
 
 /// The machine's host: the fake bus of the machine tests, with the board as the machine's part.
-class BoardMachineHost final : public MachineHost {
+class BoardMachineHost final : public fakebus::MachineHostOnFakeBus {
 public:
     FakeBoardHost* boards = nullptr;
     bool createGraph = true;
-    std::string machineRegister = kStandInMachineRegister;
-    std::deque<std::pair<int, StateArgument>> posted;
-    std::vector<MachineRequestFrame> sent;
-    MirrorWordPool pool;
-    std::map<int, QString> defaults;
-    QString folder = QStringLiteral("/nonexistent");
-    machinetest::WindowLog windows;
-    bool acceptProtection = true;
 
-    std::span<const uint8_t> SystemRegister() const override {
-        return {reinterpret_cast<const uint8_t*>(machineRegister.data()), machineRegister.size()};
-    }
-    QString MachineStateText(int code, int) const override {
-        return code == 0x8000 ? QStringLiteral("Nominal working") : QStringLiteral("No connection");
-    }
-    void PostMachineState(int slot, StateArgument argument) override { posted.emplace_back(slot, argument); }
-    bool SendFrame(const MachineRequestFrame& frame) override {
-        sent.push_back(frame);
-        return true;
-    }
-    void MachineAdded(const CCorvMac&) override {}
-    void MachineStatusChanged(const CCorvMac&) override {}
-    int OwnStation() const override { return machinetest::kPc; }
-    int PortCode() const override { return 9; }
-    MirrorWordPool& MirrorWords() override { return pool; }
     MachineSettings GetMachineSettings() const override {
         MachineSettings settings;
         settings.createGraph = createGraph;
         return settings;
     }
-    QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
-    const QString& GetDocumentsDir() const override { return folder; }
-    const QString& GetTunewareDir() const override { return folder; }
-    int ProgramLanguage() const override { return 1033; }
-    QString GetDefaultTwr(int station) const override {
-        auto it = defaults.find(station);
-        return it == defaults.end() ? QString() : it->second;
-    }
-    void SetDefaultTwr(int station, const QString& path) override { defaults[station] = path; }
     bool GraphBudgetLeft() const override { return boards != nullptr && boards->budget.Free() > 0; }
     MachineParts CreateParts(CCorvMac& machine) override;
 };
@@ -132,16 +97,12 @@ protected:
     BoardMachineHost host;
     std::unique_ptr<QWidget> mainWindow;
     std::unique_ptr<CCorvMac> machine;
-    std::map<uint32_t, std::vector<uint8_t>> answers;
+    fakebus::Answers answers;
     QTemporaryDir folder;
     uint32_t now = 0;
     uint32_t lastBeat = 0;
     uint16_t heartbeatObject = 0x7000;
     size_t answered = 0;
-
-private:
-    QString WriteTuneware(const std::string& boardParagraph);
-    void AnswerReads();
 };
 
 }  // namespace boardtest

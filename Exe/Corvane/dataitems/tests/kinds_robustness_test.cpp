@@ -2,6 +2,7 @@
 // crashes, lends more than its one mirror word, or takes a value from a frame that does not
 // complete a good exchange.
 #include "kind_fixtures.h"
+#include "machine_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -99,33 +100,6 @@ MachineRequestFrame RandomFrame(std::mt19937& rng) {
     return frame;
 }
 
-void Walk(std::mt19937& rng, FakeItemHost& host, CCorvDatDat& item) {
-    switch (rng() % 7) {
-        case 0:
-            item.SetReadMode(static_cast<int>(rng() % 6) - 1);
-            break;
-        case 1:
-            item.NextRequest();
-            break;
-        case 2:
-            host.clock += rng() % 2500;
-            item.CheckTimeout();
-            break;
-        case 3:
-            item.OnMirrorOpeningAccepted();
-            break;
-        case 4:
-            item.OnReply(static_cast<uint16_t>(rng()), static_cast<int>(rng() % 5) - 1);
-            break;
-        case 5:
-            host.stateCode = rng() % 2 == 0 ? CCorvDatDpe::kProgrammingState : 0x8000;
-            host.portType = rng() % 2 == 0 ? PortKind::UsbCan : 1;
-            break;
-        default:
-            break;
-    }
-}
-
 // What every item of a kind must keep, whatever came.
 void CheckShape(const CCorvDatDat& item) {
     if (const auto* table = dynamic_cast<const CCorvDatMul*>(&item)) {
@@ -158,7 +132,7 @@ TEST(KindsRobustness, NoFrameCrashesAnItemOrChangesItsValueWrongly) {
         std::mt19937 rng(4711);
         for (int i = 0; i < 20000; ++i) {
             Bytes before = kind.value(*item);
-            Walk(rng, host, *item);
+            WalkStep(rng, host, *item, WalkOf::ItemAndMachine);
             ASSERT_EQ(kind.value(*item), before) << "the walk changed the value, step " << i;
             const MachineRequestFrame frame = RandomFrame(rng);
             const bool taken = item->ProcessReply(frame);

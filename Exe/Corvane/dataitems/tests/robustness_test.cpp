@@ -2,6 +2,7 @@
 // value only from a frame that carries one.
 #include "dataitems/segmented_transfer.h"
 #include "item_fixtures.h"
+#include "machine_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +21,6 @@ MachineRequestFrame RandomFrame(std::mt19937& rng) {
     return frame;
 }
 
-// Now and then the walk goes on: requests, writes and time-outs between the frames.
-void Walk(std::mt19937& rng, FakeItemHost& host, CCorvDatDat& item) {
-    switch (rng() % 6) {
-        case 0:
-            item.SetReadMode(static_cast<int>(rng() % 6) - 1);
-            break;
-        case 1:
-            item.NextRequest();
-            break;
-        case 2:
-            host.clock += rng() % 2500;
-            item.CheckTimeout();
-            break;
-        case 3:
-            item.OnMirrorOpeningAccepted();
-            break;
-        case 4:
-            item.OnReply(static_cast<uint16_t>(rng()), static_cast<int>(rng() % 5) - 1);
-            break;
-        default:
-            break;
-    }
-}
-
 TEST(Robustness, AVariableTakesOnlyTwoByteValuesWithinItsLimits) {
     FakeItemHost host;
     auto item = MakeVariable(host, DataIdOf(Origin::Grp, 5), "GRP_SETTING",
@@ -52,7 +29,7 @@ TEST(Robustness, AVariableTakesOnlyTwoByteValuesWithinItsLimits) {
     item->ResetCommState();
     std::mt19937 rng(20240601);
     for (int i = 0; i < 20000; ++i) {
-        Walk(rng, host, *item);
+        WalkStep(rng, host, *item, WalkOf::ItemOnly);
         const MachineRequestFrame frame = RandomFrame(rng);
         const int32_t before = item->Value();
         const bool echo = (item->State() & PhaseConfirm) != 0;
@@ -71,7 +48,7 @@ TEST(Robustness, ACommandItemTakesWordsOnlyFromAFourByteRead) {
     item->ResetCommState();
     std::mt19937 rng(7);
     for (int i = 0; i < 20000; ++i) {
-        Walk(rng, host, *item);
+        WalkStep(rng, host, *item, WalkOf::ItemOnly);
         const MachineRequestFrame frame = RandomFrame(rng);
         const auto before = item->Words();
         const bool writing = (item->State() & TransferRunning) != 0;

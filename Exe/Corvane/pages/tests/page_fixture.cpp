@@ -1,6 +1,5 @@
 // The machine of the page tests and its views.
 #include "page_fixture.h"
-#include "Tests/support/package_image.h"
 
 #include "fake_grid_item.h"
 #include "pages/grid_list.h"
@@ -8,33 +7,13 @@
 #include "pages/page_window.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
-#include "support/cipher_key.h"
-#include "tuneware/package_images.h"
-#include "tuneware/tuneware_file.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTabBar>
 
 namespace pagestest {
-
-namespace {
-constexpr uint32_t kFirmware = 0x00A10001;
-constexpr uint32_t kSoftware = 0x00510203;
-constexpr uint32_t kGroup = 0x0042;
-constexpr uint32_t kHardware = 0x0000C0DE;
-constexpr uint32_t kSystemSoftware = 0x00010200;
-
-using packagetest::Image;
-
-std::string Identity() {
-    return "{ACCESS}\nIDENT(FRM=" + std::to_string(kFirmware) + ",SFT=" + std::to_string(kSoftware) +
-           ",GRP=" + std::to_string(kGroup) + ",LOC=1033)\nVARIANT(HRD=" + std::to_string(kHardware) +
-           ",SYS=" + std::to_string(kSystemSoftware) + ",LMD=4096)\n";
-}
-}  // namespace
 
 const char* const kPagesRegister = R"({DATA}
 VAR(RPM,USR=16,MAX=9000,EMA=TRUE,EME=TRUE)
@@ -58,27 +37,13 @@ FNCAPP(ENGINE,TITLE="Engine",
   SUPPAG(MAPS,TITLE="Maps",LISTMAP(IGN,ITEMS=(IGNITION)),LISTBUF(TAB,ITEMS=(TABLE))))
 )";
 
-MachineParts PagesMachineHost::CreateParts(CCorvMac& machine) {
-    MachineParts parts;
-    parts.windows.reset = std::make_unique<machinetest::FakeResetWindow>(windows);
-    parts.windows.frames = std::make_unique<machinetest::FakeFramesWindow>(windows);
-    parts.windows.dataReport = std::make_unique<machinetest::FakeDataReport>(windows);
-    parts.windows.securityReport = std::make_unique<machinetest::FakeSecurityReport>(windows);
-    parts.tuningStore = std::make_unique<machinetest::FakeTuningStore>(machine, acceptProtection);
-    return parts;
-}
-
 void PageFixture::SetUp() {
     RegisterStandInItems();
     RegisterFakeGridItems();
     SetPrompts(&prompts);
     ASSERT_TRUE(folder.isValid());
-    QFile ini(folder.filePath("Corvane.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("CipherKey=Corvane-Halver-1\n");
-    ini.close();
-    UseCipherKeyFile(folder.filePath("Corvane.ini"));
-    answers = machinetest::StandInAnswers(kHardware, kFirmware, kSoftware, kGroup);
+    ASSERT_TRUE(fakebus::UseFolderCipherKey(folder));
+    answers = fakebus::IdentityAnswers();
     answers.insert({
         {0x10010, {0x10, 0x07}},  // RPM 1808
         {0x10011, {0x58, 0x1B}},  // LIMIT 7000
@@ -96,26 +61,6 @@ void PageFixture::TearDown() {
     SetPrompts(nullptr);
 }
 
-QString PageFixture::WriteTuneware(const char* registerText) {
-    ApplicationDataImage data;
-    data.firmware = kFirmware;
-    data.software = kSoftware;
-    data.group = kGroup;
-    TuneWareFile file;
-    file.domain = "HALVER:DEMO";
-    file.registerText = Identity() + registerText;
-    file.systemImages = {Image(ImageKind::System, 64, {kHardware, kSystemSoftware, 0, 0, 0})};
-    file.applicationImage =
-        Image(ImageKind::Application, 160, {0, kSystemSoftware, kFirmware, kSoftware, kGroup});
-    file.dataImage = data.Build();
-    const std::optional<ByteBuffer> bytes = file.Encipher();
-    EXPECT_TRUE(bytes.has_value());
-    QFile out(folder.filePath("Engine.CrvTwr"));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
-    return out.fileName();
-}
-
 void PageFixture::Connect(const char* registerText, QSize size) {
     window = std::make_unique<QWidget>();
     views = std::make_unique<PageViews>(pagesHost, QColor(0xFF, 0xF0, 0x00), QColor(0xF0, 0x00, 0x20));
@@ -127,7 +72,7 @@ void PageFixture::Connect(const char* registerText, QSize size) {
     window->resize(size);
     window->show();
     host.views = views.get();
-    host.defaults[kStation] = WriteTuneware(registerText);
+    host.defaults[kStation] = fakebus::WriteEngineTuneware(folder, registerText);
     machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
     pagesHost.machine = machine.get();
     views->AddMachine(kSlot, machine->GetName(), machine->GetStatusText());
@@ -140,11 +85,7 @@ void PageFixture::Connect(const char* registerText, QSize size) {
 
 void PageFixture::Pump() {
     while (!host.posted.empty() || !pagesHost.clicks.empty()) {
-        while (!host.posted.empty()) {
-            const auto [slot, argument] = host.posted.front();
-            host.posted.pop_front();
-            if (machine) machine->ProcessState(argument);
-        }
+        host.ProcessPosted(machine.get());
         const std::vector<FakePagesHost::Click> clicks = std::move(pagesHost.clicks);
         pagesHost.clicks.clear();
         for (const auto& click : clicks) views->OnListCellClicked(click.control, click.cell);
@@ -158,44 +99,12 @@ void PageFixture::Tick() {
         machine->OnFrame(machinetest::DataFrame(kStation, heartbeatObject, {0x00, 0x80}), now);
     }
     machine->OnTick(now);
-    AnswerReads();
+    fakebus::AnswerSentFrames(*machine, host.sent, answered, answers, now, alive);
     Pump();
 }
 
 void PageFixture::RunFor(uint32_t ms) {
     for (uint32_t t = 0; t < ms; t += 5) Tick();
-}
-
-void PageFixture::AnswerReads() {
-    for (; answered < host.sent.size(); ++answered) {
-        const MachineRequestFrame request = host.sent[answered];
-        if (!alive) continue;
-        uint16_t object = request.object;
-        uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
-        if ((request.flags & WC_FLAG_REMOTE) == 0 && request.length == 2 && request.type != 0) {
-            // A write: the machine echoes the value it took.
-            machine->OnFrame(machinetest::DataFrame(request.station, request.object,
-                                                    {request.data[0], request.data[1]}, request.type),
-                             now);
-            continue;
-        }
-        if ((request.flags & WC_FLAG_REMOTE) == 0) {
-            if (request.object != machinetest::kMirrorReadSys || request.length != 4) continue;
-            object = static_cast<uint16_t>(request.data[0] | (request.data[1] << 8));
-            dataId = static_cast<uint16_t>(request.data[2] | (request.data[3] << 8));
-        }
-        auto it = answers.find(dataId);
-        if (it == answers.end()) continue;
-        const std::vector<uint8_t>& bytes = it->second;
-        size_t offset = 0;
-        do {
-            std::vector<uint8_t> part(
-                bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
-            machine->OnFrame(machinetest::DataFrame(request.station, object, part, request.type), now);
-            offset += 8;
-        } while (offset < bytes.size());
-    }
 }
 
 void PageFixture::Paint() {

@@ -2,7 +2,7 @@
 // A machine with a TuneWare of pages, on the small fake bus of the machine tests, shown in the
 // real tree and tab view: the test drives it tick by tick and looks at the lists.
 
-#include "machine/tests/machine_fixture.h"
+#include "Tests/support/fake_bus_engine.h"
 #include "pages/page_views.h"
 #include "pages/pages_host.h"
 
@@ -44,47 +44,11 @@ public:
 };
 
 /// The machine's host of the machine tests, with the views.
-class PagesMachineHost final : public MachineHost {
+class PagesMachineHost final : public fakebus::MachineHostOnFakeBus {
 public:
-    std::string machineRegister = kStandInMachineRegister;
-    std::deque<std::pair<int, StateArgument>> posted;
-    std::vector<MachineRequestFrame> sent;
-    MirrorWordPool pool;
-    std::map<int, QString> defaults;
-    QString folder = QStringLiteral("/nonexistent");
-    QString documents = QStringLiteral("/nonexistent");
-    bool acceptProtection = true;
     MachineViews* views = nullptr;
-    machinetest::WindowLog windows;
 
-    std::span<const uint8_t> SystemRegister() const override {
-        return {reinterpret_cast<const uint8_t*>(machineRegister.data()), machineRegister.size()};
-    }
-    QString MachineStateText(int code, int) const override {
-        return code == 0x8000 ? QStringLiteral("Nominal working") : QStringLiteral("No connection");
-    }
-    void PostMachineState(int slot, StateArgument argument) override { posted.emplace_back(slot, argument); }
-    bool SendFrame(const MachineRequestFrame& frame) override {
-        sent.push_back(frame);
-        return true;
-    }
-    void MachineAdded(const CCorvMac&) override {}
-    void MachineStatusChanged(const CCorvMac&) override {}
-    int OwnStation() const override { return machinetest::kPc; }
-    int PortCode() const override { return 9; }
-    MirrorWordPool& MirrorWords() override { return pool; }
-    MachineSettings GetMachineSettings() const override { return {}; }
-    QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
-    const QString& GetDocumentsDir() const override { return documents; }
-    const QString& GetTunewareDir() const override { return folder; }
-    int ProgramLanguage() const override { return 1033; }
-    QString GetDefaultTwr(int station) const override {
-        auto it = defaults.find(station);
-        return it == defaults.end() ? QString() : it->second;
-    }
-    void SetDefaultTwr(int station, const QString& path) override { defaults[station] = path; }
     MachineViews* Views() override { return views; }
-    MachineParts CreateParts(CCorvMac& machine) override;
 };
 
 /// The register of the test TuneWare: variables on a settings page, a map and a configuration.
@@ -126,17 +90,13 @@ protected:
     std::unique_ptr<QWidget> window;
     std::unique_ptr<PageViews> views;
     std::unique_ptr<CCorvMac> machine;
-    std::map<uint32_t, std::vector<uint8_t>> answers;
+    fakebus::Answers answers;
     QTemporaryDir folder;
     uint32_t now = 0;
     uint32_t lastBeat = 0;
     uint16_t heartbeatObject = 0x7000;
     size_t answered = 0;
     bool alive = true;  ///< the machine beats and answers
-
-private:
-    QString WriteTuneware(const char* registerText);
-    void AnswerReads();
 };
 
 }  // namespace pagestest

@@ -1,6 +1,7 @@
 // The mono and multi scope editors, driven through their widgets over a machine's real items.
 #include "dashboards/colour_controls.h"
 #include "dashboards/editors/count_list.h"
+#include "dashboards/editors/editor_texts.h"
 #include "dashboards/editors/gauge_editors.h"
 #include "dashboards/editors/language_box.h"
 #include "dashboards/editors/tab_set.h"
@@ -9,7 +10,10 @@
 #include "dashboards/tests/board_fixture.h"
 #include "scopes/mono_scope_editor.h"
 #include "scopes/multi_scope_editor.h"
+#include "scopes/scope_editor_texts.h"
 #include "scopes/scope_editors.h"
+
+#include "Platform/StringTable.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -97,6 +101,10 @@ TEST_F(ScopeEditors, AVariableWithoutAnItemKeepsTheEditorOpenOnItsTab) {
     EXPECT_FALSE(Ok(editor));
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(editor.VariableTabs()->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(editor.Items()->itemText(0), QStringLiteral("No Data"));
+    // Closing the list on "No Data" again is no choice.
+    ChooseItem(editor, QStringLiteral("No Data"));
+    EXPECT_EQ(editor.ItemIds()[1], -1);
     EXPECT_EQ(editor.Items()->itemText(0), QStringLiteral("No Data"));
     ChooseItem(editor, QStringLiteral("Coolant temperature"));
     EXPECT_EQ(editor.Items()->findText(QStringLiteral("No Data")), -1);
@@ -262,6 +270,38 @@ TEST_F(ScopeEditors, OkWithoutAChangeKeepsTheDefinitionAndCancelChangesNothing) 
             EXPECT_TRUE(definition.IsEqual(original)) << static_cast<int>(type) << ok;
         }
     }
+}
+
+TEST_F(ScopeEditors, F1ShowsTheHelpOfEachControlAndNoneWhereThereIsNone) {
+    CCorvScnmodDialog mono(Board(), Scope(GaugeType::MonoScope, {kRpm}), pickCurve, nullptr);
+    CCorvScsmodDialog multi(Board(), Scope(GaugeType::MixedScope, {kRpm}), pickCurve, nullptr);
+    const std::pair<QWidget*, int> cases[] = {
+        {mono.NameBox()->Combo()->lineEdit(), EditorText::HelpGraphName},
+        {mono.UnitsBox()->Combo(), EditorText::HelpUnits},
+        {mono.TimeField(), ScopeEditorText::HelpTimeScope},
+        {mono.TimeArrows(), ScopeEditorText::HelpTimeScope},
+        {mono.Graduations(), ScopeEditorText::HelpTimeGraduations},
+        {mono.LowRow()->Arrows()[2], EditorText::HelpLowerDisplayed},
+        {mono.HighRow()->Trackbar(), EditorText::HelpHigherDisplayed},
+        {mono.VariableTabs()->Tabs(), ScopeEditorText::HelpVariableTabs},
+        {mono.Items(), EditorText::HelpVariable},
+        {mono.TitleBox()->Combo(), EditorText::HelpTitle},
+        {mono.ResetTitleButton(), EditorText::HelpResetTitle},
+        {mono.VariableColourRow()->Swatch(), ScopeEditorText::HelpVariableColour},
+        {mono.VariableColourRow()->Button(), ScopeEditorText::HelpVariableColour},
+        {multi.NameBox()->Combo(), EditorText::HelpGraphName},
+        {multi.MixedButton(), ScopeEditorText::HelpGraphType},
+        {multi.StackedButton(), ScopeEditorText::HelpGraphType},
+        {multi.VariableTabs()->Tabs(), ScopeEditorText::HelpVariableTabs},
+        {multi.LowRow()->Field(), EditorText::HelpLowerDisplayed},
+        {multi.HighRow()->Arrows()[0], EditorText::HelpHigherDisplayed},
+    };
+    for (const auto& [control, text] : cases)
+        EXPECT_EQ(CCorvGaugeEditor::HelpText(control), LoadResString(text)) << text;
+    // The number of variables has no help of its own.
+    for (CCorvScopeEditor* editor :
+         {static_cast<CCorvScopeEditor*>(&mono), static_cast<CCorvScopeEditor*>(&multi)})
+        EXPECT_TRUE(CCorvGaugeEditor::HelpText(editor->VariableTabs()->Counts()).isEmpty());
 }
 
 }  // namespace

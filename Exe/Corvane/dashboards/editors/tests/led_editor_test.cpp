@@ -7,6 +7,7 @@
 #include "dashboards/editors/led_editor.h"
 #include "dashboards/editors/tab_set.h"
 #include "dashboards/editors/value_rows.h"
+#include "dashboards/editors/variable_chooser.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +97,26 @@ TEST_F(LedEditor, TheLedRowsEditTheCurrentLed) {
     Menu(*editor, 0, 1);
     EXPECT_EQ(editor->CurrentLed(), 0);
     EXPECT_EQ(editor->Definition().colourCodes, (std::vector<uint32_t>{kNoColour, 11, 11}));
+}
+
+TEST_F(LedEditor, ANarrowerVariableBringsEveryBandAndThresholdIntoItsLimits) {
+    std::unique_ptr<CCorvLedmodDialog> editor = Open(Leds(kThrottle, {{0, 100}, {300, 1000}}));
+    VariableChooser* list = editor->Variables();
+    const int temperature = list->findText(QStringLiteral("Coolant temperature"));
+    ASSERT_GT(temperature, 0);
+    list->setCurrentIndex(temperature);
+    emit list->activated(temperature);
+    const DEVBOARD& d = editor->Definition();
+    // The shown LED's rows hold both its ends inside 233..423; the others' ends move inwards.
+    EXPECT_EQ(d.lowValues, (std::vector<uint16_t>{233, 300}));
+    EXPECT_EQ(d.highValues, (std::vector<uint16_t>{233, 423}));
+    EXPECT_EQ(d.alarmLow, 233);
+    EXPECT_EQ(d.alarmHigh, 423);
+    EXPECT_EQ(d.alarmHysteresis, 500);
+    EXPECT_EQ(editor->LedCount(), 2);
+    editor->OkButton()->click();
+    ASSERT_TRUE(Accepted(*editor));
+    EXPECT_EQ(editor->Definition().variables, std::vector<std::string>{kTemperature});
 }
 
 TEST_F(LedEditor, ANewDirectionOrCountForgetsThePlace) {

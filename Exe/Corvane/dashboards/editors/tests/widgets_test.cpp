@@ -58,6 +58,27 @@ TEST_F(LanguageBox, LinesCommitAnEditStillPending) {
     EXPECT_FALSE(box.IsEdited());
 }
 
+TEST_F(LanguageBox, OpeningTheListKeepsTheTypedTextAndStartsAtTheFirstLanguage) {
+    box.show();
+    Type(QStringLiteral("Vitesse"));
+    QComboBox* combo = box.Combo();
+    combo->showPopup();
+    EXPECT_EQ(box.LanguageIndex(), 0);
+    EXPECT_EQ(box.LanguageLabel()->text(), QStringLiteral("English"));
+    EXPECT_EQ(box.Combo()->itemText(1), QStringLiteral("Vitesse"));
+    combo->hidePopup();
+    EXPECT_EQ(box.Combo()->currentText(), QStringLiteral("Speed"));
+    EXPECT_EQ(box.Lines(), (QStringList{QStringLiteral("Speed"), QStringLiteral("Vitesse")}));
+}
+
+TEST(LanguageNames, EveryLanguageOfATuneWareHasItsOwnName) {
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "International"}, {1031, "Deutch"},  {1033, "English"},       {1036, "French"},
+        {1040, "Italian"},    {3082, "Spanish"}, {1043, "Language 1043"},
+    };
+    for (const auto& [id, name] : cases) EXPECT_EQ(TuneWareLanguageName(id), QString::fromLatin1(name)) << id;
+}
+
 TEST(CountListTest, SelectsTheEqualEntryElseTheFirstAndLeavingShowsTheRemembered) {
     CountList list(2, 13, nullptr);
     list.Select(9);

@@ -1,0 +1,84 @@
+// Which graduation labels a crowded axis keeps, and how far a text's font steps down.
+
+#include "Dll/Chartkit/text_fitting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct StrideCase {
+    const char* what;
+    std::vector<int> centres;
+    std::vector<int> extents;
+    int stride;
+};
+
+std::vector<int> Every10(int count, int from = 0, int sign = 1) {
+    std::vector<int> centres;
+    for (int i = 0; i < count; ++i) {
+        centres.push_back(from + sign * 10 * i);
+    }
+    return centres;
+}
+
+TEST(LabelStride, ThinsCrowdedLabelsToEverySecondFifthOrTenth) {
+    const StrideCase cases[] = {
+        {"labels with room keep all", Every10(11), std::vector<int>(11, 6), 1},
+        {"a gap too small halves them", Every10(11), std::vector<int>(11, 8), 2},
+        {"wide labels keep every fifth", Every10(11), std::vector<int>(11, 30), 5},
+        {"wider ones every tenth", Every10(11), std::vector<int>(11, 60), 10},
+        {"a descending axis counts the same", Every10(11, 100, -1), std::vector<int>(11, 8), 2},
+        {"one wide label among narrow ones", Every10(5), {6, 6, 20, 6, 6}, 2},
+        {"none fits beside the first", Every10(3), std::vector<int>(3, 50), 5},
+        {"a single label", {40}, {200}, 1},
+        {"no labels", {}, {}, 1},
+    };
+    for (const StrideCase& c : cases) {
+        EXPECT_EQ(ck::LabelStride(c.centres, c.extents), c.stride) << c.what;
+    }
+}
+
+QFont Pixels(int size) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(size);
+    return font;
+}
+
+int Advance(int pixels, const QString& text) {
+    return QFontMetrics(Pixels(pixels)).horizontalAdvance(text);
+}
+
+TEST(FittedFont, StepsDownUntilTheTextFitsButStaysLegible) {
+    const QString title = QStringLiteral("Intake temperature");
+    struct Case {
+        const char* what;
+        int width, height, least, pixels;
+    };
+    const Case cases[] = {
+        {"ample room keeps the size", 1000, 1000, ck::kLegiblePixels, 12},
+        {"the width of 10 pixels gives 10", Advance(10, title), 1000, ck::kLegiblePixels, 10},
+        {"no room stops at the legible size", 5, 1000, ck::kLegiblePixels, 9},
+        {"too low a room stops there too", 1000, 3, ck::kLegiblePixels, 9},
+        {"digits may go smaller", 5, 1000, ck::kLeastDigitPixels, 6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ck::FittedFont(Pixels(12), title, c.width, c.height, c.least).pixelSize(), c.pixels)
+            << c.what;
+    }
+    QFont points(QStringLiteral("DejaVu Sans"), 12);
+    EXPECT_EQ(ck::FittedFont(points, title, 5, 5).pointSize(), 12) << "a font sized in points is kept";
+}
+
+TEST(FittedText, ElidesOnlyWhatDoesNotFit) {
+    const QString title = QStringLiteral("Coolant temperature");
+    const QFont font = Pixels(ck::kLegiblePixels);
+    EXPECT_EQ(ck::FittedText(font, title, 1000), title);
+    const QString cut = ck::FittedText(font, title, Advance(ck::kLegiblePixels, title) / 2);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(title.startsWith(cut.chopped(1))) << cut.toStdString();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(cut), Advance(ck::kLegiblePixels, title) / 2);
+}
+
+}  // namespace
