@@ -8,6 +8,15 @@ namespace {
 bool Holds(const MenuEntry::Test& test, CCorvMac& machine, bool otherwise) {
     return test ? test(machine) : otherwise;
 }
+
+/// The entry of a command whatever its conditions; null when none.
+const MenuEntry* FindAnyCommand(const std::vector<MenuEntry>& entries, int command) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.run && entry.CommandId() == command) return &entry;
+        if (const MenuEntry* found = FindAnyCommand(entry.submenu, command)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::vector<MenuChoice> BuildChoices(const std::vector<MenuEntry>& entries, CCorvMac& machine) {
@@ -46,5 +55,7 @@ int TrackMenu(const std::vector<MenuEntry>& entries, CCorvMac& machine) {
         entry->run(machine);
         return command;
     }
+    if (const MenuEntry* gone = FindAnyCommand(entries, command); gone != nullptr && gone->refused)
+        gone->refused(machine);
     return 0;
 }

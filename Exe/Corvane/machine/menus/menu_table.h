@@ -24,6 +24,9 @@ struct MenuEntry {
     std::vector<MenuEntry> submenu;
     QString label;    ///< an entry made from the register shows its own label
     int command = 0;  ///< and takes a command id of its own (8192 on)
+    /// Run instead of the command when it was chosen but is no longer offered by the time it
+    /// would run (the machine changed while the menu was open); null: nothing happens.
+    Command refused;
 
     [[nodiscard]] int CommandId() const { return command != 0 ? command : text; }
 };
@@ -32,5 +35,6 @@ struct MenuEntry {
 std::vector<MenuChoice> BuildChoices(const std::vector<MenuEntry>& entries, CCorvMac& machine);
 /// The entry of a chosen command among those offered now; null when none.
 const MenuEntry* FindCommand(const std::vector<MenuEntry>& entries, CCorvMac& machine, int command);
-/// Shows the menu and runs the chosen entry; the answer is the command, 0 when dismissed.
+/// Shows the menu and runs the chosen entry, or its refusal when it no longer holds; the answer
+/// is the command run, 0 when dismissed or refused.
 int TrackMenu(const std::vector<MenuEntry>& entries, CCorvMac& machine);

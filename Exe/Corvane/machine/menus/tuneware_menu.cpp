@@ -3,6 +3,9 @@
 // Each entry is offered in the machine states where it applies.
 #include "machine/menus/context_menus.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Platform/StringTable.h"
 #include "machine/machine.h"
 #include "machine/machine_windows.h"
@@ -43,6 +46,33 @@ void OpenCommand(CCorvMac& m) {
 
 void CloseCommand(CCorvMac& m) {
     m.CloseTunewareCommand(true);
+}
+
+/// The commands that need no TuneWare open, and those that need one: chosen while the TuneWare
+/// opened or closed under the open menu, they answer why nothing happens.
+constexpr int kNeedClosed[] = {OpenTuneware,       CreateTuneware,    ModifyAccess,
+                               ModifyAccessOfMany, ModifyApplication, StructureUpdate};
+constexpr int kNeedOpen[] = {CloseTuneware,           SaveTuneware,     ImportValues,
+                             CompleteUpdate,          ImportTexts,      ImportValuesAndTexts,
+                             ShowOpenCharacteristics, SaveOpenRegister, SaveOpenData};
+
+void Refuse(CCorvMac& m, int text) {
+    m.Box(m.GetName() + QLatin1Char('\n') + LoadResString(text), kRefusal);
+}
+
+void SetRefusals(std::vector<MenuEntry>& entries) {
+    for (MenuEntry& entry : entries) {
+        SetRefusals(entry.submenu);
+        if (std::find(std::begin(kNeedClosed), std::end(kNeedClosed), entry.text) != std::end(kNeedClosed)) {
+            entry.refused = [](CCorvMac& m) {
+                if (Open(m)) Refuse(m, AlreadyOpen);
+            };
+        } else if (std::find(std::begin(kNeedOpen), std::end(kNeedOpen), entry.text) != std::end(kNeedOpen)) {
+            entry.refused = [](CCorvMac& m) {
+                if (Closed(m)) Refuse(m, NoneOpen);
+            };
+        }
+    }
 }
 
 /// A command of the TuneWare object.
@@ -116,6 +146,7 @@ std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
              {ShowDiskCharacteristics, nullptr, nullptr, OnTuneware(&CCorvTwr::ShowFileCharacteristics)},
          }},
     };
+    SetRefusals(entries);
     FunctionEntries functions(FunctionEntries::Imports::BySupport);
     // The import functions sit in the import pop-up, after the complete update.
     for (MenuEntry& popup : entries) {

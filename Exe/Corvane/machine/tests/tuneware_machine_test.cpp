@@ -29,6 +29,7 @@ struct Package {
     uint32_t group = 0x0042;
     uint32_t hardware = 0x0000C0DE;
     std::string domain = "HALVER:DEMO";
+    uint32_t securityWord = TuneWareFile::kNewSecurityWord;
 };
 
 std::string RegisterOf(const Package& p) {
@@ -68,6 +69,7 @@ protected:
         data.records[0x10011] = DataRecord{DataRecord::Raw, {0x58, 0x1B}};
         TuneWareFile file;
         file.domain = p.domain;
+        file.securityWord = p.securityWord;
         file.registerText = RegisterOf(p);
         file.systemImages = {Image(ImageKind::System, 64, {p.hardware, kSystemSoftware, 0, 0, 0})};
         file.applicationImage =
@@ -324,6 +326,50 @@ TEST_F(Tuneware, CloseCommandAsksBeforeLosingTuningsThatCannotBeStored) {
     prompts.answers = {Answer::Yes};
     EXPECT_EQ(machine->CloseTunewareCommand(), 1);
     EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
+TEST_F(Tuneware, AConfirmedUpgradeClosesAsTheCloseCommandAndItsNoKeepsTheTunings) {
+    struct UpgradingStore final : TuningStore {
+        explicit UpgradingStore(CCorvMac& machine, bool& accept) : inner(machine, accept) {}
+        int CheckDataProtection() override { return inner.CheckDataProtection(); }
+        int CanSaveTuneware() override { return 0; }
+        void SelectDataToStore(int noQuestion) override { inner.SelectDataToStore(noQuestion); }
+        int UpgradeTuneware(const QString& path) override { return inner.UpgradeTuneware(path); }
+        bool ReportTunewareSecurity(const QString&, int&) override {
+            ++reports;
+            return true;  // the user confirms the upgrade
+        }
+        FakeTuningStore inner;
+        int reports = 0;
+    };
+    UpgradingStore* store = nullptr;
+    host.makeStore = [this, &store](CCorvMac& m) {
+        auto made = std::make_unique<UpgradingStore>(m, host.acceptProtection);
+        store = made.get();
+        return made;
+    };
+    Package weak;
+    weak.securityWord = 0;
+    ConnectWith(weak);
+    ASSERT_TRUE(machine->HasOpenTuneware()) << prompts.shown.join("|").toStdString();
+    ASSERT_NE(store, nullptr);
+    const QString path = machine->Tuneware()->GetPathName();
+    machine->SetReleaseMark(true);
+    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
+    UnsavedMark::Set(*machine->FindDat(0x10011));
+
+    prompts.answers = {Answer::No};
+    machine->CheckDataSecurity();
+    ASSERT_EQ(store->reports, 1);
+    EXPECT_TRUE(prompts.shown.back().endsWith("PROCEED ?")) << prompts.shown.join("|").toStdString();
+    EXPECT_TRUE(machine->HasOpenTuneware()) << "No to the close question cancels the upgrade";
+    EXPECT_TRUE(host.baseRequests.empty());
+
+    prompts.answers = {Answer::Yes};
+    machine->CheckDataSecurity();
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{machine->Slot(), 2}}));
+    EXPECT_EQ(machine->ReopenPath(), path);
 }
 
 TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {

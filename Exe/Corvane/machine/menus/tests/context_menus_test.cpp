@@ -272,3 +272,54 @@ TEST_F(Menus, ADoubleClickOnTheTunewareBranchOpensOrClosesItsTuneware) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The scripted prompts, with something happening to the machine while a menu is open.
+struct ChangingWhileMenuOpen final : Prompts {
+    explicit ChangingWhileMenuOpen(ScriptedPrompts& inner) : inner(inner) {}
+    Answer Box(const QString& text, int style, const QString& title) override {
+        return inner.Box(text, style, title);
+    }
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override {
+        return inner.OpenFile(title, folder, filter);
+    }
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override {
+        return inner.SaveFile(title, suggested, filter);
+    }
+    QString Folder(const QString& title, const QString& initial) override {
+        return inner.Folder(title, initial);
+    }
+    int Menu(const std::vector<MenuChoice>& entries) override {
+        if (during) during();
+        return inner.Menu(entries);
+    }
+    ScriptedPrompts& inner;
+    std::function<void()> during;
+};
+
+TEST_F(Menus, ACommandThatNeedsNoTunewareIsRefusedWhenOneOpenedUnderTheMenu) {
+    ChangingWhileMenuOpen changing(scripted);
+    for (int command : {OpenTuneware, CreateTuneware, StructureUpdate}) {
+        SCOPED_TRACE(command);
+        MakeGeneric(false);
+        changing.during = [this] {
+            ASSERT_EQ(machine->OpenTuneware(package), 1);
+            RunFor(500);
+        };
+        SetPrompts(&changing);
+        scripted.shown.clear();
+        scripted.files = {package};
+        EXPECT_EQ(Choose(command), 1);
+        SetPrompts(&scripted);
+        ASSERT_EQ(scripted.shown.size(), 1) << scripted.shown.join("|").toStdString();
+        EXPECT_EQ(scripted.shown[0],
+                  machine->GetName() +
+                      "\nA Tuneware is already opened on this machine\nYou have to close it first");
+        EXPECT_EQ(scripted.files.size(), 1u) << "nothing was asked for";
+        EXPECT_TRUE(machine->HasOpenTuneware());
+        machine.reset();
+    }
+}
+
+}  // namespace
