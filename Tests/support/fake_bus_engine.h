@@ -142,8 +142,6 @@ inline void AnswerSentFrames(CCorvMac& machine, const std::vector<MachineRequest
     for (; answered < sent.size(); ++answered) {
         const MachineRequestFrame request = sent[answered];
         if (!alive) continue;
-        uint16_t object = request.object;
-        uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
         if ((request.flags & WC_FLAG_REMOTE) == 0 && request.length == 2 && request.type != 0) {
             // A write: the machine echoes the value it took.
             machine.OnFrame(machinetest::DataFrame(request.station, request.object,
@@ -151,22 +149,7 @@ inline void AnswerSentFrames(CCorvMac& machine, const std::vector<MachineRequest
                             now);
             continue;
         }
-        if ((request.flags & WC_FLAG_REMOTE) == 0) {
-            if (request.object != machinetest::kMirrorReadSys || request.length != 4) continue;
-            object = static_cast<uint16_t>(request.data[0] | (request.data[1] << 8));
-            dataId = static_cast<uint16_t>(request.data[2] | (request.data[3] << 8));
-        }
-        auto it = answers.find(dataId);
-        if (it == answers.end()) continue;
-        const std::vector<uint8_t>& bytes = it->second;
-        size_t offset = 0;
-        do {
-            std::vector<uint8_t> part(
-                bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
-            machine.OnFrame(machinetest::DataFrame(request.station, object, part, request.type), now);
-            offset += 8;
-        } while (offset < bytes.size());
+        machinetest::AnswerRead(machine, request, answers, now);
     }
 }
 

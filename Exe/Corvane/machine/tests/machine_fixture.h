@@ -280,6 +280,30 @@ inline MachineRequestFrame DataFrame(uint16_t station, uint16_t object, std::vec
     return frame;
 }
 
+/// The engine's answer to one read, direct or through the mirror object ({word, object}: the
+/// answer comes under the word), from the table by data id in frames of 8 bytes; a request that
+/// is no read, or a datum the table lacks, gets nothing.
+inline void AnswerRead(CCorvMac& machine, const MachineRequestFrame& request,
+                       const std::map<uint32_t, std::vector<uint8_t>>& answers, uint32_t now) {
+    uint16_t object = request.object;
+    uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
+    if ((request.flags & WC_FLAG_REMOTE) == 0) {
+        if (request.object != kMirrorReadSys || request.length != 4) return;
+        object = static_cast<uint16_t>(request.data[0] | (request.data[1] << 8));
+        dataId = static_cast<uint16_t>(request.data[2] | (request.data[3] << 8));
+    }
+    auto it = answers.find(dataId);
+    if (it == answers.end()) return;
+    const std::vector<uint8_t>& bytes = it->second;
+    size_t offset = 0;
+    do {
+        std::vector<uint8_t> part(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
+        machine.OnFrame(DataFrame(request.station, object, part, request.type), now);
+        offset += 8;
+    } while (offset < bytes.size());
+}
+
 class MachineFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t kFirmware = 0x00A10001;
@@ -331,26 +355,7 @@ protected:
     void AnswerReads() {
         for (; answered < host.sent.size(); ++answered) {
             const MachineRequestFrame request = host.sent[answered];
-            if (!alive) continue;
-            uint16_t object = request.object;
-            uint32_t dataId = (uint32_t{request.type} << 16) | request.object;
-            if ((request.flags & WC_FLAG_REMOTE) == 0) {
-                // A mirror read {word, object}: the answer comes under the word.
-                if (request.object != kMirrorReadSys || request.length != 4) continue;
-                object = static_cast<uint16_t>(request.data[0] | (request.data[1] << 8));
-                dataId = static_cast<uint16_t>(request.data[2] | (request.data[3] << 8));
-            }
-            auto it = answers.find(dataId);
-            if (it == answers.end()) continue;
-            const std::vector<uint8_t>& bytes = it->second;
-            size_t offset = 0;
-            do {
-                std::vector<uint8_t> part(
-                    bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
-                machine->OnFrame(DataFrame(request.station, object, part, request.type), now);
-                offset += 8;
-            } while (offset < bytes.size());
+            if (alive) AnswerRead(*machine, request, answers, now);
         }
     }
     /// The remote reads sent to an object.
