@@ -57,3 +57,18 @@ int ScriptedPrompts::Menu(const std::vector<MenuChoice>& entries) {
     menuChoices.pop_front();
     return choice;
 }
+
+QString QtFileFilter(const QString& filter) {
+    if (!filter.contains(u'|')) return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& label = parts[i];
+        const QString& patterns = parts[i + 1];
+        if (label.isEmpty()) break;  // the closing "||"
+        QString wanted = patterns;
+        wanted.replace(u';', u' ');
+        entries << (label.contains(u'(') ? label : label + QStringLiteral(" (") + wanted + u')');
+    }
+    return entries.join(u";;");
+}

@@ -37,7 +37,7 @@ enum class Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, 
 
 /// One pop-up menu entry as the prompts see it.
 struct MenuChoice {
-    int command = 0;       ///< returned when chosen; 0 for a separator
+    int command = 0;  ///< returned when chosen; 0 for a separator
     QString text;
     bool enabled = true;
     bool checked = false;
@@ -49,7 +49,8 @@ public:
     virtual ~Prompts() = default;
     /// A modal message box; ticks go on while it is open.
     virtual Answer Box(const QString& text, int style, const QString& title = {}) = 0;
-    /// File choosers: filter in Qt's form ("TuneWare (*.CrvTwr)"); empty result = cancelled.
+    /// File choosers: filter in Qt's form ("TuneWare (*.CrvTwr)") or the string tables' pair form
+    /// ("Data (*.x)|*.x|All Files (*.*)|*.*||", see QtFileFilter); empty result = cancelled.
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString Folder(const QString& title, const QString& initial) = 0;
@@ -63,6 +64,13 @@ Prompts& GetPrompts();
 /// Installs prompts (not owned); nullptr restores the default.
 void SetPrompts(Prompts* prompts);
 
+/// A file filter in Qt's form. The string tables hold filters as pairs of a label and its
+/// patterns, each followed by '|', the list closed by "||": "Data (*.x)|*.x|All Files (*.*)|*.*||"
+/// becomes "Data (*.x);;All Files (*.*)". A label that does not show its patterns gets them
+/// appended in brackets, as Qt takes the patterns from the label. Text without '|' is returned
+/// as it is.
+QString QtFileFilter(const QString& filter);
+
 /// Shorthand for the common case.
 inline Answer ShowBox(const QString& text, int style = Box::IconWarning, const QString& title = {}) {
     return GetPrompts().Box(text, style, title);
@@ -73,9 +81,9 @@ inline Answer ShowBox(const QString& text, int style = Box::IconWarning, const Q
 class ScriptedPrompts final : public Prompts {
 public:
     std::deque<Answer> answers;
-    std::deque<QString> files;    ///< answers of OpenFile, SaveFile and Folder, in order
+    std::deque<QString> files;  ///< answers of OpenFile, SaveFile and Folder, in order
     std::deque<int> menuChoices;
-    QStringList shown;            ///< every box text, in order
+    QStringList shown;  ///< every box text, in order
     std::vector<std::vector<MenuChoice>> menusShown;
     std::function<void()> whileOpen;  ///< run inside every box, as ticks would
 

@@ -90,11 +90,11 @@ Answer QtPrompts::Box(const QString& text, int style, const QString& title) {
 }
 
 QString QtPrompts::OpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(Parent(), title, folder, filter);
+    return QFileDialog::getOpenFileName(Parent(), title, folder, QtFileFilter(filter));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(Parent(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(Parent(), title, suggested, QtFileFilter(filter));
 }
 
 QString QtPrompts::Folder(const QString& title, const QString& initial) {

@@ -71,3 +71,19 @@ TEST(Prompts, DefaultPromptsAreRestoredAfterScope) {
     EXPECT_EQ(ShowBox("nobody sees this", Box::YesNo | Box::DefaultSecond), Answer::No);
 }
 }  // namespace
+
+TEST(QtFileFilter, PairFormBecomesQtsForm) {
+    const struct {
+        const char* stored;
+        const char* qt;
+    } cases[] = {
+        {"Data Recording (*.CrvRda)|*.CrvRda|All Files (*.*)|*.*||",
+         "Data Recording (*.CrvRda);;All Files (*.*)"},
+        {"Tunings|*.Map;*.csv||", "Tunings (*.Map *.csv)"},
+        {"Corvane TuneWare (*.CrvTwr);;All Files (*.*)", "Corvane TuneWare (*.CrvTwr);;All Files (*.*)"},
+        {"Unclosed (*.x)|*.x", "Unclosed (*.x)"},
+        {"|", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtFileFilter(QString::fromUtf8(c.stored)), QString::fromUtf8(c.qt)) << c.stored;
+}

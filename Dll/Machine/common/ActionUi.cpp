@@ -18,7 +18,7 @@ public:
     }
     QString SaveFile(const QString& title, const QString& initial, const QString& filter,
                      const QString& defaultSuffix, bool confirmOverwrite) override {
-        QFileDialog dialog(QApplication::activeWindow(), title, initial, filter);
+        QFileDialog dialog(QApplication::activeWindow(), title, initial, QtFileFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
