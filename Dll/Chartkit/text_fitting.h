@@ -64,4 +64,11 @@ inline QString FittedText(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width));
 }
 
+/// The room that a line of labels in the font takes under the line it belongs to (a time axis'
+/// labels under their plot): they stand a third of their height and `gap` below it.
+inline int RoomBelowLine(const QFont& font, int gap) {
+    const int height = QFontMetrics(font).height();
+    return height / 3 + gap + height;
+}
+
 }  // namespace ck

@@ -82,3 +82,19 @@ TEST(FittedText, ElidesOnlyWhatDoesNotFit) {
 }
 
 }  // namespace
+
+TEST(RoomBelowLine, HoldsTheLabelsAThirdOfTheirHeightAndTheGapBelowTheLine) {
+    struct Case {
+        const char* what;
+        int pixels, gap, room;
+    };
+    // DejaVu Sans is 10 pixels high at 9 pixels, 14 at 12.
+    const Case cases[] = {
+        {"legible labels under their plot", ck::kLegiblePixels, 4, 17},
+        {"larger ones need more", 12, 4, 22},
+        {"without a gap a third of their height stays", 12, 0, 18},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ck::RoomBelowLine(Pixels(c.pixels), c.gap), c.room) << c.what;
+    }
+}

@@ -17,6 +17,9 @@ namespace {
 constexpr int kAxisKind = kCkKindAxis;
 constexpr int kHitTolerance = 2;
 constexpr int kNoAlarmLevel = 13000;
+constexpr int kSolidStyle = 0;
+// How far past its pen's width a trace segment can colour pixels (round joins, anti-aliasing).
+constexpr int kSegmentReach = 3;
 
 }  // namespace
 
@@ -358,15 +361,51 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
         PaintBars(graph, painter);
         return;
     }
+    const auto [from, to] = PaintedPositions(graph, painter);
     std::vector<QPoint> line;
-    line.reserve(static_cast<std::size_t>(drawn));
+    line.reserve(static_cast<std::size_t>(to - from));
     for (int c = 0; c < channels; ++c) {
         line.clear();
-        for (int p = 0; p < drawn; ++p) {
+        for (int p = from; p < to; ++p) {
             line.push_back(PointAt(p, DeviceValue((firstShown + p) % n, c)));
         }
         PlotTrace(painter, line, PlotOf(graph, c));
     }
+}
+
+std::pair<int, int> ScrollGraph::PaintedPositions(const CkGraph& graph, const QPainter& painter) const {
+    const std::pair<int, int> all{0, drawn};
+    const bool solidLines = !HasPlotKinds() && std::all_of(pens, pens + channels, [](const CkLine& pen) {
+        return pen.style == kSolidStyle;
+    });
+    if (!solidLines || !painter.hasClipping() || drawn < 2) {
+        return all;
+    }
+    // Positions run one way along the time axis, and segment p joins position p to p + 1:
+    // only the segments that come within their pen's reach of the painted stretch are needed.
+    // What the paint renders outside the plot (a value text beside it) does not widen it.
+    const QRect clip = (painter.clipRegion() & graph.plot.adjusted(-2, -2, 3, 3)).boundingRect();
+    if (clip.isEmpty()) {
+        return {0, 0};
+    }
+    const int lo = direction == 1 ? clip.left() : clip.top();
+    const int hi = direction == 1 ? clip.right() : clip.bottom();
+    int widest = 1;
+    for (int c = 0; c < channels; ++c) {
+        widest = std::max(widest, pens[c].width);
+    }
+    const int reach = widest + kSegmentReach;
+    int first = -1;
+    int last = -1;
+    for (int p = 0; p + 1 < drawn; ++p) {
+        const int a = points[static_cast<std::size_t>(p)];
+        const int b = points[static_cast<std::size_t>(p + 1)];
+        if (std::max(a, b) + reach >= lo && std::min(a, b) - reach <= hi) {
+            first = first < 0 ? p : first;
+            last = p + 1;
+        }
+    }
+    return first < 0 ? std::pair<int, int>{0, 0} : std::pair<int, int>{first, last + 1};
 }
 
 void ScrollGraph::Forget(int id) {

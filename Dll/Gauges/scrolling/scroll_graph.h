@@ -15,6 +15,7 @@
 #include "datasets/data_set.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace dk {
@@ -168,6 +169,10 @@ protected:
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                     int toSlot) const;
     void PaintBars(CkGraph& graph, QPainter& painter);
+    /// The screen positions [first, last) that a paint hands to the plotter: every drawn one,
+    /// or for solid lines only those whose segments reach the part of the plot being painted.
+    /// A stretch of a solid line has the same pixels there as the whole line.
+    [[nodiscard]] std::pair<int, int> PaintedPositions(const CkGraph& graph, const QPainter& painter) const;
     int LaneValue(const CkGraph& graph, int lane, float value) const;
     int LogicValue(const CkGraph& graph, int lane, bool set) const;
 };

@@ -8,6 +8,7 @@
 #include "Dll/Chartkit/text_fitting.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -217,7 +218,9 @@ QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFontM
                 break;
         }
         const int top = below ? lineY + h / 3 + kGap : lineY - 2 * h;
-        return QRect(label.position - w / 2, top, w + 1, h);
+        // The end labels stay inside the graph instead of running off its sides.
+        const int right = CkGraphSize(&graph).width() - (w + 1);
+        return QRect(std::clamp(label.position - w / 2, 0, std::max(0, right)), top, w + 1, h);
     }
     const int axisX = CkWorldToDeviceX(&graph, axis->intercept);
     int lineX = axisX;

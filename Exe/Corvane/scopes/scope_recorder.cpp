@@ -188,6 +188,3 @@ std::span<const uint16_t> ScopeRecorder::Frozen(int channel) const {
     return std::span<const uint16_t>(m_frozen[channel].data(), static_cast<size_t>(m_frozenCount));
 }
 
-int ScopeRecorder::PushesPerRedraw() const {
-    return std::max(m_seconds * kSamplesPerSecond / (m_graduations - 1), 1);
-}

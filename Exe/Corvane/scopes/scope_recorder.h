@@ -94,8 +94,6 @@ public:
     /// second, and at most ten graduation intervals a second (at least one).
     [[nodiscard]] int Seconds() const { return m_seconds; }
     [[nodiscard]] int Graduations() const { return m_graduations; }
-    /// Pushes between two redraws of the trace.
-    [[nodiscard]] int PushesPerRedraw() const;
 
 private:
     using Ring = std::array<uint16_t, kScopeRingLength>;

@@ -126,22 +126,21 @@ TEST_F(Recorder, TheThreeThousandthSampleWrapsTheRing) {
     EXPECT_EQ(recorder.RingIndex(), 0);
 }
 
-TEST_F(Recorder, GraduationsAndRedrawsFollowTheTimeSpan) {
+TEST_F(Recorder, GraduationsFollowTheTimeSpan) {
     struct Case {
         int seconds, graduations;
-        int usedSeconds, usedGraduations, pushesPerRedraw;
+        int usedSeconds, usedGraduations;
     };
     const Case cases[] = {
-        {9, 200, 9, 91, 1},  // at most ten intervals a second
-        {30, 7, 30, 7, 50},
-        {10, 11, 10, 11, 10},
-        {0, 0, 1, 2, 10},  // a span of nothing would leave the axis without a step
+        {9, 200, 9, 91},  // at most ten intervals a second
+        {30, 7, 30, 7},
+        {10, 11, 10, 11},
+        {0, 0, 1, 2},  // a span of nothing would leave the axis without a step
     };
     for (const Case& c : cases) {
         recorder.Configure(Scope({"RPM"}, c.seconds, c.graduations), false, items, 0, 1);
         EXPECT_EQ(recorder.Seconds(), c.usedSeconds) << c.seconds;
         EXPECT_EQ(recorder.Graduations(), c.usedGraduations) << c.seconds;
-        EXPECT_EQ(recorder.PushesPerRedraw(), c.pushesPerRedraw) << c.seconds;
     }
 }
 
