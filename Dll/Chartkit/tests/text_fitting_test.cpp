@@ -1,4 +1,5 @@
-// Which graduation labels a crowded axis keeps, and how far a text's font steps down.
+// Which graduation labels a crowded axis keeps, how far a text's font steps down, and where a
+// line of text stands clear of the one above it.
 
 #include "Dll/Chartkit/text_fitting.h"
 
@@ -37,6 +38,25 @@ TEST(LabelStride, ThinsCrowdedLabelsToEverySecondFifthOrTenth) {
     };
     for (const StrideCase& c : cases) {
         EXPECT_EQ(ck::LabelStride(c.centres, c.extents), c.stride) << c.what;
+    }
+}
+
+TEST(CentreBelow, KeepsALineWhereItIsWantedUnlessItWouldStandOnTheOneAbove) {
+    struct Case {
+        const char* what;
+        int wanted, above, height, gap, centre;
+    };
+    const Case cases[] = {
+        {"room enough: where it is wanted", 40, 20, 10, 2, 40},
+        {"just clear: unchanged", 27, 20, 10, 2, 27},
+        {"too close: pushed down to keep the gap", 24, 20, 10, 2, 27},
+        {"standing on the line above: pushed below it", 15, 20, 10, 2, 27},
+        {"an odd height rounds its half up", 10, 20, 9, 2, 27},
+        {"no gap asked: touching but not overlapping", 10, 20, 10, 0, 25},
+        {"a scale's top label under a title 13 high", 0, 13, 13, 2, 22},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ck::CentreBelow(c.wanted, c.above, c.height, c.gap), c.centre) << c.what;
     }
 }
 
