@@ -59,13 +59,34 @@ inline int CentreBelow(int wanted, int above, int height, int gap = kLineGap) {
 /// than `height`, but never below `least` pixels (nor above its own size). A font sized in
 /// points is returned as it is.
 inline QFont FittedFont(QFont font, const QString& text, int width, int height, int least = kLegiblePixels) {
-    while (font.pixelSize() > least) {
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height) {
-            break;
-        }
-        font.setPixelSize(font.pixelSize() - 1);
+    const int given = font.pixelSize();
+    if (given <= least) {
+        return font;
     }
+    int advance = 0;
+    int tall = 0;
+    auto fits = [&](int pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        advance = metrics.horizontalAdvance(text);
+        tall = metrics.height();
+        return advance <= width && tall <= height;
+    };
+    if (fits(given)) {
+        return font;
+    }
+    // Width and height grow with the size: the search starts at the size that the measures at
+    // the given one foretell and steps from there, instead of from the top one pixel at a time.
+    const double share = std::min(advance > 0 ? double(std::max(width, 0)) / advance : 1.0,
+                                  tall > 0 ? double(std::max(height, 0)) / tall : 1.0);
+    int pixels = std::clamp(static_cast<int>(given * share), least, given - 1);
+    while (pixels + 1 < given && fits(pixels + 1)) {
+        ++pixels;
+    }
+    while (pixels > least && !fits(pixels)) {
+        --pixels;
+    }
+    font.setPixelSize(pixels);
     return font;
 }
 

@@ -79,6 +79,8 @@ TEST(FittedFont, StepsDownUntilTheTextFitsButStaysLegible) {
     const Case cases[] = {
         {"ample room keeps the size", 1000, 1000, ck::kLegiblePixels, 12},
         {"the width of 10 pixels gives 10", Advance(10, title), 1000, ck::kLegiblePixels, 10},
+        {"the height of an 11-pixel line gives 11", 1000, QFontMetrics(Pixels(11)).height(),
+         ck::kLegiblePixels, 11},
         {"no room stops at the legible size", 5, 1000, ck::kLegiblePixels, 9},
         {"too low a room stops there too", 1000, 3, ck::kLegiblePixels, 9},
         {"digits may go smaller", 5, 1000, ck::kLeastDigitPixels, 6},
