@@ -292,7 +292,7 @@ void ScrollGraph::Jump(CkGraph& graph) {
     drawn = m + 1;
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
-    CkInvalidate(&graph, rect);
+    CkInvalidateLive(&graph, rect);
     MoveTimeLabels(graph, jump);
 }
 
@@ -312,9 +312,9 @@ void ScrollGraph::Update(CkGraph& graph) {
     }
     ConvertSlot(graph, writeIndex);
     if (previousIndex >= 0 && drawn > 0) {
-        CkInvalidate(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
+        CkInvalidateLive(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
     } else if (subtype == kScrollBars || HasPlotKinds()) {
-        CkInvalidate(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
+        CkInvalidateLive(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
     }
     ++drawn;
 }
@@ -448,7 +448,7 @@ void ScrollGraph::Reset(CkGraph& graph) {
     fillCount = 0;
     writeIndex = -1;
     previousIndex = -1;
-    CkInvalidate(&graph, rect);
+    CkInvalidateLive(&graph, rect);
 }
 
 bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
@@ -561,7 +561,7 @@ extern "C" DK_API int WRResetScroll(CkGraph* graph, int id) {
 
 extern "C" DK_API void WRDrawScroll(CkGraph* graph, int id) {
     if (ScrollGraph* scroll = FindScroll(graph, id)) {
-        CkInvalidate(graph, scroll->rect);
+        CkInvalidateLive(graph, scroll->rect);
     }
 }
 

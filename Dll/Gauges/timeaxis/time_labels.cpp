@@ -105,9 +105,9 @@ void TimeLabels::RedrawTest(CkGraph& graph) {
     const float start = Start();
     if (std::fabs(double(start) * p - double(drawnStart) * p) >= kRedrawThreshold) {
         drawnStart = start;
-        CkInvalidate(&graph, rect);
+        CkInvalidateLive(&graph, rect);
         Place(graph);
-        CkInvalidate(&graph, rect);
+        CkInvalidateLive(&graph, rect);
     }
     const long s = static_cast<long>(start);
     hours = static_cast<int>((s / 3600) % 24);
@@ -135,7 +135,7 @@ void TimeLabels::Reset(CkGraph& graph, float time) {
     }
     liveStart = start;
     RedrawTest(graph);
-    CkInvalidate(&graph, rect);
+    CkInvalidateLive(&graph, rect);
 }
 
 void TimeLabels::EnterHistory() {

@@ -67,6 +67,8 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
                                : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
                                                               : ScopeLayoutFor(channels);
     m_layout = layout;
+    // The axes and their grid are painted once; a sample's repaint copies them.
+    CkKeepStaticLayer(graph, true);
     CkSetBackground(graph, kBackground);
     CkSetPlotArea(graph, layout.plot);
     CkSetWorld(graph, kWorldLeft, m_recorder.Seconds(), 0, 1);

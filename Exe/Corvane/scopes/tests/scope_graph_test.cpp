@@ -4,6 +4,8 @@
 #include "fake_scope_items.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -106,6 +108,26 @@ QRegion United(const std::vector<QRegion>& regions) {
         all += r;
     }
     return all;
+}
+
+/// Repaints what was invalidated into a persistent picture of the graph, as its window would.
+void PaintDirty(CkGraph* graph, QImage& picture) {
+    QPainter painter(&picture);
+    CkPaintGraph(graph, painter, graph->dirty);
+    graph->dirty = QRegion();
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 /// The labels of the time axis under the plot.
@@ -272,5 +294,24 @@ TEST_F(Graph, TheTimeLabelsStayWholeAboveTheScrollBarInALowWindow) {
         EXPECT_EQ(graph->plot.bottom() == static_cast<int>(0.8 * ScopeShareAboveLegend(2) * c.height) - 1,
                   c.plotAsLaidOut)
             << c.height;
+    }
+}
+
+TEST_F(Graph, APicturePaintedSampleBySampleAcrossAResizeEqualsAFreshOne) {
+    // The axes and their grid are kept painted; a resize paints them again for the new size.
+    QImage picture = CkRenderGraph(graph);
+    graph->dirty = QRegion();
+    Run(45);
+    PaintDirty(graph, picture);
+    for (const QSize size : {QSize(480, 250), QSize(640, 360)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        graph->dirty = QRegion(QRect(QPoint(0, 0), size));  // a resized window paints whole
+        for (int i = 0; i < 15; ++i) {
+            Run(1);
+            PaintDirty(graph, picture);
+        }
+        EXPECT_EQ(Differing(picture, CkRenderGraph(graph)), 0) << size.width();
     }
 }
