@@ -93,7 +93,9 @@ TEST_F(Variants, EveryKindUpdatedPiecemealEqualsAFullRepaint) {
     const Kind all[] = {
         // A repaint of a slice of a solid trace draws only the segments that reach it.
         {"scrolling, pens of three widths", 3,
-         [&](CkGraph* g, int s) { return WRSetScrollGraph(g, s, 0.1f, 0.7f, 1, 0, nullptr, widths, colours); },
+         [&](CkGraph* g, int s) {
+             return WRSetScrollGraph(g, s, 0.1f, 0.7f, 1, 0, nullptr, widths, colours);
+         },
          wave},
         {"scrolling along a reversed axis", 2,
          [&](CkGraph* g, int s) {

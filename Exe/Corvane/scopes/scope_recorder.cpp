@@ -187,4 +187,3 @@ std::span<const uint16_t> ScopeRecorder::Frozen(int channel) const {
     }
     return std::span<const uint16_t>(m_frozen[channel].data(), static_cast<size_t>(m_frozenCount));
 }
-

@@ -3,12 +3,12 @@
 
 #include "fake_scope_items.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <vector>
 
