@@ -120,7 +120,7 @@ bool CCorvBoard::IsElementShown(int kind, int position) const {
     return window != nullptr && window->IsElementShown();
 }
 
-QString CCorvBoard::GroupText(int kind) const {
+QString CCorvBoard::GetGroupLabel(int kind) const {
     if (!ValidKind(kind)) return {};
     const int id = kGroupLabels[static_cast<size_t>(kind)];
     return LoadResString(CountPendingInGroup(kind) > 0 ? id + BoardText::IncompleteOffset : id);

@@ -172,7 +172,7 @@ int CCorvTree::AddMachine(int slot, const QString& name, const QString& stateTex
 
 int CCorvTree::AddBoardGroup(int slot, int kind) {
     const TreeBoard* board = BoardOf(slot);
-    const QString label = board != nullptr ? board->GroupText(kind) : QString();
+    const QString label = board != nullptr ? board->GetGroupLabel(kind) : QString();
     const bool shown = board == nullptr || board->IsGroupShown(kind);
     return Insert(FindMachineBranch(slot, DashBoardBranch), kind, label, shown) != nullptr ? 1 : 0;
 }

@@ -289,7 +289,7 @@ TEST_F(BoardMenusTest, AGaugeWhoseBudgetWentUnderItsEditorWaitsAndTheUserIsTold)
     EXPECT_EQ(Choose(Node(0), CreatePanel), 1);
     EXPECT_EQ(WindowCount(), 5);
     EXPECT_EQ(Board().CountPendingElements(), 1);
-    EXPECT_EQ(Board().GroupText(0), "Panels (not complete)");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels (not complete)");
     EXPECT_EQ(scripted.shown,
               QStringList{machine->GetName() + QStringLiteral("\n\n") + LoadResString(GraphBudgetExceeded)});
 }

@@ -139,7 +139,7 @@ TEST_F(ConnectedBoard, SixtyOneGaugesOpenFiftyNineWindowsAndClosingTwoOpensTheRe
         return text.contains("The DashBoard cannot be completely");
     })) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(Board().DashBoardText(), "DashBoard (not complete)");
-    EXPECT_EQ(Board().GroupText(0), "Panels (not complete)");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels (not complete)");
     for (int closed = 0; closed < 2; ++closed) {
         prompts.answers.push_back(Answer::Yes);
         QCloseEvent close;
@@ -151,7 +151,7 @@ TEST_F(ConnectedBoard, SixtyOneGaugesOpenFiftyNineWindowsAndClosingTwoOpensTheRe
     EXPECT_EQ(Board().CountPendingElements(), 0);
     EXPECT_EQ(boardHost.budget.GrantOf(kSlot), 59);
     EXPECT_EQ(Board().DashBoardText(), "DashBoard");
-    EXPECT_EQ(Board().GroupText(0), "Panels");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels");
 }
 
 TEST_F(ConnectedBoard, ACloseBoxAnsweredNoKeepsTheWindowAndAClosedWindowGivesItsShareBack) {
