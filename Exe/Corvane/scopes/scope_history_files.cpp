@@ -65,7 +65,7 @@ QString DialogTitle(const CCorvBoard& board, int text) {
 }
 
 QString Filter() {
-    return QStringLiteral("Corvane Scope History (*.CrvScp);;All Files (*)");
+    return QStringLiteral("Corvane Scope History (*.CrvScp)|*.CrvScp|All Files (*.*)|*.*||");
 }
 
 bool AllPresent(const std::vector<CCorvScopeWindow*>& scopes) {

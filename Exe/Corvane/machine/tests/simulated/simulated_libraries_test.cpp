@@ -651,7 +651,7 @@ FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
         const QString recording = folder.filePath("run.CrvRda");
         prompts.files.push_back(recording);
         Object("RECORD").Activate();
-        QWidget* dialog = TopLevel("RecordingDialog");
+        QWidget* dialog = TopLevel("CCorvRdaInfoDialog");
         EXPECT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
         if (dialog == nullptr) return {};
         for (uint32_t t = 0; t < ms; t += 5) {
