@@ -57,7 +57,6 @@ private:
     void AppendElements(const char* item, std::vector<int32_t>& entries);
     std::optional<std::string> Cell(const char* item, int32_t column, int32_t row);
     void FillTree();
-    void OpenProgress();
     void RestartBar();
     void CloseWindows();
 
