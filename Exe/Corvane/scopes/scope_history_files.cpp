@@ -95,7 +95,7 @@ HistoryFileResult Save(CCorvBoard& board, const std::vector<CCorvScopeWindow*>& 
         MachineMessage(board, texts.notInHistory);
         return HistoryFileResult::Refused;
     }
-    std::vector<ScopeHistory> records;
+    std::vector<ScopeHistoryRecord> records;
     records.reserve(written.size());
     for (const CCorvScopeWindow* scope : written) {
         records.push_back(scope->FrozenHistory());

@@ -290,8 +290,8 @@ std::vector<std::string> CCorvScopeWindow::ChannelNames() const {
     return names;
 }
 
-ScopeHistory CCorvScopeWindow::FrozenHistory() const {
-    ScopeHistory history;
+ScopeHistoryRecord CCorvScopeWindow::FrozenHistory() const {
+    ScopeHistoryRecord history;
     history.names = ChannelNames();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const std::span<const uint16_t> frozen = m_recorder.Frozen(c);
@@ -300,7 +300,7 @@ ScopeHistory CCorvScopeWindow::FrozenHistory() const {
     return history;
 }
 
-void CCorvScopeWindow::LoadHistory(const ScopeHistory& history) {
+void CCorvScopeWindow::LoadHistory(const ScopeHistoryRecord& history) {
     // The trace must hold the samples before History can show them: the graph is built at
     // once, not at the next paint.
     DropGraph();

@@ -52,9 +52,9 @@ public:
     /// The item names of the channels, in channel order.
     [[nodiscard]] std::vector<std::string> ChannelNames() const;
     /// What the scope holds frozen in History.
-    [[nodiscard]] ScopeHistory FrozenHistory() const;
+    [[nodiscard]] ScopeHistoryRecord FrozenHistory() const;
     /// Shows a loaded history: a new data set and graph, replayed with the samples.
-    void LoadHistory(const ScopeHistory& history);
+    void LoadHistory(const ScopeHistoryRecord& history);
     /// The board's feed starts again with a first-screen fill (after a load).
     void RestartFeed();
 
