@@ -41,9 +41,12 @@ public:
     void OnItemValidChanged(uint32_t dataId) override;
     void OnItemShownChanged(uint32_t dataId) override;
     void ApplyDefinition(const DEVBOARD& definition) override;
-    void FollowHistory(bool history) override;
+    void FollowCursor(bool history) override;
     [[nodiscard]] bool ShowsHistory() const override;
     void RestartTimeLabels() override;
+
+    /// The definition's units in the window's language, cut to the 15 characters a unit holds.
+    [[nodiscard]] QString GetScopeUnitsText() const;
 
     // History files.
     /// Every channel's item exists, is shown and is available.
