@@ -41,7 +41,7 @@ void ForEachViewLabels(CkGraph& graph, ScrollGraph& scroll, const std::function<
     }
     if (!any) {
         if (TimeLabels* labels =
-                LabelsOfAxis(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
+                rtFindTimeLabels(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
             apply(*labels);
         }
     }

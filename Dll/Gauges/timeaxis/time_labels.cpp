@@ -41,7 +41,7 @@ TimeLabels* FindLabels(const CkGraph& graph, int id) {
     return FindAs<TimeLabels>(&graph, id, DK_TIME_LABELS);
 }
 
-TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId) {
+TimeLabels* rtFindTimeLabels(const CkGraph& graph, int axisId) {
     for (int id = 1; id <= graph.objectCount; ++id) {
         TimeLabels* labels = FindLabels(graph, id);
         if (labels != nullptr && labels->axisId == axisId) {

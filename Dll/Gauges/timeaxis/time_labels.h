@@ -76,6 +76,6 @@ private:
 
 TimeLabels* FindLabels(const CkGraph& graph, int id);
 /// The time-labels object that labels an axis, null when none.
-TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId);
+TimeLabels* rtFindTimeLabels(const CkGraph& graph, int axisId);
 
 }  // namespace dk
