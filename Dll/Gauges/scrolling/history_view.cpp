@@ -117,7 +117,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
             labels.LeaveHistory();
         }
         labels.EnterHistory();
-        labels.Shift(*graph, -t);
+        labels.rtShiftTimeLabels(*graph, -t);
     });
     return 1;
 }
@@ -133,7 +133,7 @@ extern "C" DK_API int WRResumeScroll(CkGraph* graph, int id) {
     CloseView(*graph, *scroll);
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
         labels.LeaveHistory();
-        labels.Shift(*graph, static_cast<float>(lag * static_cast<double>(scroll->step)));
+        labels.rtShiftTimeLabels(*graph, static_cast<float>(lag * static_cast<double>(scroll->step)));
     });
     CkInvalidateAll(graph);
     return 1;
@@ -174,7 +174,7 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
     scroll->Layout(*graph, n, CopyMode::View);
     scroll->historyPosition = newLast;
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
-        labels.Shift(*graph, static_cast<float>(shift) * scroll->step);
+        labels.rtShiftTimeLabels(*graph, static_cast<float>(shift) * scroll->step);
     });
     return 1;
 }

@@ -71,7 +71,7 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
             break;
     }
     if (mode != CopyMode::None && mode != CopyMode::Same && newN != oldN) {
-        MoveTimeLabels(graph, static_cast<float>(oldDrawn - drawn) * step);
+        rtShiftScrollTimeLabels(graph, static_cast<float>(oldDrawn - drawn) * step);
     }
     previousIndex = writeIndex - 1;
     if (fillCount >= newN) {

@@ -275,13 +275,13 @@ QPoint ScrollGraph::PointAt(int position, int value) const {
     return direction == 1 ? QPoint(t, value) : QPoint(value, t);
 }
 
-void ScrollGraph::MoveTimeLabels(CkGraph& graph, float distance) {
+void ScrollGraph::rtShiftScrollTimeLabels(CkGraph& graph, float distance) {
     for (int slot = 0; slot < kTimeLabelSlots; ++slot) {
         TimeLabels* labels = FindLabels(graph, timeLabels[slot]);
         if (labels == nullptr) {
             break;
         }
-        labels->Shift(graph, distance);
+        labels->rtShiftTimeLabels(graph, distance);
     }
 }
 
@@ -290,7 +290,7 @@ void ScrollGraph::Jump(CkGraph& graph) {
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
     CkInvalidate(&graph, rect);
-    MoveTimeLabels(graph, jump);
+    rtShiftScrollTimeLabels(graph, jump);
 }
 
 void ScrollGraph::Update(CkGraph& graph) {

@@ -81,7 +81,7 @@ public:
     /// Resizes the ring to n samples carrying the samples over; false on refusal.
     bool ResizeRing(CkGraph& graph, int n);
     void Reset(CkGraph& graph);
-    void MoveTimeLabels(CkGraph& graph, float distance);
+    void rtShiftScrollTimeLabels(CkGraph& graph, float distance);
     /// How channel c is plotted: its pen, plot kind, bars and alarm colouring.
     [[nodiscard]] TracePlot PlotOf(const CkGraph& graph, int c) const;
     /// Subtypes whose channels each have a plot kind.

@@ -53,7 +53,7 @@ void SweepGraph::Update(CkGraph& graph) {
         p = std::min(1, n - 1);
         jumped = 1;
         CkInvalidate(&graph, rect);
-        MoveTimeLabels(graph, jump);
+        rtShiftScrollTimeLabels(graph, jump);
     }
     previousIndex = p - 1;
     writeIndex = p;

@@ -114,7 +114,7 @@ void TimeLabels::RedrawTest(CkGraph& graph) {
     seconds = static_cast<int>(s % 60);
 }
 
-void TimeLabels::Shift(CkGraph& graph, float distance) {
+void TimeLabels::rtShiftTimeLabels(CkGraph& graph, float distance) {
     float delta = 0;
     if (!ToSeconds(distance, &delta)) {
         return;
@@ -350,7 +350,7 @@ extern "C" DK_API int WRUpdateTimeLabels(CkGraph* graph, int id, float delta) {
     if (labels == nullptr) {
         return 0;
     }
-    labels->Shift(*graph, delta);
+    labels->rtShiftTimeLabels(*graph, delta);
     return 1;
 }
 

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] QString Text() const override { return LabelText(drawnStart); }
 
     /// Advances the start shown (live or history) by a distance in the axis' units.
-    void Shift(CkGraph& graph, float distance);
+    void rtShiftTimeLabels(CkGraph& graph, float distance);
     /// Sets the live start (in the axis' units).
     void Reset(CkGraph& graph, float time);
     void EnterHistory();

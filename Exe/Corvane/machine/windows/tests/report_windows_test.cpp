@@ -220,7 +220,7 @@ TEST_F(MachineReports, EachSecurityReportShowsItsPictureLeftOfItsTexts) {
         QApplication::processEvents();
         const auto pictures = dialog->findChildren<SecurityPicture*>();
         ASSERT_EQ(pictures.size(), 1);
-        const SecurityPicture& picture = *pictures.front();
+        SecurityPicture& picture = *pictures.front();
         EXPECT_EQ(picture.GetKind(), kind);
         EXPECT_EQ(picture.size(), picture.sizeHint()) << "shown whole";
         // Drawn: the warning colour of the shield or the padlock covers a good part of it.
@@ -235,8 +235,9 @@ TEST_F(MachineReports, EachSecurityReportShowsItsPictureLeftOfItsTexts) {
         EXPECT_GT(warm, image.width() * image.height() / 10);
         const int right = picture.mapTo(dialog, QPoint(picture.width(), 0)).x();
         for (const QLabel* text : dialog->findChildren<QLabel*>()) {
-            if (text->wordWrap())
+            if (text->wordWrap()) {
                 EXPECT_GE(text->mapTo(dialog, QPoint()).x(), right) << text->text().toStdString();
+            }
         }
         dialog->hide();
     }
