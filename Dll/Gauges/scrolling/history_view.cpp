@@ -56,7 +56,7 @@ void CloseView(CkGraph& graph, ScrollGraph& scroll) {
     scroll.copy.reset();
     scroll.live = nullptr;
     scroll.historyView = 0;
-    scroll.LoadHistoryWindow(0, scroll.n - 1);
+    scroll.rtLoadHistWindow(0, scroll.n - 1);
     scroll.Layout(graph, scroll.n, CopyMode::View);
 }
 
@@ -104,7 +104,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     }
     const bool wasOpen = scroll->historyView != 0;
     scroll->historyView = 1;
-    if (scroll->LoadHistoryWindow(first, last) == 0) {
+    if (scroll->rtLoadHistWindow(first, last) == 0) {
         CloseView(*graph, *scroll);
         return 0;
     }
@@ -170,7 +170,7 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
     if (moved != nullptr) {
         *moved = static_cast<float>(shift) * scroll->step;
     }
-    scroll->LoadHistoryWindow(first, newLast);
+    scroll->rtLoadHistWindow(first, newLast);
     scroll->Layout(*graph, n, CopyMode::View);
     scroll->historyPosition = newLast;
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {

@@ -9,7 +9,7 @@
 
 namespace dk {
 
-int ScrollGraph::LoadHistoryWindow(int from, int to) {
+int ScrollGraph::rtLoadHistWindow(int from, int to) {
     const DynDataSet* set = dataSet;
     if (set == nullptr || !set->HasHistory() || IsLogic() || from < 0 || to < from) {
         return 0;
@@ -87,7 +87,7 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
     CkInvalidate(&graph, rect);
 }
 
-bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
+bool ScrollGraph::rtScrollRescaleRing(CkGraph& graph, int newN) {
     if (newN == n || newN < 1) {
         return true;
     }
@@ -174,7 +174,7 @@ bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
     if (mode == CopyMode::Reload || mode == CopyMode::ReloadFull) {
         const int savedN = n;
         n = newN;
-        LoadHistoryWindow(0, newN - 1);
+        rtLoadHistWindow(0, newN - 1);
         n = savedN;
         ringFull = mode == CopyMode::ReloadFull ? 1 : 0;
     }
@@ -203,7 +203,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
         y2 = axis.maximum;
     }
     if (timeAxis) {
-        ResizeRing(graph, static_cast<int>(TimeSpan() / step + 1.5));
+        rtScrollRescaleRing(graph, static_cast<int>(TimeSpan() / step + 1.5));
         ComputePoints(graph);
     }
     ConvertAll(graph);
@@ -221,7 +221,7 @@ int ScrollGraph::Rebind(CkGraph& graph, DynDataSet* set) {
         selectedChannel = set->channels - 1;
     }
     if (!IsLogic() && set->HasHistory() && (set->wrapped != 0 || set->write >= 2)) {
-        LoadHistoryWindow(0, n - 1);
+        rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::View);
         ringFull = set->wrapped != 0 || set->Stored() >= static_cast<std::uint32_t>(n) ? 1 : 0;
     } else {
@@ -263,7 +263,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
     scroll->lineMode = mode;
     if (newStep != scroll->step) {
         scroll->step = newStep;
-        scroll->ResizeRing(*graph, static_cast<int>(span / newStep + 1.5));
+        scroll->rtScrollRescaleRing(*graph, static_cast<int>(span / newStep + 1.5));
         scroll->ComputePoints(*graph);
     }
     CkInvalidate(graph, scroll->rect);

@@ -32,7 +32,7 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
+bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
                         const int* styles, const int* widths, const int* colours, const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
@@ -88,7 +88,7 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
     dataSet = set;
     rect = graph.plot.adjusted(-2, -2, 3, 3);
     if (subtype != kLogic && !IsVariable() && set->HasHistory() && (set->wrapped != 0 || set->write > 1)) {
-        LoadHistoryWindow(0, n - 1);
+        rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::ReloadFull);
     }
     ComputePoints(graph);
@@ -476,7 +476,7 @@ int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSe
     if (tune) {
         tune(*object);
     }
-    if (!object->Setup(*graph, set, step, kept, direction, styles, widths, colours, name)) {
+    if (!object->rtSetupScrollGraph(*graph, set, step, kept, direction, styles, widths, colours, name)) {
         return 0;
     }
     return Adopt(graph, std::move(object));
