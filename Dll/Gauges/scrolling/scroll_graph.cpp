@@ -32,8 +32,9 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
-                        const int* styles, const int* widths, const int* colours, const char* name) {
+bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction,
+                                     int dir, const int* styles, const int* widths, const int* colours,
+                                     const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
     x1 = graph.x1;

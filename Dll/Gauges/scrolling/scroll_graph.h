@@ -63,7 +63,7 @@ public:
 
     /// The creation steps shared by the scrolling kinds; false after reporting a failure.
     bool rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
-               const int* styles, const int* widths, const int* colours, const char* name);
+                            const int* styles, const int* widths, const int* colours, const char* name);
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.

@@ -1,7 +1,7 @@
 /// CorvCal: the calendar library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "CalendarSlot.h"
 #include "CalendarTexts.h"
-#include "ActionSlotTable.h"
 
 CORV_LIBRARY(CORVCAL, CORVCAL100, "CorvCal", 1, 4, CalendarText::kTable)
 CORV_START(SETCAL, &CActionSlot::StartSet)

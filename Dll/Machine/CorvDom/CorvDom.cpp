@@ -1,7 +1,7 @@
 /// CorvDom: the domain library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "DomainSlot.h"
 #include "DomainTexts.h"
-#include "ActionSlotTable.h"
 
 CORV_LIBRARY(CORVDOM, CORVDOM100, "CorvDom", 1, 4, DomainText::kTable)
 CORV_START(SISDOM, &CActionSlot::StartEdit)

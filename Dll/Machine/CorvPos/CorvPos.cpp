@@ -1,7 +1,7 @@
 /// CorvPos: the possessor library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "PossessorSlot.h"
 #include "PossessorTexts.h"
-#include "ActionSlotTable.h"
 
 CORV_LIBRARY(CORVPOS, CORVPOS100, "CorvPos", 1, 8, PossessorText::kTable)
 CORV_START(SISPOS, &CActionSlot::StartEdit)

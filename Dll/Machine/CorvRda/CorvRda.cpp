@@ -1,7 +1,7 @@
 /// CorvRda: the data recording library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "RecordingSlot.h"
 #include "RecordingTexts.h"
-#include "ActionSlotTable.h"
 
 CORV_LIBRARY(CORVRDA, CORVRDA100, "CorvRda", 1, 5, RecordingText::kTable)
 CORV_START(CHXRDA, &CActionSlot::StartChoose)
