@@ -81,7 +81,7 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
         n = newN;
         points.assign(static_cast<std::size_t>(n), 0);
         device.assign(static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(channels), 0);
-        ComputePoints(graph);
+        rtSetScrollSlotPositions(graph);
     }
     ConvertAll(graph);
     CkInvalidate(&graph, rect);
@@ -204,7 +204,7 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
     }
     if (timeAxis) {
         rtScrollRescaleRing(graph, static_cast<int>(TimeSpan() / step + 1.5));
-        ComputePoints(graph);
+        rtSetScrollSlotPositions(graph);
     }
     ConvertAll(graph);
     CkInvalidate(&graph, rect);
@@ -264,7 +264,7 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
     if (newStep != scroll->step) {
         scroll->step = newStep;
         scroll->rtScrollRescaleRing(*graph, static_cast<int>(span / newStep + 1.5));
-        scroll->ComputePoints(*graph);
+        scroll->rtSetScrollSlotPositions(*graph);
     }
     CkInvalidate(graph, scroll->rect);
     return 1;

@@ -92,12 +92,12 @@ bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float samp
         rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::ReloadFull);
     }
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
     return true;
 }
 
-void ScrollGraph::ComputePoints(const CkGraph& graph) {
+void ScrollGraph::rtSetScrollSlotPositions(const CkGraph& graph) {
     const QRect& plot = graph.plot;
     const double span = direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
     const double extent = direction == 1 ? plot.right() - graph.marginH - plot.left()
@@ -174,7 +174,7 @@ bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
 
 void ScrollGraph::PlotChanged(CkGraph& graph) {
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
 }
 
@@ -353,7 +353,7 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
     }
     const QRect plot = graph.plot;
     rect = plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ClipToPlot(graph, painter);
     if (subtype == kScrollBars) {
         PaintBars(graph, painter);

@@ -67,7 +67,7 @@ public:
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.
-    void ComputePoints(const CkGraph& graph);
+    void rtSetScrollSlotPositions(const CkGraph& graph);
     /// Device value of ring slot `slot` (all channels) from the sample ring.
     void ConvertSlot(const CkGraph& graph, int slot);
     void ConvertAll(const CkGraph& graph);

@@ -72,7 +72,7 @@ void SweepGraph::Paint(CkGraph& graph, QPainter& painter) {
         return;
     }
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ClipToPlot(graph, painter);
     std::vector<QPoint> trace;
     for (int c = 0; c < channels; ++c) {
