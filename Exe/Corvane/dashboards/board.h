@@ -98,7 +98,7 @@ public:
     void SetElementShown(int position, int kind, bool shown) override;
     [[nodiscard]] bool IsElementShown(int kind, int position) const override;
     [[nodiscard]] QString GetGroupLabel(int kind) const override;
-    [[nodiscard]] QString ElementText(int kind, int position) const override;
+    [[nodiscard]] QString GetElementLabel(int kind, int position) const override;
     [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.

@@ -130,7 +130,7 @@ QString CCorvBoard::DashBoardText() const {
     return LoadResString(CountPendingElements() > 0 ? BoardText::DashBoardIncomplete : BoardText::DashBoard);
 }
 
-QString CCorvBoard::ElementText(int kind, int position) const {
+QString CCorvBoard::GetElementLabel(int kind, int position) const {
     const CCorvGaugeWindow* window = WindowAt(kind, position);
     return window != nullptr ? window->GaugeName() : QString();
 }

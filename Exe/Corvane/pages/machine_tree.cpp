@@ -193,7 +193,7 @@ int CCorvTree::AddBoardElement(int slot, int kind, int element) {
     QTreeWidgetItem* group = FindBoardGroupItem(slot, kind);
     if (group == nullptr) return 0;
     const bool first = group->childCount() == 0;
-    const QString label = board != nullptr ? board->ElementText(kind, element) : QString();
+    const QString label = board != nullptr ? board->GetElementLabel(kind, element) : QString();
     const bool shown = board == nullptr || board->IsElementShown(kind, element);
     if (Insert(group, element, label, shown) == nullptr) return 0;
     if (first) group->setExpanded(true);

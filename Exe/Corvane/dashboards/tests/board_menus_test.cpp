@@ -267,7 +267,7 @@ TEST_F(BoardMenusTest, TheDashboardOfAnotherTunewareReplacesOrJoinsThisOne) {
         scripted.files = {source};
         EXPECT_EQ(Choose(Node(kDashBoard), c.command), 1);
         EXPECT_EQ(WindowCount(), c.windows);
-        EXPECT_EQ(Board().ElementText(0, WindowCount() - 1), "Panel 1");
+        EXPECT_EQ(Board().GetElementLabel(0, WindowCount() - 1), "Panel 1");
         EXPECT_TRUE(scripted.shown.isEmpty()) << scripted.shown.join("|").toStdString();
     }
 }

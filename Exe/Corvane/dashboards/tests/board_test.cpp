@@ -189,13 +189,13 @@ TEST_F(ConnectedBoard, ARemovedWindowLeavesAHoleThatTheNextWindowOfItsGroupTakes
     Board().LoadDefinition(definition);
     Board().DeleteElement(1, 0);
     EXPECT_EQ(Board().GroupList(0), (std::vector<int>{0, kHole, 2}));
-    EXPECT_EQ(Board().ElementText(0, 1), QString());
+    EXPECT_EQ(Board().GetElementLabel(0, 1), QString());
     EXPECT_FALSE(Board().IsGroupElementLive(0, 1));
     const std::vector<DEVBOARD> more{Panel("D")};
     Board().AppendDefinition(more);
     EXPECT_EQ(Board().GroupList(0), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(Board().ElementText(0, 1), "D");
-    EXPECT_EQ(Board().ElementText(0, 2), "C");
+    EXPECT_EQ(Board().GetElementLabel(0, 1), "D");
+    EXPECT_EQ(Board().GetElementLabel(0, 2), "C");
 }
 
 TEST_F(ConnectedBoard, WindowsAreFedEveryHundredMillisecondsOfMachineTimeAndTheClockMayWrap) {
@@ -284,8 +284,8 @@ TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
         Board().AppendDefinition({Panel("C")});
     };
     Board().EditElement(0, 0);
-    EXPECT_EQ(Board().ElementText(0, 0), "C");
-    EXPECT_EQ(Board().ElementText(0, 1), "B");
+    EXPECT_EQ(Board().GetElementLabel(0, 0), "C");
+    EXPECT_EQ(Board().GetElementLabel(0, 1), "B");
     boardHost.editors = nullptr;
 }
 
