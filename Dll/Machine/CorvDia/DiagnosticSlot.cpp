@@ -41,19 +41,19 @@ void CActionSlot::StartShow(const char* name) {
     if (!BeginAction(kShow, kRunning, name, [this] { CloseWindows(); })) return;
     if (!CheckConnected() || !CheckTuneWareOpen(true, DiagnosticText::TuneWareNotOpen)) return;
     DisposeWindow(m_dialog);
-    m_dialog = new DiagnosticDialog(Text(DiagnosticText::Caption) + u' ' + GetMachineName(),
-                                    {[this] {
-                                         m_dialog->EnableButtons(false);
-                                         Set(kResetting);
-                                         if (StartTransfer(kFunctionItem, kWrite))
-                                             OpenProgressDialog(m_progress, DiagnosticText::Loading);
-                                     },
-                                     [this] {
-                                         m_dialog->EnableButtons(false);
-                                         if (StartTransfer(kFunctionItem, kRead))
-                                             OpenProgressDialog(m_progress, DiagnosticText::Loading);
-                                     },
-                                     [this] { EndAction(); }});
+    m_dialog = new CCorvDiagAppDialog(Text(DiagnosticText::Caption) + u' ' + GetMachineName(),
+                                      {[this] {
+                                           m_dialog->EnableButtons(false);
+                                           Set(kResetting);
+                                           if (StartTransfer(kFunctionItem, kWrite))
+                                               OpenProgressDialog(m_progress, DiagnosticText::Loading);
+                                       },
+                                       [this] {
+                                           m_dialog->EnableButtons(false);
+                                           if (StartTransfer(kFunctionItem, kRead))
+                                               OpenProgressDialog(m_progress, DiagnosticText::Loading);
+                                       },
+                                       [this] { EndAction(); }});
     m_dialog->show();
     if (StartTransfer(kFunctionItem, kRead)) OpenProgressDialog(m_progress, DiagnosticText::Loading);
 }

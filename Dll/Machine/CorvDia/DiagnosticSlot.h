@@ -65,5 +65,5 @@ private:
     std::vector<Element> m_elements;
     QStringList m_shownNames;  ///< names of the elements of the last fill
     QPointer<ProgressDialog> m_progress;
-    QPointer<DiagnosticDialog> m_dialog;
+    QPointer<CCorvDiagAppDialog> m_dialog;
 };

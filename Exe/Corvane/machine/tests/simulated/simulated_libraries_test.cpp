@@ -597,7 +597,7 @@ TEST_F(ShippedRegister, TheCalendarIsSetThenShownRunningWithTheMachinesClock) {
 
     Object("SHOW_CALENDAR").Activate();
     RunFor(1000);
-    QWidget* display = TopLevel("CalendarDisplay");
+    QWidget* display = TopLevel("CCorvAffDialog");
     ASSERT_NE(display, nullptr) << prompts.shown.join("|").toStdString();
     const QTime first = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
     EXPECT_EQ(display->findChild<QDateEdit*>(QStringLiteral("date"))->date(), QDate(2013, 7, 4));
