@@ -27,7 +27,9 @@ constexpr const char* kImportFunction = "FNCIMP(IMPORTS,SUPIMP(CONVERT,TITLE=\"C
 class OneMachine final : public PagesHost {
 public:
     CCorvMac* machine = nullptr;
-    CCorvMac* GetMachine(int slot) const override { return slot == BoardFixture::kSlot ? machine : nullptr; }
+    CCorvMac* GetMachine(int slot) const override {
+        return machine != nullptr && slot == machine->Slot() ? machine : nullptr;
+    }
     QString GetDataStatusText(int) const override { return {}; }
     QString GetStartDir() const override { return {}; }
     QWidget* MainWindow() const override { return nullptr; }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class SecurityPicture final : public QWidget {
+    Q_OBJECT
 public:
     enum class Kind {
         Machine,   ///< the machine data security report
