@@ -117,6 +117,7 @@ TEST_F(ImportSupport, AnImportThatChangedTuningsShowsTheWholeDashboardWithItsGau
         image.records[kLimit] = Raw(6500);
         g_converted = c.converted ? image.Build() : ByteBuffer{};
         prompts.files = {host.defaults[kStation]};
+        prompts.saveFiles = {folder.filePath(QStringLiteral("Imported.CrvTwr"))};
         machine->SetImportSupportId(importId);
         EXPECT_EQ(machine->ImportBySupport(), 1);
 
