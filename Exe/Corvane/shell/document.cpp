@@ -38,8 +38,8 @@ QString DefaultDocumentsFolder() {
 CCorvDoc::CCorvDoc(QString startFolder)
     : m_startFolder(std::move(startFolder)),
       m_programLanguage(Version::kLanguage),
-      m_stateTable(MachineStateEntries()),
-      m_statusTable(DataStatusEntries()) {
+      m_stateTable(MachineStateTable()),
+      m_statusTable(DataStatusTable()) {
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
     m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));

@@ -113,7 +113,7 @@ public:
     MachineSettings GetMachineSettings() const override { return {}; }
     /// The document's own table of data status texts.
     QString GetDataStatusText(int status) const override {
-        for (const StatusEntry& entry : DataStatusEntries())
+        for (const StatusEntry& entry : DataStatusTable())
             if (entry.code == status) return QString::fromUtf8(entry.english);
         return {};
     }
