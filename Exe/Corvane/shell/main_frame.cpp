@@ -27,6 +27,7 @@
 
 #include <sys/resource.h>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +45,7 @@ constexpr int kAboveNormalNice = -5;
 }  // namespace
 
 CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Module::ProgramFolder()) {
-    setWindowTitle(LoadResString(ShellText::ApplicationTitle));
+    setWindowTitle(ShellText::ApplicationTitle());
     m_queue = new MessageReceiver(
         [this](const PostedMessage& message) {
             if (message.message == WM_CLOSE) {
@@ -169,7 +170,8 @@ void CMainFrame::OnCommunicationPort() {
 }
 
 void CMainFrame::ShowAbout() {
-    AboutDialog about(m_document.GetWebSite(), this);
+    CAboutDlg about(m_document.GetWebSite(),
+                    QDir(m_document.GetStartDir()).filePath(QLatin1String(CCorvView::kLogoFile)), this);
     about.exec();
 }
 
