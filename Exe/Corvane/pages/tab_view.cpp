@@ -280,7 +280,7 @@ void CCorvView::UpdateStateCaption(int slot, int pageId) {
                                page->machine->GetStatusText());
 }
 
-void CCorvView::SetPageColour(const QColor& colour) {
+void CCorvView::SetCursorColour(const QColor& colour) {
     m_style.modificationCursor = colour;
     LayoutCurrentPage(true);
 }

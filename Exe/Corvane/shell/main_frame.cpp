@@ -157,7 +157,7 @@ void CMainFrame::ApplyCursorColours(int engine, int modification) {
     CCorvView* view = m_pages->Pages().View();
     if (view == nullptr) return;
     view->SetEngineCursorColour(PageStyle::FromColorRef(engine));
-    view->SetPageColour(PageStyle::FromColorRef(modification));
+    view->SetCursorColour(PageStyle::FromColorRef(modification));
     view->LayoutCurrentPage(true);
 }
 
