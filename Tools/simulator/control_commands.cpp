@@ -71,7 +71,7 @@ CommandResult MachineCommand(Simulator& sim, const Args& a) {
         return Ok();
     }
     if (what == "restart") {
-        m->Restart(MachineState::SwitchingOff);
+        m->Restart(MachineStateFlags::SwitchingOff);
         return Ok();
     }
     if (what == "silent") {

@@ -170,7 +170,7 @@ void Machine::OnMirrorFrame(const CanFrame& frame, Millis now) {
                 // The head: the machine goes into programming before any segment comes.
                 if (payload.size() == 4 && frame.Long(0) == 0) {
                     transfer.programming = true;
-                    SetStateCode(MachineState::Programming);
+                    SetStateCode(MachineStateFlags::Programming);
                 } else {
                     SendFault(word, kWriteDirection, FaultCode::WrongOffset);
                 }
@@ -214,7 +214,8 @@ void Machine::FinishWrite(uint16_t word, Transfer& transfer) {
         AfterWrite(*object, previous);
     }
     if (transfer.programming) {
-        Restart(sumsAgree ? MachineState::SwitchingOffProgrammed : MachineState::SwitchingOffFailed);
+        Restart(sumsAgree ? MachineStateFlags::SwitchingOffProgrammed
+                          : MachineStateFlags::SwitchingOffFailed);
     }
 }
 
@@ -226,7 +227,7 @@ void Machine::TickTransfers(Millis now) {
         }
         const bool programming = it->second.programming;
         it = m_transfers.erase(it);
-        if (programming) Restart(MachineState::SwitchingOffFailed);
+        if (programming) Restart(MachineStateFlags::SwitchingOffFailed);
     }
 }
 

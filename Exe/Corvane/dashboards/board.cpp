@@ -189,7 +189,7 @@ int CCorvBoard::EndAllElements() {
 
 bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
     const int closed = EndAllElements();
-    if (m_machine.Has(MachineState::DataOnline)) {
+    if (m_machine.Has(MachineStateFlags::DataOnline)) {
         m_dashboardShown = true;
         m_visible = VisibleFor();
     } else {

@@ -96,7 +96,7 @@ QString CCorvDoc::GetSystemFileName() {
 void CCorvDoc::ListActiveMachines(std::vector<int>& active) const {
     active.clear();
     m_machines.ForEach([&](const CCorvMac& machine) {
-        if (machine.Has(MachineState::DataOnline)) active.push_back(machine.Slot());
+        if (machine.Has(MachineStateFlags::DataOnline)) active.push_back(machine.Slot());
     });
 }
 
@@ -270,7 +270,7 @@ int CCorvDoc::AllocGraphChannels(int owner, int n) {
         auto offer = [&](int first, int end) {
             for (int slot = first; slot < end && m_gaugeBudget.Free() > 0; ++slot) {
                 CCorvMac* machine = m_machines.GetMachine(slot);
-                if (slot != owner && machine != nullptr && machine->Has(MachineState::DataOnline)) {
+                if (slot != owner && machine != nullptr && machine->Has(MachineStateFlags::DataOnline)) {
                     m_openWaitingGraphs(*machine);
                 }
             }
