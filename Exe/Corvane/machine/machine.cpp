@@ -156,3 +156,8 @@ Answer CCorvMac::Box(const QString& text, int style) {
 ItemHost& CCorvMac::GetItemHost() {
     return *m_itemHost;
 }
+
+int CCorvMac::CallAction(ActionProc action, const char* name) {
+    action(static_cast<uint32_t>(m_slot), name);
+    return GetAccessLevel(Right::Tuneware) != Level::Unknown ? 1 : 0;
+}

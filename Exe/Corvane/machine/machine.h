@@ -136,6 +136,10 @@ public:
     void ProcessState(StateArgument argument);
     /// Runs a machine event's list of every running supervision object, in id order.
     void FireMachineEvent(SupList list);
+    /// Calls an action export with this machine's slot and a narrow name (an object's or an
+    /// item's). 1 when the machine's level of right 3 is known afterwards; 0 when the action
+    /// left it unknown (a rights mismatch stopped the data), which ends the caller's callbacks.
+    int CallAction(ActionProc action, const char* name);
 
     // ---- Access levels (access.cpp)
     /// Right 0 gives 0; rights 1 to 28 their current level, else the fixed one (-1: not known);

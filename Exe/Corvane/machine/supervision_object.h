@@ -158,7 +158,6 @@ protected:
 
 private:
     [[nodiscard]] bool IsLevelOk(int which) const;
-    [[nodiscard]] bool CutShort() const;
     std::vector<SupCallback>& List(SupList list);
 
     const int m_id;
