@@ -233,7 +233,7 @@ bool MachineTuningStore::TestFaults(const Walked& walked, int& answer) {
         return false;
     }
     // The generic machine's faults all lie in data the user can reach: the user mends them.
-    if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->Show();
+    m_machine.ShowWindow();
     return true;
 }
 

@@ -161,3 +161,7 @@ int CCorvMac::CallAction(ActionProc action, const char* name) {
     action(static_cast<uint32_t>(m_slot), name);
     return GetAccessLevel(Right::Tuneware) != Level::Unknown ? 1 : 0;
 }
+
+void CCorvMac::ShowWindow() {
+    if (DataReportWindow* report = m_parts.windows.dataReport.get()) report->Show();
+}

@@ -224,7 +224,7 @@ public:
     /// 0 none, 1 repair, 2 upgrade: the machine asks for a base TuneWare at its next connection.
     [[nodiscard]] int TunewareOpenRequest() const { return m_openRequest; }
     void SetTunewareOpenRequest(int request) { m_openRequest = request; }
-    [[nodiscard]] const QString& ReopenPath() const { return m_reopenPath; }
+    [[nodiscard]] const QString& GetTwrName() const { return m_reopenPath; }
     void SetReopenPath(QString path) { m_reopenPath = std::move(path); }
     /// 1 while an action library released the machine or its rights allow storing (right 25).
     [[nodiscard]] bool ReleaseMark() const { return m_releaseMark; }
@@ -286,6 +286,8 @@ public:
     [[nodiscard]] MachineHost& Host() const { return m_host; }
     [[nodiscard]] MachineViews* Views() const { return m_host.Views(); }
     [[nodiscard]] MachineWindows& Windows() { return m_parts.windows; }
+    /// Shows and enables the machine's data report window, when it has one.
+    void ShowWindow();
     [[nodiscard]] MachineBoard* Board() const { return m_parts.board.get(); }
     [[nodiscard]] TeethTestBoard* TeethTest() const { return m_parts.teethTest.get(); }
     [[nodiscard]] ItemHost& GetItemHost();

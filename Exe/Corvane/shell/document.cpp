@@ -210,7 +210,7 @@ void CCorvDoc::OnOpenTunewareRequest(int slot, int kind) {
     const CCorvMac* requester = m_machines.GetMachine(slot);
     CCorvMac* generic = m_machines.GetMachine(0);
     if (requester == nullptr || generic == nullptr) return;
-    const QString path = requester->ReopenPath();
+    const QString path = requester->GetTwrName();
     generic->RequestTunewareReopen(path, kind);
 }
 

@@ -370,7 +370,7 @@ TEST_F(Tuneware, AConfirmedUpgradeClosesAsTheCloseCommandAndItsNoKeepsTheTunings
     machine->CheckDataSecurity();
     EXPECT_FALSE(machine->HasOpenTuneware());
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{machine->Slot(), 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {

@@ -196,7 +196,7 @@ TEST_F(TuningStoreOnMachine, AWeakSecurityWordOffersTheUpgradeAndHandsTheTunewar
     EXPECT_EQ(dialogs.securityReports, 1);
     EXPECT_FALSE(machine->HasOpenTuneware());
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{8, 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(TuningStoreOnMachine, DecliningTheUpgradeWithTheSwitchClearedTurnsTheWarningsOffAndUsesTheTuneware) {
@@ -222,7 +222,7 @@ TEST_F(TuningStoreOnMachine, SwitchingTheWarningsOnOffersTheUpgradeOfAWeakTunewa
     EXPECT_EQ(host.windows.warningsSwitch, (std::vector<bool>{false}));
     EXPECT_FALSE(machine->HasOpenTuneware()) << "unmodified tunings close unasked";
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{8, 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(TuningStoreOnMachine, WithTheWarningsOffTheSecurityCheckOnlyTicksTheReportsSwitch) {
