@@ -233,8 +233,8 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
             }
             break;
         case UM_PERIODIC_A:
-            m_tunewareJob.OnMessage(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
-                                    m_now);
+            m_tunewareJob.OnPeriodicA(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
+                                      m_now);
             break;
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);

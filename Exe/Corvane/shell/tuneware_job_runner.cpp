@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstBusSlot = 8;
 }  // namespace
 
-void TunewareJobRunner::OnMessage(MachineTable& machines, int slot, int command, uint32_t now) {
+void TunewareJobRunner::OnPeriodicA(MachineTable& machines, int slot, int command, uint32_t now) {
     switch (command) {
         case TwrJob::Start: {
             if (IsRunning()) return;
