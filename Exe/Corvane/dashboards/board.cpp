@@ -387,7 +387,7 @@ void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
 
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
     if (const std::optional<QPoint> place = FreePlace(ScreenRect(window).size(), window)) return *place;
-    const QPoint point = m_host.ViewOrigin() + m_cascade;
+    const QPoint point = m_host.ClientRectToScreen() + m_cascade;
     const QRect frame = window.frameGeometry(), client = window.geometry();
     m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());
     // A window not yet framed by the window manager still steps on by a caption's height.
@@ -396,7 +396,7 @@ QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
 }
 
 QPoint CCorvBoard::MachinePosition() const {
-    return m_host.ViewOrigin();
+    return m_host.ClientRectToScreen();
 }
 
 // ---------------------------------------------------------------- items
