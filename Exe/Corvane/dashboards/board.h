@@ -97,8 +97,8 @@ public:
     [[nodiscard]] bool IsGroupElementLive(int kind, int position) const override;
     void SetElementShown(int position, int kind, bool shown) override;
     [[nodiscard]] bool IsElementShown(int kind, int position) const override;
-    [[nodiscard]] QString GroupText(int kind) const override;
-    [[nodiscard]] QString ElementText(int kind, int position) const override;
+    [[nodiscard]] QString GetGroupLabel(int kind) const override;
+    [[nodiscard]] QString GetElementLabel(int kind, int position) const override;
     [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.

@@ -267,7 +267,7 @@ TEST_F(BoardMenusTest, TheDashboardOfAnotherTunewareReplacesOrJoinsThisOne) {
         scripted.files = {source};
         EXPECT_EQ(Choose(Node(kDashBoard), c.command), 1);
         EXPECT_EQ(WindowCount(), c.windows);
-        EXPECT_EQ(Board().ElementText(0, WindowCount() - 1), "Panel 1");
+        EXPECT_EQ(Board().GetElementLabel(0, WindowCount() - 1), "Panel 1");
         EXPECT_TRUE(scripted.shown.isEmpty()) << scripted.shown.join("|").toStdString();
     }
 }
@@ -289,7 +289,7 @@ TEST_F(BoardMenusTest, AGaugeWhoseBudgetWentUnderItsEditorWaitsAndTheUserIsTold)
     EXPECT_EQ(Choose(Node(0), CreatePanel), 1);
     EXPECT_EQ(WindowCount(), 5);
     EXPECT_EQ(Board().CountPendingElements(), 1);
-    EXPECT_EQ(Board().GroupText(0), "Panels (not complete)");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels (not complete)");
     EXPECT_EQ(scripted.shown,
               QStringList{machine->GetName() + QStringLiteral("\n\n") + LoadResString(GraphBudgetExceeded)});
 }
