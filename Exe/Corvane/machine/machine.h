@@ -91,7 +91,7 @@ public:
     [[nodiscard]] const std::string& IdentificationText() const { return m_identification; }
     void SetIdentificationText(std::string text) { m_identification = std::move(text); }
     /// The machine's domain: the text of data item 1 once it answered, else empty.
-    [[nodiscard]] std::string GetDomainText() const;
+    [[nodiscard]] std::string GetDataLabel() const;
 
     // ---- The tick (machine_tick.cpp)
     /// The machine tick of the document, every 5 ms while this PC is on the bus. 1 when the walk

@@ -277,7 +277,7 @@ TEST_F(Tuneware, AGenericMachineTakesTheTunewaresIdentityAsItsOwn) {
     ASSERT_EQ(machine->OpenTuneware(Write(Package{})), 1);
     RunFor(100);
     EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataOnline, MachineStateFlags::DataOnline);
-    EXPECT_EQ(machine->GetDomainText(), "HALVER:DEMO");
+    EXPECT_EQ(machine->GetDataLabel(), "HALVER:DEMO");
     for (int right : {6, 7, 10, 12, 13, 14}) EXPECT_EQ(machine->GetAccessLevel(right), 0) << right;
     EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataPolled, 0u)
         << "a generic machine is never polled";

@@ -256,7 +256,7 @@ protected:
 
 TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackUnderIt) {
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000001"));
     EXPECT_EQ(machine->Libraries().Count(), 1u) << "CorvDom is bound by the machine register";
     ASSERT_NE(machine->GetSupId("DOMAIN"), -1) << "the machine register's interface is applied";
@@ -272,7 +272,7 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
     const std::vector<uint8_t>& stored = simulated.Object("VSYS_DOMAINE")->Value();
     EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000002"));
     EXPECT_EQ(simulated.Restarts(), 1u) << "the machine took its domain with one restart";
-    EXPECT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000002") << "read again after the restart";
+    EXPECT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000002") << "read again after the restart";
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
     EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary)) << "the end unlocked the machine";
     EXPECT_FALSE(DomainRunning());
@@ -280,7 +280,7 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
 
 TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001");
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001");
     prompts.dialogs.push_back([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("edit"))->setText(QStringLiteral("DEMO:SIM4:123"));
         dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
@@ -360,7 +360,7 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(machine->Libraries().Count(), 6u) << "every library but CorvRda";
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     for (const char* name :
          {"UPDATE", "UPDATE_SELECTIVE", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
           "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_SYSTEM_DIAG"}) {
@@ -391,7 +391,7 @@ protected:
         program.machine = machine.get();
         ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
         RunFor(4000);
-        ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+        ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     }
     CCorvSupSup& Object(const char* name) { return *machine->FindSup(machine->GetSupId(name)); }
     /// Looked up again at each use: a release rebinds the register and makes its objects anew.
