@@ -492,5 +492,5 @@ BoardDefinition CCorvBoard::CollectDefinition() const {
 
 void CCorvBoard::RefreshTree() const {
     if (m_ending) return;
-    if (MachineViews* views = m_machine.Views()) views->RebuildDashBoard(m_machine.Slot());
+    m_machine.RebuildTreeItems();
 }

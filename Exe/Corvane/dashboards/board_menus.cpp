@@ -122,7 +122,7 @@ void ShowLiveGauges(CCorvBoard& board, int kind, bool shown) {
 }
 
 void RebuildTree(CCorvMac& machine) {
-    if (MachineViews* views = machine.Views()) views->RebuildDashBoard(machine.Slot());
+    machine.RebuildTreeItems();
 }
 
 void ShowGroups(CCorvMac& machine, bool shown) {

@@ -165,3 +165,7 @@ int CCorvMac::CallAction(ActionProc action, const char* name) {
 void CCorvMac::ShowWindow() {
     if (DataReportWindow* report = m_parts.windows.dataReport.get()) report->Show();
 }
+
+void CCorvMac::RebuildTreeItems() {
+    if (MachineViews* views = Views()) views->RebuildDashBoard(m_slot);
+}

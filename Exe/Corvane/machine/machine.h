@@ -288,6 +288,8 @@ public:
     [[nodiscard]] MachineWindows& Windows() { return m_parts.windows; }
     /// Shows and enables the machine's data report window, when it has one.
     void ShowWindow();
+    /// The tree rebuilds the machine's DashBoard branch: its label, groups, elements and checks.
+    void RebuildTreeItems();
     [[nodiscard]] MachineBoard* Board() const { return m_parts.board.get(); }
     [[nodiscard]] TeethTestBoard* TeethTest() const { return m_parts.teethTest.get(); }
     [[nodiscard]] ItemHost& GetItemHost();

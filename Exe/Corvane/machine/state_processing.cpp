@@ -238,5 +238,5 @@ void CCorvMac::RebuildTree() {
             views->AddPage(m_slot, functionId, memberId);
         }
     }
-    views->RebuildDashBoard(m_slot);
+    RebuildTreeItems();
 }

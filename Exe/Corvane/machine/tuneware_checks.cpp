@@ -233,7 +233,7 @@ int CCorvMac::UpgradeTuneware(const QString& path) {
         return 1;
     }
     MachineBoard* board = Board();
-    if (views != nullptr && board != nullptr) views->RebuildDashBoard(m_slot);
+    if (board != nullptr) RebuildTreeItems();
     if (board != nullptr && board->CountPendingElements() > 0)
         Box(m_name + QStringLiteral("\n\n") + LoadResString(TwrText::BoardIncomplete), Box::IconWarning);
     int flags = kSaveParagraphs;

@@ -83,9 +83,8 @@ void BoardBinding::UpdateBoardsMultiMachine() {
         if (board == nullptr) continue;
         const bool before = board->IsShown();
         board->SetVisible(visible);
-        if (board->IsShown() != before && machine->Has(MachineStateFlags::DataOnline)) {
-            if (MachineViews* views = machine->Views()) views->RebuildDashBoard(slot);
-        }
+        if (board->IsShown() != before && machine->Has(MachineStateFlags::DataOnline))
+            machine->RebuildTreeItems();
     }
 }
 
