@@ -224,11 +224,11 @@ int CCorvSupPag::SelectStepping(int step) {
     return Revalidate();
 }
 
-int CCorvSupPag::SelectNext() {
+int CCorvSupPag::SelectNextPageControl() {
     return SelectStepping(+1);
 }
 
-int CCorvSupPag::SelectPrevious() {
+int CCorvSupPag::SelectPreviousPageControl() {
     return SelectStepping(-1);
 }
 

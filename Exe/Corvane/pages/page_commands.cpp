@@ -115,7 +115,7 @@ void CCorvView::NextField(bool forward) {
     const int index = forward ? dialog->SelectNextItem() : dialog->SelectPreviousItem();
     int control = old;
     if (index == -1) {
-        control = forward ? page->page->SelectNext() : page->page->SelectPrevious();
+        control = forward ? page->page->SelectNextPageControl() : page->page->SelectPreviousPageControl();
         CCorvDlgDlg* next = Descriptor(*page, control);
         if (next == nullptr) return;
         if (forward) {
