@@ -71,7 +71,7 @@ CommandResult MachineCommand(Simulator& sim, const Args& a) {
         return Ok();
     }
     if (what == "restart") {
-        m->Restart(MachineStateFlags::SwitchingOff);
+        m->Restart(MachineState::SwitchingOff);
         return Ok();
     }
     if (what == "silent") {

@@ -356,7 +356,7 @@ public:
     void Tick(Machine& machine, Millis now) {
         MachineObject* status = machine.Objects().Find(UsrId(Usr::TeethTestStatus));
         if (!status) return;
-        if (machine.StateCode() != MachineStateFlags::TestState) {
+        if (machine.StateCode() != MachineState::TestState) {
             m_running = false;
             return;
         }
@@ -451,7 +451,7 @@ void AddDemoApplication(Machine& machine) {
             e->SetRpmLimit(word(UsrId(Usr::RpmLimit)));
             e->SetIdleTarget(word(UsrId(Usr::IdleTarget)) + word(GrpId(Grp::IdleOffset)) - kSignZero);
             // The test state cranks a stopped engine.
-            const bool test = m.StateCode() == MachineStateFlags::TestState;
+            const bool test = m.StateCode() == MachineState::TestState;
             if (test && e->Running()) e->SetRunning(false);
         }
         if (app) app->Tick();

@@ -25,7 +25,7 @@ Machine::Machine(Bus& bus, MachineConfig config)
       m_config(std::move(config)),
       m_station(m_config.station),
       m_serial(m_config.serial),
-      m_state(MachineStateFlags::Nominal) {
+      m_state(MachineState::Nominal) {
     if (m_config.hasEngine) m_engine = std::make_unique<EngineModel>(m_config.engineSeed);
     BuildSystemObjects();
     m_bus.Attach(*this);
@@ -107,10 +107,10 @@ void Machine::Restart(uint16_t switchOffCode, std::optional<uint16_t> returnStat
 }
 
 uint16_t Machine::ResumeState() const {
-    if (!m_hasApplication) return MachineStateFlags::ApplicationMissing;
-    if (!m_hasData) return MachineStateFlags::DataMissing;
+    if (!m_hasApplication) return MachineState::ApplicationMissing;
+    if (!m_hasData) return MachineState::DataMissing;
     // The teeth test asked for at the last start runs from any restart or power cycle.
-    return m_teethTestWanted ? MachineStateFlags::TestState : MachineStateFlags::Nominal;
+    return m_teethTestWanted ? MachineState::TestState : MachineState::Nominal;
 }
 
 void Machine::DropSessions() {
@@ -326,7 +326,7 @@ void Machine::OnFrame(const CanFrame& frame, Millis now) {
             break;
     }
     if (object == HeartbeatObject() && frame.Station() == m_station && !frame.remote && frame.length == 4 &&
-        frame.Word(0) == MachineStateFlags::IdentifierChange) {
+        frame.Word(0) == MachineState::IdentifierChange) {
         m_newStation = frame.Word(1);
         m_stationChangeAt = now + kStationChangeDelay;
         return;

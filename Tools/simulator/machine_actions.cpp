@@ -84,7 +84,7 @@ void Machine::TakeImage(const MachineObject& object) {
 
 void Machine::AfterCommand(const MachineObject& object, uint16_t command) {
     if (object.DataId() == SysId(SysObject::Restart) && command == kRestartCommand) {
-        Restart(MachineStateFlags::SwitchingOff);
+        Restart(MachineState::SwitchingOff);
     } else if (object.DataId() == SysId(SysObject::Unlock) && command == kUnlockCommand) {
         m_unlocked = true;  // no restart: the possessor may now be written
     }
@@ -93,8 +93,7 @@ void Machine::AfterCommand(const MachineObject& object, uint16_t command) {
 void Machine::AfterSingleWrite(MachineObject& object) {
     if (object.Name() != kTeethTestMode) return;
     m_teethTestWanted = object.Word() != 0;
-    if (m_teethTestWanted && m_state == MachineStateFlags::Nominal)
-        SetStateCode(MachineStateFlags::ResetWanted);
+    if (m_teethTestWanted && m_state == MachineState::Nominal) SetStateCode(MachineState::ResetWanted);
 }
 
 }  // namespace corvsim

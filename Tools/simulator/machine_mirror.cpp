@@ -170,7 +170,7 @@ void Machine::OnMirrorFrame(const CanFrame& frame, Millis now) {
                 // The head: the machine goes into programming before any segment comes.
                 if (payload.size() == 4 && frame.Long(0) == 0) {
                     transfer.programming = true;
-                    SetStateCode(MachineStateFlags::Programming);
+                    SetStateCode(MachineState::Programming);
                 } else {
                     SendFault(word, kWriteDirection, FaultCode::WrongOffset);
                 }
@@ -214,8 +214,7 @@ void Machine::FinishWrite(uint16_t word, Transfer& transfer) {
         AfterWrite(*object, previous);
     }
     if (transfer.programming) {
-        Restart(sumsAgree ? MachineStateFlags::SwitchingOffProgrammed
-                          : MachineStateFlags::SwitchingOffFailed);
+        Restart(sumsAgree ? MachineState::SwitchingOffProgrammed : MachineState::SwitchingOffFailed);
     }
 }
 
@@ -227,7 +226,7 @@ void Machine::TickTransfers(Millis now) {
         }
         const bool programming = it->second.programming;
         it = m_transfers.erase(it);
-        if (programming) Restart(MachineStateFlags::SwitchingOffFailed);
+        if (programming) Restart(MachineState::SwitchingOffFailed);
     }
 }
 

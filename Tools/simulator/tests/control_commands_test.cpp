@@ -34,7 +34,7 @@ TEST(ControlCommands, SwitchFaultsAndStates) {
         {"machine 33 badsum 100", [&] { return m.Faults().wrongSums == 100; }},
         {"machine 33 mute IDLE_TARGET off", [&] { return m.Faults().unanswered.empty(); }},
         {"machine 33 identity 77", [&] { return m.HeartbeatObject() == 0x704D; }},
-        {"machine 33 blank on", [&] { return m.StateCode() == MachineStateFlags::ApplicationMissing; }},
+        {"machine 33 blank on", [&] { return m.StateCode() == MachineState::ApplicationMissing; }},
         {"machine 33 power off", [&] { return !m.PoweredOn(); }},
         {"machine 34 engine throttle 40",
          [&] {

@@ -201,7 +201,7 @@ TEST_F(OneMachineBus, RestartSwitchesOffThenIsSilentThenComesBack) {
     machine.SetValue("RPM_LIMIT", Words({6500}));
     sim.Advance(50);
     pc.Clear();
-    machine.Restart(MachineStateFlags::SwitchingOff);
+    machine.Restart(MachineState::SwitchingOff);
     sim.Advance(1000);
     // 300 ms of 0xFF00 (at 0, 100, 200), 500 ms of silence, then back as before (800, 900, 1000).
     EXPECT_THAT(HeartbeatStates(), ElementsAre(0xFF00, 0xFF00, 0xFF00, 0x8000, 0x8000, 0x8000));
@@ -246,7 +246,7 @@ TEST_F(OneMachineBus, IdentityChangeMovesTheHeartbeatObject) {
 TEST_F(OneMachineBus, BlankMachineRefusesItsApplication) {
     machine.SetBlank(true);
     sim.Advance(1);
-    EXPECT_EQ(HeartbeatStates().back(), MachineStateFlags::ApplicationMissing);
+    EXPECT_EQ(HeartbeatStates().back(), MachineState::ApplicationMissing);
     pc.Clear();
     pc.Read(33, ObjectType::Usr, 0x0100, 1);
     sim.Advance(1);
@@ -269,12 +269,12 @@ TEST_F(OneMachineBus, GroupVariablesTravelOnTheGroupObject) {
 TEST_F(OneMachineBus, TeethTestModeAsksForResetAndRunsAfterTheRestart) {
     pc.Request(33, ObjectType::Usr, 0x0104, Bytes({0x01, 0x00}));
     sim.Advance(1);
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::ResetWanted);
+    EXPECT_EQ(machine.StateCode(), MachineState::ResetWanted);
     pc.Request(33, ObjectType::Sys, SysObject::WriteOpenSys, Words({0xB400, SysObject::Restart}));
     sim.Advance(1);
     pc.Request(33, ObjectType::Sys, 0xB400, Bytes({0x01, 0x70, 0x00, 0xFF}));
     sim.Advance(1000);
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::TestState);
+    EXPECT_EQ(machine.StateCode(), MachineState::TestState);
     sim.Advance(300);
     const auto status = pc.On(33, ObjectType::Usr, 0x0111);
     ASSERT_GT(status.size(), 10u);
@@ -289,8 +289,8 @@ TEST_F(OneMachineBus, APowerCycleRunsTheTeethTestUntilTheModeIsWrittenBack) {
         uint8_t mode;
         uint16_t stateAfterPowerCycle;
     };
-    for (const Step& step : {Step{1, MachineStateFlags::TestState}, Step{1, MachineStateFlags::TestState},
-                             Step{0, MachineStateFlags::Nominal}}) {
+    for (const Step& step : {Step{1, MachineState::TestState}, Step{1, MachineState::TestState},
+                             Step{0, MachineState::Nominal}}) {
         pc.Request(33, ObjectType::Usr, 0x0104, Bytes({step.mode, 0x00}));
         sim.Advance(1);
         machine.PowerOff();

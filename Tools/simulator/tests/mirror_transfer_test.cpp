@@ -132,16 +132,16 @@ TEST_F(MirrorTransfers, GapIsAnsweredWithTheResumePoint) {
 TEST_F(MirrorTransfers, TextWriteProgramsThenRestarts) {
     OpenWrite(SysObject::WriteOpenSys, SysObject::Domain);
     Segment(Bytes({0, 0, 0, 0}));
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::Programming) << "no segment before 0xFC80";
+    EXPECT_EQ(machine.StateCode(), MachineState::Programming) << "no segment before 0xFC80";
     Segment(Bytes({0, 0, 0, 0, 'D', 'O', 'M', ':'}));
     Segment(Bytes({4, 0, 0, 0, 'X', 0}));
     uint16_t sum = 'D' + 'O' + 'M' + ':' + 4 + 'X';
     Segment(Words({sum}));
     EXPECT_THAT(OnWord(), ElementsAre(Words({sum})));
     EXPECT_EQ(TextOf(machine.Object("VSYS_DOMAINE")->Value()), "DOM:X");
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::SwitchingOffProgrammed);
+    EXPECT_EQ(machine.StateCode(), MachineState::SwitchingOffProgrammed);
     sim.Advance(1000);
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::Nominal);
+    EXPECT_EQ(machine.StateCode(), MachineState::Nominal);
     EXPECT_EQ(machine.Restarts(), 1u);
 }
 
@@ -161,7 +161,7 @@ TEST_F(MirrorTransfers, ForeignPossessorErasesTheApplication) {
     const struct {
         const char* possessor;
         uint16_t stateAfter;
-    } cases[] = {{"A:B", MachineStateFlags::Nominal}, {"C", MachineStateFlags::ApplicationMissing}};
+    } cases[] = {{"A:B", MachineState::Nominal}, {"C", MachineState::ApplicationMissing}};
     for (const auto& c : cases) {
         OpenWrite(SysObject::WriteOpenSys, SysObject::Unlock);
         Segment(Bytes({0x01, 0x70, 0x02, 0x00}));
@@ -224,7 +224,7 @@ TEST_F(MirrorTransfers, ImagesSetTheIdentityLists) {
     Segment(Words({sum}));
     EXPECT_THAT(EntriesOf(machine.Object("VSYS_IDSPUSR")->Value()), ElementsAre(software));
     sim.Advance(1000);
-    EXPECT_EQ(machine.StateCode(), MachineStateFlags::Nominal);
+    EXPECT_EQ(machine.StateCode(), MachineState::Nominal);
 }
 
 }  // namespace
