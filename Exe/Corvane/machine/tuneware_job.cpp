@@ -98,14 +98,13 @@ int CCorvMac::ImportBySupport() {
 }
 
 void CCorvMac::ShowWholeDashboard() {
-    MachineViews* views = Views();
     MachineBoard* board = Board();
-    if (views == nullptr || board == nullptr) return;
+    if (Views() == nullptr || board == nullptr) return;
     // The gauges stay: the save that follows writes the dashboard from this board, and the
     // user's gauges are kept in the file.
     for (int kind = MachineBoard::kGroupKinds - 1; kind >= 0; --kind) board->SetGroupShown(kind, true);
     board->SetDashboardShown(true);
-    views->RebuildDashBoard(m_slot);
+    RebuildTreeItems();
 }
 
 int CCorvMac::CreateTunewareFromParts() {
