@@ -86,7 +86,8 @@ void ScopeSample_8Channels_Target20us(benchmark::State& state) {
     recorder.Configure(EightChannels(), true, items, 0, 1);
     const int set = WRDefineDynDataSet("", 8, "", nullptr, kScopeRingLength, nullptr);
     ScopeGraph scope(recorder, items);
-    const CkColour colours[8] = {0x0000C0, 0xC00000, 0x008000, 0x800080, 0x008080, 0x808000, 0x404040, 0x0080FF};
+    const CkColour colours[8] = {0x0000C0, 0xC00000, 0x008000, 0x800080,
+                                 0x008080, 0x808000, 0x404040, 0x0080FF};
     scope.Build(graph, {ScopeKind::Mixed, set, QString(), colours, IgnoreButton, IgnoreScroll});
     int i = 0;
     for (auto _ : state) {
@@ -149,7 +150,7 @@ BENCHMARK(ScopeOnScreen_OneSecondRunning_4ChannelsStacked_Target2ms)
 
 void ScopeHistoryFile_Read4x8Channels3000Samples_Target5ms(benchmark::State& state) {
     const CipherKey key = *CipherKey::FromText("Corvane-Halver-1");
-    std::vector<ScopeHistory> scopes(4);
+    std::vector<ScopeHistoryRecord> scopes(4);
     std::vector<std::vector<std::string>> expected;
     for (int s = 0; s < 4; ++s) {
         for (int c = 0; c < 8; ++c) {
@@ -161,7 +162,8 @@ void ScopeHistoryFile_Read4x8Channels3000Samples_Target5ms(benchmark::State& sta
     ByteBuffer file = EncodeScopeHistoryFile(scopes);
     EncipherBuffer(file, key);
     for (auto _ : state) {
-        const HistoryFileReading reading = ReadScopeHistoryFile(file, &key, expected, HistoryFileUse::EveryScope);
+        const HistoryFileReading reading =
+            ReadScopeHistoryFile(file, &key, expected, HistoryFileUse::EveryScope);
         benchmark::DoNotOptimize(reading.scopes.data());
     }
 }

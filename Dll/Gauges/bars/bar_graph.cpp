@@ -52,7 +52,7 @@ void BarGraph::Layout(const CkGraph& graph) {
     }
 }
 
-void BarGraph::Baseline(const CkGraph& graph) {
+void BarGraph::rtLayoutBars(const CkGraph& graph) {
     // The value span is the bound value axis' when there is one, else the world's.
     const CkAxis* axis = CkAxisById(&graph, vertical != 0 ? yAxisId : xAxisId);
     const double a = axis != nullptr ? axis->minimum : (vertical != 0 ? y1 : x1);
@@ -242,7 +242,7 @@ void BarGraph::Forget(int id) {
 void BarGraph::Relayout(CkGraph& graph) {
     x1 = graph.x1, x2 = graph.x2, y1 = graph.y1, y2 = graph.y2;
     Layout(graph);
-    Baseline(graph);
+    rtLayoutBars(graph);
     MapEnds(graph, ends);
     rect = graph.plot.adjusted(-1, -1, 2, 2);
 }
@@ -317,7 +317,7 @@ std::unique_ptr<BarGraph> MakeBarGraph(CkGraph* graph, int dataSet, int subtype,
     }
     b.dataSet = set;
     b.Layout(*graph);
-    b.Baseline(*graph);
+    b.rtLayoutBars(*graph);
     for (int i = 0; i < kMaxChannels; ++i) {
         b.ends[i] = b.baseline;  // every bar starts empty at the base value
     }

@@ -110,7 +110,7 @@ extern "C" DK_API intptr_t TimeAxisDlgProc(DkWindow w, int message, intptr_t wPa
         c = AxisCopy{};
         c.graph = graph;
         c.axis = axis;
-        c.labels = LabelsOfAxis(*graph, axis->id);
+        c.labels = rtFindTimeLabels(*graph, axis->id);
         c.step = axis->step;
         c.minor = axis->minorTicks;
         c.position = axis->tickPosition;

@@ -35,8 +35,9 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
-                        const int* styles, const int* widths, const int* colours, const char* name) {
+bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction,
+                                     int dir, const int* styles, const int* widths, const int* colours,
+                                     const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
     x1 = graph.x1;
@@ -91,15 +92,15 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
     dataSet = set;
     rect = graph.plot.adjusted(-2, -2, 3, 3);
     if (subtype != kLogic && !IsVariable() && set->HasHistory() && (set->wrapped != 0 || set->write > 1)) {
-        LoadHistoryWindow(0, n - 1);
+        rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::ReloadFull);
     }
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
     return true;
 }
 
-void ScrollGraph::ComputePoints(const CkGraph& graph) {
+void ScrollGraph::rtSetScrollSlotPositions(const CkGraph& graph) {
     const QRect& plot = graph.plot;
     const double span = direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
     const double extent = direction == 1 ? plot.right() - graph.marginH - plot.left()
@@ -176,7 +177,7 @@ bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
 
 void ScrollGraph::PlotChanged(CkGraph& graph) {
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
 }
 
@@ -278,13 +279,13 @@ QPoint ScrollGraph::PointAt(int position, int value) const {
     return direction == 1 ? QPoint(t, value) : QPoint(value, t);
 }
 
-void ScrollGraph::MoveTimeLabels(CkGraph& graph, float distance) {
+void ScrollGraph::rtShiftScrollTimeLabels(CkGraph& graph, float distance) {
     for (int slot = 0; slot < kTimeLabelSlots; ++slot) {
         TimeLabels* labels = FindLabels(graph, timeLabels[slot]);
         if (labels == nullptr) {
             break;
         }
-        labels->Shift(graph, distance);
+        labels->rtShiftTimeLabels(graph, distance);
     }
 }
 
@@ -293,7 +294,7 @@ void ScrollGraph::Jump(CkGraph& graph) {
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
     CkInvalidateLive(&graph, rect);
-    MoveTimeLabels(graph, jump);
+    rtShiftScrollTimeLabels(graph, jump);
 }
 
 void ScrollGraph::Update(CkGraph& graph) {
@@ -355,7 +356,7 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
     }
     const QRect plot = graph.plot;
     rect = plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ClipToPlot(graph, painter);
     if (subtype == kScrollBars) {
         PaintBars(graph, painter);
@@ -515,7 +516,7 @@ int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSe
     if (tune) {
         tune(*object);
     }
-    if (!object->Setup(*graph, set, step, kept, direction, styles, widths, colours, name)) {
+    if (!object->rtSetupScrollGraph(*graph, set, step, kept, direction, styles, widths, colours, name)) {
         return 0;
     }
     return Adopt(graph, std::move(object));

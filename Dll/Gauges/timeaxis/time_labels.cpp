@@ -42,7 +42,7 @@ TimeLabels* FindLabels(const CkGraph& graph, int id) {
     return FindAs<TimeLabels>(&graph, id, DK_TIME_LABELS);
 }
 
-TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId) {
+TimeLabels* rtFindTimeLabels(const CkGraph& graph, int axisId) {
     for (int id = 1; id <= graph.objectCount; ++id) {
         TimeLabels* labels = FindLabels(graph, id);
         if (labels != nullptr && labels->axisId == axisId) {
@@ -115,7 +115,7 @@ void TimeLabels::RedrawTest(CkGraph& graph) {
     seconds = static_cast<int>(s % 60);
 }
 
-void TimeLabels::Shift(CkGraph& graph, float distance) {
+void TimeLabels::rtShiftTimeLabels(CkGraph& graph, float distance) {
     float delta = 0;
     if (!ToSeconds(distance, &delta)) {
         return;
@@ -353,7 +353,7 @@ extern "C" DK_API int WRUpdateTimeLabels(CkGraph* graph, int id, float delta) {
     if (labels == nullptr) {
         return 0;
     }
-    labels->Shift(*graph, delta);
+    labels->rtShiftTimeLabels(*graph, delta);
     return 1;
 }
 

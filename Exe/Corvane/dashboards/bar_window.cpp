@@ -155,7 +155,10 @@ void CCorvBargrDialog::RefreshTitle() {
 }
 
 void CCorvBargrDialog::RequestRedraw() {
-    if (ValueGraph() == nullptr) return;
+    if (ValueGraph() != nullptr) RedrawValues();
+}
+
+void CCorvBargrDialog::RedrawValues() {
     for (const int id : m_values) CkRedrawObject(m_graph, id);
     FillLabels();
 }

@@ -56,7 +56,7 @@ void CCorvBoard::ShowElement(int position, int kind) {
     CCorvGaugeWindow* window = WindowAt(kind, position);
     if (window == nullptr) return;
     window->setVisible(WantsShown(*window));
-    if (IsScopeType(window->Type()) && window->ShowsHistory() != m_history) window->FollowHistory(m_history);
+    if (IsScopeType(window->Type()) && window->ShowsHistory() != m_history) window->FollowCursor(m_history);
 }
 
 void CCorvBoard::SetShown(bool machineShown) {
@@ -120,7 +120,7 @@ bool CCorvBoard::IsElementShown(int kind, int position) const {
     return window != nullptr && window->IsElementShown();
 }
 
-QString CCorvBoard::GroupText(int kind) const {
+QString CCorvBoard::GetGroupLabel(int kind) const {
     if (!ValidKind(kind)) return {};
     const int id = kGroupLabels[static_cast<size_t>(kind)];
     return LoadResString(CountPendingInGroup(kind) > 0 ? id + BoardText::IncompleteOffset : id);
@@ -130,7 +130,7 @@ QString CCorvBoard::DashBoardText() const {
     return LoadResString(CountPendingElements() > 0 ? BoardText::DashBoardIncomplete : BoardText::DashBoard);
 }
 
-QString CCorvBoard::ElementText(int kind, int position) const {
+QString CCorvBoard::GetElementLabel(int kind, int position) const {
     const CCorvGaugeWindow* window = WindowAt(kind, position);
     return window != nullptr ? window->GaugeName() : QString();
 }
@@ -295,7 +295,7 @@ int CCorvBoard::SetCursorLeader(bool history) {
     for (const int index : m_groups[static_cast<size_t>(GroupKind::Scopes)]) {
         const BoardElement* element = GetElement(index);
         if (element != nullptr && element->window && element->window->ShowsHistory() != history)
-            element->window->FollowHistory(history);
+            element->window->FollowCursor(history);
     }
     return 1;
 }

@@ -91,7 +91,7 @@ public:
     [[nodiscard]] const std::string& IdentificationText() const { return m_identification; }
     void SetIdentificationText(std::string text) { m_identification = std::move(text); }
     /// The machine's domain: the text of data item 1 once it answered, else empty.
-    [[nodiscard]] std::string GetDomainText() const;
+    [[nodiscard]] std::string GetDataLabel() const;
 
     // ---- The tick (machine_tick.cpp)
     /// The machine tick of the document, every 5 ms while this PC is on the bus. 1 when the walk
@@ -136,6 +136,10 @@ public:
     void ProcessState(StateArgument argument);
     /// Runs a machine event's list of every running supervision object, in id order.
     void FireMachineEvent(SupList list);
+    /// Calls an action export with this machine's slot and a narrow name (an object's or an
+    /// item's). 1 when the machine's level of right 3 is known afterwards; 0 when the action
+    /// left it unknown (a rights mismatch stopped the data), which ends the caller's callbacks.
+    int CallAction(ActionProc action, const char* name);
 
     // ---- Access levels (access.cpp)
     /// Right 0 gives 0; rights 1 to 28 their current level, else the fixed one (-1: not known);
@@ -199,8 +203,8 @@ public:
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
     /// The import run by the import supervision object whose id ImportSupportId holds: stores
-    /// first what may be, lets the TuneWare run the object on a chosen package, then offers to
-    /// save what it brought. Answers 1.
+    /// first what may be, lets the TuneWare run the object on a chosen package, then, when it
+    /// brought changes, shows the whole dashboard and offers to save. Answers 1.
     int ImportBySupport();
     /// The TuneWare operations that give the machine a package without opening it the usual way:
     /// built from its parts, opened to change its characteristics, or its application software.
@@ -220,7 +224,7 @@ public:
     /// 0 none, 1 repair, 2 upgrade: the machine asks for a base TuneWare at its next connection.
     [[nodiscard]] int TunewareOpenRequest() const { return m_openRequest; }
     void SetTunewareOpenRequest(int request) { m_openRequest = request; }
-    [[nodiscard]] const QString& ReopenPath() const { return m_reopenPath; }
+    [[nodiscard]] const QString& GetTwrName() const { return m_reopenPath; }
     void SetReopenPath(QString path) { m_reopenPath = std::move(path); }
     /// 1 while an action library released the machine or its rights allow storing (right 25).
     [[nodiscard]] bool ReleaseMark() const { return m_releaseMark; }
@@ -282,6 +286,10 @@ public:
     [[nodiscard]] MachineHost& Host() const { return m_host; }
     [[nodiscard]] MachineViews* Views() const { return m_host.Views(); }
     [[nodiscard]] MachineWindows& Windows() { return m_parts.windows; }
+    /// Shows and enables the machine's data report window, when it has one.
+    void ShowWindow();
+    /// The tree rebuilds the machine's DashBoard branch: its label, groups, elements and checks.
+    void RebuildTreeItems();
     [[nodiscard]] MachineBoard* Board() const { return m_parts.board.get(); }
     [[nodiscard]] TeethTestBoard* TeethTest() const { return m_parts.teethTest.get(); }
     [[nodiscard]] ItemHost& GetItemHost();
@@ -380,6 +388,9 @@ private:
     void RunPendingClose();
     void ShowTooBig(uint32_t used, uint32_t available);
     [[nodiscard]] QString MachineAndTuneware() const;
+    /// After an import that changed tunings: every group and the dashboard are switched on, and
+    /// the tree's DashBoard branch shows them ticked under their labels.
+    void ShowWholeDashboard();
 
     int m_number;
     int m_slot;

@@ -77,6 +77,7 @@ int CCorvMac::ImportBySupport() {
     if (m_pendingClose || !HasOpenTuneware()) return 1;
     // The imported values carry store marks: they count as unsaved tunings too.
     if (HasUnsavedTunings() || !m_storeMarks.empty()) {
+        ShowWholeDashboard();
         int flags = TwrSave::All;
         if (CanSaveTuneware() != 0) {
             SelectDataToStore(1);
@@ -96,8 +97,18 @@ int CCorvMac::ImportBySupport() {
     return 1;
 }
 
+void CCorvMac::ShowWholeDashboard() {
+    MachineBoard* board = Board();
+    if (Views() == nullptr || board == nullptr) return;
+    // The gauges stay: the save that follows writes the dashboard from this board, and the
+    // user's gauges are kept in the file.
+    for (int kind = MachineBoard::kGroupKinds - 1; kind >= 0; --kind) board->SetGroupShown(kind, true);
+    board->SetDashboardShown(true);
+    RebuildTreeItems();
+}
+
 int CCorvMac::CreateTunewareFromParts() {
-    if (!m_tuneware || HasAny(MachineState::DataSecurityMask)) return 0;
+    if (!m_tuneware || HasAny(MachineStateFlags::DataSecurityMask)) return 0;
     OperationScope scope(*this);
     if (m_tuneware->CreateFromParts() == 0) return 0;
     m_tuneware->SelectHardware(-1);
@@ -109,7 +120,7 @@ namespace {
 /// the hardware it announced.
 template <typename Operation>
 int TakeEdited(CCorvMac& machine, CCorvTwr& tuneware, Operation operation) {
-    if (machine.HasAny(MachineState::DataSecurityMask) || (tuneware.*operation)() == 0) return 0;
+    if (machine.HasAny(MachineStateFlags::DataSecurityMask) || (tuneware.*operation)() == 0) return 0;
     tuneware.SelectHardware(-1);
     return 1;
 }

@@ -96,12 +96,12 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_markButton = button(layout.markButton, kPushButton, ScopeText::MarkButton);
     BuildLegend(setup, layout);
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        ScopeChannel& channel = m_recorder.Channels()[c];
-        if ((channel.pending & ScopePending::Scale) != 0) {
+        if ((m_recorder.Channels()[c].pending & ScopePending::Scale) != 0) {
             RefreshScale(c);
         }
-        channel.pending = 0;  // the title was written as the legend was built
     }
+    // The titles were written as the legend was built.
+    m_recorder.ClearPendingChannelFlags();
 }
 
 void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
