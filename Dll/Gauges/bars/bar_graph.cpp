@@ -173,7 +173,7 @@ void BarGraph::Update(CkGraph& graph) {
         if (std::equal(std::begin(ends), std::begin(ends) + count, std::begin(previousEnds))) {
             return;
         }
-        CkInvalidate(&graph, dirty.intersected(rect));
+        CkInvalidateLive(&graph, dirty.intersected(rect));
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -196,7 +196,7 @@ void BarGraph::Update(CkGraph& graph) {
             dirty = vertical != 0 ? QRect(dirty.left(), lo, dirty.width(), hi - lo + 1)
                                   : QRect(lo, dirty.top(), hi - lo + 1, dirty.height());
         }
-        CkInvalidate(&graph, dirty.adjusted(-1, -1, 1, 1));
+        CkInvalidateLive(&graph, dirty.adjusted(-1, -1, 1, 1));
     }
 }
 

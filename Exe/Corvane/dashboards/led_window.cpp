@@ -79,6 +79,8 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
     if (m_text == nullptr) return;
     CkGraph* g = m_text;
     CkSetBackground(g, kBackground);
+    // Title and unit stand before the value boxes: they are painted once, not at every value.
+    CkKeepStaticLayer(g, true);
     AttachGraph(g);
     SetTextStyle(8);
     m_title = CkCreateText(g, 0.5, (IsVertical() ? 8 : 3) / H, GetGaugeTitle(), kCkAlignCentre);
