@@ -2,6 +2,7 @@
 #include "shell/about_dialog.h"
 
 #include "Platform/StringTable.h"
+#include "pages/picture_ctrl.h"
 #include "shell/shell_texts.h"
 #include "shell/version.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 QString VersionText() {
@@ -26,21 +28,40 @@ QUrl AboutDialog::WebLink(const QString& address) {
     return url;
 }
 
-AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const QString& webSite, const QString& logoFile, QWidget* parent) : QDialog(parent) {
     setWindowTitle(LoadResString(ShellText::AboutTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
-    auto* title = new QLabel(LoadResString(ShellText::ApplicationTitle), this);
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
+    const QUrl link = WebLink(webSite);
+
+    // The picture is made before it joins the box, so that a missing logo leaves no empty control.
+    auto picture = std::make_unique<CPictureCtrl>(0, nullptr);
+    CPictureCtrl* logo = nullptr;
+    if (picture->LoadPictureFile(logoFile) != 0) {
+        logo = picture.release();
+        logo->setObjectName(QStringLiteral("logo"));
+        logo->setFixedSize(logo->GetPictureSizePixels());
+        logo->SetTarget(link.toString());
+        logo->SetLinkDisabled(link.isEmpty());
+        if (!link.isEmpty()) logo->setToolTip(link.toDisplayString());
+        layout->addWidget(logo, 0, Qt::AlignHCenter);
+    } else {
+        auto* title = new QLabel(LoadResString(ShellText::ApplicationTitle), this);
+        QFont big = title->font();
+        big.setPointSizeF(big.pointSizeF() * 1.6);
+        big.setBold(true);
+        title->setFont(big);
+        layout->addWidget(title);
+    }
     layout->addWidget(new QLabel(LoadResString(ShellText::AboutVersion) + VersionText(), this));
 
-    const QUrl link = WebLink(webSite);
-    if (!link.isEmpty()) {
+    if (!link.isEmpty() && logo != nullptr) {
+        auto* hint = new QLabel(LoadResString(ShellText::AboutLogoHint), this);
+        hint->setObjectName(QStringLiteral("logoHint"));
+        hint->setEnabled(false);
+        layout->addWidget(hint);
+    } else if (!link.isEmpty()) {
         auto* button = new QPushButton(link.toDisplayString(), this);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);

@@ -27,6 +27,7 @@
 
 #include <sys/resource.h>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,7 +170,8 @@ void CMainFrame::OnCommunicationPort() {
 }
 
 void CMainFrame::ShowAbout() {
-    AboutDialog about(m_document.GetWebSite(), this);
+    AboutDialog about(m_document.GetWebSite(),
+                      QDir(m_document.GetStartDir()).filePath(QLatin1String(CCorvView::kLogoFile)), this);
     about.exec();
 }
 

@@ -15,6 +15,11 @@
         <translation>Corvane Version </translation>
     </message>
     <message>
+        <source>Click on logo to launch web site</source>
+        <extracomment>103</extracomment>
+        <translation>Cliquer sur le logo pour ouvrir le site web</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <extracomment>104</extracomment>
         <translation>&amp;Fichier</translation>

@@ -6,6 +6,7 @@ namespace {
 constexpr StringEntry kTexts[] = {
     {ShellText::AboutTitle, "About Corvane"},
     {ShellText::AboutVersion, "Corvane Version "},
+    {ShellText::AboutLogoHint, "Click on logo to launch web site"},
     {ShellText::MenuFile, "&File"},
     {ShellText::MenuExit, "E&xit"},
     {ShellText::MenuHelp, "&Help"},

@@ -4,6 +4,7 @@
 namespace ShellText {
 inline constexpr int AboutTitle = 101;
 inline constexpr int AboutVersion = 102;
+inline constexpr int AboutLogoHint = 103;
 inline constexpr int MenuFile = 104;
 inline constexpr int MenuExit = 105;
 inline constexpr int MenuHelp = 106;
