@@ -59,7 +59,6 @@ AboutDialog::AboutDialog(const QString& webSite, const QString& logoFile, QWidge
     if (!link.isEmpty() && logo != nullptr) {
         auto* hint = new QLabel(LoadResString(ShellText::AboutLogoHint), this);
         hint->setObjectName(QStringLiteral("logoHint"));
-        hint->setEnabled(false);
         layout->addWidget(hint);
     } else if (!link.isEmpty()) {
         auto* button = new QPushButton(link.toDisplayString(), this);
