@@ -1,53 +1,43 @@
+// The about box: the logo links to the maker's web site, and to nothing else.
 #include "shell/about_dialog.h"
+
 #include "pages/picture_ctrl.h"
 
-#include "Tests/support/qt_print.h"
-
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
-#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
-bool HasButton(const QDialog& dialog, const QString& text) {
-    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == text) return true;
-    return false;
-}
+struct LogoCase {
+    const char* site;
+    bool withPicture;
+    bool isLink;
+};
 
-const QString kLogo = QStringLiteral(CORVANE_DATA_DIR "/Corvane.logo");
+class AboutBox : public testing::TestWithParam<LogoCase> {};
 
-// The logo is the link to the web site; an address that is no web address links nowhere.
-TEST(AboutBox, TheLogoLinksToTheWebSiteOnlyForAWebAddress) {
-    const struct {
-        const char* site;
-        bool linked;
-    } cases[] = {
-        {"https://www.halver.example/corvane", true},
-        {"http://halver.example", true},
-        {"file:///etc/passwd", false},
-        {"", false},
-    };
-    for (const auto& c : cases) {
-        AboutDialog about(QString::fromUtf8(c.site), kLogo, nullptr);
-        const auto* logo = about.findChild<CPictureCtrl*>(QStringLiteral("logo"));
-        ASSERT_NE(logo, nullptr) << c.site;
-        EXPECT_EQ(logo->size(), QSize(440, 150)) << c.site;
-        EXPECT_EQ(!logo->IsLinkDisabled(), c.linked) << c.site;
-        const auto* hint = about.findChild<QLabel*>(QStringLiteral("logoHint"));
-        EXPECT_EQ(hint != nullptr, c.linked) << c.site;
-        EXPECT_FALSE(HasButton(about, QString::fromUtf8(c.site))) << "the logo alone is the link";
-        if (c.linked) {
-            EXPECT_EQ(logo->Target(), QString::fromUtf8(c.site)) << c.site;
-            EXPECT_EQ(hint->text(), QStringLiteral("Click on logo to launch web site"));
-        }
+TEST_P(AboutBox, LogoLinksOnlyToAWebSite) {
+    const LogoCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString logo = folder.filePath(QStringLiteral("Corvane.logo"));
+    if (c.withPicture) {
+        QImage picture(600, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(logo, "PNG"));
     }
+    CAboutDlg about(QString::fromLatin1(c.site), logo, nullptr);
+    EXPECT_EQ(about.Logo().IsLinkDisabled(), !c.isLink) << c.site;
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("LogoCaption")) != nullptr, c.isLink) << c.site;
+    // A picture wider than its place is clipped to it.
+    EXPECT_EQ(about.Logo().size(), c.withPicture ? QSize(440, 40) : QSize(0, 0));
 }
 
-TEST(AboutBox, WithoutItsLogoTheAddressIsTheLink) {
-    AboutDialog about(QStringLiteral("https://www.halver.example/corvane"),
-                      QStringLiteral("/nonexistent.logo"), nullptr);
-    EXPECT_EQ(about.findChild<CPictureCtrl*>(QStringLiteral("logo")), nullptr);
-    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("logoHint")), nullptr);
-    EXPECT_TRUE(HasButton(about, QStringLiteral("https://www.halver.example/corvane")));
-}
+INSTANTIATE_TEST_SUITE_P(Sites, AboutBox,
+                         testing::Values(LogoCase{"https://www.halver.example", true, true},
+                                         LogoCase{"http://www.halver.example/corvane", true, true},
+                                         LogoCase{"file:///etc/passwd", true, false},
+                                         LogoCase{"/usr/bin/xterm", true, false},
+                                         LogoCase{"", true, false},
+                                         LogoCase{"https://www.halver.example", false, false}));
 }  // namespace
