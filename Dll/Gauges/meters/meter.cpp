@@ -214,24 +214,36 @@ QRect Meter::NeedleBounds(int k) const {
     return QRectF(tip, back).normalized().adjusted(-half, -half, half, half).toAlignedRect();
 }
 
-QPointF Meter::ValueCentre() const {
-    return {centre.x() + valueOffsetX * radius, centre.y() + valueOffsetY * radius};
-}
-
-QPointF Meter::UnitsCentre() const {
-    const QPointF wanted(centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius);
-    if (valueTextOn == 0 || unitsOffsetY <= 0 || valueOffsetY <= unitsOffsetY) {
-        return wanted;
+bool Meter::ValueMeetsUnits() const {
+    if (valueTextOn == 0 || unitsTextOn == 0 || unitsOffsetY <= 0 || valueOffsetY <= unitsOffsetY) {
+        return false;
+    }
+    // Only a scale that stays above the centre (a half meter) leaves the face around the hub free
+    // of labels.
+    const int from = ((fromAngle % 360) + 360) % 360;
+    if (fullCircle != 0 || from + (toAngle - fromAngle) > 180) {
+        return false;
     }
     // The units line ends at its descent below the baseline; the value box reaches one pixel
     // above its text and three below it.
-    const int unitsBottom = static_cast<int>(std::ceil(wanted.y() + textHeight / 2.0)) + textDescent;
-    const int box = textHeight + 4;
-    const int boxCentre = static_cast<int>(std::lround(ValueCentre().y() + 1));
-    if (ck::CentreBelow(boxCentre, unitsBottom, box) == boxCentre) {
-        return wanted;
+    const int unitsBottom =
+        static_cast<int>(std::ceil(centre.y() + unitsOffsetY * radius + textHeight / 2.0)) + textDescent;
+    const int boxCentre = static_cast<int>(std::lround(centre.y() + valueOffsetY * radius + 1));
+    return ck::CentreBelow(boxCentre, unitsBottom, textHeight + 4) != boxCentre;
+}
+
+QPointF Meter::ValueCentre() const {
+    const double offset = ValueMeetsUnits() ? unitsOffsetY : valueOffsetY;
+    return {centre.x() + valueOffsetX * radius, centre.y() + offset * radius};
+}
+
+QPointF Meter::UnitsCentre() const {
+    if (!ValueMeetsUnits()) {
+        return {centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius};
     }
-    return {wanted.x(), centre.y() - unitsOffsetY * radius};
+    const double hub = std::max(needleBase / 2.0, 0.05 * radius);
+    return {centre.x() + unitsOffsetX * radius,
+            centre.y() - hub - ck::kLineGap - textDescent - textHeight / 2.0};
 }
 
 QRect Meter::ValueBox(const QString& text) const {

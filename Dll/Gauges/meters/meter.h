@@ -65,10 +65,12 @@ public:
     /// What the value box covers with this text: its fill and its glyphs.
     [[nodiscard]] QRect ValueBox(const QString& text) const;
     /// Where the value text and the units text are centred: at their offsets, but where the
-    /// value would stand on the units below the centre (a small dial), the units go to the same
-    /// distance above it, inside the dial.
+    /// value would stand on the units below the centre of a small dial whose scale stays above
+    /// the centre (the title leaves no room further down), the units go just above the hub and
+    /// the value takes their place.
     [[nodiscard]] QPointF ValueCentre() const;
     [[nodiscard]] QPointF UnitsCentre() const;
+    [[nodiscard]] bool ValueMeetsUnits() const;
     void DropFace() { face = QImage(); }
     [[nodiscard]] int ValueAngle(double value, double* exact) const;
     [[nodiscard]] QPointF At(double angle, double radius) const;

@@ -169,14 +169,11 @@ CCorvRdaInfoDialog::CCorvRdaInfoDialog(const QString& caption, uint32_t periodMs
     form->addRow(ModuleText(RecordingText::FileLabel), m_file);
     auto* stop = new QPushButton(ModuleText(RecordingText::StopButton), this);
     stop->setObjectName(QStringLiteral("stop"));
-    auto* stop2 = new QPushButton(ModuleText(RecordingText::StopButton), this);
-    stop2->setObjectName(QStringLiteral("stop2"));
+    // One button: Escape is the window's other way to stop, and asks the same question.
     connect(stop, &QPushButton::clicked, this, &CCorvRdaInfoDialog::accept);
-    connect(stop2, &QPushButton::clicked, this, &CCorvRdaInfoDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(stop);
-    buttons->addWidget(stop2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

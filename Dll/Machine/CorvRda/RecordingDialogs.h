@@ -56,8 +56,8 @@ private:
     uint32_t m_seconds = 0;
 };
 
-/// The recording window: frequency ("frequency"), duration ("duration"), file ("file") and two
-/// Stop buttons ("stop", "stop2"); both ask before stopping, as does closing it.
+/// The recording window: frequency ("frequency"), duration ("duration"), file ("file") and its
+/// Stop button ("stop"); the button, Escape and closing the window all ask before stopping.
 class CCorvRdaInfoDialog final : public QDialog {
     Q_OBJECT
 public:
