@@ -338,19 +338,28 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
     (void)page;
 }
 
+bool CCorvView::DeferredWhileHidden(CDatListCtrl& list, uint32_t itemId) {
+    if (list.isVisible()) return false;
+    list.MarkStale(itemId);
+    return true;
+}
+
+void CCorvView::ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item) {
+    if (!list.IsListEnabled()) return;
+    if (kind == DialogKind::Variables) {
+        static_cast<CVarListCtrl&>(list).SetValue(position, item.IsCellEditable(0, 0), item.FormatCell(0, 0));
+    } else {
+        RefreshGridValue(page, list, item, kind);
+    }
+}
+
 void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (!list.IsListEnabled()) return;
-        if (kind == DialogKind::Variables) {
-            static_cast<CVarListCtrl&>(list).SetValue(position, item->IsCellEditable(0, 0),
-                                                      item->FormatCell(0, 0));
-        } else {
-            RefreshGridValue(*page, list, *item, kind);
-        }
+        if (!DeferredWhileHidden(list, itemId)) ShowValueIn(*page, list, kind, position, *item);
     });
     LayoutIfShapeChanged(*page);
 }
@@ -362,6 +371,7 @@ void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
     if (item == nullptr) return;
     const CellRange changed = item->LastChangedRange();
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
+        if (DeferredWhileHidden(list, itemId)) return;
         if (kind == DialogKind::Variables) {
             static_cast<CVarListCtrl&>(list).SetValue(position, item->IsCellEditable(0, 0),
                                                       item->FormatCell(0, 0));
@@ -380,6 +390,37 @@ void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
             }
         }
     });
+    LayoutIfShapeChanged(*page);
+}
+
+std::optional<CCorvView::Page> CCorvView::PageOfList(const CDatListCtrl& list) const {
+    for (int tab = 0; tab < TabCount(); ++tab) {
+        const CCorvDialog* window = GetPageWindow(tab);
+        if (window != nullptr && window->ListAt(list.ControlIndex()) == &list) return PageOfTab(tab);
+    }
+    return std::nullopt;
+}
+
+void CCorvView::ShowStaleValues(CDatListCtrl& list) {
+    const std::vector<uint32_t> stale = list.TakeStale();
+    const std::optional<Page> page = PageOfList(list);
+    if (!page) return;
+    const CCorvDlgDlg* dialog = Descriptor(*page, list.ControlIndex());
+    if (dialog == nullptr) return;
+    const int kind = dialog->TypeCode();
+    for (uint32_t itemId : stale) {
+        CCorvDatDat* item = page->machine->FindDat(itemId);
+        if (item == nullptr) continue;
+        // A copy, as in ForEachListShowing.
+        const std::vector<CCorvDialog::Place> places = page->window->PlacesOf(itemId);
+        for (const CCorvDialog::Place& place : places) {
+            if (place.control != list.ControlIndex()) continue;
+            ShowValueIn(*page, list, kind, place.position, *item);
+            if (kind != DialogKind::Maps) continue;
+            ShowScaleValuesIn(*page, list, *item, true);
+            ShowScaleValuesIn(*page, list, *item, false);
+        }
+    }
     LayoutIfShapeChanged(*page);
 }
 
@@ -468,18 +509,32 @@ void CCorvView::UpdateMapColumnScale(int slot, int pageId, uint32_t itemId) {
     });
 }
 
+void CCorvView::ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale) {
+    auto& map = static_cast<CMapListCtrl&>(list);
+    const int count = (lineScale ? map.GridLines() : map.GridColumns()) - 1;
+    for (int i = 0; i < count; ++i) {
+        const int column = lineScale ? -1 : i;
+        const int line = lineScale ? i : -1;
+        map.UpdateCell(item.IsCellEditable(column, line), item.FormatCell(column, line), column, line);
+    }
+    const int scaleId = lineScale ? MapFacts::LineScaleId(item) : MapFacts::ColumnScaleId(item);
+    CCorvDatDat* scale = page.machine->FindDat(static_cast<uint32_t>(scaleId));
+    const QString value = scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue;
+    if (lineScale) {
+        map.SetLineScaleValue(value);
+    } else {
+        map.SetColumnScaleValue(value);
+    }
+}
+
 void CCorvView::RefreshMapLineScaleValues(int slot, int pageId, uint32_t itemId) {
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind != DialogKind::Maps) return;
-        auto& map = static_cast<CMapListCtrl&>(list);
-        for (int line = 0; line < map.GridLines() - 1; ++line)
-            map.UpdateCell(item->IsCellEditable(-1, line), item->FormatCell(-1, line), -1, line);
-        CCorvDatDat* scale = page->machine->FindDat(static_cast<uint32_t>(MapFacts::LineScaleId(*item)));
-        map.SetLineScaleValue(scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue);
+        if (kind == DialogKind::Maps && !DeferredWhileHidden(list, itemId))
+            ShowScaleValuesIn(*page, list, *item, true);
     });
 }
 
@@ -489,11 +544,7 @@ void CCorvView::RefreshMapColumnScaleValues(int slot, int pageId, uint32_t itemI
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind != DialogKind::Maps) return;
-        auto& map = static_cast<CMapListCtrl&>(list);
-        for (int column = 0; column < map.GridColumns() - 1; ++column)
-            map.UpdateCell(item->IsCellEditable(column, -1), item->FormatCell(column, -1), column, -1);
-        CCorvDatDat* scale = page->machine->FindDat(static_cast<uint32_t>(MapFacts::ColumnScaleId(*item)));
-        map.SetColumnScaleValue(scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue);
+        if (kind == DialogKind::Maps && !DeferredWhileHidden(list, itemId))
+            ShowScaleValuesIn(*page, list, *item, false);
     });
 }

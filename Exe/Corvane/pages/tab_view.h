@@ -51,6 +51,7 @@ public:
     void PostCellClick(int controlIndex, int cell) override;
     void RightClick(int controlIndex, int position, int cell, QPoint screen,
                     Qt::KeyboardModifiers held) override;
+    void ShowStaleValues(CDatListCtrl& list) override;
     [[nodiscard]] QWidget* KeyboardTarget() override { return this; }
 
     // Pages.
@@ -83,7 +84,8 @@ public:
     [[nodiscard]] CCorvStaDialog& Bars() const { return *m_bars; }
     [[nodiscard]] QWidget& Logo() const;
 
-    // What the machines and items push in. Each does nothing while the page has no tab.
+    // What the machines and items push in. Each does nothing while the page has no tab. The
+    // values, cells and scale values of a list that cannot be seen are written when it shows.
     /// The shown items or a descriptor's enabled flag changed: rows and lists follow.
     void RefreshPage(int slot, int pageId);
     void RefreshItemValue(int slot, int pageId, uint32_t itemId);
@@ -151,6 +153,14 @@ private:
     void RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatDat& item, int kind);
     [[nodiscard]] QString StatusTextOf(const CCorvDatDat& item) const;
     void SetRowOf(CDatListCtrl& list, int position, CCorvDatDat& item);
+    /// The item's value in one list: its row of a variable list, or the whole grid.
+    void ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item);
+    /// A map grid's scale cells and, in its header, the axis variable's value.
+    void ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale);
+    /// True (and the item marked in the list) when the list cannot be seen now.
+    [[nodiscard]] static bool DeferredWhileHidden(CDatListCtrl& list, uint32_t itemId);
+    /// The page whose window holds a list; none for a list of no tab.
+    [[nodiscard]] std::optional<Page> PageOfList(const CDatListCtrl& list) const;
     /// Calls fn(list, kind, position) for every list of the page that shows the item.
     template <typename Fn>
     void ForEachListShowing(const Page& page, uint32_t itemId, Fn&& fn);
