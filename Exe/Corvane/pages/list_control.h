@@ -62,9 +62,9 @@ public:
     /// The pixel width of a text and four blanks, in the names font.
     [[nodiscard]] int MeasureText(const QString& text) const;
 
-    /// An item whose value changed while the list could not be seen (its page behind another
-    /// tab, the window not shown yet): its texts are made only when the list shows again, so
-    /// that a hidden page costs nothing while its values change. Each item is kept once.
+    /// An item whose value changed while the list's page was behind another tab: its texts are
+    /// made only when the page comes back, so that a hidden page costs nothing while its values
+    /// change. Each item is kept once.
     void MarkStale(uint32_t itemId);
     [[nodiscard]] bool HasStale() const { return !m_stale.empty(); }
     /// The items marked, in the order they were first marked; the marks are cleared.
@@ -105,7 +105,7 @@ protected:
     static void PlaceChild(QWidget* child, const QRect& client);
 
     void paintEvent(QPaintEvent* event) override;
-    /// A list shown again asks its host for the values it missed, before its first paint.
+    /// A list shown again asks its host for the values it missed, before it paints.
     void showEvent(QShowEvent* event) override;
 
     int m_current = -1;

@@ -338,9 +338,13 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
     (void)page;
 }
 
-bool CCorvView::DeferredWhileHidden(CDatListCtrl& list, uint32_t itemId) {
-    if (list.isVisible()) return false;
-    list.MarkStale(itemId);
+bool CCorvView::DeferredWhilePageHidden(int slot, int pageId, uint32_t itemId) const {
+    // The tabs hide every page window but the current one.
+    const CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
+    if (window == nullptr || !window->isHidden()) return false;
+    for (const CCorvDialog::Place& place : window->PlacesOf(itemId)) {
+        if (CDatListCtrl* list = window->ListAt(place.control)) list->MarkStale(itemId);
+    }
     return true;
 }
 
@@ -354,24 +358,25 @@ void CCorvView::ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int 
 }
 
 void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (!DeferredWhileHidden(list, itemId)) ShowValueIn(*page, list, kind, position, *item);
+        ShowValueIn(*page, list, kind, position, *item);
     });
     LayoutIfShapeChanged(*page);
 }
 
 void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     const CellRange changed = item->LastChangedRange();
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (DeferredWhileHidden(list, itemId)) return;
         if (kind == DialogKind::Variables) {
             static_cast<CVarListCtrl&>(list).SetValue(position, item->IsCellEditable(0, 0),
                                                       item->FormatCell(0, 0));
@@ -399,6 +404,13 @@ std::optional<CCorvView::Page> CCorvView::PageOfList(const CDatListCtrl& list) c
         if (window != nullptr && window->ListAt(list.ControlIndex()) == &list) return PageOfTab(tab);
     }
     return std::nullopt;
+}
+
+void CCorvView::ShowStaleValuesOf(const Page& page) {
+    for (int control = 0; control < page.window->ListSlots(); ++control) {
+        CDatListCtrl* list = page.window->ListAt(control);
+        if (list != nullptr && list->HasStale()) ShowStaleValues(*list);
+    }
 }
 
 void CCorvView::ShowStaleValues(CDatListCtrl& list) {
@@ -528,23 +540,23 @@ void CCorvView::ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDat
 }
 
 void CCorvView::RefreshMapLineScaleValues(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind == DialogKind::Maps && !DeferredWhileHidden(list, itemId))
-            ShowScaleValuesIn(*page, list, *item, true);
+        if (kind == DialogKind::Maps) ShowScaleValuesIn(*page, list, *item, true);
     });
 }
 
 void CCorvView::RefreshMapColumnScaleValues(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind == DialogKind::Maps && !DeferredWhileHidden(list, itemId))
-            ShowScaleValuesIn(*page, list, *item, false);
+        if (kind == DialogKind::Maps) ShowScaleValuesIn(*page, list, *item, false);
     });
 }

@@ -85,7 +85,7 @@ public:
     [[nodiscard]] QWidget& Logo() const;
 
     // What the machines and items push in. Each does nothing while the page has no tab. The
-    // values, cells and scale values of a list that cannot be seen are written when it shows.
+    // values, cells and scale values of a page behind another tab are written when it comes back.
     /// The shown items or a descriptor's enabled flag changed: rows and lists follow.
     void RefreshPage(int slot, int pageId);
     void RefreshItemValue(int slot, int pageId, uint32_t itemId);
@@ -157,8 +157,10 @@ private:
     void ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item);
     /// A map grid's scale cells and, in its header, the axis variable's value.
     void ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale);
-    /// True (and the item marked in the list) when the list cannot be seen now.
-    [[nodiscard]] static bool DeferredWhileHidden(CDatListCtrl& list, uint32_t itemId);
+    /// True, and the item marked in each of its lists, when its page is behind another tab.
+    [[nodiscard]] bool DeferredWhilePageHidden(int slot, int pageId, uint32_t itemId) const;
+    /// Every list of a page that comes to the front writes what it missed.
+    void ShowStaleValuesOf(const Page& page);
     /// The page whose window holds a list; none for a list of no tab.
     [[nodiscard]] std::optional<Page> PageOfList(const CDatListCtrl& list) const;
     /// Calls fn(list, kind, position) for every list of the page that shows the item.
