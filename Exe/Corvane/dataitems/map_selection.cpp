@@ -202,10 +202,15 @@ bool CCorvDatMab::SetInput(int32_t input, bool force, bool lineScale) {
         NotifyCursor();
     }
     // A new input that shows as the last one and moves no cursor leaves the scales as they are:
-    // a filtered speed changes its raw value far more often than its text.
-    QString text = AxisValueText(lineScale);
+    // a filtered speed changes its raw value far more often than its text. Without a page the
+    // text is not made, and the next page is told in any case.
     QString& shown = lineScale ? m_shownX : m_shownY;
-    if (fresh || cursorMoved || text != shown) {
+    if (Supervisors(SupervisionList::Pages).empty()) {
+        shown = QString();
+        return true;
+    }
+    QString text = AxisValueText(lineScale);
+    if (fresh || cursorMoved || shown.isNull() || text != shown) {
         shown = std::move(text);
         TellPages(lineScale ? ItemEvent::PageMapLineValues : ItemEvent::PageMapColumnValues);
     }

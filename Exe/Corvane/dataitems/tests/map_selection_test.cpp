@@ -77,6 +77,13 @@ TEST_F(Cursor, TheScalesHearOfANewInputOnlyWhenItsTextOrTheCursorChanges) {
         Speed(step.rpm);
         EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), step.told) << step.why;
     }
+    // What a page shows is made when it opens: the first input after is told whatever it shows.
+    map->RemoveSupervisor(SupervisionList::Pages, kPage);
+    Speed(2999);
+    map->AddSupervisor(SupervisionList::Pages, kPage);
+    host.ClearRecords();
+    Speed(2998);  // 0.333 between lines 1 and 2, as the input before
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
 }
 
 TEST_F(Cursor, TheInputIsPlacedByTheInterpolationModeOfTheAxis) {
