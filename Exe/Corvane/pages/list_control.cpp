@@ -11,7 +11,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 namespace {
 constexpr int kMeasureBlanks = 4;
@@ -128,19 +127,6 @@ bool CDatListCtrl::DrawFixedPitch(QPainter& painter, QPoint baseline, const QStr
     run.setPositions(positions);
     painter.drawGlyphRun(baseline, run);
     return true;
-}
-
-void CDatListCtrl::MarkStale(uint32_t itemId) {
-    if (std::find(m_stale.begin(), m_stale.end(), itemId) == m_stale.end()) m_stale.push_back(itemId);
-}
-
-std::vector<uint32_t> CDatListCtrl::TakeStale() {
-    return std::exchange(m_stale, {});
-}
-
-void CDatListCtrl::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_stale.empty()) m_host.ShowStaleValues(*this);
 }
 
 void CDatListCtrl::paintEvent(QPaintEvent* event) {

@@ -14,7 +14,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <vector>
 
 class CListHeaderCtrl;
@@ -62,14 +61,6 @@ public:
     /// The pixel width of a text and four blanks, in the names font.
     [[nodiscard]] int MeasureText(const QString& text) const;
 
-    /// An item whose value changed while the list's page was behind another tab: its texts are
-    /// made only when the page comes back, so that a hidden page costs nothing while its values
-    /// change. Each item is kept once.
-    void MarkStale(uint32_t itemId);
-    [[nodiscard]] bool HasStale() const { return !m_stale.empty(); }
-    /// The items marked, in the order they were first marked; the marks are cleared.
-    [[nodiscard]] std::vector<uint32_t> TakeStale();
-
     /// The cells drawn since the control was made (paint accounting for tests and benchmarks).
     [[nodiscard]] long CellsPainted() const { return m_cellsPainted; }
     /// The paint requests the control has handled.
@@ -105,8 +96,6 @@ protected:
     static void PlaceChild(QWidget* child, const QRect& client);
 
     void paintEvent(QPaintEvent* event) override;
-    /// A list shown again asks its host for the values it missed, before it paints.
-    void showEvent(QShowEvent* event) override;
 
     int m_current = -1;
     int m_columnWidth = 0;
@@ -122,7 +111,6 @@ private:
     ListHost& m_host;
     int m_controlId = -1;
     std::vector<int> m_childIds;
-    std::vector<uint32_t> m_stale;
     long m_cellsPainted = 0;
     long m_paints = 0;
 };

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <Qt>
 
-class CDatListCtrl;
 class ControlIdPool;
 class QWidget;
 struct PageStyle;
@@ -23,9 +22,6 @@ public:
     /// (-1 for none), the point on the screen and the keys held.
     virtual void RightClick(int controlIndex, int position, int cell, QPoint screen,
                             Qt::KeyboardModifiers held) = 0;
-    /// The list shows again after values changed while it was hidden (CDatListCtrl::MarkStale):
-    /// the host writes their texts in now, before the list paints.
-    virtual void ShowStaleValues(CDatListCtrl& list) = 0;
     /// The widget that holds the keyboard while a page is shown.
     [[nodiscard]] virtual QWidget* KeyboardTarget() = 0;
 };

@@ -10,6 +10,8 @@
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kInitialWidth = 16;
 constexpr int kInitialHeight = 100;
@@ -338,13 +340,11 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
     (void)page;
 }
 
-bool CCorvView::DeferredWhilePageHidden(int slot, int pageId, uint32_t itemId) const {
+bool CCorvView::DeferredWhilePageHidden(int slot, int pageId) const {
     // The tabs hide every page window but the current one.
-    const CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
+    CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
     if (window == nullptr || !window->isHidden()) return false;
-    for (const CCorvDialog::Place& place : window->PlacesOf(itemId)) {
-        if (CDatListCtrl* list = window->ListAt(place.control)) list->MarkStale(itemId);
-    }
+    window->MarkStale();
     return true;
 }
 
@@ -358,7 +358,7 @@ void CCorvView::ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int 
 }
 
 void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
-    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
@@ -370,7 +370,7 @@ void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
 }
 
 void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
-    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
@@ -398,42 +398,26 @@ void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
     LayoutIfShapeChanged(*page);
 }
 
-std::optional<CCorvView::Page> CCorvView::PageOfList(const CDatListCtrl& list) const {
-    for (int tab = 0; tab < TabCount(); ++tab) {
-        const CCorvDialog* window = GetPageWindow(tab);
-        if (window != nullptr && window->ListAt(list.ControlIndex()) == &list) return PageOfTab(tab);
-    }
-    return std::nullopt;
-}
-
 void CCorvView::ShowStaleValuesOf(const Page& page) {
+    if (!page.window->TakeStale()) return;
     for (int control = 0; control < page.window->ListSlots(); ++control) {
         CDatListCtrl* list = page.window->ListAt(control);
-        if (list != nullptr && list->HasStale()) ShowStaleValues(*list);
-    }
-}
-
-void CCorvView::ShowStaleValues(CDatListCtrl& list) {
-    const std::vector<uint32_t> stale = list.TakeStale();
-    const std::optional<Page> page = PageOfList(list);
-    if (!page) return;
-    const CCorvDlgDlg* dialog = Descriptor(*page, list.ControlIndex());
-    if (dialog == nullptr) return;
-    const int kind = dialog->TypeCode();
-    for (uint32_t itemId : stale) {
-        CCorvDatDat* item = page->machine->FindDat(itemId);
-        if (item == nullptr) continue;
-        // A copy, as in ForEachListShowing.
-        const std::vector<CCorvDialog::Place> places = page->window->PlacesOf(itemId);
-        for (const CCorvDialog::Place& place : places) {
-            if (place.control != list.ControlIndex()) continue;
-            ShowValueIn(*page, list, kind, place.position, *item);
+        const CCorvDlgDlg* dialog = Descriptor(page, control);
+        if (list == nullptr || dialog == nullptr) continue;
+        const int kind = dialog->TypeCode();
+        // A copy: the items are looked up while the list is written. A grid shows its first.
+        const std::vector<uint32_t> items = page.window->BuiltItems(control);
+        const size_t shown = kind == DialogKind::Variables ? items.size() : std::min<size_t>(items.size(), 1);
+        for (size_t position = 0; position < shown; ++position) {
+            CCorvDatDat* item = page.machine->FindDat(items[position]);
+            if (item == nullptr) continue;
+            ShowValueIn(page, *list, kind, static_cast<int>(position), *item);
             if (kind != DialogKind::Maps) continue;
-            ShowScaleValuesIn(*page, list, *item, true);
-            ShowScaleValuesIn(*page, list, *item, false);
+            ShowScaleValuesIn(page, *list, *item, true);
+            ShowScaleValuesIn(page, *list, *item, false);
         }
     }
-    LayoutIfShapeChanged(*page);
+    LayoutIfShapeChanged(page);
 }
 
 void CCorvView::ShowItemStatusText(int slot, int pageId, uint32_t itemId) {
@@ -540,7 +524,7 @@ void CCorvView::ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDat
 }
 
 void CCorvView::RefreshMapLineScaleValues(int slot, int pageId, uint32_t itemId) {
-    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
@@ -551,7 +535,7 @@ void CCorvView::RefreshMapLineScaleValues(int slot, int pageId, uint32_t itemId)
 }
 
 void CCorvView::RefreshMapColumnScaleValues(int slot, int pageId, uint32_t itemId) {
-    if (DeferredWhilePageHidden(slot, pageId, itemId)) return;
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);

@@ -51,7 +51,6 @@ public:
     void PostCellClick(int controlIndex, int cell) override;
     void RightClick(int controlIndex, int position, int cell, QPoint screen,
                     Qt::KeyboardModifiers held) override;
-    void ShowStaleValues(CDatListCtrl& list) override;
     [[nodiscard]] QWidget* KeyboardTarget() override { return this; }
 
     // Pages.
@@ -157,12 +156,10 @@ private:
     void ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item);
     /// A map grid's scale cells and, in its header, the axis variable's value.
     void ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale);
-    /// True, and the item marked in each of its lists, when its page is behind another tab.
-    [[nodiscard]] bool DeferredWhilePageHidden(int slot, int pageId, uint32_t itemId) const;
-    /// Every list of a page that comes to the front writes what it missed.
+    /// True, and the page marked, when the page is behind another tab.
+    [[nodiscard]] bool DeferredWhilePageHidden(int slot, int pageId) const;
+    /// A marked page that comes to the front writes every value, cells and scale value anew.
     void ShowStaleValuesOf(const Page& page);
-    /// The page whose window holds a list; none for a list of no tab.
-    [[nodiscard]] std::optional<Page> PageOfList(const CDatListCtrl& list) const;
     /// Calls fn(list, kind, position) for every list of the page that shows the item.
     template <typename Fn>
     void ForEachListShowing(const Page& page, uint32_t itemId, Fn&& fn);

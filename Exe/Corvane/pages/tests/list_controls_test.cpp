@@ -36,7 +36,6 @@ public:
     void RightClick(int control, int position, int cell, QPoint, Qt::KeyboardModifiers) override {
         rights.push_back({control, position, cell});
     }
-    void ShowStaleValues(CDatListCtrl& list) override { (void)list.TakeStale(); }
     QWidget* KeyboardTarget() override { return nullptr; }
 };
 
