@@ -7,34 +7,20 @@
 //
 // The run is 20 simulated seconds by default; CORVANE_FAULT_RUN_SECONDS sets another length
 // (3600 for the hour) and CORVANE_FAULT_RUN_SEED another seed.
-#include "Platform/PostedMessages.h"
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
-#include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
-#include "Tools/simulator/machine.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "Tools/simulator/machine_object.h"
-#include "dashboards/board.h"
 #include "dataitems/item_state.h"
 #include "dataitems/multi_value_item.h"
 #include "dataitems/word_image.h"
 #include "machine/machine_state.h"
 #include "machine/menus/context_menus.h"
 #include "machine/menus/menus_texts.h"
-#include "shell/board_binding.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QHBoxLayout>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +35,6 @@ namespace {
 
 constexpr uint32_t kTickMs = 5;
 constexpr uint32_t kTicksPerSecond = 1000 / kTickMs;
-constexpr int kMaxTicks = 6000;
 constexpr uint16_t kStations[] = {33, 34};
 constexpr uint32_t kDefaultSeconds = 20;
 constexpr uint32_t kNoisePerMille = 50;  // 5% of the frames: half lost, half doubled
@@ -122,37 +107,16 @@ void Commands(const std::vector<MenuChoice>& choices, std::vector<int>& out) {
     }
 }
 
-class SeededFaultRun : public ::testing::Test {
+class SeededFaultRun : public InProcessProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        window.setGeometry(0, 0, 1200, 800);
-        binding = std::make_unique<PagesBinding>(doc, queue, &window);
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(binding->TreeWidget());
-        layout->addWidget(binding->TabWidget(), 1);
-        window.show();
-        boards = std::make_unique<BoardBinding>(doc, queue, &window, binding->TabWidget());
-        doc.SetPartsMaker([this](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-            parts.board = std::make_unique<CCorvBoard>(machine, *boards);
-            return parts;
-        });
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        ASSERT_NO_FATAL_FAILURE(StartProgramInWindow(QSize(1200, 800)));
         for (uint16_t station : kStations) {
             ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(Engine(station)); }));
             // Each engine has a copy of its own, which its saves replace.
             const QString path = TunewarePath(station);
             ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr"), path));
-            ASSERT_EQ(Engine(station)->OpenTuneware(path), 1) << prompts.shown.join(u'|').toStdString();
+            ASSERT_EQ(Engine(station)->OpenTuneware(path), 1) << Shown();
         }
         for (uint16_t station : kStations) {
             ASSERT_TRUE(TickUntil([&] { return Engine(station)->Has(MachineState::DataOnline); }));
@@ -174,25 +138,7 @@ protected:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
     }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        boards.reset();
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        QApplication::processEvents();
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done, int ticks = kMaxTicks) {
-        for (int i = 0; i < ticks && !done(); ++i) Tick();
-        return done();
-    }
-    CCorvMac* Engine(uint16_t station) { return doc.GetMachine(doc.GetSlotOfStation(station)); }
+    CCorvMac* Engine(uint16_t station) const { return MachineOf(station); }
     corvsim::Machine& Simulated(uint16_t station) { return *sim.FindMachine(station); }
 
     [[nodiscard]] static bool Pending(const CCorvDatDat& item) {
@@ -292,19 +238,8 @@ protected:
         boxesInAction = 0;
     }
 
-    QTemporaryDir folder;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    QWidget window;
-    std::unique_ptr<PagesBinding> binding;
-    std::unique_ptr<BoardBinding> boards;
     QTimer dialogCloser;
     int boxesInAction = 0;
-    uint32_t now = 0;
 
     std::map<std::pair<uint16_t, uint32_t>, std::vector<uint8_t>> edited;  ///< what the user left
     int edits = 0;
