@@ -2,8 +2,8 @@
 // both demo engines: the line between the PC and the bus loses or doubles 5% of the frames, the
 // engines are switched off and on, and the user edits settings and tables, opens their menus and
 // saves the tunings at random. Afterwards every edit the machine confirmed is in the machine,
-// every other one is still marked as pending, no mirror word is lent, the resident size stayed
-// flat, and once the line is clean every edit reaches the machine.
+// every other one is still marked as pending, no mirror word is lent, the heap stayed flat over
+// the second half of the run, and once the line is clean every edit reaches the machine.
 //
 // The run is 20 simulated seconds by default; CORVANE_FAULT_RUN_SECONDS sets another length
 // (3600 for the hour) and CORVANE_FAULT_RUN_SEED another seed.
@@ -17,6 +17,7 @@
 #include "machine/menus/menus_texts.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
@@ -46,16 +47,20 @@ constexpr uint32_t kSaveEvery = 3000;        // 15 s
 constexpr uint32_t kPowerCycleEvery = 5000;  // 25 s
 constexpr uint32_t kOffTicksAtMost = 600;    // an engine stays off up to 3 s
 constexpr uint32_t kCheckEvery = kTicksPerSecond;
-constexpr uint32_t kResidentSampleEvery = 2 * kTicksPerSecond;
+constexpr uint32_t kMemorySampleEvery = 2 * kTicksPerSecond;
 constexpr int kBoxesPerActionAtMost = 8;
 
 // Once the line is clean, every edit reaches the machine within this.
 constexpr uint32_t kSettleTicks = 60 * kTicksPerSecond;
-// Growth of the resident size allowed between the end of the first quarter and the end.
+// Growth of the live heap allowed over the second half of the run: what the program holds once
+// its pages, boards and histories have filled, whatever the run's length.
+constexpr long kFlatHeapKb = 256;
+// Growth of the resident size allowed between the end of the first quarter and the end; it
+// also counts the allocator's kept pages and their fragmentation.
 constexpr long kFlatResidentKb = 4096;
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer holds freed blocks in quarantine, so the resident size tells nothing
-// there; its leak checker looks at what is left at exit instead.
+// there; its allocator still counts the live bytes.
 constexpr bool kResidentSizeTells = false;
 #else
 constexpr bool kResidentSizeTells = true;
@@ -78,12 +83,30 @@ uint32_t EnvNumber(const char* name, uint32_t fallback) {
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
-long ResidentKb() {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator counts the bytes in use (its runtime's own interface).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The program's memory at one moment of the run.
+struct MemorySample {
+    long residentKb = 0;  ///< pages the process holds
+    long heapKb = 0;      ///< bytes in the blocks the program allocated and did not free
+};
+
+MemorySample SampleMemory() {
+    MemorySample sample;
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    statm >> pages >> sample.residentKb;
+    sample.residentKb *= sysconf(_SC_PAGESIZE) / 1024;
+#if defined(__SANITIZE_ADDRESS__)
+    sample.heapKb = static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    sample.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+    return sample;
 }
 
 /// The value of an item as the bytes the bus carries, to set beside the machine's.
@@ -256,7 +279,7 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
 
     const uint32_t ticks = seconds * kTicksPerSecond;
     std::map<uint16_t, uint32_t> offUntil;  // engines switched off, and the tick they come back
-    std::vector<long> resident;
+    std::vector<MemorySample> memory;
     for (uint32_t tick = 0; tick < ticks; ++tick) {
         Tick();
         if (draws() % kEditEvery == 0) RandomEdit(draws);
@@ -283,21 +306,25 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
             ExpectConfirmedEditsInTheMachines("during the run");
             if (HasFailure()) return;
         }
-        if (tick % kResidentSampleEvery == 0) resident.push_back(ResidentKb());
+        if (tick % kMemorySampleEvery == 0) memory.push_back(SampleMemory());
     }
-    resident.push_back(ResidentKb());
+    memory.push_back(SampleMemory());
     ExpectConfirmedEditsInTheMachines("at the end of the run");
     std::printf(
         "%u s, seed %u: %d edits, %d menus, %d saves, %d power cycles; %llu frames lost, %llu doubled\n",
         seconds, seed, edits, menus, saves, powerCycles,
         static_cast<unsigned long long>(sim.Host().FramesLost()),
         static_cast<unsigned long long>(sim.Host().FramesDoubled()));
-    const long quarter = resident.at(resident.size() / 4);
-    std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", resident.front(),
-                quarter, resident.at(resident.size() / 2), resident.at(resident.size() * 3 / 4),
-                resident.back());
+    const auto at = [&](size_t part) -> const MemorySample& {
+        return memory.at((memory.size() - 1) * part / 4);
+    };
+    std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", at(0).residentKb,
+                at(1).residentKb, at(2).residentKb, at(3).residentKb, at(4).residentKb);
+    std::printf("live heap in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", at(0).heapKb,
+                at(1).heapKb, at(2).heapKb, at(3).heapKb, at(4).heapKb);
+    EXPECT_LE(at(4).heapKb - at(2).heapKb, kFlatHeapKb) << "the heap grew over the second half of the run";
     if (kResidentSizeTells) {
-        EXPECT_LE(resident.back() - quarter, kFlatResidentKb);
+        EXPECT_LE(at(4).residentKb - at(1).residentKb, kFlatResidentKb);
     }
     EXPECT_GT(sim.Host().FramesLost() + sim.Host().FramesDoubled(), 0u);
 
