@@ -189,7 +189,7 @@ int CCorvBoard::EndAllElements() {
 
 bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
     const int closed = EndAllElements();
-    if (m_machine.Has(MachineState::DataOnline)) {
+    if (m_machine.Has(MachineStateFlags::DataOnline)) {
         m_dashboardShown = true;
         m_visible = VisibleFor();
     } else {
@@ -387,7 +387,7 @@ void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
 
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
     if (const std::optional<QPoint> place = FreePlace(ScreenRect(window).size(), window)) return *place;
-    const QPoint point = m_host.ViewOrigin() + m_cascade;
+    const QPoint point = m_host.ClientRectToScreen() + m_cascade;
     const QRect frame = window.frameGeometry(), client = window.geometry();
     m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());
     // A window not yet framed by the window manager still steps on by a caption's height.
@@ -396,7 +396,7 @@ QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
 }
 
 QPoint CCorvBoard::MachinePosition() const {
-    return m_host.ViewOrigin();
+    return m_host.ClientRectToScreen();
 }
 
 // ---------------------------------------------------------------- items
@@ -492,5 +492,5 @@ BoardDefinition CCorvBoard::CollectDefinition() const {
 
 void CCorvBoard::RefreshTree() const {
     if (m_ending) return;
-    if (MachineViews* views = m_machine.Views()) views->RebuildDashBoard(m_machine.Slot());
+    m_machine.RebuildTreeItems();
 }
