@@ -81,6 +81,9 @@ void Adapter::Refuse() {
 }
 
 void Adapter::HandleLine(const std::string& raw) {
+    if (m_lines.size() >= 2 * kKeptLines) {
+        m_lines.erase(m_lines.begin(), m_lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
+    }
     m_lines.push_back(raw);
     if (m_faults.mute || m_faults.hungUp) return;
     // The PC pads its lines with spaces; the adapter reads up to the first blank.

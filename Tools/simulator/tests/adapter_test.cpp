@@ -92,5 +92,13 @@ TEST_F(AdapterOnBus, FaultsRefuseReportMuteAndGarble) {
     EXPECT_EQ(adapter.Lines().back(), Line("V")) << "every line is kept as it came";
 }
 
+TEST_F(AdapterOnBus, ALongSessionKeepsOnlyItsLastLines) {
+    adapter.ClearLines();
+    for (size_t i = 0; i < 3 * Adapter::kKeptLines; ++i) Say(i % 2 == 0 ? "V" : "F");
+    EXPECT_GE(adapter.Lines().size(), Adapter::kKeptLines);
+    EXPECT_LE(adapter.Lines().size(), 2 * Adapter::kKeptLines);
+    EXPECT_EQ(adapter.Lines().back(), Line("F"));
+}
+
 }  // namespace
 }  // namespace corvsim::testing
