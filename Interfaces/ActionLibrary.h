@@ -36,9 +36,12 @@ typedef struct ValueBuffer {
 #define ACT_NOT_NOW 5
 #define ACT_UNKNOWN_REQUEST (-1)
 
+/// An ACTIONDLL request: its high 16 bits name the family (ActionRequests.h names every code).
+typedef uint32_t RequestCode;
+
 /// The program's one entry point for the libraries: (machine slot, request code, object or
 /// module name, buffer read and written in place) -> result above.
-typedef int32_t (*ActionDllProc)(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer);
+typedef int32_t (*ActionDllProc)(uint32_t slot, RequestCode code, const char* name, ValueBuffer* buffer);
 
 /// An action export: (machine slot, narrow name of the object concerned). Returns nothing.
 typedef void (*ActionProc)(uint32_t slot, const char* name);

@@ -135,7 +135,7 @@ private:
         explicit AcceptingStore(CCorvMac& machine) : machine(machine) {}
         int CheckDataProtection() override {
             if (machine.Tuneware()->ParseInterface() == 0) return 0;
-            machine.SetState(MachineState::DataSecurityMask);
+            machine.SetState(MachineStateFlags::DataSecurityMask);
             return 1;
         }
         int CanSaveTuneware() override { return 1; }
@@ -184,7 +184,7 @@ public:
     }
 
     [[nodiscard]] bool AllOnline() const {
-        constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
+        constexpr uint32_t kOnline = MachineStateFlags::DataOnline | MachineStateFlags::DataPolled;
         return std::all_of(m_machines.begin(), m_machines.end(),
                            [&](const auto& m) { return (m->StateWord() & kOnline) == kOnline; });
     }

@@ -102,7 +102,8 @@ bool Program::TickUntil(const std::function<bool()>& done) {
 
 bool Program::BringOnline(Online until) {
     const auto ready = [&] {
-        return until == Online::PagesOpen ? View().TabCount() > 0 : Engine()->Has(MachineState::DataOnline);
+        return until == Online::PagesOpen ? View().TabCount() > 0
+                                          : Engine()->Has(MachineStateFlags::DataOnline);
     };
     return TickUntil([&] { return demotwr::HardwareIdRead(Engine()); }) &&
            Engine()->OpenTuneware(m_tuneware) == 1 && TickUntil(ready);

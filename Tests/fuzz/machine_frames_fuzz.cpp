@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seat.Connect();
     // Without its TuneWare open and its data online the machine would see only a part of what
     // frames can reach: the seat itself is broken, which must not pass for a clean run.
-    constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
+    constexpr uint32_t kOnline = MachineStateFlags::DataOnline | MachineStateFlags::DataPolled;
     if (!seat.machine->HasOpenTuneware() || (seat.machine->StateWord() & kOnline) != kOnline) std::abort();
     for (size_t at = 0; at + kFrameBytes <= size; at += kFrameBytes) {
         const uint8_t* in = data + at;

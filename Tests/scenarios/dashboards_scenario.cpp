@@ -96,7 +96,7 @@ TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesi
     CCorvMac* engine = doc.GetMachine(doc.GetSlotOfStation(kStation));
     ASSERT_EQ(engine->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1)
         << prompts.shown.join(u'|').toStdString();
-    ASSERT_TRUE(TickUntil([&] { return engine->Has(MachineState::DataOnline); }));
+    ASSERT_TRUE(TickUntil([&] { return engine->Has(MachineStateFlags::DataOnline); }));
     auto* board = dynamic_cast<CCorvBoard*>(engine->Board());
     ASSERT_NE(board, nullptr);
     std::vector<GaugeType> types;

@@ -155,7 +155,7 @@ protected:
             ASSERT_EQ(Engine(station)->OpenTuneware(path), 1) << prompts.shown.join(u'|').toStdString();
         }
         for (uint16_t station : kStations) {
-            ASSERT_TRUE(TickUntil([&] { return Engine(station)->Has(MachineState::DataOnline); }));
+            ASSERT_TRUE(TickUntil([&] { return Engine(station)->Has(MachineStateFlags::DataOnline); }));
             for (const Editable& editable : kEditables) {
                 ASSERT_TRUE(TickUntil([&] {
                     const CCorvDatDat* item = Engine(station)->FindDat(editable.dataId);
@@ -203,7 +203,7 @@ protected:
     void ExpectConfirmedEditsInTheMachines(const char* when) {
         for (uint16_t station : kStations) {
             CCorvMac* engine = Engine(station);
-            if (engine == nullptr || !engine->Has(MachineState::DataOnline)) continue;
+            if (engine == nullptr || !engine->Has(MachineStateFlags::DataOnline)) continue;
             for (const Editable& editable : kEditables) {
                 const CCorvDatDat* item = engine->FindDat(editable.dataId);
                 ASSERT_NE(item, nullptr) << editable.name;
@@ -235,7 +235,7 @@ protected:
     void RandomEdit(std::mt19937& draws) {
         const uint16_t station = kStations[draws() % std::size(kStations)];
         CCorvMac* engine = Engine(station);
-        if (engine == nullptr || !engine->Has(MachineState::DataOnline)) return;
+        if (engine == nullptr || !engine->Has(MachineStateFlags::DataOnline)) return;
         const Editable& editable = kEditables[draws() % std::size(kEditables)];
         const auto before = Snapshot(station);
         if (auto* grid = dynamic_cast<CCorvDatMul*>(engine->FindDat(editable.dataId))) {
@@ -251,7 +251,7 @@ protected:
     void RandomMenu(std::mt19937& draws) {
         const uint16_t station = kStations[draws() % std::size(kStations)];
         CCorvMac* engine = Engine(station);
-        if (engine == nullptr || !engine->Has(MachineState::DataOnline)) return;
+        if (engine == nullptr || !engine->Has(MachineStateFlags::DataOnline)) return;
         const uint32_t id = kEditables[draws() % std::size(kEditables)].dataId;
         ContextTarget target;
         target.item = static_cast<int>(id);
@@ -373,7 +373,7 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
     const auto settled = [&] {
         for (uint16_t station : kStations) {
             CCorvMac* engine = Engine(station);
-            if (engine == nullptr || !engine->Has(MachineState::DataOnline)) return false;
+            if (engine == nullptr || !engine->Has(MachineStateFlags::DataOnline)) return false;
             for (const Editable& editable : kEditables) {
                 const CCorvDatDat* item = engine->FindDat(editable.dataId);
                 if (item == nullptr || Pending(*item)) return false;

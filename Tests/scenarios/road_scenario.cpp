@@ -50,7 +50,7 @@ TEST_F(MainRoad, TheSimulatedEngineOpensItsDefaultTunewareAndGoesOnlineWithNoQue
     // Both engines come online; the first one's six pages open in tabs of their own.
     auto pagesOpen = [&] {
         const CCorvMac* m = doc.GetMachine(doc.GetSlotOfStation(kStation));
-        if (m == nullptr || !m->Has(MachineState::DataOnline)) return 0;
+        if (m == nullptr || !m->Has(MachineStateFlags::DataOnline)) return 0;
         int open = 0;
         for (const auto& [id, object] : m->Objects().Supervisions()) {
             if (View().FindTab(m->Slot(), id) >= 0) ++open;
@@ -79,8 +79,9 @@ TEST_F(MainRoad, TheSimulatedEngineOpensItsDefaultTunewareAndGoesOnlineWithNoQue
     CCorvMac* machine = doc.GetMachine(slot);
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->GetName(), demotwr::kEngineName);
-    EXPECT_TRUE(machine->Has(MachineState::DataOnline));
-    EXPECT_EQ(machine->StateWord() & MachineState::DataSecurityMask, MachineState::DataSecurityMask);
+    EXPECT_TRUE(machine->Has(MachineStateFlags::DataOnline));
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataSecurityMask,
+              MachineStateFlags::DataSecurityMask);
     EXPECT_FALSE(machine->DefaultTunewarePending());
     CCorvTree& tree = *binding->Pages().Tree();
     EXPECT_EQ(tree.FindMachineBranch(slot, CCorvTree::MachineText)->text(0), "Nominal working");

@@ -32,7 +32,7 @@ public:
     explicit ScenarioBoardHost(CCorvDoc& document) : m_document(document) {}
     int AllocGraphChannels(int slot, int n) override { return m_document.AllocGraphChannels(slot, n); }
     QWidget* MainWindow() const override { return nullptr; }
-    QPoint ViewOrigin() const override { return {}; }
+    QPoint ClientRectToScreen() const override { return {}; }
     void FocusMainWindow() override {}
     bool FocusIsOnFrame() const override { return false; }
     void PostGaugeMenu(int, int) override {}

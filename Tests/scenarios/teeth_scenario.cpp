@@ -49,7 +49,7 @@ protected:
         ASSERT_EQ(machine->OpenTuneware(tunewarePath), 1) << Shown();
         ASSERT_TRUE(TickUntil([&] { return machine->FindDat(kStatusItem) != nullptr && DataOnline(); }));
     }
-    bool DataOnline() const { return machine != nullptr && machine->Has(MachineState::DataOnline); }
+    bool DataOnline() const { return machine != nullptr && machine->Has(MachineStateFlags::DataOnline); }
     CTdntBoard& Board() const { return *dynamic_cast<CTdntBoard*>(machine->TeethTest()); }
     corvsim::Machine& Engine() { return *sim.FindMachine(kStation); }
     uint16_t EngineMode() { return Engine().Object("TEETH_TEST_MODE")->Word(); }

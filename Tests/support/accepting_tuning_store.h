@@ -19,7 +19,7 @@ public:
             return 0;
         }
         for (const auto& [id, function] : m_machine.Objects().Functions()) function->NotifyMembers();
-        m_machine.SetState(MachineState::DataSecurityMask);
+        m_machine.SetState(MachineStateFlags::DataSecurityMask);
         m_machine.SetDefaultTunewarePending(false);
         return 1;
     }

@@ -189,7 +189,7 @@ int CCorvBoard::EndAllElements() {
 
 bool CCorvBoard::LoadDefinition(const BoardDefinition& definition) {
     const int closed = EndAllElements();
-    if (m_machine.Has(MachineState::DataOnline)) {
+    if (m_machine.Has(MachineStateFlags::DataOnline)) {
         m_dashboardShown = true;
         m_visible = VisibleFor();
     } else {
@@ -398,15 +398,15 @@ QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
         return std::any_of(placed.begin(), placed.end(),
                            [corner](const QRect& r) { return r.topLeft() == corner; });
     };
-    for (size_t tries = 0; tries < placed.size() && taken(m_host.ViewOrigin() + m_cascade); ++tries)
+    for (size_t tries = 0; tries < placed.size() && taken(m_host.ClientRectToScreen() + m_cascade); ++tries)
         m_cascade += step;
-    const QPoint point = m_host.ViewOrigin() + m_cascade;
+    const QPoint point = m_host.ClientRectToScreen() + m_cascade;
     m_cascade += step;
     return point;
 }
 
 QPoint CCorvBoard::MachinePosition() const {
-    return m_host.ViewOrigin();
+    return m_host.ClientRectToScreen();
 }
 
 // ---------------------------------------------------------------- items
@@ -502,5 +502,5 @@ BoardDefinition CCorvBoard::CollectDefinition() const {
 
 void CCorvBoard::RefreshTree() const {
     if (m_ending) return;
-    if (MachineViews* views = m_machine.Views()) views->RebuildDashBoard(m_machine.Slot());
+    m_machine.RebuildTreeItems();
 }

@@ -97,8 +97,8 @@ public:
     [[nodiscard]] bool IsGroupElementLive(int kind, int position) const override;
     void SetElementShown(int position, int kind, bool shown) override;
     [[nodiscard]] bool IsElementShown(int kind, int position) const override;
-    [[nodiscard]] QString GroupText(int kind) const override;
-    [[nodiscard]] QString ElementText(int kind, int position) const override;
+    [[nodiscard]] QString GetGroupLabel(int kind) const override;
+    [[nodiscard]] QString GetElementLabel(int kind, int position) const override;
     [[nodiscard]] QString DashBoardText() const override;
 
     // Elements.
@@ -222,7 +222,9 @@ private:
 /// its machine. Compares the address only, so it may be asked of a board already destroyed.
 [[nodiscard]] bool IsLiveBoard(const CCorvBoard* board);
 
-/// The gauge library's value-text procedure of every board data set: finds the window that
-/// recorded the identifier, over the boards in machine-slot order, and answers its text in a
-/// shared buffer (valid until the next call); empty when none answers.
+/// The text of a gauge value: the window that recorded the identifier, over the boards in
+/// machine-slot order, formats it; empty when none answers.
+[[nodiscard]] std::string GetBoardGaugeValue(uint32_t identifier, float value, int channel);
+/// The gauge library's value-text procedure of every board data set: GetBoardGaugeValue in a
+/// shared buffer (valid until the next call), cut to the library's text size.
 const char* BoardValueCallback(uint32_t identifier, float value, int channel);

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] virtual QWidget* MainWindow() const = 0;
     /// The screen position of the top-left corner of the client area of the view that shows the
     /// machines (of the main window when there is none): where new gauges start to cascade.
-    [[nodiscard]] virtual QPoint ViewOrigin() const = 0;
+    [[nodiscard]] virtual QPoint ClientRectToScreen() const = 0;
     /// Hands the keyboard focus back to the main window: gauges never keep it.
     virtual void FocusMainWindow() = 0;
     /// Whether the widget that has the focus is the frame or one of its views.

@@ -59,7 +59,7 @@ CCorvBoard* BoardOf(CCorvMac& machine) {
 }
 
 bool Online(CCorvMac& machine) {
-    return machine.Has(MachineState::DataOnline) && BoardOf(machine) != nullptr;
+    return machine.Has(MachineStateFlags::DataOnline) && BoardOf(machine) != nullptr;
 }
 
 bool BudgetLeft(CCorvMac& machine) {
@@ -122,7 +122,7 @@ void ShowLiveGauges(CCorvBoard& board, int kind, bool shown) {
 }
 
 void RebuildTree(CCorvMac& machine) {
-    if (MachineViews* views = machine.Views()) views->RebuildDashBoard(machine.Slot());
+    machine.RebuildTreeItems();
 }
 
 void ShowGroups(CCorvMac& machine, bool shown) {
@@ -261,7 +261,7 @@ std::vector<MenuEntry> GroupMenu(int kind) {
 std::vector<CCorvBoard*> OnlineBoards() {
     std::vector<CCorvBoard*> online;
     for (CCorvBoard* board : AllBoards()) {
-        if (board->Machine().Has(MachineState::DataOnline)) online.push_back(board);
+        if (board->Machine().Has(MachineStateFlags::DataOnline)) online.push_back(board);
     }
     std::sort(online.begin(), online.end(), [](const CCorvBoard* a, const CCorvBoard* b) {
         return a->Machine().Slot() < b->Machine().Slot();

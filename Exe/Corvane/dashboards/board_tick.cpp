@@ -38,9 +38,7 @@ void CCorvBoard::OnTick(uint32_t clock) {
     }
 }
 
-const char* BoardValueCallback(uint32_t identifier, float value, int channel) {
-    static std::array<char, kValueTextBytes> buffer;
-    buffer[0] = '\0';
+std::string GetBoardGaugeValue(uint32_t identifier, float value, int channel) {
     std::vector<CCorvBoard*> boards = AllBoards();
     std::stable_sort(boards.begin(), boards.end(), [](const CCorvBoard* a, const CCorvBoard* b) {
         return a->Machine().Slot() < b->Machine().Slot();
@@ -52,13 +50,19 @@ const char* BoardValueCallback(uint32_t identifier, float value, int channel) {
             const auto found = std::find(element->valueTexts.begin(), element->valueTexts.end(), identifier);
             if (found == element->valueTexts.end()) continue;
             const int n = static_cast<int>(found - element->valueTexts.begin());
-            const std::optional<std::string> text = element->window->FormatValue(value, n, channel);
+            std::optional<std::string> text = element->window->FormatValue(value, n, channel);
             if (!text) break;  // the rest of this board is passed over
-            const size_t length = std::min(text->size(), kValueTextBytes - 1);
-            std::memcpy(buffer.data(), text->data(), length);
-            buffer[length] = '\0';
-            return buffer.data();
+            return std::move(*text);
         }
     }
+    return {};
+}
+
+const char* BoardValueCallback(uint32_t identifier, float value, int channel) {
+    static std::array<char, kValueTextBytes> buffer;
+    const std::string text = GetBoardGaugeValue(identifier, value, channel);
+    const size_t length = std::min(text.size(), kValueTextBytes - 1);
+    std::memcpy(buffer.data(), text.data(), length);
+    buffer[length] = '\0';
     return buffer.data();
 }

@@ -120,7 +120,7 @@ bool CCorvBoard::IsElementShown(int kind, int position) const {
     return window != nullptr && window->IsElementShown();
 }
 
-QString CCorvBoard::GroupText(int kind) const {
+QString CCorvBoard::GetGroupLabel(int kind) const {
     if (!ValidKind(kind)) return {};
     const int id = kGroupLabels[static_cast<size_t>(kind)];
     return LoadResString(CountPendingInGroup(kind) > 0 ? id + BoardText::IncompleteOffset : id);
@@ -130,7 +130,7 @@ QString CCorvBoard::DashBoardText() const {
     return LoadResString(CountPendingElements() > 0 ? BoardText::DashBoardIncomplete : BoardText::DashBoard);
 }
 
-QString CCorvBoard::ElementText(int kind, int position) const {
+QString CCorvBoard::GetElementLabel(int kind, int position) const {
     const CCorvGaugeWindow* window = WindowAt(kind, position);
     return window != nullptr ? window->GaugeName() : QString();
 }

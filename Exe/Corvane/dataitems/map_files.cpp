@@ -98,7 +98,7 @@ int CCorvDatMab::LoadMapFile() {
         if (!bytes) continue;
         Words image = WordImage::FromBytes(*bytes);
         if (bytes->size() > MapImage::kMaxBytes ||
-            self->CheckImage(image, bytes->size(), true) != MapImage::Verdict::Good) {
+            self->CheckMapImage(image, bytes->size(), true) != MapImage::Verdict::Good) {
             ShowIncorrectMap();
             continue;
         }
@@ -221,7 +221,7 @@ int CCorvDatMab::ImportCsv() {
         }
     }
     // A spreadsheet's scales must grow strictly, whatever the interpolation mode.
-    if (self->CheckImage(image, byteLength, true) != MapImage::Verdict::Good ||
+    if (self->CheckMapImageVector(image) != MapImage::Verdict::Good ||
         !MapImage::LineScaleGrows(image) || !MapImage::ColumnScaleGrows(image)) {
         ShowIncorrectMap();
         return 0;

@@ -74,8 +74,8 @@ bool ColumnScaleGrows(const Words& image) {
 
 bool ScalesGrowAsRequired(const Words& image) {
     const uint16_t flags = Flags(image);
-    if ((flags & Flag::LineStairs) == 0 && !LineScaleGrows(image)) return false;
-    if ((flags & Flag::ColumnStairs) == 0 && !ColumnScaleGrows(image)) return false;
+    if ((flags & MapInterpolationFlags::LineStairs) == 0 && !LineScaleGrows(image)) return false;
+    if ((flags & MapInterpolationFlags::ColumnStairs) == 0 && !ColumnScaleGrows(image)) return false;
     return true;
 }
 
@@ -102,12 +102,12 @@ Verdict Check(Words& image, uint64_t byteLength, const Receiver& receiver) {
         // A new image cannot switch hysteresis on or off: that is the machine's choice.
         const uint16_t held = (*current)[Word::Flags];
         uint16_t& flags = image[Word::Flags];
-        if ((held & Flag::HysteresisBits) == Flag::Hysteresis)
-            flags = Flag::Hysteresis;
-        else if ((held & Flag::HysteresisAllowed) != 0)
-            flags = static_cast<uint16_t>(flags | Flag::HysteresisAllowed);
+        if ((held & MapInterpolationFlags::HysteresisBits) == MapInterpolationFlags::Hysteresis)
+            flags = MapInterpolationFlags::Hysteresis;
+        else if ((held & MapInterpolationFlags::HysteresisAllowed) != 0)
+            flags = static_cast<uint16_t>(flags | MapInterpolationFlags::HysteresisAllowed);
         else
-            flags = static_cast<uint16_t>(flags & ~Flag::HysteresisBits);
+            flags = static_cast<uint16_t>(flags & ~MapInterpolationFlags::HysteresisBits);
     }
     return ScalesGrowAsRequired(image) ? Verdict::Good : Verdict::ScalesNotGrowing;
 }

@@ -31,7 +31,7 @@ inline constexpr size_t FirstScale = 9;
 }  // namespace Word
 
 /// Word 3: how the machine evaluates the map between and beyond the breakpoints.
-namespace Flag {
+namespace MapInterpolationFlags {
 inline constexpr uint16_t LineTruncated = 0x01;
 inline constexpr uint16_t ColumnTruncated = 0x02;
 inline constexpr uint16_t LineMajorated = 0x04;
@@ -45,7 +45,7 @@ inline constexpr uint16_t HysteresisAllowed = 0x80;
 inline constexpr uint16_t LineStairs = LineTruncated | LineMajorated;
 inline constexpr uint16_t ColumnStairs = ColumnTruncated | ColumnMajorated;
 inline constexpr uint16_t HysteresisBits = Hysteresis | HysteresisAllowed;
-}  // namespace Flag
+}  // namespace MapInterpolationFlags
 
 /// The smallest image that is a map: the header alone is refused (at most 17 bytes).
 inline constexpr uint32_t kHeaderBytes = 18;

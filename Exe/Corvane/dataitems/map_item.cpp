@@ -13,7 +13,7 @@
 
 using namespace ItemState;
 namespace Word = MapImage::Word;
-namespace Flag = MapImage::Flag;
+namespace Flag = MapImage::MapInterpolationFlags;
 
 namespace {
 constexpr StringEntry kTexts[] = {
@@ -175,13 +175,19 @@ void CCorvDatMab::OnValueChanged(int flag) {
         m_host.RecheckDataState();
 }
 
-MapImage::Verdict CCorvDatMab::CheckImage(Words& image, uint64_t byteLength, bool sizeLock) const {
+MapImage::Verdict CCorvDatMab::CheckMapImage(Words& image, uint64_t byteLength, bool sizeLock) const {
     MapImage::Receiver receiver;
     receiver.lineScaleType = m_lineScaleType;
     receiver.columnScaleType = m_columnScaleType;
     receiver.current = IsValid() ? &m_image : nullptr;
     receiver.keepSize = sizeLock && m_attributes.msi == 0;
     return MapImage::Check(image, byteLength, receiver);
+}
+
+MapImage::Verdict CCorvDatMab::CheckMapImageVector(Words& image) const {
+    const uint64_t byteLength = uint64_t{2} * image.size();
+    if (image.empty() || (image[Word::Length] & ~1u) != byteLength) return MapImage::Verdict::NotAMap;
+    return CheckMapImage(image, byteLength, true);
 }
 
 bool CCorvDatMab::TakeLocalImage(Words image, bool tell) {
@@ -216,7 +222,7 @@ RecordResult CCorvDatMab::SetValueRecord(ValueRecord& record) {
     if (bytes == nullptr || bytes->size() < WordImage::kMinLength || bytes->size() > WordImage::kMaxLength)
         return RecordResult::Refused;
     Words image = WordImage::FromBytes(*bytes);
-    const MapImage::Verdict verdict = CheckImage(image, bytes->size(), true);
+    const MapImage::Verdict verdict = CheckMapImage(image, bytes->size(), true);
     const bool reached = IsLevel3Reached();
     if (verdict == MapImage::Verdict::NotAMap || (verdict == MapImage::Verdict::ScalesNotGrowing && !reached))
         return RecordResult::Refused;
@@ -231,7 +237,7 @@ int32_t CCorvDatMab::ScriptSetValue(ValueBuffer& buffer) {
         return Script::NotAcceptable;
     Words image = WordImage::FromBytes(bytes);
     // An action library may always resize a map.
-    if (CheckImage(image, bytes.size(), false) != MapImage::Verdict::Good) return Script::NotAcceptable;
+    if (CheckMapImage(image, bytes.size(), false) != MapImage::Verdict::Good) return Script::NotAcceptable;
     TakeLocalImage(std::move(image), true);
     Script::Consume(buffer);
     return Script::Done;
@@ -241,7 +247,7 @@ int CCorvDatMab::AcceptEditorImage(const Words& edited) {
     const uint64_t byteLength = edited.size() * 2;
     if (byteLength < WordImage::kMinLength || byteLength > WordImage::kMaxLength) return -1;
     Words image = edited;
-    if (CheckImage(image, byteLength, true) != MapImage::Verdict::Good) return -1;
+    if (CheckMapImage(image, byteLength, true) != MapImage::Verdict::Good) return -1;
     DetachEditor();
     return TakeLocalImage(std::move(image), true) ? 1 : 0;
 }
@@ -249,9 +255,7 @@ int CCorvDatMab::AcceptEditorImage(const Words& edited) {
 bool CCorvDatMab::OnTransferComplete() {
     const std::vector<uint8_t>& bytes = Transfer().Bytes();
     Words image = WordImage::FromBytes(bytes);
-    // The image's length word rounded down to even must be the size received.
-    const bool sized = !image.empty() && (image[Word::Length] & ~1u) == bytes.size();
-    if (!sized || CheckImage(image, bytes.size(), true) == MapImage::Verdict::NotAMap) {
+    if (bytes.size() % 2 != 0 || CheckMapImageVector(image) == MapImage::Verdict::NotAMap) {
         RefuseReceivedImage();
         return false;
     }

@@ -235,8 +235,12 @@ protected:
     bool OnTransferComplete() override;
     int RangeQuerySource() const override;
 
-    /// The check of an image for this item; sizeLock asks to keep the current counts.
-    [[nodiscard]] MapImage::Verdict CheckImage(Words& image, uint64_t byteLength, bool sizeLock) const;
+    /// The check of an image of byteLength bytes for this item; sizeLock asks to keep the current
+    /// counts.
+    [[nodiscard]] MapImage::Verdict CheckMapImage(Words& image, uint64_t byteLength, bool sizeLock) const;
+    /// The check of a whole image built or received here: its length word, rounded down to even,
+    /// must be the vector's byte size, and the counts stay those of the current image.
+    [[nodiscard]] MapImage::Verdict CheckMapImageVector(Words& image) const;
     /// Takes a checked image from a record, script, file or editor: the image counts as set
     /// locally; tell runs the status and notifications. True when it changed.
     bool TakeLocalImage(Words image, bool tell);

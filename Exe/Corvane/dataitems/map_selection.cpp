@@ -10,7 +10,7 @@
 #include <utility>
 
 namespace Word = MapImage::Word;
-namespace Flag = MapImage::Flag;
+namespace Flag = MapImage::MapInterpolationFlags;
 
 namespace {
 constexpr CellRange kNoRange{};

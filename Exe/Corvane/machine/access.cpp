@@ -33,7 +33,7 @@ public:
     }
     std::string DomainText() const override { return m_machine.ItemText(SystemObject::DomainId); }
     void OnRightsMismatch() override {
-        m_machine.ClearState(MachineState::StoppedByMismatch);
+        m_machine.ClearState(MachineStateFlags::StoppedByMismatch);
         m_machine.m_host.PostMachineState(m_machine.m_slot, StateArgument::RightsMismatch);
     }
     void OnSystemChecksDone() override {

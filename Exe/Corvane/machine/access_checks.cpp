@@ -48,7 +48,8 @@ bool Has(uint32_t word, uint32_t bits) {
 
 // Domain and possessor: granted in full once the machine has answered them.
 bool SystemStep(AccessLevels& levels, AccessFacts& facts) {
-    if (levels.Done(AccessCheck::SystemStep) || !Has(facts.StateWord(), MachineState::PageObjectsOnline)) {
+    if (levels.Done(AccessCheck::SystemStep) ||
+        !Has(facts.StateWord(), MachineStateFlags::PageObjectsOnline)) {
         return true;
     }
     const uint32_t confirmed = facts.Confirmations();
@@ -75,7 +76,8 @@ bool SystemStep(AccessLevels& levels, AccessFacts& facts) {
 
 // Firmware, software and group of the TuneWare against the machine's application lists.
 bool IdentifierStep(AccessLevels& levels, AccessFacts& facts) {
-    if (levels.Done(AccessCheck::IdentifierStep) || !Has(facts.StateWord(), MachineState::TunewareOwned)) {
+    if (levels.Done(AccessCheck::IdentifierStep) ||
+        !Has(facts.StateWord(), MachineStateFlags::TunewareOwned)) {
         return true;
     }
     const uint32_t confirmed = facts.Confirmations();
@@ -108,7 +110,7 @@ bool IdentifierStep(AccessLevels& levels, AccessFacts& facts) {
 // The system firmware and the domain of the TuneWare against the machine's.
 bool TunewareDomainStep(AccessLevels& levels, AccessFacts& facts) {
     if (levels.Done(AccessCheck::TunewareDomainStep) ||
-        !Has(facts.StateWord(), MachineState::TunewareOwned | MachineState::PageObjectsOnline)) {
+        !Has(facts.StateWord(), MachineStateFlags::TunewareOwned | MachineStateFlags::PageObjectsOnline)) {
         return true;
     }
     const uint32_t confirmed = facts.Confirmations();
@@ -135,14 +137,15 @@ bool TunewareDomainStep(AccessLevels& levels, AccessFacts& facts) {
 // The rights that combine the others; the last step, which lets the data go online.
 void DerivedStep(AccessLevels& levels, AccessFacts& facts) {
     const uint32_t state = facts.StateWord();
-    if (!Has(state, MachineState::TunewareOwned | MachineState::PageObjectsOnline) ||
+    if (!Has(state, MachineStateFlags::TunewareOwned | MachineStateFlags::PageObjectsOnline) ||
         !levels.Done(AccessCheck::SystemStep | AccessCheck::TunewareDomainStep)) {
         levels.ClearDone(AccessCheck::AllPassed);
         return;
     }
     levels.SetCurrent(Right::Derived4,
                       Highest(levels, {Right::Checked15, 16, Right::TunewareDomain, Right::SystemFirmware}));
-    if (!CommitOrReport(levels, facts, Right::Derived4) || Has(state, MachineState::HeldByLibrary)) return;
+    if (!CommitOrReport(levels, facts, Right::Derived4) || Has(state, MachineStateFlags::HeldByLibrary))
+        return;
     if (!levels.Done(AccessCheck::IdentifierStep)) return;
 
     levels.SetCurrent(Right::Data, Highest(levels, {Right::Tuneware, Right::Possessor, Right::TunewareDomain,

@@ -28,10 +28,10 @@ const std::vector<ActionRequest>& AllRequests() {
     return requests;
 }
 
-ActionServe FindRequest(uint32_t code) {
+ActionServe FindRequest(RequestCode code) {
     const auto& requests = AllRequests();
     const auto it = std::lower_bound(requests.begin(), requests.end(), code,
-                                     [](const ActionRequest& r, uint32_t c) { return r.code < c; });
+                                     [](const ActionRequest& r, RequestCode c) { return r.code < c; });
     return it != requests.end() && it->code == code ? it->serve : nullptr;
 }
 
@@ -45,7 +45,7 @@ ActionProgram* CurrentActionProgram() {
     return g_program;
 }
 
-int32_t ServeActionCall(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer) {
+int32_t ServeActionCall(uint32_t slot, RequestCode code, const char* name, ValueBuffer* buffer) {
     ActionProgram* program = g_program;
     if (program == nullptr) return ACT_UNKNOWN_REQUEST;
     if (slot >= kSlotCount) return ACT_DONE;

@@ -50,4 +50,4 @@ void SetActionProgram(ActionProgram* program);
 
 /// Serves one call of ACTIONDLL. A null buffer is a buffer of the wrong shape (1); a null name
 /// is an empty name.
-int32_t ServeActionCall(uint32_t slot, uint32_t code, const char* name, ValueBuffer* buffer);
+int32_t ServeActionCall(uint32_t slot, RequestCode code, const char* name, ValueBuffer* buffer);

@@ -31,7 +31,7 @@ struct ActionCall {
 using ActionServe = int32_t (*)(ActionCall& call);
 
 struct ActionRequest {
-    uint32_t code;
+    RequestCode code;
     ActionServe serve;
 };
 

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint32_t kLastRight = 28;
-constexpr uint32_t kDataSecurityHighBit = MachineState::TunewareOwned;
+constexpr uint32_t kDataSecurityHighBit = MachineStateFlags::TunewareOwned;
 
 using namespace ActionShape;
 

@@ -18,17 +18,18 @@ using namespace ActionShape;
 constexpr int32_t kActivate = 0x1;
 constexpr int32_t kWithTuneware = 0x2;
 /// A machine already held, or one whose TuneWare is in any data-security state, cannot be taken.
-constexpr uint32_t kTakeRefused = MachineState::HeldByLibrary | MachineState::DataSecurityMask;
+constexpr uint32_t kTakeRefused = MachineStateFlags::HeldByLibrary | MachineStateFlags::DataSecurityMask;
 /// What a release clears: held, data online, a TuneWare owned, page objects online.
-constexpr uint32_t kClearedOnRelease = MachineState::HeldByLibrary | MachineState::DataOnline |
-                                       MachineState::TunewareOwned | MachineState::PageObjectsOnline;
+constexpr uint32_t kClearedOnRelease = MachineStateFlags::HeldByLibrary | MachineStateFlags::DataOnline |
+                                       MachineStateFlags::TunewareOwned |
+                                       MachineStateFlags::PageObjectsOnline;
 constexpr uint32_t kNibbleOwned = 9;
 
 /// Opens a TuneWare for the library and checks its data; false after the machine's message.
 bool TakeWithTuneware(CCorvMac& machine) {
-    machine.SetState(MachineState::PreparingForLibrary);
+    machine.SetState(MachineStateFlags::PreparingForLibrary);
     bool taken = machine.OpenTuneware(QString()) != 0;
-    if (taken && MachineState::Nibble(machine.StateWord()) == kNibbleOwned) {
+    if (taken && MachineStateFlags::Nibble(machine.StateWord()) == kNibbleOwned) {
         const DataCheck check = machine.Tuneware()->CheckApplicationData();
         if (check != DataCheck::Usable) {
             static constexpr int kRefusals[] = {ActionText::DataNotUsable, ActionText::ScalesNotGrowing,
@@ -40,7 +41,7 @@ bool TakeWithTuneware(CCorvMac& machine) {
             taken = false;
         }
     }
-    machine.ClearState(MachineState::PreparingForLibrary);
+    machine.ClearState(MachineStateFlags::PreparingForLibrary);
     return taken;
 }
 
@@ -51,9 +52,9 @@ int32_t MachineActivate(ActionCall& call) {
     if ((value & kActivate) != 0) {
         if (machine.HasAny(kTakeRefused)) return ACT_NOT_NOW;
         if ((value & kWithTuneware) != 0 && !TakeWithTuneware(machine)) return ACT_UNKNOWN_REQUEST;
-        machine.SetState(MachineState::HeldByLibrary);
+        machine.SetState(MachineStateFlags::HeldByLibrary);
     } else {
-        if (!machine.HasAny(MachineState::HeldByLibrary)) return ACT_NOT_NOW;
+        if (!machine.HasAny(MachineStateFlags::HeldByLibrary)) return ACT_NOT_NOW;
         machine.ClearState(kClearedOnRelease);
         // Without the release mark, closing would drop the data the library stored.
         machine.SetReleaseMark(true);
@@ -134,7 +135,7 @@ bool DataBlockFits(const CCorvTwr& tuneware, const ValueBuffer& buffer) {
 int32_t PutApplicationData(ActionCall& call) {
     if (!IsBlock(call.buffer)) return ACT_WRONG_SHAPE;
     CCorvTwr* tuneware = OpenTuneware(call);
-    if (tuneware == nullptr || call.machine.HasAny(MachineState::RegisterDataRead)) return ACT_NOT_NOW;
+    if (tuneware == nullptr || call.machine.HasAny(MachineStateFlags::RegisterDataRead)) return ACT_NOT_NOW;
     if (!DataBlockFits(*tuneware, call.buffer) || !tuneware->ReplaceDataImage(BlockOf(call.buffer)))
         return ACT_NOT_ACCEPTABLE;
     return Kept(call.buffer);

@@ -109,8 +109,8 @@ int MachineTuningStore::HandOn(int request) {
 int MachineTuningStore::CheckDataProtection() {
     CCorvTwr* tuneware = m_machine.Tuneware();
     if (tuneware == nullptr ||
-        MachineState::Nibble(m_machine.StateWord()) !=
-            MachineState::Nibble(MachineState::NibbleOwned | MachineState::RegisterDataRead))
+        MachineStateFlags::Nibble(m_machine.StateWord()) !=
+            MachineStateFlags::Nibble(MachineStateFlags::NibbleOwned | MachineStateFlags::RegisterDataRead))
         return 0;
     CCorvMac::OperationScope scope(m_machine);
     if (!tuneware->IsOpen()) return Refuse(false);
@@ -233,7 +233,7 @@ bool MachineTuningStore::TestFaults(const Walked& walked, int& answer) {
         return false;
     }
     // The generic machine's faults all lie in data the user can reach: the user mends them.
-    if (DataReportWindow* report = m_machine.Windows().dataReport.get()) report->Show();
+    m_machine.ShowWindow();
     return true;
 }
 
@@ -255,6 +255,6 @@ int MachineTuningStore::Accept(Walked& walked, ValueSource source) {
         const bool fromMachine = !m_machine.IsGeneric() && ExchangedBothWays(*item);
         item->IsStateValid(!fromMachine);
     }
-    m_machine.SetState(MachineState::DataProtectionPassed);
+    m_machine.SetState(MachineStateFlags::DataProtectionPassed);
     return 1;
 }

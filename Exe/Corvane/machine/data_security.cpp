@@ -14,12 +14,12 @@ void CCorvMac::CheckDataSecurity() {
     const bool showSecure = m_host.GetMachineSettings().showSecure;
     if (SecurityReportWindow* report = m_parts.windows.securityReport.get())
         report->SetWarningsSwitch(!showSecure);
-    const bool tunewareChecked = m_tuneware && HasAny(MachineState::DataSecurityMask) && showSecure &&
+    const bool tunewareChecked = m_tuneware && HasAny(MachineStateFlags::DataSecurityMask) && showSecure &&
                                  m_releaseMark && m_openRequest == 0;
     if (!tunewareChecked) {
         // The machine report only follows a machine that was found weak (released by a library).
         if (showSecure && m_securityReportPending && m_parts.windows.securityReport &&
-            Has(MachineState::SecurityReportGate))
+            Has(MachineStateFlags::SecurityReportGate))
             m_parts.windows.securityReport->Show();
         return;
     }

@@ -66,11 +66,11 @@ void CCorvMac::OnFrame(const MachineRequestFrame& received, uint32_t now) {
     switch (frame.type) {
         case FrameType::Usr:
         case FrameType::Fnc:
-            if (!connected || !Has(MachineState::DataOnline)) return;
+            if (!connected || !Has(MachineStateFlags::DataOnline)) return;
             Deliver(frame, (uint32_t{frame.type} << kOriginShift) | frame.object);
             return;
         case FrameType::Grp: {
-            if (!connected || !Has(MachineState::DataOnline) || !m_tuneware) return;
+            if (!connected || !Has(MachineStateFlags::DataOnline) || !m_tuneware) return;
             if (frame.object != static_cast<uint16_t>(m_tuneware->Group())) return;
             if (frame.length < kGroupHeaderLength || frame.length % 2 != 0) return;
             // {object, words...} addressed to the group becomes the object's own frame.
@@ -117,16 +117,16 @@ void CCorvMac::OnFrame(const MachineRequestFrame& received, uint32_t now) {
         frame.type = static_cast<uint16_t>(*holder >> kOriginShift);
         if (frame.type != FrameType::Sys || frame.object >= MachineObject::FirstData) {
             // The item that lent the word takes what comes under it.
-            if (Has(MachineState::DataOnline)) TakeReply(*item, frame);
+            if (Has(MachineStateFlags::DataOnline)) TakeReply(*item, frame);
             return;
         }
         dataId = frame.object;
     }
     if (!InPages(dataId)) {
-        if (Has(MachineState::DataOnline)) Deliver(frame, dataId);
+        if (Has(MachineStateFlags::DataOnline)) Deliver(frame, dataId);
         return;
     }
-    if (!Has(MachineState::PageObjectsOnline)) return;
+    if (!Has(MachineStateFlags::PageObjectsOnline)) return;
     if (dataId < MachineObject::FirstUserPage) {
         OnSystemPageFrame(frame);
     } else {
@@ -153,10 +153,10 @@ void CCorvMac::OnHeartbeat(const MachineRequestFrame& frame) {
     if (frame.length < kHeartbeatLength) return;
     const uint16_t code = Word(frame, 0);
     m_watchdog.OnHeartbeat(code, m_stateCode != kNoStateCode, m_clock);
-    if (m_heartbeatObject == -1 || Has(MachineState::HeldByLibrary)) m_heartbeatObject = frame.object;
+    if (m_heartbeatObject == -1 || Has(MachineStateFlags::HeldByLibrary)) m_heartbeatObject = frame.object;
     if (frame.object != m_heartbeatObject) {
         // Another heartbeat object is another machine on this station.
-        if (HasAny(MachineState::DataSecurityMask)) {
+        if (HasAny(MachineStateFlags::DataSecurityMask)) {
             m_heartbeatObject = frame.object;
             CCorvDatDat* domain = m_items.Find(SystemObject::DomainId);
             if (domain != nullptr && !IsGeneric() && domain->IsExchanged()) {
@@ -167,7 +167,7 @@ void CCorvMac::OnHeartbeat(const MachineRequestFrame& frame) {
         }
         if (m_parts.windows.reset) m_parts.windows.reset->RequestMachineReset(kNoStateCode);
         LoseConnection();
-        ClearState(MachineState::PageObjectsOnline);
+        ClearState(MachineStateFlags::PageObjectsOnline);
         m_heartbeatObject = frame.object;
         m_host.PostMachineState(m_slot, StateArgument::IdentityChanged);
     }
@@ -199,13 +199,13 @@ int CCorvMac::SetMachineStateCode(int code) {
         return 1;
     }
     // A connection is made: everything it confirms is asked again.
-    if (!Has(MachineState::HeldByLibrary)) {
-        ClearState(MachineState::ClearedOnConnection);
+    if (!Has(MachineStateFlags::HeldByLibrary)) {
+        ClearState(MachineStateFlags::ClearedOnConnection);
         m_confirmations &= ~(m_requiredA | m_requiredB);
         m_levels.ResetForConnection();
     }
     m_host.PostMachineState(m_slot, StateArgument::StatusChanged);
-    if (Has(MachineState::HeldByLibrary)) RecheckDomainWhileHeld();
+    if (Has(MachineStateFlags::HeldByLibrary)) RecheckDomainWhileHeld();
     return 1;
 }
 
@@ -231,7 +231,7 @@ void CCorvMac::OnFaultFrame(const MachineRequestFrame& frame) {
     if (type > FrameType::Grp) return;
     uint16_t code = 0;
     if (type == FrameType::Grp) {
-        if (frame.length < kGroupFaultLength || !m_tuneware || !Has(MachineState::DataOnline)) return;
+        if (frame.length < kGroupFaultLength || !m_tuneware || !Has(MachineStateFlags::DataOnline)) return;
         if (object != static_cast<uint16_t>(m_tuneware->Group())) return;
         ByteReader reader = FrameBytes::Reader(frame);
         reader.Skip(3);
@@ -258,14 +258,14 @@ void CCorvMac::OnFaultFrame(const MachineRequestFrame& frame) {
         if (item == nullptr || item->HasMirrorFlag()) return;
     }
     const bool online =
-        InPages(dataId) ? Has(MachineState::PageObjectsOnline) : Has(MachineState::DataOnline);
+        InPages(dataId) ? Has(MachineStateFlags::PageObjectsOnline) : Has(MachineStateFlags::DataOnline);
     if (!online) return;
     Touch(*item);
     item->OnReply(code, direction);
 }
 
 void CCorvMac::OnReReadList(const MachineRequestFrame& frame) {
-    if (!Has(MachineState::PageObjectsOnline) || frame.length < kReReadMinimum) return;
+    if (!Has(MachineStateFlags::PageObjectsOnline) || frame.length < kReReadMinimum) return;
     const int ownStation = m_host.OwnStation();
     const uint8_t type = frame.data[2] & kTypeBits;
     if (type == FrameType::Usr) {
@@ -339,13 +339,14 @@ void CCorvMac::OnSystemPageFrame(const MachineRequestFrame& frame) {
     if (item == nullptr) return;
     if (dataId == SystemObject::UnlockId && m_parts.windows.securityReport)
         m_parts.windows.securityReport->Hide();
-    constexpr uint32_t kConfirmed = MachineState::PageObjectsOnline | MachineState::SystemObjectsAConfirmed;
+    constexpr uint32_t kConfirmed =
+        MachineStateFlags::PageObjectsOnline | MachineStateFlags::SystemObjectsAConfirmed;
     if (Has(kConfirmed)) {
         const bool taken = TakeReply(*item, frame);
         if (taken && dataId == SystemObject::DomainId && m_domainRecheck) {
             m_domainRecheck = false;
             // The library that holds the machine judges whether the same machine came back.
-            if (Has(MachineState::HeldByLibrary)) {
+            if (Has(MachineStateFlags::HeldByLibrary)) {
                 m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
                 return;
             }
@@ -360,7 +361,7 @@ void CCorvMac::OnSystemPageFrame(const MachineRequestFrame& frame) {
         TakeReply(*item, frame);
         return;
     }
-    if (!Has(MachineState::StartupStage1Done | MachineState::PageObjectsOnline)) return;
+    if (!Has(MachineStateFlags::StartupStage1Done | MachineStateFlags::PageObjectsOnline)) return;
     if (!TakeReply(*item, frame)) return;
     if (dataId == SystemObject::DomainId) m_host.PostMachineState(m_slot, StateArgument::DomainAnswered);
     ConfirmTableA(row->second);
@@ -373,7 +374,7 @@ void CCorvMac::ConfirmTableA(uint32_t bit) {
         m_host.PostMachineState(m_slot, StateArgument::ConnectedWhileHeld);
     }
     if ((m_confirmations & m_requiredA) != m_requiredA) return;
-    SetState(MachineState::SystemObjectsAConfirmed);
+    SetState(MachineStateFlags::SystemObjectsAConfirmed);
     const std::string domain = ItemText(SystemObject::DomainId);
     const bool changed = !m_identification.empty() && m_identification != domain;
     m_identification = domain;
@@ -384,7 +385,7 @@ void CCorvMac::ChangeOfIdentity() {
     const int previous = m_stateCode;
     if (m_parts.windows.reset) m_parts.windows.reset->RequestMachineReset(kNoStateCode);
     if (m_stateCode != kNoStateCode && m_stateCode != MachineCode::Programming) LoseConnection();
-    ClearState(MachineState::StoppedByMismatch);
+    ClearState(MachineStateFlags::StoppedByMismatch);
     m_host.PostMachineState(m_slot, StateArgument::IdentityChanged);
     SetMachineStateCode(previous);
     m_identification = ItemText(SystemObject::DomainId);
@@ -394,7 +395,7 @@ void CCorvMac::OnUserPageFrame(const MachineRequestFrame& frame) {
     const uint32_t dataId = frame.object;
     CCorvDatDat* item = m_items.Find(dataId);
     if (item == nullptr) return;
-    if (Has(MachineState::SystemObjectsBConfirmed)) {
+    if (Has(MachineStateFlags::SystemObjectsBConfirmed)) {
         TakeReply(*item, frame);
         return;
     }
@@ -403,18 +404,18 @@ void CCorvMac::OnUserPageFrame(const MachineRequestFrame& frame) {
         TakeReply(*item, frame);
         return;
     }
-    if (!Has(MachineState::SystemObjectsAConfirmed | MachineState::StartupStage2Done)) return;
+    if (!Has(MachineStateFlags::SystemObjectsAConfirmed | MachineStateFlags::StartupStage2Done)) return;
     if (!TakeReply(*item, frame)) return;
     m_confirmations |= row->second;
-    if ((m_confirmations & m_requiredB) == m_requiredB) SetState(MachineState::SystemObjectsBConfirmed);
+    if ((m_confirmations & m_requiredB) == m_requiredB) SetState(MachineStateFlags::SystemObjectsBConfirmed);
 }
 
 void CCorvMac::OnUnlockAccepted() {
-    if ((m_state & MachineState::UnlockGateMask) != MachineState::UnlockGateOpen) return;
+    if ((m_state & MachineStateFlags::UnlockGateMask) != MachineStateFlags::UnlockGateOpen) return;
     m_confirmations |= SystemObject::UnlockBit;
-    SetState(MachineState::UnlockAccepted);
+    SetState(MachineStateFlags::UnlockAccepted);
     if ((m_confirmations & m_requiredA) == m_requiredA) {
-        SetState(MachineState::UnlockAccepted | MachineState::SystemObjectsAConfirmed);
+        SetState(MachineStateFlags::UnlockAccepted | MachineStateFlags::SystemObjectsAConfirmed);
         const std::string domain = ItemText(SystemObject::DomainId);
         const bool changed = !m_identification.empty() && m_identification != domain;
         m_identification = domain;

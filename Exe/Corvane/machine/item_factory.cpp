@@ -62,7 +62,8 @@ constexpr ItemKeyword kKeywords[] = {
 };
 // clang-format on
 
-std::map<std::string, ItemMaker, std::less<>>& Kinds() {
+// The factory of each keyword: the built-in kinds, then those added by RegisterItemKind.
+std::map<std::string, ItemMaker, std::less<>>& RegisterItemFactories() {
     static std::map<std::string, ItemMaker, std::less<>> kinds = [] {
         std::map<std::string, ItemMaker, std::less<>> table;
         for (const ItemKeyword& entry : kKeywords) table.emplace(entry.keyword, entry.make);
@@ -82,13 +83,13 @@ int Flag(bool set) {
 
 std::unique_ptr<CCorvDatDat> MakeItem(std::string_view keyword, ItemHost& host, uint32_t dataId,
                                       const std::string& name) {
-    const auto& kinds = Kinds();
+    const auto& kinds = RegisterItemFactories();
     auto it = kinds.find(keyword);
     return it == kinds.end() ? nullptr : it->second(host, dataId, name);
 }
 
 void RegisterItemKind(std::string_view keyword, ItemMaker make) {
-    Kinds()[std::string(keyword)] = make;
+    RegisterItemFactories()[std::string(keyword)] = make;
 }
 
 bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& settings) {

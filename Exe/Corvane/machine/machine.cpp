@@ -60,7 +60,7 @@ CCorvMac::~CCorvMac() {
     // The windows go first; closing the TuneWare skips what is gone.
     m_parts.windows = MachineWindows{};
     if (m_tuneware) {
-        if (IsGeneric() || !GetDomainText().empty())
+        if (IsGeneric() || !GetDataLabel().empty())
             m_host.SetDefaultTwr(m_number, m_tuneware->GetPathName());
         m_operations = 0;
         CloseNow(0, false);
@@ -110,13 +110,13 @@ QString CCorvMac::GetStateCodeText(int code) const {
     return m_host.MachineStateText(code, m_slot);
 }
 
-std::string CCorvMac::GetDomainText() const {
+std::string CCorvMac::GetDataLabel() const {
     if ((m_confirmations & SystemObject::DomainBit) == 0) return {};
     return ItemText(SystemObject::DomainId);
 }
 
 QString CCorvMac::ComposedName() const {
-    const std::string domain = GetDomainText();
+    const std::string domain = GetDataLabel();
     if (!domain.empty()) return NameFromDomain(domain);
     const int shown = IsGeneric() ? m_number + 1 : m_number;
     return LoadResString(TypeText(m_number)) + QStringLiteral(" %1").arg(shown);
@@ -124,7 +124,7 @@ QString CCorvMac::ComposedName() const {
 
 void CCorvMac::ComposeName() {
     m_name = ComposedName();
-    if (GetDomainText().empty()) return;
+    if (GetDataLabel().empty()) return;
     const QString status = GetStateCodeText(m_stateCode);
     if (status != m_statusText) {
         m_statusText = status;
@@ -155,4 +155,17 @@ Answer CCorvMac::Box(const QString& text, int style) {
 
 ItemHost& CCorvMac::GetItemHost() {
     return *m_itemHost;
+}
+
+int CCorvMac::CallAction(ActionProc action, const char* name) {
+    action(static_cast<uint32_t>(m_slot), name);
+    return GetAccessLevel(Right::Tuneware) != Level::Unknown ? 1 : 0;
+}
+
+void CCorvMac::ShowWindow() {
+    if (DataReportWindow* report = m_parts.windows.dataReport.get()) report->Show();
+}
+
+void CCorvMac::RebuildTreeItems() {
+    if (MachineViews* views = Views()) views->RebuildDashBoard(m_slot);
 }

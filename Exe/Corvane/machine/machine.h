@@ -91,7 +91,7 @@ public:
     [[nodiscard]] const std::string& IdentificationText() const { return m_identification; }
     void SetIdentificationText(std::string text) { m_identification = std::move(text); }
     /// The machine's domain: the text of data item 1 once it answered, else empty.
-    [[nodiscard]] std::string GetDomainText() const;
+    [[nodiscard]] std::string GetDataLabel() const;
 
     // ---- The tick (machine_tick.cpp)
     /// The machine tick of the document, every 5 ms while this PC is on the bus. 1 when the walk
@@ -136,6 +136,10 @@ public:
     void ProcessState(StateArgument argument);
     /// Runs a machine event's list of every running supervision object, in id order.
     void FireMachineEvent(SupList list);
+    /// Calls an action export with this machine's slot and a narrow name (an object's or an
+    /// item's). 1 when the machine's level of right 3 is known afterwards; 0 when the action
+    /// left it unknown (a rights mismatch stopped the data), which ends the caller's callbacks.
+    int CallAction(ActionProc action, const char* name);
 
     // ---- Access levels (access.cpp)
     /// Right 0 gives 0; rights 1 to 28 their current level, else the fixed one (-1: not known);
@@ -220,7 +224,7 @@ public:
     /// 0 none, 1 repair, 2 upgrade: the machine asks for a base TuneWare at its next connection.
     [[nodiscard]] int TunewareOpenRequest() const { return m_openRequest; }
     void SetTunewareOpenRequest(int request) { m_openRequest = request; }
-    [[nodiscard]] const QString& ReopenPath() const { return m_reopenPath; }
+    [[nodiscard]] const QString& GetTwrName() const { return m_reopenPath; }
     void SetReopenPath(QString path) { m_reopenPath = std::move(path); }
     /// 1 while an action library released the machine or its rights allow storing (right 25).
     [[nodiscard]] bool ReleaseMark() const { return m_releaseMark; }
@@ -282,6 +286,10 @@ public:
     [[nodiscard]] MachineHost& Host() const { return m_host; }
     [[nodiscard]] MachineViews* Views() const { return m_host.Views(); }
     [[nodiscard]] MachineWindows& Windows() { return m_parts.windows; }
+    /// Shows and enables the machine's data report window, when it has one.
+    void ShowWindow();
+    /// The tree rebuilds the machine's DashBoard branch: its label, groups, elements and checks.
+    void RebuildTreeItems();
     [[nodiscard]] MachineBoard* Board() const { return m_parts.board.get(); }
     [[nodiscard]] TeethTestBoard* TeethTest() const { return m_parts.teethTest.get(); }
     [[nodiscard]] ItemHost& GetItemHost();

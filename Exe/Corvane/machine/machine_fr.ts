@@ -173,9 +173,9 @@ Vérifiez que la commande a réussi</translation>
         <translation>Ouvrir le Tuneware de base de mise à jour de</translation>
     </message>
     <message>
-        <source>Corvane TuneWare (*.CrvTwr);;All Files (*.*)</source>
+        <source>Corvane TuneWare (*.CrvTwr)|*.CrvTwr|All Files (*.*)|*.*||</source>
         <extracomment>21219</extracomment>
-        <translation>TuneWare Corvane (*.CrvTwr);;Tous les fichiers (*.*)</translation>
+        <translation>TuneWare Corvane (*.CrvTwr)|*.CrvTwr|Tous les fichiers (*.*)|*.*||</translation>
     </message>
     <message>
         <source>Impossible to open this Tuneware</source>

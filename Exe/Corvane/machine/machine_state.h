@@ -1,10 +1,10 @@
 #pragma once
-/// The machine's state word (MachineStateFlags): one named bit or field for every stage of a
+/// The machine's state word, MachineStateFlags: one named bit or field for every stage of a
 /// machine's connection and TuneWare.
 
 #include <cstdint>
 
-namespace MachineState {
+namespace MachineStateFlags {
 inline constexpr uint32_t HeldByLibrary = 0x80000000u;        ///< an action library holds the machine
 inline constexpr uint32_t PreparingForLibrary = 0x40000000u;  ///< being prepared for an action library
 inline constexpr uint32_t DataOnline = 0x20000000u;  ///< objects 0x4000 and above are polled and accepted
@@ -20,7 +20,7 @@ inline constexpr uint32_t SystemObjectsBConfirmed = 0x00020000u;
 inline constexpr uint32_t StartupStage2Done = 0x00010000u;
 /// What closing the TuneWare keeps: the library bits and the low half.
 inline constexpr uint32_t KeptOnTunewareClose = HeldByLibrary | PreparingForLibrary | 0x0000FFFFu;
-}  // namespace MachineState
+}  // namespace MachineStateFlags
 
 /// Arguments of UM_MACHINE_STATE: the work a machine does outside the tick.
 enum class StateArgument : int {

@@ -12,6 +12,10 @@ int MachineSupervisionHost::AccessLevel(int right) const {
     return m_machine.GetAccessLevel(right);
 }
 
+int MachineSupervisionHost::CallAction(ActionProc action, const char* name) {
+    return m_machine.CallAction(action, name);
+}
+
 CCorvFncFnc* MachineSupervisionHost::FindFnc(int id) const {
     return m_machine.FindFnc(id);
 }

@@ -12,6 +12,7 @@ public:
 
     [[nodiscard]] uint32_t Slot() const override;
     [[nodiscard]] int AccessLevel(int right) const override;
+    int CallAction(ActionProc action, const char* name) override;
     [[nodiscard]] CCorvFncFnc* FindFnc(int id) const override;
     [[nodiscard]] CCorvSupSup* FindSup(int id) const override;
     [[nodiscard]] CCorvDlgDlg* FindDlg(int id) const override;

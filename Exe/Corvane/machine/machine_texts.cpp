@@ -29,7 +29,7 @@ constexpr StringEntry kTexts[] = {
     {MachineText::FirmwareMismatch, "Impossible to use this Tuneware, no match with the machine firmware"},
     {MachineText::OpenRepairingBase, "Open repairing base Tuneware of"},
     {MachineText::OpenUpgradingBase, "Open upgrading base Tuneware of"},
-    {MachineText::TunewareFilter, "Corvane TuneWare (*.CrvTwr);;All Files (*.*)"},
+    {MachineText::TunewareFilter, "Corvane TuneWare (*.CrvTwr)|*.CrvTwr|All Files (*.*)|*.*||"},
     {MachineText::CannotOpen, "Impossible to open this Tuneware"},
     {MachineText::TooBigForMemory,
      "Impossible to use this Tuneware, the data total length is too big for the machine memory\nYou should "

@@ -37,12 +37,12 @@ int CCorvMac::OnTick(uint32_t now) {
     m_clock = now;
     if (m_watchdog.Tick(now)) LoseConnection();
     m_host.PostMachineState(m_slot, StateArgument::EveryTick);
-    if (Has(MachineState::PageObjectsOnline)) {
+    if (Has(MachineStateFlags::PageObjectsOnline)) {
         StepAccessChecks();
         StartupStage1();
         StartupStage2();
     }
-    if (Has(MachineState::DataOnline)) {
+    if (Has(MachineStateFlags::DataOnline)) {
         StartupStage3();
         RefreshFrameCounters();
         if (MachineBoard* board = Board()) board->OnTick(now);
@@ -52,7 +52,7 @@ int CCorvMac::OnTick(uint32_t now) {
 }
 
 void CCorvMac::TakeItemsOffline() {
-    if (Has(MachineState::HeldByLibrary)) return;
+    if (Has(MachineStateFlags::HeldByLibrary)) return;
     m_items.ForEach([](CCorvDatDat& item) { item.LeaveWalk(); });
 }
 
@@ -69,8 +69,8 @@ void CCorvMac::LoseConnection() {
 
 void CCorvMac::StartupStage1() {
     if (m_stateCode == kNoStateCode ||
-        (m_state & (MachineState::StartupStage1Done | MachineState::PageObjectsOnline)) !=
-            MachineState::PageObjectsOnline) {
+        (m_state & (MachineStateFlags::StartupStage1Done | MachineStateFlags::PageObjectsOnline)) !=
+            MachineStateFlags::PageObjectsOnline) {
         return;
     }
     m_items.ForEach([&](CCorvDatDat& item) {
@@ -82,14 +82,14 @@ void CCorvMac::StartupStage1() {
             item.SetReadMode(1);
         }
     });
-    SetState(MachineState::StartupStage1Done);
+    SetState(MachineStateFlags::StartupStage1Done);
 }
 
 void CCorvMac::StartupStage2() {
-    constexpr uint32_t kGate = MachineState::SystemObjectsAConfirmed | MachineState::PageObjectsOnline |
-                               MachineState::StartupStage2Done;
-    if (m_stateCode == kNoStateCode ||
-        (m_state & kGate) != (MachineState::SystemObjectsAConfirmed | MachineState::PageObjectsOnline)) {
+    constexpr uint32_t kGate = MachineStateFlags::SystemObjectsAConfirmed |
+                               MachineStateFlags::PageObjectsOnline | MachineStateFlags::StartupStage2Done;
+    if (m_stateCode == kNoStateCode || (m_state & kGate) != (MachineStateFlags::SystemObjectsAConfirmed |
+                                                             MachineStateFlags::PageObjectsOnline)) {
         return;
     }
     m_items.ForEach([&](CCorvDatDat& item) {
@@ -101,23 +101,25 @@ void CCorvMac::StartupStage2() {
         Touch(item);
         if (!IsGeneric() && item.IsExchanged()) item.SetReadMode(1);
     });
-    SetState(MachineState::StartupStage2Done);
+    SetState(MachineStateFlags::StartupStage2Done);
 }
 
 void CCorvMac::StartupStage3() {
-    if (m_stateCode == kNoStateCode || (m_state & MachineState::DataStageMask) != MachineState::DataOnline)
+    if (m_stateCode == kNoStateCode ||
+        (m_state & MachineStateFlags::DataStageMask) != MachineStateFlags::DataOnline)
         return;
     m_items.ForEach([&](CCorvDatDat& item) {
         if (IsSystemOrigin(item) && item.ObjectNumber() < MachineObject::FirstData) return;
         item.ResetCommState();
         Touch(item);
     });
-    SetState(MachineState::DataPolled);
+    SetState(MachineStateFlags::DataPolled);
     m_dataStageTime = m_clock;
 }
 
 void CCorvMac::RefreshFrameCounters() {
-    if ((m_state & MachineState::DataStageMask) != (MachineState::DataOnline | MachineState::DataPolled))
+    if ((m_state & MachineStateFlags::DataStageMask) !=
+        (MachineStateFlags::DataOnline | MachineStateFlags::DataPolled))
         return;
     if (m_clock - m_dataStageTime < kFrameCountPeriodMs) return;
     m_dataStageTime = m_clock;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace MachineState {
+namespace MachineStateFlags {
 // The data-security nibble: 9 once a TuneWare is taken, 0xB after its register data, 0xF after
 // the data-protection check. Only 9 and 0xF let the data go online.
 inline constexpr uint32_t TunewareOwned = 0x08000000u;         ///< a TuneWare is taken: its checks may run
@@ -39,4 +39,4 @@ inline constexpr uint32_t RegisterBusyMask = PageObjectsOnline | TunewareApplied
 [[nodiscard]] constexpr uint32_t Nibble(uint32_t state) {
     return (state & DataSecurityMask) >> kNibbleShift;
 }
-}  // namespace MachineState
+}  // namespace MachineStateFlags

@@ -138,7 +138,7 @@ void CCorvMac::ChooseTuneware() {
     }
     m_choiceAwaitsHardware = false;
     OperationScope scope(*this);
-    if ((m_state & MachineState::InterfaceGateMask) == MachineState::InterfaceGateOpen &&
+    if ((m_state & MachineStateFlags::InterfaceGateMask) == MachineStateFlags::InterfaceGateOpen &&
         ApplyInterface() == 0) {
         return;
     }
@@ -164,9 +164,9 @@ void CCorvMac::ChooseTuneware() {
 
 void CCorvMac::OnAccessChecksPassed() {
     OperationScope scope(*this);
-    const uint32_t nibble = MachineState::Nibble(m_state);
-    if (nibble == MachineState::Nibble(MachineState::NibbleAllChecked)) {
-        SetState(MachineState::DataOnline);
+    const uint32_t nibble = MachineStateFlags::Nibble(m_state);
+    if (nibble == MachineStateFlags::Nibble(MachineStateFlags::NibbleAllChecked)) {
+        SetState(MachineStateFlags::DataOnline);
         FireMachineEvent(SupList::UsrConnect);
         TellTeethTestOnline();
         return;
@@ -184,7 +184,7 @@ void CCorvMac::OnAccessChecksPassed() {
         RequestClose(0, true);
         return;
     }
-    if (nibble != MachineState::Nibble(MachineState::NibbleOwned)) {
+    if (nibble != MachineStateFlags::Nibble(MachineStateFlags::NibbleOwned)) {
         ChooseTuneware();
         return;
     }
@@ -196,7 +196,7 @@ void CCorvMac::OnAccessChecksPassed() {
 }
 
 void CCorvMac::GoOnline() {
-    SetState(MachineState::DataOnline);
+    SetState(MachineStateFlags::DataOnline);
     for (int id : std::vector<int>(m_objects.AutoActivation())) {
         if (CCorvSupSup* object = FindSup(id)) object->Activate();
         if (m_pendingClose) return;
@@ -238,5 +238,5 @@ void CCorvMac::RebuildTree() {
             views->AddPage(m_slot, functionId, memberId);
         }
     }
-    views->RebuildDashBoard(m_slot);
+    RebuildTreeItems();
 }

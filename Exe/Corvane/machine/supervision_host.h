@@ -4,6 +4,8 @@
 /// ids of one another, never pointers, and look each other up here at every use, since a callback
 /// may delete or replace what it reaches. UI thread only.
 
+#include "Interfaces/ActionLibrary.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,10 @@ public:
     [[nodiscard]] virtual uint32_t Slot() const = 0;
     /// The machine's level for a right 0 to 28; -1 while not known.
     [[nodiscard]] virtual int AccessLevel(int right) const = 0;
+    /// Calls an action export with the machine's slot and a narrow name; 0 when the action left
+    /// the level of right 3 unknown (a rights mismatch stopped the data), which ends a callback
+    /// list at once, else 1.
+    virtual int CallAction(ActionProc action, const char* name) = 0;
 
     [[nodiscard]] virtual CCorvFncFnc* FindFnc(int id) const = 0;
     [[nodiscard]] virtual CCorvSupSup* FindSup(int id) const = 0;

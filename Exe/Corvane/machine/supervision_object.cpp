@@ -50,18 +50,12 @@ bool CCorvSupSup::IsRunDataSettled() const {
                        [](const RunDataEntry& entry) { return entry.acknowledged == entry.requested; });
 }
 
-bool CCorvSupSup::CutShort() const {
-    return m_host.AccessLevel(Right::Tuneware) == Level::Unknown;
-}
-
 void CCorvSupSup::RunObjectList(SupList list) {
     // Copies of the name and of each entry: an action may add entries while it runs.
     const std::string name = m_name;
-    const uint32_t slot = m_host.Slot();
     for (size_t i = 0; i < List(list).size(); ++i) {
         const SupCallback entry = List(list)[i];
-        if (entry.action != nullptr) entry.action(slot, name.c_str());
-        if (CutShort()) return;
+        if (entry.action != nullptr && m_host.CallAction(entry.action, name.c_str()) == 0) return;
     }
 }
 
@@ -71,15 +65,13 @@ void CCorvSupSup::FireMachineEvent(SupList list) {
 
 bool CCorvSupSup::FireDataEvent(SupList list, uint32_t dataId) {
     if (!m_running) return true;
-    const uint32_t slot = m_host.Slot();
     const bool takesAny = TakesAnyItem(list);
     for (size_t i = 0; i < List(list).size(); ++i) {
         const SupCallback entry = List(list)[i];
         if (entry.dataId != dataId && !(takesAny && entry.dataId == kAnyItem)) continue;
         const std::optional<std::string> itemName = m_host.ItemName(dataId);
         if (!itemName || entry.action == nullptr) continue;
-        entry.action(slot, itemName->c_str());
-        if (CutShort()) return false;
+        if (m_host.CallAction(entry.action, itemName->c_str()) == 0) return false;
     }
     return true;
 }
@@ -232,11 +224,11 @@ int CCorvSupPag::SelectStepping(int step) {
     return Revalidate();
 }
 
-int CCorvSupPag::SelectNext() {
+int CCorvSupPag::SelectNextPageControl() {
     return SelectStepping(+1);
 }
 
-int CCorvSupPag::SelectPrevious() {
+int CCorvSupPag::SelectPreviousPageControl() {
     return SelectStepping(-1);
 }
 

@@ -158,7 +158,6 @@ protected:
 
 private:
     [[nodiscard]] bool IsLevelOk(int which) const;
-    [[nodiscard]] bool CutShort() const;
     std::vector<SupCallback>& List(SupList list);
 
     const int m_id;
@@ -205,8 +204,8 @@ public:
     /// The first usable dialog from index start, wrapping; -1 when none.
     int SelectFirstUsable(int start);
     /// The next (previous) usable dialog after (before) the current one, wrapping; -1 without one.
-    int SelectNext();
-    int SelectPrevious();
+    int SelectNextPageControl();
+    int SelectPreviousPageControl();
     /// Keeps the current dialog while usable, else searches from it.
     int Revalidate();
 

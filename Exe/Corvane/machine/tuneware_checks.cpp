@@ -57,14 +57,14 @@ QString CCorvMac::MachineAndTuneware() const {
 
 int CCorvMac::CheckRegister() {
     if (!m_tuneware) return 0;
-    if (HasAny(MachineState::RegisterBusyMask)) return 1;
+    if (HasAny(MachineStateFlags::RegisterBusyMask)) return 1;
     OperationScope scope(*this);
     if (m_tuneware->LoadMachineRegisterAccess() == 0) return 0;
     if (m_tuneware->LoadMachineRegisterExtend() == 0 || m_tuneware->LoadMachineRegisterData() == 0) {
         CloseNow(0, false);
         return 0;
     }
-    SetState(MachineState::SystemRegisterBound);
+    SetState(MachineStateFlags::SystemRegisterBound);
     struct Table {
         std::span<const SystemObjectRow> rows;
         std::map<uint32_t, uint32_t>& bits;
@@ -97,14 +97,14 @@ int CCorvMac::CheckRegister() {
         Give(m_items.Find(SystemObject::PossessorId), TextRecord({}));
         m_confirmations |= kGenericConfirmations;
     }
-    SetState(MachineState::PageObjectsOnline);
+    SetState(MachineStateFlags::PageObjectsOnline);
     return 1;
 }
 
 // ---------------------------------------------------------------- opening
 
 int CCorvMac::OpenTuneware(const QString& path) {
-    if (!m_tuneware || HasAny(MachineState::DataSecurityMask)) return 0;
+    if (!m_tuneware || HasAny(MachineStateFlags::DataSecurityMask)) return 0;
     OperationScope scope(*this);
     if (m_tuneware->Open(path) == 0) return 0;
     bool variantFound = true;
@@ -124,7 +124,7 @@ int CCorvMac::OpenTuneware(const QString& path) {
         Box(LoadResString(MachineText::CannotOpen) + QLatin1Char('\n') + LoadResString(reason),
             Box::IconError);
     }
-    if (Has(MachineState::PreparingForLibrary)) {
+    if (Has(MachineStateFlags::PreparingForLibrary)) {
         m_host.PostMachineState(m_slot, StateArgument::RightsMismatch);
     } else {
         RequestClose(0, true);
@@ -145,7 +145,7 @@ int CCorvMac::TakeOwnership() {
     for (int right : {Right::Checked8, Right::Checked9, Right::Tuneware, Right::Checked15}) {
         m_levels.SetCurrent(right, Level::All);
     }
-    m_state = (m_state & ~MachineState::DataSecurityMask) | MachineState::NibbleOwned;
+    m_state = (m_state & ~MachineStateFlags::DataSecurityMask) | MachineStateFlags::NibbleOwned;
     return 1;
 }
 
@@ -156,7 +156,7 @@ int CCorvMac::ApplyInterface() {
     }
     m_tuneware->ReleaseRegisterMaps();
     for (const auto& [id, function] : m_objects.Functions()) function->NotifyMembers();
-    SetState(MachineState::TunewareApplied);
+    SetState(MachineStateFlags::TunewareApplied);
     return 1;
 }
 
@@ -167,7 +167,7 @@ bool CCorvMac::CheckRegisterData() {
         RequestClose(0, true);
         return false;
     }
-    SetState(MachineState::RegisterDataRead);
+    SetState(MachineStateFlags::RegisterDataRead);
     return true;
 }
 
@@ -233,7 +233,7 @@ int CCorvMac::UpgradeTuneware(const QString& path) {
         return 1;
     }
     MachineBoard* board = Board();
-    if (views != nullptr && board != nullptr) views->RebuildDashBoard(m_slot);
+    if (board != nullptr) RebuildTreeItems();
     if (board != nullptr && board->CountPendingElements() > 0)
         Box(m_name + QStringLiteral("\n\n") + LoadResString(TwrText::BoardIncomplete), Box::IconWarning);
     int flags = kSaveParagraphs;
@@ -318,7 +318,7 @@ void CCorvMac::CloseNow(int flags, bool rebind) {
     m_pendingClose.reset();
     {
         OperationScope scope(*this);
-        ClearState(MachineState::StoppedByMismatch);
+        ClearState(MachineStateFlags::StoppedByMismatch);
         if (m_parts.windows.reset) m_parts.windows.reset->StopAsking();
         if (m_parts.windows.frames) m_parts.windows.frames->Clear();
         if (!m_tuneware) {
@@ -346,7 +346,7 @@ void CCorvMac::CloseNow(int flags, bool rebind) {
             views->ClearTuneware(m_slot);
             views->CloseMachinePages(m_slot);
         }
-        m_state &= MachineState::KeptOnTunewareClose;
+        m_state &= MachineStateFlags::KeptOnTunewareClose;
         m_confirmations &= ~(m_requiredA | m_requiredB);
         m_mirrorWords.SetLimit(MachineMirrorWords::DefaultLimit(m_number));
         m_tuneware->Close(flags);

@@ -97,7 +97,7 @@ int CCorvMac::ImportBySupport() {
 }
 
 int CCorvMac::CreateTunewareFromParts() {
-    if (!m_tuneware || HasAny(MachineState::DataSecurityMask)) return 0;
+    if (!m_tuneware || HasAny(MachineStateFlags::DataSecurityMask)) return 0;
     OperationScope scope(*this);
     if (m_tuneware->CreateFromParts() == 0) return 0;
     m_tuneware->SelectHardware(-1);
@@ -109,7 +109,7 @@ namespace {
 /// the hardware it announced.
 template <typename Operation>
 int TakeEdited(CCorvMac& machine, CCorvTwr& tuneware, Operation operation) {
-    if (machine.HasAny(MachineState::DataSecurityMask) || (tuneware.*operation)() == 0) return 0;
+    if (machine.HasAny(MachineStateFlags::DataSecurityMask) || (tuneware.*operation)() == 0) return 0;
     tuneware.SelectHardware(-1);
     return 1;
 }

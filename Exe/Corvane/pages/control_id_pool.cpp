@@ -5,7 +5,7 @@
 
 ControlIdPool::ControlIdPool() : m_slots(kLastId - kFirstId + 1, kNone) {}
 
-int ControlIdPool::Allocate() {
+int ControlIdPool::AllocateControlId() {
     for (std::size_t slot = m_lowestFree; slot < m_slots.size(); ++slot) {
         if (m_slots[slot] != kNone) continue;
         m_slots[slot] = static_cast<int>(slot) + kFirstId;
@@ -17,7 +17,7 @@ int ControlIdPool::Allocate() {
     return kNone;
 }
 
-void ControlIdPool::Release(int id) {
+void ControlIdPool::ReleaseControlId(int id) {
     if (id < kFirstId || id > kLastId) return;
     int& slot = m_slots[static_cast<std::size_t>(id - kFirstId)];
     if (slot == kNone) return;

@@ -15,9 +15,9 @@ public:
 
     ControlIdPool();
     /// The lowest free id, now taken; -1 when every id is taken.
-    int Allocate();
+    int AllocateControlId();
     /// Frees an id; ids outside 4096..32767 are ignored.
-    void Release(int id);
+    void ReleaseControlId(int id);
     [[nodiscard]] bool IsTaken(int id) const;
     [[nodiscard]] int TakenCount() const { return m_taken; }
 

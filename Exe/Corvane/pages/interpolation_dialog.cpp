@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace Flag = MapImage::Flag;
+namespace Flag = MapImage::MapInterpolationFlags;
 
 namespace {
 enum Mode { Standard = 0, Prolonged = 1, Truncated = 2, Increased = 3 };

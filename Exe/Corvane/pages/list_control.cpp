@@ -30,7 +30,7 @@ CDatListCtrl::CDatListCtrl(int controlIndex, ListHost& host, QWidget* parent)
 
 CDatListCtrl::~CDatListCtrl() {
     ControlIdPool& pool = m_host.ControlIds();
-    for (int id : m_childIds) pool.Release(id);
+    for (int id : m_childIds) pool.ReleaseControlId(id);
 }
 
 void CDatListCtrl::StartList(int controlId, int initialCurrent, bool enabled) {
@@ -49,7 +49,7 @@ int CDatListCtrl::MeasureText(const QString& text) const {
 }
 
 int CDatListCtrl::TakeId() {
-    const int id = m_host.ControlIds().Allocate();
+    const int id = m_host.ControlIds().AllocateControlId();
     if (id != ControlIdPool::kNone) m_childIds.push_back(id);
     return id;
 }
@@ -66,7 +66,7 @@ void CDatListCtrl::DestroyHeader(CListHeaderCtrl*& header, int& id) {
     delete header;
     header = nullptr;
     if (id == ControlIdPool::kNone) return;
-    m_host.ControlIds().Release(id);
+    m_host.ControlIds().ReleaseControlId(id);
     m_childIds.erase(std::remove(m_childIds.begin(), m_childIds.end(), id), m_childIds.end());
     id = ControlIdPool::kNone;
 }

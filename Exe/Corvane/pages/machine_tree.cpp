@@ -172,7 +172,7 @@ int CCorvTree::AddMachine(int slot, const QString& name, const QString& stateTex
 
 int CCorvTree::AddBoardGroup(int slot, int kind) {
     const TreeBoard* board = BoardOf(slot);
-    const QString label = board != nullptr ? board->GroupText(kind) : QString();
+    const QString label = board != nullptr ? board->GetGroupLabel(kind) : QString();
     const bool shown = board == nullptr || board->IsGroupShown(kind);
     return Insert(FindMachineBranch(slot, DashBoardBranch), kind, label, shown) != nullptr ? 1 : 0;
 }
@@ -193,7 +193,7 @@ int CCorvTree::AddBoardElement(int slot, int kind, int element) {
     QTreeWidgetItem* group = FindBoardGroupItem(slot, kind);
     if (group == nullptr) return 0;
     const bool first = group->childCount() == 0;
-    const QString label = board != nullptr ? board->ElementText(kind, element) : QString();
+    const QString label = board != nullptr ? board->GetElementLabel(kind, element) : QString();
     const bool shown = board == nullptr || board->IsElementShown(kind, element);
     if (Insert(group, element, label, shown) == nullptr) return 0;
     if (first) group->setExpanded(true);

@@ -3,14 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QApplication>
-#include <QFont>
 #include <QMouseEvent>
-#include <QPainterPath>
 #include <QSurfaceFormat>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <memory>
 
 namespace {
 constexpr float kLabelScale = 0.035f;
@@ -18,7 +14,6 @@ constexpr float kNameScale = 0.05f;
 constexpr float kLabelOffset = 0.02f;
 constexpr float kAxisEdge = -0.51f;
 constexpr float kNameDrop = -0.7f;
-constexpr int kOutlinePixels = 100;
 constexpr float kBackground[] = {1.0f, 1.0f, 1.0f};
 // The four corners of a surface quadrilateral, in drawing order.
 constexpr float kCornerColours[4][3] = {
@@ -33,26 +28,6 @@ void Vertex(const Point3& p) {
     glVertex3f(p.x, p.y, p.z);
 }
 
-// GLU tessellator callbacks: the outline's filled polygons become triangles.
-void GLAPIENTRY TessBegin(GLenum type) {
-    glBegin(type);
-}
-void GLAPIENTRY TessVertex(void* data) {
-    glVertex3dv(static_cast<const GLdouble*>(data));
-}
-void GLAPIENTRY TessEnd() {
-    glEnd();
-}
-// Where outlines cross, the tessellator asks for a new vertex; the polygon's store keeps it.
-void GLAPIENTRY TessCombineData(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4],
-                                void** out, void* store) {
-    auto* kept = static_cast<std::vector<std::unique_ptr<GLdouble[]>>*>(store);
-    kept->push_back(std::make_unique<GLdouble[]>(3));
-    std::copy_n(coords, 3, kept->back().get());
-    *out = kept->back().get();
-}
-
-using TessCallback = void(GLAPIENTRY*)();
 }  // namespace
 
 CMap3DCtl::CMap3DCtl(QWidget* parent) : QOpenGLWidget(parent) {
@@ -91,53 +66,6 @@ void CMap3DCtl::paintGL() {
         if (series.visible && !series.points.empty()) DrawSeries(series);
 }
 
-const std::vector<QPolygonF>& CMap3DCtl::Outline(const QString& text) {
-    auto it = m_outlines.find(text);
-    if (it != m_outlines.end()) return it->second;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kOutlinePixels);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    // Font units to one unit per size, y upwards.
-    QTransform toUnits;
-    toUnits.scale(1.0 / kOutlinePixels, -1.0 / kOutlinePixels);
-    const QList<QPolygonF> contours = toUnits.map(path).toSubpathPolygons();
-    return m_outlines.emplace(text, std::vector<QPolygonF>(contours.begin(), contours.end())).first->second;
-}
-
-void CMap3DCtl::DrawText(const QString& text, const QColor& colour, float scale) {
-    const std::vector<QPolygonF>& contours = Outline(text);
-    if (contours.empty()) return;
-    GLUtesselator* tess = gluNewTess();
-    if (tess == nullptr) return;
-    std::vector<std::unique_ptr<GLdouble[]>> combined;
-    std::vector<std::array<GLdouble, 3>> points;
-    size_t total = 0;
-    for (const QPolygonF& contour : contours) total += static_cast<size_t>(contour.size());
-    points.reserve(total);
-    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<TessCallback>(&TessBegin));
-    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<TessCallback>(&TessVertex));
-    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<TessCallback>(&TessEnd));
-    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback>(&TessCombineData));
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-    Colour(colour);
-    glPushMatrix();
-    glScalef(scale, scale, scale);
-    gluTessBeginPolygon(tess, &combined);
-    for (const QPolygonF& contour : contours) {
-        gluTessBeginContour(tess);
-        for (const QPointF& p : contour) {
-            points.push_back({p.x(), p.y(), 0.0});
-            gluTessVertex(tess, points.back().data(), points.back().data());
-        }
-        gluTessEndContour(tess);
-    }
-    gluTessEndPolygon(tess);
-    glPopMatrix();
-    gluDeleteTess(tess);
-}
-
 void CMap3DCtl::DrawLabels() {
     const Point3 lo = m_scene.BoxMinimum();
     const Point3 hi = m_scene.BoxMaximum();
@@ -151,7 +79,7 @@ void CMap3DCtl::DrawLabels() {
     for (const AxisLabel& label : m_scene.columnLabels) {
         lastColumnX = (label.position - lo.x) / (hi.x - lo.x) + kLabelOffset - 0.5f;
         place(lastColumnX, kAxisEdge, kAxisEdge, -m_camera.rotationY, 270);
-        DrawText(label.text, Map3DColour::ColumnLabels, kLabelScale);
+        m_font.Draw(label.text, Map3DColour::ColumnLabels, kLabelScale);
         glPopMatrix();
     }
     float firstLineZ = -0.5f;
@@ -160,14 +88,14 @@ void CMap3DCtl::DrawLabels() {
         const float z = (label.position - lo.z) / (hi.z - lo.z) - 0.5f;
         if (i == 0) firstLineZ = z;
         place(kAxisEdge, kAxisEdge, z, -m_camera.rotationY, 270);
-        DrawText(label.text, Map3DColour::LineLabels, kLabelScale);
+        m_font.Draw(label.text, Map3DColour::LineLabels, kLabelScale);
         glPopMatrix();
     }
     place(lastColumnX, kNameDrop, -0.5f, 180, 0);
-    DrawText(m_scene.columnAxisName, Map3DColour::ColumnLabels, kNameScale);
+    m_font.Draw(m_scene.columnAxisName, Map3DColour::ColumnLabels, kNameScale);
     glPopMatrix();
     place(-0.5f, kNameDrop, firstLineZ, -90, 0);
-    DrawText(m_scene.lineAxisName, Map3DColour::LineLabels, kNameScale);
+    m_font.Draw(m_scene.lineAxisName, Map3DColour::LineLabels, kNameScale);
     glPopMatrix();
 }
 

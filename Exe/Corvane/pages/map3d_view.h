@@ -9,6 +9,7 @@
 
 #include "pages/map_camera.h"
 #include "pages/map_scene.h"
+#include "pages/outline_font.h"
 
 #include <QOpenGLWidget>
 #include <QPoint>
@@ -37,16 +38,13 @@ protected:
 
 private:
     void DrawLabels();
-    void DrawText(const QString& text, const QColor& colour, float scale);
     void DrawSeries(const Map3DSeries& series);
     void DrawSurface(const Map3DSeries& series, const Map3DSeries::Grid& grid);
-    /// The outline contours of a text, one unit to the font's size.
-    const std::vector<QPolygonF>& Outline(const QString& text);
     void GiveFocusBack();
 
     Map3DScene m_scene;
     Map3DCamera m_camera;
-    std::map<QString, std::vector<QPolygonF>> m_outlines;
+    COutlineFont m_font;
     QPoint m_last;
     bool m_dragging = false;
     QWidget* m_focusReturn = nullptr;

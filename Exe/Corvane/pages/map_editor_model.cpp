@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace Word = MapImage::Word;
-namespace Flag = MapImage::Flag;
+namespace Flag = MapImage::MapInterpolationFlags;
 
 namespace {
 constexpr int64_t kRawMaximum = 0xFFFF;

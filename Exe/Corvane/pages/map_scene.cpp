@@ -26,7 +26,7 @@ std::optional<Map3DSeries::Grid> Map3DSeries::RegularGrid() const {
 // ---- Tables ----
 
 namespace Map3DTables {
-bool Check(const WordImage::Words& image) {
+bool CheckTable(const WordImage::Words& image) {
     if (image.size() * 2 < MapImage::kHeaderBytes || image.size() != image[Word::Length] / 2u) return false;
     const uint16_t lines = image[Word::Lines];
     const uint16_t columns = image[Word::Columns];
@@ -37,7 +37,7 @@ bool Check(const WordImage::Words& image) {
 }
 
 std::optional<Map3DTable> Load(const WordImage::Words& image, bool richnessAsLambda, bool durationAsAngle) {
-    if (!Check(image)) return std::nullopt;
+    if (!CheckTable(image)) return std::nullopt;
     Map3DTable table;
     table.lines = image[Word::Lines];
     table.columns = image[Word::Columns];

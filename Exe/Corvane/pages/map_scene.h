@@ -72,7 +72,7 @@ struct Map3DTable {
 namespace Map3DTables {
 /// The image can be drawn: more than 17 bytes, its counts matching its size, both counts at least
 /// 1, scale types below 22, both scales strictly growing.
-bool Check(const WordImage::Words& image);
+bool CheckTable(const WordImage::Words& image);
 /// The table of a checked image. Richness shown as lambda: each cell d becomes 65535 / d (65535
 /// for 0 and 1). Durations shown as angles: each cell becomes its angle at its line's speed,
 /// scaled so that the largest angle is 65535 (all 0 when every angle is 0).

@@ -55,7 +55,7 @@ QLineEdit* EditIn(QGroupBox* group) {
 
 /// The check of one text on OK: the value, or the refusal shown and the focus back in the edit.
 std::optional<double> Check(QLineEdit* edit, Modifier::Mode mode, double limit) {
-    const std::optional<double> value = Modifier::Parse(edit->text(), mode, limit);
+    const std::optional<double> value = Modifier::ParseModifier(edit->text(), mode, limit);
     if (!value) {
         ShowBox(LoadResString(MessageOf(mode)), Box::IconError);
         edit->setFocus();
@@ -70,7 +70,7 @@ bool ShowHelp(QKeyEvent* event, Modifier::Mode mode) {
 }
 }  // namespace
 
-std::optional<double> Modifier::Parse(const QString& text, Mode mode, double limit) {
+std::optional<double> Modifier::ParseModifier(const QString& text, Mode mode, double limit) {
     if (text.isEmpty()) return std::nullopt;
     qsizetype at = 0;
     bool negative = false;

@@ -21,7 +21,7 @@ inline constexpr double kOffsetLimit = 65535.0;
 /// The value of a modifier text, or nothing when it is refused: a factor is digits with at most
 /// one point, starting with a digit; an offset may also start with "+" or "-". At most nine digits
 /// follow the point; the value lies within [-limit, +limit].
-[[nodiscard]] std::optional<double> Parse(const QString& text, Mode mode, double limit);
+[[nodiscard]] std::optional<double> ParseModifier(const QString& text, Mode mode, double limit);
 }  // namespace Modifier
 
 class CCorvSisDoubleDialog final : public QDialog {

@@ -115,7 +115,7 @@ void CCorvView::NextField(bool forward) {
     const int index = forward ? dialog->SelectNextItem() : dialog->SelectPreviousItem();
     int control = old;
     if (index == -1) {
-        control = forward ? page->page->SelectNext() : page->page->SelectPrevious();
+        control = forward ? page->page->SelectNextPageControl() : page->page->SelectPreviousPageControl();
         CCorvDlgDlg* next = Descriptor(*page, control);
         if (next == nullptr) return;
         if (forward) {
@@ -180,9 +180,9 @@ void CCorvView::Step(bool multiplicative, int level) {
     const std::optional<uint32_t> item = EditedItem(*page, CurrentControl(*page), true);
     if (!item) return;
     if (multiplicative) {
-        PageEdits::StepFactor(*page->machine, *item, level);
+        PageEdits::StepDatValueFactor(*page->machine, *item, level);
     } else {
-        PageEdits::StepIncrement(*page->machine, *item, level);
+        PageEdits::StepDatValueIncrement(*page->machine, *item, level);
     }
 }
 
@@ -211,9 +211,9 @@ void CCorvView::ModifierDialog(bool factor) {
     CCorvMac* machine = m_host.GetMachine(slot);
     if (accepted != QDialog::Accepted || machine == nullptr) return;
     if (factor) {
-        PageEdits::MultiplyValue(*machine, *item, value);
+        PageEdits::MultiplyDatValue(*machine, *item, value);
     } else {
-        PageEdits::AddValue(*machine, *item, value);
+        PageEdits::AddDatValueReal(*machine, *item, value);
     }
 }
 
@@ -236,9 +236,9 @@ void CCorvView::TripleDialog(const Page& page, int controlIndex) {
     if (accepted != QDialog::Accepted || machine == nullptr) return;
     m_modifiers.mode = mode;
     if (mode == 1) {
-        PageEdits::AddValue(*machine, *item, offset);
+        PageEdits::AddDatValueReal(*machine, *item, offset);
     } else {
-        PageEdits::MultiplyValue(*machine, *item, factor);
+        PageEdits::MultiplyDatValue(*machine, *item, factor);
     }
 }
 
@@ -306,7 +306,7 @@ void CCorvView::Reinitialize() {
     const Answer answer = page->machine->Box(LoadResString(PagesText::ReinitializeData),
                                              Box::YesNo | Box::IconQuestion | Box::DefaultSecond);
     CCorvMac* machine = m_host.GetMachine(slot);
-    if (answer == Answer::Yes && machine != nullptr) PageEdits::ResetValue(*machine, item);
+    if (answer == Answer::Yes && machine != nullptr) PageEdits::ResetDatValue(*machine, item);
 }
 
 // ---------------------------------------------------------------- help

@@ -75,7 +75,7 @@ void CCorvView::BuildControl(const Page& page, int controlIndex) {
     const bool anyShown =
         kind == DialogKind::Variables ? dialog->HasShownItem() : gridItem != nullptr && gridItem->IsShown();
     if (!anyShown) return;
-    const int id = m_ids.Allocate();
+    const int id = m_ids.AllocateControlId();
     if (id == ControlIdPool::kNone) return;
     dialog->SetControlId(id);
     const bool current = CurrentControl(page) == controlIndex;
@@ -106,7 +106,7 @@ void CCorvView::BuildControl(const Page& page, int controlIndex) {
             break;
         }
         default:
-            m_ids.Release(id);
+            m_ids.ReleaseControlId(id);
             dialog->SetControlId(-1);
             return;
     }
@@ -195,7 +195,7 @@ void CCorvView::FillGridCells(CDatListCtrl& list, CCorvDatDat& item, int kind, b
 
 void CCorvView::DestroyControl(const Page& page, int controlIndex) {
     const int id = page.window->DestroyList(controlIndex);
-    if (id >= 0) m_ids.Release(id);
+    if (id >= 0) m_ids.ReleaseControlId(id);
     if (CCorvDlgDlg* dialog = Descriptor(page, controlIndex)) dialog->SetControlId(-1);
 }
 

@@ -86,7 +86,7 @@ int PageViews::PageOf(const CCorvMac& machine, int functionId, int supervisionId
 
 CCorvMac* PageViews::OnlineMachine(int slot) const {
     CCorvMac* machine = m_host.GetMachine(slot);
-    return machine != nullptr && machine->Has(MachineState::DataOnline) ? machine : nullptr;
+    return machine != nullptr && machine->Has(MachineStateFlags::DataOnline) ? machine : nullptr;
 }
 
 // ---------------------------------------------------------------- the tree's part

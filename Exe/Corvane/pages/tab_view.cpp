@@ -231,7 +231,7 @@ void CCorvView::OnTabRemoving(int index, int /*data*/) {
         for (int control = 0; control < window->ListSlots(); ++control) {
             const int id = window->DestroyList(control);
             if (id < 0) continue;
-            m_ids.Release(id);
+            m_ids.ReleaseControlId(id);
             // The descriptor may be gone already (its TuneWare closing); its id is free anyway.
             if (machine == nullptr) continue;
             for (const auto& [dialogId, dialog] : machine->Objects().Dialogs()) {
@@ -280,7 +280,7 @@ void CCorvView::UpdateStateCaption(int slot, int pageId) {
                                page->machine->GetStatusText());
 }
 
-void CCorvView::SetPageColour(const QColor& colour) {
+void CCorvView::SetCursorColour(const QColor& colour) {
     m_style.modificationCursor = colour;
     LayoutCurrentPage(true);
 }

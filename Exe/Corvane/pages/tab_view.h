@@ -77,7 +77,7 @@ public:
     /// The frame's activation: the title bar takes the active or inactive caption colours.
     void SetCaptionActive(bool active);
     /// The modification cursor colour of the selections; the page is repainted.
-    void SetPageColour(const QColor& colour);
+    void SetCursorColour(const QColor& colour);
     /// The engine cursor colour of the marked ranges; the page is repainted.
     void SetEngineCursorColour(const QColor& colour);
     [[nodiscard]] CCorvStaDialog& Bars() const { return *m_bars; }

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] virtual bool IsGroupElementLive(int kind, int index) const = 0;
     virtual void SetElementShown(int index, int kind, bool shown) = 0;
     [[nodiscard]] virtual bool IsElementShown(int kind, int index) const = 0;
-    [[nodiscard]] virtual QString GroupText(int kind) const = 0;
-    [[nodiscard]] virtual QString ElementText(int kind, int index) const = 0;
+    [[nodiscard]] virtual QString GetGroupLabel(int kind) const = 0;
+    [[nodiscard]] virtual QString GetElementLabel(int kind, int index) const = 0;
     /// The DashBoard branch's label; empty keeps the tree's own.
     [[nodiscard]] virtual QString DashBoardText() const { return {}; }
 };

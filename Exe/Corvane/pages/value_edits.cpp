@@ -25,27 +25,27 @@ bool MayReset(const CCorvDatDat* item) {
     return item != nullptr && item->Attributes().edi != 0 && item->IsLevel2Reached();
 }
 
-int StepIncrement(CCorvMac& machine, uint32_t dataId, int level) {
+int StepDatValueIncrement(CCorvMac& machine, uint32_t dataId, int level) {
     if (!MayModify(machine.FindDat(dataId))) return 0;
     return machine.StepDatValueIncrement(dataId, level);
 }
 
-int StepFactor(CCorvMac& machine, uint32_t dataId, int level) {
+int StepDatValueFactor(CCorvMac& machine, uint32_t dataId, int level) {
     if (!MayModify(machine.FindDat(dataId))) return 0;
     return machine.StepDatValueFactor(dataId, level);
 }
 
-int MultiplyValue(CCorvMac& machine, uint32_t dataId, double factor) {
+int MultiplyDatValue(CCorvMac& machine, uint32_t dataId, double factor) {
     if (!MayModify(machine.FindDat(dataId))) return 0;
     return machine.SetDatValueReal(dataId, factor);
 }
 
-int AddValue(CCorvMac& machine, uint32_t dataId, double offset) {
+int AddDatValueReal(CCorvMac& machine, uint32_t dataId, double offset) {
     if (!MayModify(machine.FindDat(dataId))) return 0;
     return machine.AddDatValueReal(dataId, offset);
 }
 
-int ResetValue(CCorvMac& machine, uint32_t dataId) {
+int ResetDatValue(CCorvMac& machine, uint32_t dataId) {
     CCorvDatDat* item = machine.FindDat(dataId);
     if (!MayReset(item) || !IsResettable(item->GetKind())) return 0;
     auto* numeric = dynamic_cast<CCorvDatNum*>(item);

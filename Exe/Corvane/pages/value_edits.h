@@ -16,11 +16,11 @@ namespace PageEdits {
 [[nodiscard]] bool MayModify(const CCorvDatDat* item);
 /// The same without the valid value: a reset gives the item one.
 [[nodiscard]] bool MayReset(const CCorvDatDat* item);
-int StepIncrement(CCorvMac& machine, uint32_t dataId, int level);
-int StepFactor(CCorvMac& machine, uint32_t dataId, int level);
-int MultiplyValue(CCorvMac& machine, uint32_t dataId, double factor);
-int AddValue(CCorvMac& machine, uint32_t dataId, double offset);
+int StepDatValueIncrement(CCorvMac& machine, uint32_t dataId, int level);
+int StepDatValueFactor(CCorvMac& machine, uint32_t dataId, int level);
+int MultiplyDatValue(CCorvMac& machine, uint32_t dataId, double factor);
+int AddDatValueReal(CCorvMac& machine, uint32_t dataId, double offset);
 /// Buffers, maps, configurations and lists of values take the value their TuneWare holds; other
 /// kinds are left alone (0).
-int ResetValue(CCorvMac& machine, uint32_t dataId);
+int ResetDatValue(CCorvMac& machine, uint32_t dataId);
 }  // namespace PageEdits

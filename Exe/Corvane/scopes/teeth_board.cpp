@@ -101,5 +101,5 @@ void CTdntBoard::SetStatusWords(uint32_t dataId, std::span<const uint16_t> image
 }
 
 void CTdntBoard::Notify(const char* text) {
-    if (m_callback != nullptr) m_callback(static_cast<uint32_t>(Slot()), text);
+    if (m_callback != nullptr) m_machine.CallAction(m_callback, text);
 }

@@ -2,36 +2,29 @@
 #include "shell/about_dialog.h"
 
 #include "Platform/StringTable.h"
+#include "pages/picture_ctrl.h"
 #include "shell/shell_texts.h"
 #include "shell/version.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kLogoControl = 1049;
+
 QString VersionText() {
     return QString::asprintf("%u.%u.%u.%u", Version::kFileVersionMs >> 16, Version::kFileVersionMs & 0xFFFF,
                              Version::kFileVersionLs >> 16, Version::kFileVersionLs & 0xFFFF);
 }
 }  // namespace
 
-QUrl AboutDialog::WebLink(const QString& address) {
-    QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        return {};
-    }
-    return url;
-}
-
-AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const QString& webSite, const QString& logoPath, QWidget* parent) : QDialog(parent) {
     setWindowTitle(LoadResString(ShellText::AboutTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
-    auto* title = new QLabel(LoadResString(ShellText::ApplicationTitle), this);
+    auto* title = new QLabel(ShellText::ApplicationTitle(), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -39,14 +32,21 @@ AboutDialog::AboutDialog(const QString& webSite, QWidget* parent) : QDialog(pare
     layout->addWidget(title);
     layout->addWidget(new QLabel(LoadResString(ShellText::AboutVersion) + VersionText(), this));
 
-    const QUrl link = WebLink(webSite);
-    if (!link.isEmpty()) {
-        auto* button = new QPushButton(link.toDisplayString(), this);
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [link] { QDesktopServices::openUrl(link); });
-        layout->addWidget(button, 0, Qt::AlignLeft);
+    m_logo = new CPictureCtrl(kLogoControl, this);
+    m_logo->LoadPictureFile(logoPath);
+    const QSize picture = m_logo->GetPictureSizePixels();
+    m_logo->setFixedSize(QSize(kLogoWidth, kLogoHeight).boundedTo(picture));
+    const bool isLink = m_logo->HasPicture() && !CStaticLink::SafeLink(webSite).isEmpty();
+    m_logo->SetTarget(isLink ? webSite : QString());
+    m_logo->SetLinkDisabled(!isLink);
+    m_logo->setToolTip(isLink ? CStaticLink::SafeLink(webSite).toDisplayString() : QString());
+    layout->addWidget(m_logo, 0, Qt::AlignLeft);
+    if (isLink) {
+        auto* caption = new QLabel(LoadResString(ShellText::AboutLogoCaption), this);
+        caption->setObjectName(QStringLiteral("LogoCaption"));
+        layout->addWidget(caption);
     }
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);

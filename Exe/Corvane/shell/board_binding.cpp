@@ -47,7 +47,7 @@ int BoardBinding::AllocGraphChannels(int slot, int n) {
     return m_document.AllocGraphChannels(slot, n);
 }
 
-QPoint BoardBinding::ViewOrigin() const {
+QPoint BoardBinding::ClientRectToScreen() const {
     if (m_view != nullptr && m_view->isVisible()) return m_view->mapToGlobal(QPoint(0, 0));
     return m_mainWindow != nullptr ? m_mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint();
 }
@@ -83,9 +83,8 @@ void BoardBinding::UpdateBoardsMultiMachine() {
         if (board == nullptr) continue;
         const bool before = board->IsShown();
         board->SetVisible(visible);
-        if (board->IsShown() != before && machine->Has(MachineState::DataOnline)) {
-            if (MachineViews* views = machine->Views()) views->RebuildDashBoard(slot);
-        }
+        if (board->IsShown() != before && machine->Has(MachineStateFlags::DataOnline))
+            machine->RebuildTreeItems();
     }
 }
 

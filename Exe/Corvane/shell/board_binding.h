@@ -42,7 +42,7 @@ public:
     // BoardHost
     int AllocGraphChannels(int slot, int n) override;
     [[nodiscard]] QWidget* MainWindow() const override { return m_mainWindow; }
-    [[nodiscard]] QPoint ViewOrigin() const override;
+    [[nodiscard]] QPoint ClientRectToScreen() const override;
     void FocusMainWindow() override;
     [[nodiscard]] bool FocusIsOnFrame() const override;
     void PostGaugeMenu(int slot, int element) override;

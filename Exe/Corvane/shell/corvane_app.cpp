@@ -50,7 +50,7 @@ void CCorvaneApp::ShowFrame() {
 }
 
 bool CCorvaneApp::InitInstance() {
-    m_prompts = std::make_unique<QtPrompts>(LoadResString(ShellText::ApplicationTitle));
+    m_prompts = std::make_unique<QtPrompts>(ShellText::ApplicationTitle());
     SetPrompts(m_prompts.get());
     m_pacer = std::make_unique<PaintPacer>();
     installEventFilter(m_pacer.get());

@@ -38,8 +38,8 @@ QString DefaultDocumentsFolder() {
 CCorvDoc::CCorvDoc(QString startFolder)
     : m_startFolder(std::move(startFolder)),
       m_programLanguage(Version::kLanguage),
-      m_stateTable(MachineStateEntries()),
-      m_statusTable(DataStatusEntries()) {
+      m_stateTable(MachineStateTable()),
+      m_statusTable(DataStatusTable()) {
     m_settings.Read();
     SetDocumentsDir(m_settings.documentsFolder);
     m_identity = ToCp1252(Profile::GetString(kSettingsSection, kPossessorKey));
@@ -96,7 +96,7 @@ QString CCorvDoc::GetSystemFileName() {
 void CCorvDoc::ListActiveMachines(std::vector<int>& active) const {
     active.clear();
     m_machines.ForEach([&](const CCorvMac& machine) {
-        if (machine.Has(MachineState::DataOnline)) active.push_back(machine.Slot());
+        if (machine.Has(MachineStateFlags::DataOnline)) active.push_back(machine.Slot());
     });
 }
 
@@ -210,7 +210,7 @@ void CCorvDoc::OnOpenTunewareRequest(int slot, int kind) {
     const CCorvMac* requester = m_machines.GetMachine(slot);
     CCorvMac* generic = m_machines.GetMachine(0);
     if (requester == nullptr || generic == nullptr) return;
-    const QString path = requester->ReopenPath();
+    const QString path = requester->GetTwrName();
     generic->RequestTunewareReopen(path, kind);
 }
 
@@ -233,8 +233,8 @@ void CCorvDoc::HandleFrameMessage(const PostedMessage& message) {
             }
             break;
         case UM_PERIODIC_A:
-            m_tunewareJob.OnMessage(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
-                                    m_now);
+            m_tunewareJob.OnPeriodicA(m_machines, SlotOf(message.wParam), static_cast<int>(message.lParam),
+                                      m_now);
             break;
         case UM_SUPERVISION:
             OnSupervisionNotify(SlotOf(message.wParam), message.lParam);
@@ -270,7 +270,7 @@ int CCorvDoc::AllocGraphChannels(int owner, int n) {
         auto offer = [&](int first, int end) {
             for (int slot = first; slot < end && m_gaugeBudget.Free() > 0; ++slot) {
                 CCorvMac* machine = m_machines.GetMachine(slot);
-                if (slot != owner && machine != nullptr && machine->Has(MachineState::DataOnline)) {
+                if (slot != owner && machine != nullptr && machine->Has(MachineStateFlags::DataOnline)) {
                     m_openWaitingGraphs(*machine);
                 }
             }

@@ -27,6 +27,7 @@
 
 #include <sys/resource.h>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +45,7 @@ constexpr int kAboveNormalNice = -5;
 }  // namespace
 
 CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Module::ProgramFolder()) {
-    setWindowTitle(LoadResString(ShellText::ApplicationTitle));
+    setWindowTitle(ShellText::ApplicationTitle());
     m_queue = new MessageReceiver(
         [this](const PostedMessage& message) {
             if (message.message == WM_CLOSE) {
@@ -62,7 +63,7 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
     RaiseProcessPriority();
     StartTickThread();
     m_driver.OpenDriver();
-    CreateClient();
+    OnCreateClient();
     m_document.Attach(&m_driver, m_queue, m_views.get());
     // Every machine gets its windows and its tuning store, whose questions this frame parents,
     // its dashboard and its teeth-test board.
@@ -74,7 +75,7 @@ CMainFrame::CMainFrame(CCorvDoc& document) : m_document(document), m_driver(Modu
 }
 
 CMainFrame::~CMainFrame() {
-    Shutdown();
+    OnDestroy();
     SetTunewareDialogs(nullptr);
     // The document outlives the frame: it must not reach its driver, queue or views any more.
     m_document.Attach(nullptr, nullptr, nullptr);
@@ -122,7 +123,7 @@ void CMainFrame::StartTickThread() {
     if (!started) ShowBox(LoadResString(ShellText::NoTimer), Box::IconError);
 }
 
-void CMainFrame::CreateClient() {
+void CMainFrame::OnCreateClient() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
     auto pages = std::make_unique<PagesBinding>(m_document, *m_queue, this);
@@ -156,7 +157,7 @@ void CMainFrame::ApplyCursorColours(int engine, int modification) {
     CCorvView* view = m_pages->Pages().View();
     if (view == nullptr) return;
     view->SetEngineCursorColour(PageStyle::FromColorRef(engine));
-    view->SetPageColour(PageStyle::FromColorRef(modification));
+    view->SetCursorColour(PageStyle::FromColorRef(modification));
     view->LayoutCurrentPage(true);
 }
 
@@ -169,7 +170,8 @@ void CMainFrame::OnCommunicationPort() {
 }
 
 void CMainFrame::ShowAbout() {
-    AboutDialog about(m_document.GetWebSite(), this);
+    CAboutDlg about(m_document.GetWebSite(),
+                    QDir(m_document.GetStartDir()).filePath(QLatin1String(CCorvView::kLogoFile)), this);
     about.exec();
 }
 
@@ -190,11 +192,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_document.OnCloseDocument();
-    Shutdown();
+    OnDestroy();
     event->accept();
 }
 
-void CMainFrame::Shutdown() {
+void CMainFrame::OnDestroy() {
     if (m_shutDown) return;
     m_shutDown = true;
     // No tick may come while the driver closes.

@@ -53,12 +53,15 @@ private:
     /// Preferences/Language: English or French at the next start, checked as "CodLang" stands.
     void RaiseProcessPriority();
     void StartTickThread();
-    void CreateClient();
+    /// The splitter: the machine tree on the left, the tab view on the right.
+    void OnCreateClient();
     void ShowAbout();
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
     void ApplyCursorColours(int engine, int modification);
-    void Shutdown();
+    /// The frame's end, once (close or destruction): the tick thread is joined before the driver
+    /// closes, and the port type goes back to the profile.
+    void OnDestroy();
 
     CCorvDoc& m_document;
     CommDriverBinding m_driver;

@@ -15,6 +15,11 @@
         <translation>Corvane Version </translation>
     </message>
     <message>
+        <source>Click on logo to launch web site</source>
+        <extracomment>1051</extracomment>
+        <translation>Cliquer sur le logo pour ouvrir le site web</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <extracomment>104</extracomment>
         <translation>&amp;Fichier</translation>
@@ -55,9 +60,21 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>Corvane</source>
-        <extracomment>113</extracomment>
-        <translation>Corvane</translation>
+        <source>Corvane
+
+Corvane
+Corvane Files (*.CrvTwr)
+.CrvTwr
+Corvane.Document
+Corvane.Document</source>
+        <extracomment>128</extracomment>
+        <translation>Corvane
+
+Corvane
+Fichiers Corvane (*.CrvTwr)
+.CrvTwr
+Corvane.Document
+Corvane.Document</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>

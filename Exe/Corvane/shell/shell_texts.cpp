@@ -6,6 +6,7 @@ namespace {
 constexpr StringEntry kTexts[] = {
     {ShellText::AboutTitle, "About Corvane"},
     {ShellText::AboutVersion, "Corvane Version "},
+    {ShellText::AboutLogoCaption, "Click on logo to launch web site"},
     {ShellText::MenuFile, "&File"},
     {ShellText::MenuExit, "E&xit"},
     {ShellText::MenuHelp, "&Help"},
@@ -14,7 +15,8 @@ constexpr StringEntry kTexts[] = {
     {ShellText::IndicatorNum, "NUM"},
     {ShellText::IndicatorScroll, "SCRL"},
     {ShellText::Ready, "Ready"},
-    {ShellText::ApplicationTitle, "Corvane"},
+    {ShellText::DocumentStrings,
+     "Corvane\n\nCorvane\nCorvane Files (*.CrvTwr)\n.CrvTwr\nCorvane.Document\nCorvane.Document"},
     {ShellText::MenuPreferences, "&Preferences"},
     {ShellText::PortDialogTitle, "Transmission channel selection"},
     {ShellText::SerialPorts, "Serial ports"},
@@ -66,3 +68,7 @@ constexpr StringEntry kTexts[] = {
 };
 const StringTableRegistration registration{kTexts};
 }  // namespace
+
+QString ShellText::ApplicationTitle() {
+    return LoadResString(DocumentStrings).section(QLatin1Char('\n'), 0, 0);
+}

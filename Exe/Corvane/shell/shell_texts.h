@@ -1,9 +1,12 @@
 #pragma once
 /// Text ids of the application shell: start-up, port, driver, bus and status messages.
 
+#include <QString>
+
 namespace ShellText {
 inline constexpr int AboutTitle = 101;
 inline constexpr int AboutVersion = 102;
+inline constexpr int AboutLogoCaption = 1051;
 inline constexpr int MenuFile = 104;
 inline constexpr int MenuExit = 105;
 inline constexpr int MenuHelp = 106;
@@ -12,7 +15,9 @@ inline constexpr int IndicatorCaps = 108;
 inline constexpr int IndicatorNum = 109;
 inline constexpr int IndicatorScroll = 110;
 inline constexpr int Ready = 111;
-inline constexpr int ApplicationTitle = 113;
+/// The document strings: window title, document name, new-file name, file filter, extension and
+/// the two file-type names, one to a line.
+inline constexpr int DocumentStrings = 128;
 inline constexpr int MenuPreferences = 114;
 inline constexpr int PortDialogTitle = 115;
 inline constexpr int SerialPorts = 116;
@@ -52,4 +57,8 @@ inline constexpr int PortChangeRefused = 18032;
 inline constexpr int PriorityError = 18200;
 
 inline constexpr int NoCipherKey = 21300;
+
+/// The program's title, as the main window and the message boxes show it: the first of the
+/// document strings.
+QString ApplicationTitle();
 }  // namespace ShellText

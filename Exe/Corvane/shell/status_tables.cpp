@@ -148,10 +148,10 @@ const StringTableRegistration stateRegistration{kStateTexts};
 const StringTableRegistration statusRegistration{kStatusTexts};
 }  // namespace
 
-std::span<const StatusEntry> MachineStateEntries() {
+std::span<const StatusEntry> MachineStateTable() {
     return kMachineStates;
 }
-std::span<const StatusEntry> DataStatusEntries() {
+std::span<const StatusEntry> DataStatusTable() {
     return kDataStatuses;
 }
 

@@ -12,8 +12,8 @@ struct StatusEntry {
     const char* english;  ///< its text
 };
 
-std::span<const StatusEntry> MachineStateEntries();
-std::span<const StatusEntry> DataStatusEntries();
+std::span<const StatusEntry> MachineStateTable();
+std::span<const StatusEntry> DataStatusTable();
 
 /// Code -> string id.
 class StatusTable {

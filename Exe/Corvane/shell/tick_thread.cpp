@@ -33,7 +33,7 @@ bool TickThread::Start(Post post) {
     m_post = std::move(post);
     m_run = true;
     try {
-        m_thread = std::thread(&TickThread::Run, this);
+        m_thread = std::thread(&TickThread::TickThreadProc, this);
     } catch (const std::system_error&) {
         m_run = false;
         return false;
@@ -46,7 +46,7 @@ void TickThread::Stop() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void TickThread::Run() {
+void TickThread::TickThreadProc() {
     RaiseThreadPriority();
     timespec next{};
     clock_gettime(CLOCK_MONOTONIC, &next);

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool Running() const { return m_thread.joinable(); }
 
 private:
-    void Run();
+    void TickThreadProc();
 
     Post m_post;
     std::atomic<bool> m_run{false};

@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstBusSlot = 8;
 }  // namespace
 
-void TunewareJobRunner::OnMessage(MachineTable& machines, int slot, int command, uint32_t now) {
+void TunewareJobRunner::OnPeriodicA(MachineTable& machines, int slot, int command, uint32_t now) {
     switch (command) {
         case TwrJob::Start: {
             if (IsRunning()) return;
@@ -20,7 +20,8 @@ void TunewareJobRunner::OnMessage(MachineTable& machines, int slot, int command,
             CCorvMac* runner = nullptr;
             for (int s = CCorvMac::kGenericCount - 1; s >= 0 && runner == nullptr; --s) {
                 CCorvMac* machine = machines.GetMachine(s);
-                if (machine != nullptr && !machine->HasAny(MachineState::DataSecurityMask)) runner = machine;
+                if (machine != nullptr && !machine->HasAny(MachineStateFlags::DataSecurityMask))
+                    runner = machine;
             }
             if (runner == nullptr) return;
             m_slot = runner->Slot();  // taken before the start: its pace message may come at once

@@ -14,7 +14,7 @@ public:
     static constexpr uint32_t kBusPeriod = 200;
 
     /// The job message (slot, TwrJob command) posted by a machine.
-    void OnMessage(MachineTable& machines, int slot, int command, uint32_t now);
+    void OnPeriodicA(MachineTable& machines, int slot, int command, uint32_t now);
     /// The document tick: one step when the period is over (the phase is kept).
     void OnTick(MachineTable& machines, uint32_t now);
     [[nodiscard]] bool IsRunning() const { return m_slot >= 0; }

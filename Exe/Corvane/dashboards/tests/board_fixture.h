@@ -28,7 +28,7 @@ public:
 
     int AllocGraphChannels(int slot, int n) override;
     QWidget* MainWindow() const override { return mainWindow; }
-    QPoint ViewOrigin() const override { return {100, 80}; }
+    QPoint ClientRectToScreen() const override { return {100, 80}; }
     void FocusMainWindow() override { ++focusGiven; }
     bool FocusIsOnFrame() const override { return false; }
     void PostGaugeMenu(int slot, int element) override { menus.emplace_back(slot, element); }

@@ -156,10 +156,10 @@ TEST_F(BoardMenusTest, EachStateOffersItsEntries) {
     };
     // While the data are not online the dashboard offers nothing, nor does a data row.
     Start(State::Automatic);
-    machine->ClearState(MachineState::DataOnline);
+    machine->ClearState(MachineStateFlags::DataOnline);
     EXPECT_TRUE(Offered(Node(kDashBoard)).empty());
     EXPECT_TRUE(Offered(Node(kMeters)).empty());
-    machine->SetState(MachineState::DataOnline);
+    machine->SetState(MachineStateFlags::DataOnline);
     // A gauge's node offers its window's menu.
     ContextTarget meter = Node(kMeters);
     meter.element = 0;
@@ -267,7 +267,7 @@ TEST_F(BoardMenusTest, TheDashboardOfAnotherTunewareReplacesOrJoinsThisOne) {
         scripted.files = {source};
         EXPECT_EQ(Choose(Node(kDashBoard), c.command), 1);
         EXPECT_EQ(WindowCount(), c.windows);
-        EXPECT_EQ(Board().ElementText(0, WindowCount() - 1), "Panel 1");
+        EXPECT_EQ(Board().GetElementLabel(0, WindowCount() - 1), "Panel 1");
         EXPECT_TRUE(scripted.shown.isEmpty()) << scripted.shown.join("|").toStdString();
     }
 }
@@ -289,7 +289,7 @@ TEST_F(BoardMenusTest, AGaugeWhoseBudgetWentUnderItsEditorWaitsAndTheUserIsTold)
     EXPECT_EQ(Choose(Node(0), CreatePanel), 1);
     EXPECT_EQ(WindowCount(), 5);
     EXPECT_EQ(Board().CountPendingElements(), 1);
-    EXPECT_EQ(Board().GroupText(0), "Panels (not complete)");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels (not complete)");
     EXPECT_EQ(scripted.shown,
               QStringList{machine->GetName() + QStringLiteral("\n\n") + LoadResString(GraphBudgetExceeded)});
 }
@@ -330,8 +330,8 @@ TEST_F(BoardMenusTest, AGaugeWindowsRightClickOpensItsMenuOnlyWhileTheMachineAll
     const Case cases[] = {
         {"menus allowed", 0, 0, true, true},
         {"no right click stored", 0, 0, false, false},
-        {"held by an action library", MachineState::HeldByLibrary, 0, true, false},
-        {"TuneWare not applied", 0, MachineState::TunewareApplied, true, false},
+        {"held by an action library", MachineStateFlags::HeldByLibrary, 0, true, false},
+        {"TuneWare not applied", 0, MachineStateFlags::TunewareApplied, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -139,7 +139,7 @@ TEST_F(ConnectedBoard, SixtyOneGaugesOpenFiftyNineWindowsAndClosingTwoOpensTheRe
         return text.contains("The DashBoard cannot be completely");
     })) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(Board().DashBoardText(), "DashBoard (not complete)");
-    EXPECT_EQ(Board().GroupText(0), "Panels (not complete)");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels (not complete)");
     for (int closed = 0; closed < 2; ++closed) {
         prompts.answers.push_back(Answer::Yes);
         QCloseEvent close;
@@ -151,7 +151,7 @@ TEST_F(ConnectedBoard, SixtyOneGaugesOpenFiftyNineWindowsAndClosingTwoOpensTheRe
     EXPECT_EQ(Board().CountPendingElements(), 0);
     EXPECT_EQ(boardHost.budget.GrantOf(kSlot), 59);
     EXPECT_EQ(Board().DashBoardText(), "DashBoard");
-    EXPECT_EQ(Board().GroupText(0), "Panels");
+    EXPECT_EQ(Board().GetGroupLabel(0), "Panels");
 }
 
 TEST_F(ConnectedBoard, ACloseBoxAnsweredNoKeepsTheWindowAndAClosedWindowGivesItsShareBack) {
@@ -189,13 +189,13 @@ TEST_F(ConnectedBoard, ARemovedWindowLeavesAHoleThatTheNextWindowOfItsGroupTakes
     Board().LoadDefinition(definition);
     Board().DeleteElement(1, 0);
     EXPECT_EQ(Board().GroupList(0), (std::vector<int>{0, kHole, 2}));
-    EXPECT_EQ(Board().ElementText(0, 1), QString());
+    EXPECT_EQ(Board().GetElementLabel(0, 1), QString());
     EXPECT_FALSE(Board().IsGroupElementLive(0, 1));
     const std::vector<DEVBOARD> more{Panel("D")};
     Board().AppendDefinition(more);
     EXPECT_EQ(Board().GroupList(0), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(Board().ElementText(0, 1), "D");
-    EXPECT_EQ(Board().ElementText(0, 2), "C");
+    EXPECT_EQ(Board().GetElementLabel(0, 1), "D");
+    EXPECT_EQ(Board().GetElementLabel(0, 2), "C");
 }
 
 TEST_F(ConnectedBoard, WindowsAreFedEveryHundredMillisecondsOfMachineTimeAndTheClockMayWrap) {
@@ -284,8 +284,8 @@ TEST_F(ConnectedBoard, AnEditedDefinitionGoesOnlyToTheWindowThatWasEdited) {
         Board().AppendDefinition({Panel("C")});
     };
     Board().EditElement(0, 0);
-    EXPECT_EQ(Board().ElementText(0, 0), "C");
-    EXPECT_EQ(Board().ElementText(0, 1), "B");
+    EXPECT_EQ(Board().GetElementLabel(0, 0), "C");
+    EXPECT_EQ(Board().GetElementLabel(0, 1), "B");
     boardHost.editors = nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "Interfaces/ActionLibrary.h"
 #include "machine/action_dll.h"
 
-extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, uint32_t code, const char* name,
+extern "C" CORV_EXPORT int32_t ACTIONDLL(uint32_t slot, RequestCode code, const char* name,
                                          ValueBuffer* buffer) {
     return ServeActionCall(slot, code, name, buffer);
 }

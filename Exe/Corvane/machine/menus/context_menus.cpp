@@ -29,12 +29,12 @@ namespace {
 /// The preconditions of every menu and double click: the TuneWare applied (else its message),
 /// no action library holding the machine, no transmission id change under way.
 bool MayOpen(CCorvMac& machine) {
-    if (!machine.Has(MachineState::TunewareApplied)) {
+    if (!machine.Has(MachineStateFlags::TunewareApplied)) {
         machine.Box(machine.GetName() + QLatin1Char('\n') + LoadResString(MenuText::NoMenuAllowed),
                     Box::IconError);
         return false;
     }
-    return !machine.Has(MachineState::HeldByLibrary) && !machine.PendingIdentifierChange().InProgress();
+    return !machine.Has(MachineStateFlags::HeldByLibrary) && !machine.PendingIdentifierChange().InProgress();
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ MenuEntry DataState(uint32_t id) {
                      [](CCorvMac& m, CCorvDatDat& item) {
                          return item.TextsEditable() && m.Windows().dataReport != nullptr;
                      }),
-            nullptr, [](CCorvMac& m) { m.Windows().dataReport->Show(); }};
+            nullptr, [](CCorvMac& m) { m.ShowWindow(); }};
 }
 
 MenuEntry EditTexts(uint32_t id) {

@@ -95,7 +95,7 @@ std::vector<MenuEntry> TunewareMenu(CCorvMac& machine) {
          nullptr,
          nullptr,
          {{DataStateDisplay, [](CCorvMac& m) { return m.Windows().dataReport != nullptr; }, nullptr,
-           [](CCorvMac& m) { m.Windows().dataReport->Show(); }}}},
+           [](CCorvMac& m) { m.ShowWindow(); }}}},
         {AccessMenu,
          nullptr,
          nullptr,

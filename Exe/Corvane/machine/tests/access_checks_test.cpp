@@ -14,7 +14,7 @@ constexpr uint32_t kSoftware = 0x00510203;
 constexpr uint32_t kGroup = 0x0042;
 
 struct FakeFacts final : AccessFacts {
-    uint32_t state = MachineState::PageObjectsOnline | MachineState::NibbleOwned;
+    uint32_t state = MachineStateFlags::PageObjectsOnline | MachineStateFlags::NibbleOwned;
     uint32_t confirmations = kAllConfirmed;
     bool generic = false;
     TunewareIdentity identity{kFirmware, kSoftware, kGroup, "HALVER:DEMO"};
@@ -115,7 +115,7 @@ TEST_F(Checks, IdentifiersTheMachineDoesNotListGiveLevelSeven) {
 
 TEST_F(Checks, TheStepsWaitForTheirAnswersAndForTheTuneware) {
     facts.confirmations = SystemObject::DomainBit;
-    facts.state = MachineState::PageObjectsOnline;
+    facts.state = MachineStateFlags::PageObjectsOnline;
     StepAccessChecks(levels, facts);
     EXPECT_EQ(levels.Level(Right::Domain), 0);
     EXPECT_EQ(levels.Level(Right::Possessor), Level::Unknown);
@@ -124,7 +124,7 @@ TEST_F(Checks, TheStepsWaitForTheirAnswersAndForTheTuneware) {
     StepAccessChecks(levels, facts);
     EXPECT_EQ(facts.systemDone, 1);
     EXPECT_EQ(levels.Level(Right::Firmware), Level::Unknown) << "no TuneWare taken yet";
-    facts.state |= MachineState::NibbleOwned;
+    facts.state |= MachineStateFlags::NibbleOwned;
     facts.confirmations = kAllConfirmed;
     StepAccessChecks(levels, facts);
     EXPECT_EQ(facts.systemDone, 1);
@@ -141,7 +141,7 @@ TEST_F(Checks, ADifferentAnswerAtTheNextConnectionIsAMismatch) {
 }
 
 TEST_F(Checks, AMachineHeldByALibraryStopsAfterRightFour) {
-    facts.state |= MachineState::HeldByLibrary;
+    facts.state |= MachineStateFlags::HeldByLibrary;
     StepAccessChecks(levels, facts);
     EXPECT_EQ(levels.Level(Right::Derived4), 0);
     EXPECT_EQ(levels.Level(Right::Data), Level::Unknown);

@@ -166,18 +166,18 @@ TEST_F(ActionFixture, TakingAndReleasingTheMachine) {
     ASSERT_EQ(Send(REQ_MACHINE_ACTIVATE, take), ACT_DONE);
     EXPECT_EQ(take.b.size, 0);
     take.Forget();
-    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary));
+    EXPECT_TRUE(machine->Has(MachineStateFlags::HeldByLibrary));
     Buffer again = Buffer::Int(1);
     EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, again), ACT_NOT_NOW);
     EXPECT_EQ(again.Int(), 1) << "the integer stays the caller's";
 
-    machine->SetState(MachineState::DataOnline | MachineState::PageObjectsOnline |
-                      MachineState::UnlockAccepted);
+    machine->SetState(MachineStateFlags::DataOnline | MachineStateFlags::PageObjectsOnline |
+                      MachineStateFlags::UnlockAccepted);
     host.posted.clear();
     ASSERT_EQ(Send(REQ_MACHINE_ACTIVATE, release), ACT_DONE);
     release.Forget();
     EXPECT_EQ(machine->StateWord() & 0xA8100000u, 0u);
-    EXPECT_TRUE(machine->Has(MachineState::UnlockAccepted)) << "only the four bits are cleared";
+    EXPECT_TRUE(machine->Has(MachineStateFlags::UnlockAccepted)) << "only the four bits are cleared";
     EXPECT_TRUE(machine->ReleaseMark());
     EXPECT_TRUE(machine->SecurityReportPending());
     ASSERT_EQ(host.posted.size(), 1u);
@@ -194,9 +194,9 @@ TEST_F(ActionFixture, TakingWithATunewareOpensTheChosenFile) {
     take.Forget();
     EXPECT_EQ(prompts.openTitles.size(), 1);
     EXPECT_TRUE(machine->HasOpenTuneware());
-    EXPECT_EQ(MachineState::Nibble(machine->StateWord()), 9u);
-    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary));
-    EXPECT_FALSE(machine->HasAny(MachineState::PreparingForLibrary));
+    EXPECT_EQ(MachineStateFlags::Nibble(machine->StateWord()), 9u);
+    EXPECT_TRUE(machine->Has(MachineStateFlags::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::PreparingForLibrary));
     Buffer twice = Buffer::Int(3);
     EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, twice), ACT_NOT_NOW);
 }
@@ -217,7 +217,7 @@ TEST_F(ActionFixture, ATunewareWhoseDataAreNotUsableIsClosedWithItsMessage) {
                                                  "that will be provided to you")))
         << prompts.shown[0].toStdString();
     EXPECT_FALSE(machine->HasOpenTuneware()) << "closed once the request returned";
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary | MachineState::DataSecurityMask));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary | MachineStateFlags::DataSecurityMask));
 }
 
 TEST_F(ActionFixture, ACancelledChoiceFailsTheTakeAndKeepsTheInteger) {
@@ -227,7 +227,7 @@ TEST_F(ActionFixture, ACancelledChoiceFailsTheTakeAndKeepsTheInteger) {
     Buffer take = Buffer::Int(3);
     EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, take), ACT_UNKNOWN_REQUEST);
     EXPECT_EQ(take.Int(), 3);
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary | MachineState::PreparingForLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary | MachineStateFlags::PreparingForLibrary));
 }
 
 TEST_F(ActionFixture, ImagesAndIdentitiesNeedAChosenVariant) {
@@ -355,7 +355,7 @@ TEST_F(HeldTuneware, ApplicationDataIdentityAndSize) {
     header.WriteInto(torn);
     Buffer tornImage = Buffer::Bytes(torn);
     EXPECT_EQ(Send(REQ_PUT_APPLICATION_DATA, tornImage), ACT_NOT_ACCEPTABLE);
-    machine->SetState(MachineState::RegisterDataRead);
+    machine->SetState(MachineStateFlags::RegisterDataRead);
     Buffer late = Buffer::Bytes(DataImage(0x103, 1));
     EXPECT_EQ(Send(REQ_PUT_APPLICATION_DATA, late), ACT_NOT_NOW);
 }

@@ -209,7 +209,7 @@ protected:
         program.machine = machine.get();
         ASSERT_EQ(machine->OpenTuneware(Write(p)), 1) << prompts.shown.join("|").toStdString();
         RunFor(100);
-        ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
+        ASSERT_TRUE(machine->Has(MachineStateFlags::DataOnline)) << prompts.shown.join("|").toStdString();
     }
 
     /// A bus machine (station 40, slot 8) without a TuneWare.

@@ -9,9 +9,10 @@ using namespace machinetest;
 namespace {
 class Connection : public MachineFixture {};
 
-constexpr uint32_t kConnected = MachineState::PageObjectsOnline | MachineState::SystemObjectsAConfirmed |
-                                MachineState::StartupStage1Done | MachineState::StartupStage2Done |
-                                MachineState::SystemObjectsBConfirmed;
+constexpr uint32_t kConnected = MachineStateFlags::PageObjectsOnline |
+                                MachineStateFlags::SystemObjectsAConfirmed |
+                                MachineStateFlags::StartupStage1Done | MachineStateFlags::StartupStage2Done |
+                                MachineStateFlags::SystemObjectsBConfirmed;
 }  // namespace
 
 TEST_F(Connection, AMachineHeardOnTheBusConnectsAndTakesTheNameOfItsDomain) {
@@ -46,7 +47,8 @@ TEST_F(Connection, TwoSecondsOfSilenceLoseTheConnectionAndHeartbeatsBringItBack)
     const CCorvDatDat* domain = machine->FindDat(SystemObject::DomainId);
     ASSERT_NE(domain, nullptr);
     EXPECT_EQ(domain->State() & ItemState::Online, 0u) << "the items left the walk";
-    EXPECT_EQ(machine->StateWord() & MachineState::PageObjectsOnline, MachineState::PageObjectsOnline)
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::PageObjectsOnline,
+              MachineStateFlags::PageObjectsOnline)
         << "a plain loss keeps the pages online, or the machine never reconnects";
 
     alive = true;
@@ -208,11 +210,11 @@ TEST_F(Connection, AnAcceptedUnlockConfirmsItsObjectAndShowsTheSecurityReport) {
     answers.erase(SystemObject::UnlockId);  // the machine refuses to read it
     Make(40);
     RunFor(500);
-    EXPECT_EQ(machine->StateWord() & MachineState::SystemObjectsAConfirmed, 0u);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::SystemObjectsAConfirmed, 0u);
     machine->OnUnlockAccepted();
-    EXPECT_EQ(machine->StateWord() & MachineState::UnlockAccepted, MachineState::UnlockAccepted);
-    EXPECT_EQ(machine->StateWord() & MachineState::SystemObjectsAConfirmed,
-              MachineState::SystemObjectsAConfirmed);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::UnlockAccepted, MachineStateFlags::UnlockAccepted);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::SystemObjectsAConfirmed,
+              MachineStateFlags::SystemObjectsAConfirmed);
     EXPECT_EQ(host.windows.securityShown, 1);
     machine->OnUnlockAccepted();
     EXPECT_EQ(host.windows.securityShown, 1) << "only while table A waits for it";

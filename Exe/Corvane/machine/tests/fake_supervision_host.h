@@ -2,6 +2,7 @@
 // A machine as its functions, supervision objects and dialog descriptors see it, with actions
 // that record their calls.
 
+#include "machine/access_levels.h"
 #include "machine/dialog_descriptor.h"
 #include "machine/machine_function.h"
 #include "machine/supervision_object.h"
@@ -61,6 +62,10 @@ public:
     int AccessLevel(int right) const override {
         auto it = levels.find(right);
         return it == levels.end() ? 0 : it->second;
+    }
+    int CallAction(ActionProc action, const char* name) override {
+        action(Slot(), name);
+        return AccessLevel(Right::Tuneware) != Level::Unknown ? 1 : 0;
     }
     CCorvFncFnc* FindFnc(int id) const override { return Find(functions, id); }
     CCorvSupSup* FindSup(int id) const override { return Find(supervisions, id); }

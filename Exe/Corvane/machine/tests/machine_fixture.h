@@ -126,7 +126,7 @@ struct FakeTuningStore final : TuningStore {
             return 0;
         }
         for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
-        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetState(MachineStateFlags::DataSecurityMask);
         machine.SetDefaultTunewarePending(false);
         return 1;
     }

@@ -219,16 +219,16 @@ TEST_F(Supervision, ThePagesCurrentDialogSkipsUnusableOnesAndWraps) {
     for (int id : {5, 6, 7}) host.dialogs[id]->ResetCurrent();
     page.Refresh();
     EXPECT_EQ(page.CurrentDialog(), 0);
-    EXPECT_EQ(page.SelectNext(), 2);
-    EXPECT_EQ(page.SelectNext(), 0);
-    EXPECT_EQ(page.SelectPrevious(), 2);
+    EXPECT_EQ(page.SelectNextPageControl(), 2);
+    EXPECT_EQ(page.SelectNextPageControl(), 0);
+    EXPECT_EQ(page.SelectPreviousPageControl(), 2);
     host.itemShown = {{0x10006, true}};
     for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
     EXPECT_EQ(page.Revalidate(), 1);
     host.itemShown.clear();
     for (auto& [id, dialog] : host.dialogs) dialog->ResetCurrent();
-    EXPECT_EQ(page.SelectNext(), -1);
-    EXPECT_EQ(page.SelectPrevious(), -1);
+    EXPECT_EQ(page.SelectNextPageControl(), -1);
+    EXPECT_EQ(page.SelectPreviousPageControl(), -1);
 }
 
 TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {

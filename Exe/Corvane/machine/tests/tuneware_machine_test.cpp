@@ -93,7 +93,7 @@ protected:
     QTemporaryDir folder;
 };
 
-constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
+constexpr uint32_t kOnline = MachineStateFlags::DataOnline | MachineStateFlags::DataPolled;
 
 /// A data-protection check that asks the user first, as the real one may, and then reads every
 /// tuning item.
@@ -107,7 +107,7 @@ struct ConfirmingStore final : TuningStore {
         machine.Items().ForEach([&](CCorvDatDat& item) {
             if (item.DataId() >= 0x10000 && item.GetKind() == ItemKind::Variable) ++itemsSeenAfterBox;
         });
-        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetState(MachineStateFlags::DataSecurityMask);
         return 1;
     }
     int CanSaveTuneware() override { return 1; }
@@ -123,7 +123,7 @@ TEST_F(Tuneware, TheDefaultTunewareOpensAtConnectionAndTheDataGoOnline) {
     ConnectWith(Package{});
     ASSERT_TRUE(machine->HasOpenTuneware()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(machine->StateWord() & kOnline, kOnline);
-    EXPECT_EQ(MachineState::Nibble(machine->StateWord()), 0xFu);
+    EXPECT_EQ(MachineStateFlags::Nibble(machine->StateWord()), 0xFu);
     for (int right = 1; right <= 28; ++right) EXPECT_EQ(machine->GetAccessLevel(right), 0) << right;
     const auto* rpm = machine->FindDatByName("RPM");
     ASSERT_NE(rpm, nullptr);
@@ -142,7 +142,7 @@ TEST_F(Tuneware, AForeignFirmwareIsRefusedSilentlyAsDefaultAndWithItsMessageOthe
     foreign.firmware = 0x00B20002;
     ConnectWith(foreign);
     EXPECT_FALSE(machine->HasOpenTuneware());
-    EXPECT_EQ(MachineState::Nibble(machine->StateWord()), 0u);
+    EXPECT_EQ(MachineStateFlags::Nibble(machine->StateWord()), 0u);
     EXPECT_TRUE(prompts.shown.isEmpty()) << "the default TuneWare fails silently";
 
     ASSERT_EQ(machine->OpenTuneware(Write(foreign, QStringLiteral("Other.CrvTwr"))), 1);
@@ -152,8 +152,8 @@ TEST_F(Tuneware, AForeignFirmwareIsRefusedSilentlyAsDefaultAndWithItsMessageOthe
               "V8:042\nImpossible to use this Tuneware, no match with the machine firmware");
     EXPECT_FALSE(machine->HasOpenTuneware());
     RunFor(500);
-    EXPECT_EQ(machine->StateWord() & MachineState::SystemObjectsAConfirmed,
-              MachineState::SystemObjectsAConfirmed)
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::SystemObjectsAConfirmed,
+              MachineStateFlags::SystemObjectsAConfirmed)
         << "the system register is bound again";
 }
 
@@ -187,7 +187,7 @@ TEST_F(Tuneware, ALevelFixedAtTheFirstConnectionMustBeFoundAgain) {
     RunFor(1000);
     EXPECT_EQ(host.postedCount(StateArgument::RightsMismatch), 1);
     EXPECT_FALSE(machine->HasOpenTuneware());
-    EXPECT_EQ(machine->StateWord() & MachineState::DataOnline, 0u);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataOnline, 0u);
 }
 
 TEST_F(Tuneware, AReconnectionWithTheSameAnswersKeepsTheDataOnline) {
@@ -252,7 +252,7 @@ TEST_F(Tuneware, TheIdentityChangingWhileAConfirmationIsOpenClosesTheTunewareAft
     EXPECT_EQ(store->itemsSeenAfterBox, 3) << "the check still reached every item after the box";
     EXPECT_EQ(host.postedCount(StateArgument::IdentityChanged), 1);
     EXPECT_FALSE(machine->HasOpenTuneware());
-    EXPECT_EQ(machine->StateWord() & MachineState::DataOnline, 0u);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataOnline, 0u);
 }
 
 TEST_F(Tuneware, ClosingGivesTheMirrorWordsOfItsItemsBack) {
@@ -276,10 +276,11 @@ TEST_F(Tuneware, AGenericMachineTakesTheTunewaresIdentityAsItsOwn) {
     Make(0, 0);
     ASSERT_EQ(machine->OpenTuneware(Write(Package{})), 1);
     RunFor(100);
-    EXPECT_EQ(machine->StateWord() & MachineState::DataOnline, MachineState::DataOnline);
-    EXPECT_EQ(machine->GetDomainText(), "HALVER:DEMO");
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataOnline, MachineStateFlags::DataOnline);
+    EXPECT_EQ(machine->GetDataLabel(), "HALVER:DEMO");
     for (int right : {6, 7, 10, 12, 13, 14}) EXPECT_EQ(machine->GetAccessLevel(right), 0) << right;
-    EXPECT_EQ(machine->StateWord() & MachineState::DataPolled, 0u) << "a generic machine is never polled";
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataPolled, 0u)
+        << "a generic machine is never polled";
     EXPECT_TRUE(host.sent.empty());
 }
 
@@ -369,7 +370,7 @@ TEST_F(Tuneware, AConfirmedUpgradeClosesAsTheCloseCommandAndItsNoKeepsTheTunings
     machine->CheckDataSecurity();
     EXPECT_FALSE(machine->HasOpenTuneware());
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{machine->Slot(), 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {
@@ -409,7 +410,7 @@ struct UpdatingStore final : TuningStore {
     explicit UpdatingStore(CCorvMac& machine) : machine(machine) {}
     int CheckDataProtection() override {
         if (machine.Tuneware()->ParseInterface() == 0) return 0;
-        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetState(MachineStateFlags::DataSecurityMask);
         return 1;
     }
     int CanSaveTuneware() override { return 1; }

@@ -25,7 +25,7 @@ constexpr uint32_t kSystemSoftware = 0x00010200;
 constexpr uint32_t kRpm = 0x10010;
 constexpr uint32_t kLimit = 0x10011;
 constexpr uint32_t kIdle = 0x10012;
-constexpr uint32_t kOnline = MachineState::DataOnline | MachineState::DataPolled;
+constexpr uint32_t kOnline = MachineStateFlags::DataOnline | MachineStateFlags::DataPolled;
 
 using packagetest::Image;
 
@@ -185,7 +185,7 @@ TEST_F(TuningStoreOnMachine, AnIdentityChangeWhileTheConfirmationIsOpenClosesThe
     OpenByUser(Write());
     ASSERT_EQ(dialogs.confirmations.size(), 1u);
     EXPECT_FALSE(machine->HasOpenTuneware());
-    EXPECT_EQ(machine->StateWord() & MachineState::DataOnline, 0u);
+    EXPECT_EQ(machine->StateWord() & MachineStateFlags::DataOnline, 0u);
     EXPECT_EQ(machine->FindDat(kLimit), nullptr) << "the TuneWare's items went with it";
 }
 
@@ -196,7 +196,7 @@ TEST_F(TuningStoreOnMachine, AWeakSecurityWordOffersTheUpgradeAndHandsTheTunewar
     EXPECT_EQ(dialogs.securityReports, 1);
     EXPECT_FALSE(machine->HasOpenTuneware());
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{8, 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(TuningStoreOnMachine, DecliningTheUpgradeWithTheSwitchClearedTurnsTheWarningsOffAndUsesTheTuneware) {
@@ -222,7 +222,7 @@ TEST_F(TuningStoreOnMachine, SwitchingTheWarningsOnOffersTheUpgradeOfAWeakTunewa
     EXPECT_EQ(host.windows.warningsSwitch, (std::vector<bool>{false}));
     EXPECT_FALSE(machine->HasOpenTuneware()) << "unmodified tunings close unasked";
     EXPECT_EQ(host.baseRequests, (std::vector<std::pair<int, int>>{{8, 2}}));
-    EXPECT_EQ(machine->ReopenPath(), path);
+    EXPECT_EQ(machine->GetTwrName(), path);
 }
 
 TEST_F(TuningStoreOnMachine, WithTheWarningsOffTheSecurityCheckOnlyTicksTheReportsSwitch) {

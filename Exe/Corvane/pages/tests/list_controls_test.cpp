@@ -318,7 +318,7 @@ TEST_F(Lists, AHeaderItemOfStateDataIsRedAndAnEmptyTipShowsNone) {
 }
 
 TEST_F(Lists, WithoutIdsLeftAListHasNoHeadersAndStillPaintsItsCells) {
-    while (host.ids.Allocate() != ControlIdPool::kNone) {
+    while (host.ids.AllocateControlId() != ControlIdPool::kNone) {
     }
     EXPECT_EQ(host.ids.TakenCount(), 28672);
     page.resize(800, 400);
@@ -331,7 +331,7 @@ TEST_F(Lists, WithoutIdsLeftAListHasNoHeadersAndStillPaintsItsCells) {
     page.show();
     Paint();
     EXPECT_GT(map.CellsPainted(), 0);
-    host.ids.Release(5000);
+    host.ids.ReleaseControlId(5000);
     {
         CBufListCtrl grid(1, host, &page);
         grid.Create(4097, 0, true);

@@ -1,6 +1,7 @@
 // The 3D view's scene without OpenGL: tables, surface, grid lines, selection marks and camera.
 #include "pages/map_scene.h"
 #include "pages/map_camera.h"
+#include "pages/outline_font.h"
 
 #include "map_fixtures.h"
 
@@ -15,7 +16,7 @@ Map3DTable TableOf(const Words& image) {
 
 TEST(Map3DTables, OnlyADrawableImageGivesATable) {
     Words good = MapWords({1, 2}, {1, 2}, {1, 2, 3, 4});
-    EXPECT_TRUE(Map3DTables::Check(good));
+    EXPECT_TRUE(Map3DTables::CheckTable(good));
     Words flat = MapWords({1, 1}, {1, 2}, {1, 2, 3, 4}, 0x01);  // stairs may not grow, the view needs it
     Words typed = good;
     typed[6] = 22;
@@ -34,6 +35,20 @@ TEST(Map3DTables, RichnessShowsAsLambdaAndDurationsAsScaledAngles) {
     // 250 at 1000 rpm lasts 150 hundredths of a degree, 250 at 2000 rpm 300: the largest is 65535.
     const Words durations = MapWords({1000, 2000}, {1}, {250, 250});
     EXPECT_EQ(Map3DTables::Load(durations, false, true)->cells, (std::vector<uint16_t>{32767, 65535}));
+}
+
+TEST(COutlineFont, TextsStandOnTheBaselineOneUnitToTheFontSize) {
+    COutlineFont font;
+    const std::vector<QPolygonF>& digits = font.Outline(QStringLiteral("12.5"));
+    ASSERT_FALSE(digits.empty());
+    QRectF box;
+    for (const QPolygonF& contour : digits) box |= contour.boundingRect();
+    // y upwards: digits lie above the baseline and below one unit.
+    EXPECT_GT(box.top(), -0.05);
+    EXPECT_LT(box.bottom(), 1.0);
+    EXPECT_GT(box.height(), 0.4);
+    EXPECT_TRUE(font.Outline(QStringLiteral(" ")).empty());
+    EXPECT_EQ(&font.Outline(QStringLiteral("12.5")), &digits) << "an outline is made once";
 }
 
 TEST(Map3DScene, TheSurfaceFollowsTheShapeOfTheMap) {

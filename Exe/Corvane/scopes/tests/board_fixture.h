@@ -21,7 +21,7 @@ public:
 
     int AllocGraphChannels(int, int n) override { return n; }
     QWidget* MainWindow() const override { return nullptr; }
-    QPoint ViewOrigin() const override { return {}; }
+    QPoint ClientRectToScreen() const override { return {}; }
     void FocusMainWindow() override {}
     bool FocusIsOnFrame() const override { return false; }
     void PostGaugeMenu(int, int) override {}

@@ -213,11 +213,11 @@ TEST_F(RunningDocument, ARefusedTunewareIsHandedToTheGenericMachineForItsRepairO
     for (uintptr_t slot : {uintptr_t{9}, uintptr_t{2000}, 8 + (uintptr_t{1} << 32)})
         doc.HandleFrameMessage({UM_OPEN_TWR, slot, 2});
     EXPECT_EQ(generic->TunewareOpenRequest(), 0);
-    EXPECT_TRUE(generic->ReopenPath().isEmpty());
+    EXPECT_TRUE(generic->GetTwrName().isEmpty());
     for (const intptr_t kind : {intptr_t{1}, intptr_t{2}}) {  // repair, upgrade
         doc.HandleFrameMessage({UM_OPEN_TWR, 8, kind});
         EXPECT_EQ(generic->TunewareOpenRequest(), kind);
-        EXPECT_EQ(generic->ReopenPath(), QStringLiteral("/twr/refused.CrvTwr"));
+        EXPECT_EQ(generic->GetTwrName(), QStringLiteral("/twr/refused.CrvTwr"));
         EXPECT_EQ(refusing->TunewareOpenRequest(), 0);
         generic->SetTunewareOpenRequest(0);
     }

@@ -26,7 +26,7 @@ TEST(GaugeBudget, WindowsGivenBackGoToTheOtherOnlineMachinesBusFirst) {
     ASSERT_TRUE(doc.OnNewDocument());
     for (int station : {0, 20, 21, 22}) ASSERT_EQ(doc.AddMachine(station), 1);
     for (int slot : {0, 8, 9})
-        doc.GetMachine(slot)->SetState(MachineState::DataOnline);  // slot 10 is offline
+        doc.GetMachine(slot)->SetState(MachineStateFlags::DataOnline);  // slot 10 is offline
     std::vector<int> offered;
     doc.SetWaitingGraphsOpener([&](CCorvMac& machine) {
         offered.push_back(machine.Slot());

@@ -249,7 +249,7 @@ TEST_F(Preferences, AJobThatCannotStartLeavesTheMachineAsItWas) {
     doc.HandleFrameMessage({UM_PERIODIC_A, 0, TwrJob::Start});
     EXPECT_FALSE(doc.TunewareJob().IsRunning());
     EXPECT_EQ(machine->GetStatusText(), status);
-    EXPECT_TRUE(machine->Has(MachineState::SystemRegisterBound));
+    EXPECT_TRUE(machine->Has(MachineStateFlags::SystemRegisterBound));
     EXPECT_EQ(prompts.shown.size(), 1);  // "No Tuneware was found"
 }
 

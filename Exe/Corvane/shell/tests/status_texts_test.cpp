@@ -36,7 +36,7 @@ TEST(StatusTexts, DataStatusCodes) {
 }
 
 TEST(StatusTables, HoldEveryEntry) {
-    EXPECT_EQ(MachineStateEntries().size(), 60u);
-    EXPECT_EQ(DataStatusEntries().size(), 65u);
+    EXPECT_EQ(MachineStateTable().size(), 60u);
+    EXPECT_EQ(DataStatusTable().size(), 65u);
 }
 }  // namespace

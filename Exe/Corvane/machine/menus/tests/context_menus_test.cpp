@@ -188,7 +188,7 @@ TEST_F(Menus, ClosingFromTheMenuLeavesTheMachineReadyForTheNextOne) {
 
 TEST_F(Menus, AMachineWaitingForItsDataAnswersWithItsMessageAndNoMenu) {
     Make(0, 0);
-    machine->ClearState(MachineState::TunewareApplied);
+    machine->ClearState(MachineStateFlags::TunewareApplied);
     EXPECT_EQ(Choose(OpenTuneware), 0);
     EXPECT_TRUE(scripted.menusShown.empty());
     ASSERT_EQ(scripted.shown.size(), 1);
@@ -197,7 +197,7 @@ TEST_F(Menus, AMachineWaitingForItsDataAnswersWithItsMessageAndNoMenu) {
 
 TEST_F(Menus, AMachineHeldByALibraryOpensNothing) {
     MakeGeneric(false);
-    machine->SetState(MachineState::HeldByLibrary);
+    machine->SetState(MachineStateFlags::HeldByLibrary);
     EXPECT_EQ(Choose(OpenTuneware), 0);
     EXPECT_TRUE(scripted.menusShown.empty());
     EXPECT_TRUE(scripted.shown.isEmpty());
@@ -223,7 +223,8 @@ TEST_F(Menus, ABusMachineTakesANewTransmissionIdUnlessItIsItsOwnOrTaken) {
         SCOPED_TRACE(c.typed);
         Make(40);
         RunFor(500);
-        ASSERT_TRUE(machine->Has(MachineState::TunewareApplied)) << prompts.shown.join("|").toStdString();
+        ASSERT_TRUE(machine->Has(MachineStateFlags::TunewareApplied))
+            << prompts.shown.join("|").toStdString();
         host.boundStations = c.taken ? std::set<int>{41} : std::set<int>{};
         SetDialogRunner([&c](QDialog& dialog) {
             auto& number = static_cast<CCorvSisNumDialog&>(dialog);
@@ -264,7 +265,7 @@ TEST_F(Menus, ADoubleClickOnTheTunewareBranchOpensOrClosesItsTuneware) {
     EXPECT_TRUE(machine->HasOpenTuneware());
     EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{kTuneware, 99}), TreeActivation::Nothing)
         << "no such page group";
-    machine->ClearState(MachineState::TunewareApplied);
+    machine->ClearState(MachineStateFlags::TunewareApplied);
     scripted.shown.clear();
     EXPECT_EQ(OnTreeActivate(*machine, ContextTarget{}), TreeActivation::Nothing);
     ASSERT_EQ(scripted.shown.size(), 1);

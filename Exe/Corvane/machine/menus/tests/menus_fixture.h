@@ -73,11 +73,12 @@ protected:
         alive = false;          // no machine answers a generic one
         Make(0, 0);
         RunFor(500);
-        ASSERT_TRUE(machine->Has(MachineState::TunewareApplied)) << prompts.shown.join("|").toStdString();
+        ASSERT_TRUE(machine->Has(MachineStateFlags::TunewareApplied))
+            << prompts.shown.join("|").toStdString();
         if (!withTuneware) return;
         ASSERT_EQ(machine->OpenTuneware(package), 1) << scripted.shown.join("|").toStdString();
         RunFor(500);
-        ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << scripted.shown.join("|").toStdString();
+        ASSERT_TRUE(machine->Has(MachineStateFlags::DataOnline)) << scripted.shown.join("|").toStdString();
     }
 
     /// Opens the TuneWare menu, choosing command (0 dismisses it); answers OnTreeContextMenu's result.

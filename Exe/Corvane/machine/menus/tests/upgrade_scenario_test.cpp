@@ -57,7 +57,7 @@ TEST_F(UpgradeScenario, AMapEditedInACreatedTunewareSurvivesTheUpgradeIntoANewer
     scripted.files = {parts[0], parts[1], parts[2], parts[3], created};
     ASSERT_EQ(Choose(CreateTuneware), 1);
     RunFor(500);
-    ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << scripted.shown.join("|").toStdString();
+    ASSERT_TRUE(machine->Has(MachineStateFlags::DataOnline)) << scripted.shown.join("|").toStdString();
 
     // Edit the map and save the tunings.
     ValueRecord edited = MapImage(44);
@@ -82,7 +82,7 @@ TEST_F(UpgradeScenario, AMapEditedInACreatedTunewareSurvivesTheUpgradeIntoANewer
     RunFor(500);
     ASSERT_EQ(machine->OpenTuneware(base), 1);
     RunFor(500);
-    ASSERT_TRUE(machine->Has(MachineState::DataOnline));
+    ASSERT_TRUE(machine->Has(MachineStateFlags::DataOnline));
 
     machine->Tuneware()->languageModeChoice = LanguageMode::Matching;
     scripted.answers = {Answer::Yes};

@@ -77,7 +77,7 @@ struct AcceptingStore final : TuningStore {
             return 0;
         }
         for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
-        machine.SetState(MachineState::DataSecurityMask);
+        machine.SetState(MachineStateFlags::DataSecurityMask);
         machine.SetDefaultTunewarePending(false);
         return 1;
     }
@@ -113,7 +113,7 @@ public:
     MachineSettings GetMachineSettings() const override { return {}; }
     /// The document's own table of data status texts.
     QString GetDataStatusText(int status) const override {
-        for (const StatusEntry& entry : DataStatusEntries())
+        for (const StatusEntry& entry : DataStatusTable())
             if (entry.code == status) return QString::fromUtf8(entry.english);
         return {};
     }
@@ -256,7 +256,7 @@ protected:
 
 TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackUnderIt) {
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000001"));
     EXPECT_EQ(machine->Libraries().Count(), 1u) << "CorvDom is bound by the machine register";
     ASSERT_NE(machine->GetSupId("DOMAIN"), -1) << "the machine register's interface is applied";
@@ -265,22 +265,22 @@ TEST_F(SimulatedMachine, TheDomainLibraryWritesANewDomainAndTheMachineComesBackU
         dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
     });
     Domain().Activate();
-    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
+    EXPECT_TRUE(machine->Has(MachineStateFlags::HeldByLibrary)) << prompts.shown.join("|").toStdString();
     RunFor(8000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     corvsim::Machine& simulated = *sim.FindMachine(kStation);
     const std::vector<uint8_t>& stored = simulated.Object("VSYS_DOMAINE")->Value();
     EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000002"));
     EXPECT_EQ(simulated.Restarts(), 1u) << "the machine took its domain with one restart";
-    EXPECT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000002") << "read again after the restart";
+    EXPECT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000002") << "read again after the restart";
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary)) << "the end unlocked the machine";
     EXPECT_FALSE(DomainRunning());
 }
 
 TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001");
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001");
     prompts.dialogs.push_back([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("edit"))->setText(QStringLiteral("DEMO:SIM4:123"));
         dialog.findChild<QAbstractButton*>(QStringLiteral("ok"))->click();
@@ -294,7 +294,7 @@ TEST_F(SimulatedMachine, ADomainWithoutTenDigitsIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 0u);
     const std::vector<uint8_t>& stored = sim.FindMachine(kStation)->Object("VSYS_DOMAINE")->Value();
     EXPECT_EQ(std::string(stored.begin(), stored.end()).c_str(), std::string("DEMO:SIM4:0000000001"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
     EXPECT_FALSE(DomainRunning()) << "the refused edit ended the action";
 }
 
@@ -311,7 +311,7 @@ TEST_F(SimulatedMachine, AStartWhileTheMachineIsOffEndsAtOnceWithTheLibrarysMess
         QStringLiteral("Machine connection switched off\nDomain update aborted")))
         << prompts.shown.join("|").toStdString();
     EXPECT_FALSE(DomainRunning());
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
 }
 
 TEST_F(SimulatedMachine, EveryShippedLibraryAnswersTheHandshakeOfTheRealBinding) {
@@ -360,7 +360,7 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(machine->Libraries().Count(), 6u) << "every library but CorvRda";
     RunFor(4000);
-    ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     for (const char* name :
          {"UPDATE", "UPDATE_SELECTIVE", "READ_DATA", "POSSESSOR", "TAKE_POSSESSION", "RELEASE_POSSESSION",
           "DOMAIN", "SET_CALENDAR", "SHOW_CALENDAR", "RESET_SYSTEM_DIAG"}) {
@@ -377,7 +377,7 @@ TEST_F(SimulatedMachine, TheShippedSystemRegisterBindsTheSystemLibrariesAndTheir
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(sim.FindMachine(kStation)->Restarts(), 1u);
     EXPECT_EQ(machine->GetName(), QStringLiteral("SIM4:0000000002"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
 }
 
 class ShippedRegister : public SimulatedMachine {
@@ -391,7 +391,7 @@ protected:
         program.machine = machine.get();
         ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
         RunFor(4000);
-        ASSERT_EQ(machine->GetDomainText(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
+        ASSERT_EQ(machine->GetDataLabel(), "DEMO:SIM4:0000000001") << prompts.shown.join("|").toStdString();
     }
     CCorvSupSup& Object(const char* name) { return *machine->FindSup(machine->GetSupId(name)); }
     /// Looked up again at each use: a release rebinds the register and makes its objects anew.
@@ -473,7 +473,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     RunFor(3000);
     prompts.files.push_back(WritePackage());
     Object("UPDATE").Activate();
-    EXPECT_TRUE(machine->Has(MachineState::HeldByLibrary)) << prompts.shown.join("|").toStdString();
+    EXPECT_TRUE(machine->Has(MachineStateFlags::HeldByLibrary)) << prompts.shown.join("|").toStdString();
     RunFor(30000);
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("|").toStdString();
     EXPECT_EQ(simulated.Restarts(), 3u);
@@ -482,7 +482,7 @@ TEST_F(Update, AFullUpdateOfABlankMachineWritesTheThreeImagesWithThreeRestarts) 
     EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
     EXPECT_EQ(simulated.StateCode(), 0x8000) << "software and data in place";
     EXPECT_FALSE(IsRunning("UPDATE"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the end unlocked the machine";
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary)) << "the end unlocked the machine";
 }
 
 TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) {
@@ -500,7 +500,7 @@ TEST_F(Update, ProgrammingRefusedSixTimesEndsTheUpdateWithItsMessageAndUnlocks) 
     EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system) << "the system software went before";
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing of the application";
     EXPECT_FALSE(IsRunning("UPDATE"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary)) << "the machine is free again";
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary)) << "the machine is free again";
 }
 
 TEST_F(Update, ASelectiveUpdateOfAMachineWithTheSameSoftwareWritesOnlyTheData) {
@@ -515,7 +515,7 @@ TEST_F(Update, ASelectiveUpdateOfAMachineWithTheSameSoftwareWritesOnlyTheData) {
     EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), systemBefore);
     EXPECT_EQ(simulated.Object("VSYS_PRGUSER")->Value(), applicationBefore);
     EXPECT_EQ(simulated.Object("VSYS_DATUSER")->Value(), dataImage);
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
 }
 
 TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
@@ -537,7 +537,7 @@ TEST_F(Update, AnotherDomainAfterTheFirstRestartStopsTheUpdate) {
     EXPECT_EQ(simulated.Object("VSYS_PRGBOOT")->Value(), system);
     EXPECT_TRUE(simulated.Object("VSYS_PRGUSER")->Value().empty()) << "nothing more written";
     EXPECT_EQ(simulated.Restarts(), 1u);
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
 }
 
 TEST_F(Update, TheMachinesDataReadBackAreWhatTheTuneWareSaves) {
@@ -560,7 +560,7 @@ TEST_F(Update, TheMachinesDataReadBackAreWhatTheTuneWareSaves) {
     EXPECT_TRUE(prompts.shown.value(0).contains(QStringLiteral("- its data")));
     EXPECT_EQ(simulated.Restarts(), 1u);
     EXPECT_FALSE(IsRunning("READ_DATA"));
-    EXPECT_FALSE(machine->HasAny(MachineState::HeldByLibrary));
+    EXPECT_FALSE(machine->HasAny(MachineStateFlags::HeldByLibrary));
     QFile file(package);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -639,7 +639,7 @@ FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
         // The user opens the TuneWare for the connected machine.
         ASSERT_EQ(machine->OpenTuneware(WritePackage(body)), 1) << prompts.shown.join("|").toStdString();
         RunFor(6000);
-        ASSERT_TRUE(machine->Has(MachineState::DataOnline)) << prompts.shown.join("|").toStdString();
+        ASSERT_TRUE(machine->Has(MachineStateFlags::DataOnline)) << prompts.shown.join("|").toStdString();
     }
 
     /// Records at 10 Hz for ms, with during() called before each tick; answers the records.
