@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QPointer>
@@ -199,6 +200,8 @@ enum CkKind : int {
     kCkKindAxis = 10,
     kCkKindTitle = 12,
     kCkKindBox = 25,
+    /// The gauge library's objects have kinds from here on.
+    kCkFirstGaugeKind = 100,
 };
 
 /// Base of every object in a graph's table. Chartkit paints it in id order and calls Release
@@ -249,6 +252,7 @@ struct CkGraph {
     QPointer<QWidget> window;
     QRectF placement;                       ///< fractions of the page
     QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
+    int plotLeastTop = 0;                   ///< device units kept above the plot at least
     QRect plot;                             ///< device units, recomputed from the size
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  ///< world ranges
     CkColour background = kCkWhite;
@@ -277,6 +281,14 @@ struct CkGraph {
     int cursorVertical = 1;
     CkColour cursorColour = kCkBlack;
     QPoint lastMouse;
+    /// The static layer of a gauge graph (CkKeepStaticLayer): background and leading objects.
+    struct StaticLayer {
+        bool kept = false;
+        QImage image;     ///< device pixels at `ratio`; null until the first paint
+        QRegion stale;    ///< what was invalidated by a change of the layer since it was painted
+        int objects = 0;  ///< the table entries that it holds (ids 1..objects)
+        qreal ratio = 0;
+    } staticLayer;
 };
 
 /// A page: one window holding up to 16 graphs (overlapping graph widgets stack in slot order).
@@ -314,6 +326,9 @@ CK_API void CkEndSelection(CkPage* page);
 CK_API void CkSetBackground(CkGraph* graph, CkColour colour);
 CK_API void CkSetWorld(CkGraph* graph, double x1, double x2, double y1, double y2);
 CK_API void CkSetPlotArea(CkGraph* graph, QRectF fractions);
+/// The least room above the plot, in device units: in a small graph the plot's top moves down
+/// to keep it (for a title above the scale), in a large one the fraction holds.
+CK_API void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits);
 CK_API QSize CkGraphSize(const CkGraph* graph);
 
 /// Object table. Ids start at 1, are never reused and paint in id order.
@@ -333,6 +348,17 @@ CK_API int CkHitTest(const CkGraph* graph, QPoint point);
 CK_API void CkInvalidate(CkGraph* graph, const QRect& rect);
 CK_API void CkInvalidateAll(CkGraph* graph);
 CK_API void CkRedrawObject(CkGraph* graph, int id);
+/// The invalidation of a gauge object's new value: the next paint redraws what meets the
+/// rectangle, but the graph's static layer stays as it was painted. Only for changes that
+/// concern no object of the layer.
+CK_API void CkInvalidateLive(CkGraph* graph, const QRect& rect);
+/// Keeps (or drops) the graph's static layer: its background and the objects of Chartkit's own
+/// kinds that stand before its first gauge object (kind 100 and above) in the table, painted
+/// once into an image at the screen's pixel ratio. A paint then copies the layer's pixels and
+/// draws only the gauge objects and what follows them anew. The layer is painted again where
+/// CkInvalidate marked it, and whole when the graph's size, its pixel ratio or the number of
+/// leading objects changed. Printing and rendering always paint every object.
+CK_API void CkKeepStaticLayer(CkGraph* graph, bool keep);
 /// Paints the whole graph (or only the region) into any painter. Printing draws no backgrounds
 /// of objects that only fill, and leaves the flash overlay out.
 CK_API void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool printing = false);

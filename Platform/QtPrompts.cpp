@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -89,16 +91,33 @@ Answer QtPrompts::Box(const QString& text, int style, const QString& title) {
     return AnswerOf(result);
 }
 
+QString ChooserFolder(const QString& folder) {
+    if (folder.isEmpty()) return folder;
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing) break;
+        existing = parent;
+    }
+    return existing;
+}
+
+QString ChooserFile(const QString& suggested) {
+    const QFileInfo file(suggested);
+    if (suggested.isEmpty() || file.exists() || file.dir().exists()) return suggested;
+    return QDir(ChooserFolder(file.absolutePath())).filePath(file.fileName());
+}
+
 QString QtPrompts::OpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(Parent(), title, folder, QtFileFilter(filter));
+    return QFileDialog::getOpenFileName(Parent(), title, ChooserFolder(folder), QtFileFilter(filter));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(Parent(), title, suggested, QtFileFilter(filter));
+    return QFileDialog::getSaveFileName(Parent(), title, ChooserFile(suggested), QtFileFilter(filter));
 }
 
 QString QtPrompts::Folder(const QString& title, const QString& initial) {
-    return QFileDialog::getExistingDirectory(Parent(), title, initial);
+    return QFileDialog::getExistingDirectory(Parent(), title, ChooserFolder(initial));
 }
 
 int QtPrompts::Menu(const std::vector<MenuChoice>& entries) {

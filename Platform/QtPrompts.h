@@ -20,3 +20,9 @@ public:
 private:
     QString m_defaultTitle;
 };
+
+/// Where a chooser opens: a folder that does not exist (yet) opens its nearest existing parent,
+/// since Qt's dialog would otherwise offer the missing folder's name as the file's name. A file
+/// name given with the folder is kept. An empty path stays empty (the current folder).
+[[nodiscard]] QString ChooserFolder(const QString& folder);
+[[nodiscard]] QString ChooserFile(const QString& suggested);

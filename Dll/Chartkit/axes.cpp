@@ -146,10 +146,13 @@ namespace {
 // then costs those cells, not the whole scale.
 class PaintClip {
 public:
+    // The clip's own rectangles, not their bounding box: a paint of a few pixels of a plot and a
+    // value text beside it meets no grid line that lies between the two.
     explicit PaintClip(const QPainter& painter)
-        : m_bounds(painter.hasClipping() ? painter.clipBoundingRect() : QRectF()) {}
+        : m_clipped(painter.hasClipping()), m_region(m_clipped ? painter.clipRegion() : QRegion()) {}
     [[nodiscard]] bool Meets(const QRectF& box) const {
-        return m_bounds.isNull() || m_bounds.intersects(box.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        return !m_clipped ||
+               m_region.intersects(box.adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect());
     }
     [[nodiscard]] bool Meets(const QLineF& line) const {
         return Meets(QRectF(line.p1(), line.p2()).normalized());
@@ -158,7 +161,8 @@ public:
 private:
     // Wide pens, caps and anti-aliasing reach past the ideal line.
     static constexpr double kMargin = 16.0;
-    QRectF m_bounds;
+    bool m_clipped;
+    QRegion m_region;
 };
 }  // namespace
 

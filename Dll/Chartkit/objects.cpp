@@ -21,6 +21,12 @@ int ClampDevice(double v) {
     return static_cast<int>(v);
 }
 
+/// What an object covers on the screen: its rectangle, or the whole graph for an object that
+/// has none (it paints wherever it likes, as an axis does).
+QRect ObjectArea(const CkGraph* graph, const CkObject& object) {
+    return object.rect.isValid() ? object.rect : QRect(QPoint(0, 0), CkGraphSize(graph));
+}
+
 }  // namespace
 
 CkObject::CkObject(int type_, int subtype_) : type(type_), subtype(subtype_) {
@@ -73,7 +79,7 @@ void CkDeleteObject(CkGraph* graph, int id) {
         return;
     }
     object->Release(*graph);
-    CkInvalidate(graph, object->rect);
+    CkInvalidate(graph, ObjectArea(graph, *object));
     if (graph->current == object) {
         graph->current = nullptr;
     }
@@ -86,7 +92,7 @@ void CkDeleteObject(CkGraph* graph, int id) {
 void CkShowObject(CkGraph* graph, int id, bool shown) {
     if (CkObject* object = CkObjectById(graph, id)) {
         object->visible = shown;
-        CkInvalidate(graph, object->rect);
+        CkInvalidate(graph, ObjectArea(graph, *object));
     }
 }
 
@@ -148,7 +154,10 @@ int CkHitTest(const CkGraph* graph, QPoint point) {
     return 0;
 }
 
-void CkInvalidate(CkGraph* graph, const QRect& rect) {
+namespace {
+
+/// The invalidation itself; `layerToo` marks the static layer stale there as well.
+void Invalidate(CkGraph* graph, const QRect& rect, bool layerToo) {
     if (graph == nullptr || rect.isEmpty()) {
         return;
     }
@@ -156,24 +165,86 @@ void CkInvalidate(CkGraph* graph, const QRect& rect) {
     if (graph->dirty.rectCount() > kDirtyRectsKept) {
         graph->dirty = graph->dirty.boundingRect();
     }
+    CkGraph::StaticLayer& layer = graph->staticLayer;
+    if (layerToo && layer.kept && !layer.image.isNull()) {
+        layer.stale += rect;
+        if (layer.stale.rectCount() > kDirtyRectsKept) {
+            layer.stale = layer.stale.boundingRect();
+        }
+    }
     if (graph->window) {
         graph->window->update(rect);
     }
 }
 
-void CkInvalidateAll(CkGraph* graph) {
-    if (graph != nullptr) {
-        CkInvalidate(graph, QRect(QPoint(0, 0), CkGraphSize(graph)));
+/// The leading table entries that belong to the static layer: Chartkit's own kinds (and deleted
+/// entries) up to the first gauge object.
+int StaticObjects(const CkGraph& graph) {
+    int n = 0;
+    for (const auto& object : graph.objects) {
+        if (object && object->type >= kCkFirstGaugeKind) {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
+/// Paints the table entries [first, last) that meet the area, each clipped to its rectangle.
+void PaintObjects(CkGraph& graph, QPainter& painter, const QRegion& area, std::size_t first,
+                  std::size_t last) {
+    for (std::size_t i = first; i < last && i < graph.objects.size(); ++i) {
+        CkObject* object = graph.objects[i].get();
+        if (object == nullptr || !object->visible) {
+            continue;
+        }
+        if (object->rect.isValid() && !area.intersects(object->rect)) {
+            continue;
+        }
+        graph.current = object;
+        painter.save();
+        // An object paints only inside its rectangle, so that repainting any part of the
+        // graph from state gives the same pixels as a full repaint.
+        if (object->rect.isValid()) {
+            painter.setClipRect(object->rect, Qt::IntersectClip);
+        }
+        object->Paint(graph, painter);
+        painter.restore();
     }
 }
 
-void CkRedrawObject(CkGraph* graph, int id) {
-    if (CkObject* object = CkObjectById(graph, id)) {
-        CkInvalidate(graph, object->rect.isValid() ? object->rect : QRect(QPoint(0, 0), CkGraphSize(graph)));
+/// Brings the static layer up to date for a paint at `ratio`: whole when it has none of this
+/// size and ratio or its leading objects changed, else where it went stale.
+void RefreshStaticLayer(CkGraph& graph, qreal ratio, int objects) {
+    CkGraph::StaticLayer& layer = graph.staticLayer;
+    const QSize size = CkGraphSize(&graph);
+    const QRect whole(QPoint(0, 0), size);
+    if (layer.image.isNull() || layer.image.size() != size * ratio || layer.ratio != ratio ||
+        layer.objects != objects) {
+        layer.image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        layer.image.setDevicePixelRatio(ratio);
+        layer.ratio = ratio;
+        layer.objects = objects;
+        layer.stale = QRegion(whole);
     }
+    const QRegion stale = layer.stale.intersected(whole);
+    layer.stale = QRegion();
+    if (stale.isEmpty()) {
+        return;
+    }
+    QPainter painter(&layer.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setClipRegion(stale);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(stale.boundingRect(), CkQColor(graph.background));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter* savedPainter = graph.painter;
+    graph.painter = &painter;
+    PaintObjects(graph, painter, stale, 0, static_cast<std::size_t>(objects));
+    graph.painter = savedPainter;
 }
 
-void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool printing) {
+void PaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool printing, bool useLayer) {
     if (graph == nullptr) {
         return;
     }
@@ -183,30 +254,27 @@ void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool
     painter.save();
     painter.setClipRegion(area);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.fillRect(area.boundingRect(), CkQColor(graph->background));
     QPainter* savedPainter = graph->painter;
     CkObject* savedCurrent = graph->current;
     const bool savedPrinting = graph->printing;
-    graph->painter = &painter;
     graph->printing = printing;
-    if (graph->noDraw == 0) {
-        for (auto& object : graph->objects) {
-            if (!object || !object->visible) {
-                continue;
-            }
-            if (object->rect.isValid() && !area.intersects(object->rect)) {
-                continue;
-            }
-            graph->current = object.get();
-            painter.save();
-            // An object paints only inside its rectangle, so that repainting any part of the
-            // graph from state gives the same pixels as a full repaint.
-            if (object->rect.isValid()) {
-                painter.setClipRect(object->rect, Qt::IntersectClip);
-            }
-            object->Paint(*graph, painter);
-            painter.restore();
+    std::size_t first = 0;
+    if (useLayer && graph->staticLayer.kept && !printing && graph->noDraw == 0) {
+        const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+        const int objects = StaticObjects(*graph);
+        RefreshStaticLayer(*graph, ratio, objects);
+        const QImage& image = graph->staticLayer.image;
+        for (const QRect& r : area) {
+            const QRectF part = r.intersected(whole);
+            painter.drawImage(part, image, QRectF(part.topLeft() * ratio, part.size() * ratio));
         }
+        first = static_cast<std::size_t>(objects);
+    } else {
+        painter.fillRect(area.boundingRect(), CkQColor(graph->background));
+    }
+    graph->painter = &painter;
+    if (graph->noDraw == 0) {
+        PaintObjects(*graph, painter, area, first, graph->objects.size());
     }
     if (graph->cursorPosition > -1e29) {
         painter.setPen(CkPenOf(graph->cursorColour, 1));
@@ -228,13 +296,47 @@ void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool
     painter.restore();
 }
 
+}  // namespace
+
+void CkInvalidate(CkGraph* graph, const QRect& rect) {
+    Invalidate(graph, rect, true);
+}
+
+void CkInvalidateLive(CkGraph* graph, const QRect& rect) {
+    Invalidate(graph, rect, false);
+}
+
+void CkInvalidateAll(CkGraph* graph) {
+    if (graph != nullptr) {
+        CkInvalidate(graph, QRect(QPoint(0, 0), CkGraphSize(graph)));
+    }
+}
+
+void CkRedrawObject(CkGraph* graph, int id) {
+    if (CkObject* object = CkObjectById(graph, id)) {
+        CkInvalidate(graph, ObjectArea(graph, *object));
+    }
+}
+
+void CkKeepStaticLayer(CkGraph* graph, bool keep) {
+    if (graph == nullptr) {
+        return;
+    }
+    graph->staticLayer = CkGraph::StaticLayer{};
+    graph->staticLayer.kept = keep;
+}
+
+void CkPaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool printing) {
+    PaintGraph(graph, painter, region, printing, true);
+}
+
 QImage CkRenderGraph(CkGraph* graph, qreal pixelRatio) {
     const QSize size = CkGraphSize(graph);
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    CkPaintGraph(graph, painter, QRegion());
+    PaintGraph(graph, painter, QRegion(), false, false);
     return image;
 }
 

@@ -2,6 +2,8 @@
 
 #include "graph_widgets.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGraphIdBase = 60;
@@ -20,9 +22,12 @@ void UpdatePlot(CkGraph* graph) {
     graph->size = size;
     const QRectF& f = graph->plotFraction;
     const int left = static_cast<int>(f.left() * size.width());
-    const int top = static_cast<int>(f.top() * size.height());
     const int right = static_cast<int>(f.right() * size.width());
     const int bottom = static_cast<int>(f.bottom() * size.height());
+    int top = static_cast<int>(f.top() * size.height());
+    if (graph->plotLeastTop > top) {
+        top = std::min(graph->plotLeastTop, std::max(top, bottom - 1));
+    }
     // The plot's right and bottom edges are the last pixel inside it.
     const QRect plot(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
     if (plot == graph->plot) {
@@ -205,6 +210,14 @@ void CkSetWorld(CkGraph* graph, double x1, double x2, double y1, double y2) {
 void CkSetPlotArea(CkGraph* graph, QRectF fractions) {
     if (graph != nullptr) {
         graph->plotFraction = fractions;
+        ck::UpdatePlot(graph);
+        CkInvalidateAll(graph);
+    }
+}
+
+void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits) {
+    if (graph != nullptr) {
+        graph->plotLeastTop = std::max(0, deviceUnits);
         ck::UpdatePlot(graph);
         CkInvalidateAll(graph);
     }

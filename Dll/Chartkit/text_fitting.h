@@ -1,7 +1,8 @@
 #pragma once
 /// Fitting texts into the room a small gauge window leaves them: which graduation labels an axis
 /// can draw without one running into the next, and the font a title or a value steps down to
-/// so that it stays whole inside its box. Header-only, so that the gauge library shares it.
+/// so that it stays whole inside its box, and where a line of text stands clear of the one above
+/// it. Header-only, so that the gauge library shares it.
 /// Pure functions of their arguments; any thread that may use QFontMetrics.
 
 #include <QFont>
@@ -20,6 +21,8 @@ constexpr int kLegiblePixels = 9;
 constexpr int kLeastDigitPixels = 6;
 /// The least free space between two neighbouring labels, device units.
 constexpr int kLabelGap = 4;
+/// The least free space between two lines of text stacked one under the other, device units.
+constexpr int kLineGap = 2;
 
 /// Every how many labels one is drawn along an axis: 1, 2, 5, 10, 20, 50... the first stride at
 /// which each drawn label (centred on its position, `extents` wide along the axis) keeps
@@ -45,23 +48,58 @@ inline int LabelStride(std::span<const int> centres, std::span<const int> extent
     return static_cast<int>(std::max<std::size_t>(n, 1));
 }
 
+/// The centre of a line `height` high (a text, a value box, the labels at a scale's top end) that
+/// stands where it is `wanted`, or lower: far enough below whatever ends at `above` to keep
+/// `gap` from it. In a small window the lines keep apart instead of standing on each other.
+inline int CentreBelow(int wanted, int above, int height, int gap = kLineGap) {
+    return std::max(wanted, above + gap + (height + 1) / 2);
+}
+
 /// The font, stepped down by whole pixels until the text is no wider than `width` and no taller
 /// than `height`, but never below `least` pixels (nor above its own size). A font sized in
 /// points is returned as it is.
 inline QFont FittedFont(QFont font, const QString& text, int width, int height, int least = kLegiblePixels) {
-    while (font.pixelSize() > least) {
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height) {
-            break;
-        }
-        font.setPixelSize(font.pixelSize() - 1);
+    const int given = font.pixelSize();
+    if (given <= least) {
+        return font;
     }
+    int advance = 0;
+    int tall = 0;
+    auto fits = [&](int pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        advance = metrics.horizontalAdvance(text);
+        tall = metrics.height();
+        return advance <= width && tall <= height;
+    };
+    if (fits(given)) {
+        return font;
+    }
+    // Width and height grow with the size: the search starts at the size that the measures at
+    // the given one foretell and steps from there, instead of from the top one pixel at a time.
+    const double share = std::min(advance > 0 ? double(std::max(width, 0)) / advance : 1.0,
+                                  tall > 0 ? double(std::max(height, 0)) / tall : 1.0);
+    int pixels = std::clamp(static_cast<int>(given * share), least, given - 1);
+    while (pixels + 1 < given && fits(pixels + 1)) {
+        ++pixels;
+    }
+    while (pixels > least && !fits(pixels)) {
+        --pixels;
+    }
+    font.setPixelSize(pixels);
     return font;
 }
 
 /// The text as it fits `width` in the font: whole, or elided at its end.
 inline QString FittedText(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width));
+}
+
+/// The room that a line of labels in the font takes under the line it belongs to (a time axis'
+/// labels under their plot): they stand a third of their height and `gap` below it.
+inline int RoomBelowLine(const QFont& font, int gap) {
+    const int height = QFontMetrics(font).height();
+    return height / 3 + gap + height;
 }
 
 }  // namespace ck

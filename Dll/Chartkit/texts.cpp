@@ -39,6 +39,9 @@ public:
                             : QRect(at.x() - w - h, at.y() - w - h, 2 * (w + h), 2 * (w + h));
     }
 
+    // A resized graph paints the text inside its new rectangle, not clipped to the old one.
+    void PlotChanged(CkGraph& graph) override { Place(graph); }
+
     void Paint(CkGraph& graph, QPainter& painter) override {
         Place(graph);
         CkColour colour = kCkBlack;

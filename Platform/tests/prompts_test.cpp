@@ -1,9 +1,12 @@
 #include "Platform/Prompts.h"
 #include "Platform/BoxStyle.h"
+#include "Platform/QtPrompts.h"
 
 #include "Tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 struct DefaultCase {
@@ -86,4 +89,27 @@ TEST(QtFileFilter, PairFormBecomesQtsForm) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtFileFilter(QString::fromUtf8(c.stored)), QString::fromUtf8(c.qt)) << c.stored;
+}
+
+TEST(ChooserStart, AMissingFolderOpensItsNearestExistingParentAndKeepsTheFileName) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Corvane")));
+    const QString base = root.path();
+    const struct {
+        QString given;
+        QString folder;
+        QString file;
+    } cases[] = {
+        {base + "/Corvane/Machines", base + "/Corvane", base + "/Corvane/Machines"},
+        {base + "/Corvane/Machines/deep/Demo.CrvTwr", base + "/Corvane", base + "/Corvane/Demo.CrvTwr"},
+        {base + "/Corvane", base + "/Corvane", base + "/Corvane"},
+        {base + "/Corvane/Demo.CrvTwr", base + "/Corvane", base + "/Corvane/Demo.CrvTwr"},
+        {QString(), QString(), QString()},
+        {QStringLiteral("Demo.CrvTwr"), QDir::currentPath(), QStringLiteral("Demo.CrvTwr")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooserFolder(c.given), c.folder) << c.given.toStdString();
+        EXPECT_EQ(ChooserFile(c.given), c.file) << c.given.toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 // read once at the connection, and the measures that the machines stream, 15 each at 50 Hz.
 #include <benchmark/benchmark.h>
 
+#include "Tests/support/folder_cipher_key.h"
 #include "Tests/support/stand_in_items.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
@@ -150,10 +151,7 @@ class Bench {
 public:
     Bench() {
         RegisterStandInItems();
-        QFile ini(m_folder.filePath("Corvane.ini"));
-        if (ini.open(QIODevice::WriteOnly)) ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(m_folder.filePath("Corvane.ini"));
+        UseFolderCipherKey(m_folder);
         m_host.tuneware = WritePackage(m_folder);
         m_answers = {
             {1, Text("HALVER:BENCH:M")},

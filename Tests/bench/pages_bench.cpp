@@ -80,7 +80,7 @@ void BM_Pages_KeyPressToFrameOnTheWire_TargetAtMost10ms(benchmark::State& state)
     bool up = true;
     auto next = Clock::now() + kTickPeriod;
     for (auto _ : state) {
-        const size_t before = limit->Writes().size();
+        const uint64_t before = limit->WriteCount();
         // The key comes at some moment between two ticks.
         std::this_thread::sleep_until(next - kTickPeriod + std::chrono::microseconds(phase(random)));
         const auto pressed = Clock::now();
@@ -92,7 +92,7 @@ void BM_Pages_KeyPressToFrameOnTheWire_TargetAtMost10ms(benchmark::State& state)
             std::this_thread::sleep_until(next);
             next += kTickPeriod;
             program.Tick();
-            if (limit->Writes().size() > before)
+            if (limit->WriteCount() > before)
                 latency = std::chrono::duration<double>(Clock::now() - pressed).count();
         }
         if (latency < 0) {

@@ -2,6 +2,10 @@
 //  - One sample of an eight-channel scope: every channel's raw value read, stored in its ring,
 //    normalised and handed to the data set and the trace. It runs at every 5 ms tick while a
 //    scope fills its first screen, with eight live texts to keep. Target: 20 us, 0.4 % of a tick.
+//  - One second of a running stacked scope of four channels on the screen: ten samples, each
+//    followed by the paint of what it invalidated, at the size the scope opens with and at the
+//    demo's compact size. The board's idle budget is 2 % of a core for everything it shows;
+//    a scope's share is a tenth of it. Target: 2 ms a second, 0.2 % of a core.
 //  - A history file of four eight-channel scopes of 3000 samples each, deciphered, walked and
 //    checked record by record against the scopes' channels. Target: 5 ms.
 
@@ -13,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <map>
 
 namespace {
@@ -80,7 +86,8 @@ void ScopeSample_8Channels_Target20us(benchmark::State& state) {
     recorder.Configure(EightChannels(), true, items, 0, 1);
     const int set = WRDefineDynDataSet("", 8, "", nullptr, kScopeRingLength, nullptr);
     ScopeGraph scope(recorder, items);
-    const CkColour colours[8] = {0x0000C0, 0xC00000, 0x008000, 0x800080, 0x008080, 0x808000, 0x404040, 0x0080FF};
+    const CkColour colours[8] = {0x0000C0, 0xC00000, 0x008000, 0x800080,
+                                 0x008080, 0x808000, 0x404040, 0x0080FF};
     scope.Build(graph, {ScopeKind::Mixed, set, QString(), colours, IgnoreButton, IgnoreScroll});
     int i = 0;
     for (auto _ : state) {
@@ -97,9 +104,53 @@ void ScopeSample_8Channels_Target20us(benchmark::State& state) {
 }
 BENCHMARK(ScopeSample_8Channels_Target20us);
 
+void ScopeOnScreen_OneSecondRunning_4ChannelsStacked_Target2ms(benchmark::State& state) {
+    ScopeApp();
+    RTContext context;
+    CkInitContext(&context);
+    InitRTDll(&context);
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), 0xD0D0D0);
+    CkResizePage(page, size);
+    CkGraph* graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    BenchItems items;
+    ScopeRecorder recorder;
+    DEVBOARD d = EightChannels();
+    d.type = GaugeType::StackedScope;
+    d.variables.resize(4);
+    recorder.Configure(d, true, items, 0, 1);
+    const int set = WRDefineDynDataSet("", 4, "", nullptr, kScopeRingLength, nullptr);
+    ScopeGraph scope(recorder, items);
+    const CkColour colours[4] = {0x0000C0, 0xC0C0C0, 0x00C000, 0x00FFFF};
+    scope.Build(graph, {ScopeKind::Stacked, set, QString(), colours, IgnoreButton, IgnoreScroll});
+    QImage screen(size, QImage::Format_RGB32);
+    const auto paint = [&] {
+        QPainter painter(&screen);
+        CkPaintGraph(graph, painter, graph->dirty.isEmpty() ? QRegion() : graph->dirty);
+        graph->dirty = QRegion();
+    };
+    paint();
+    for (int i = 0; i < 2 * kScopeRingLength / 10; ++i) {  // past the first screen and its jumps
+        scope.Push(recorder.Sample(items));
+    }
+    paint();
+    for (auto _ : state) {
+        for (int sample = 0; sample < 10; ++sample) {
+            scope.Push(recorder.Sample(items));
+            paint();
+        }
+    }
+    KillRTPage(1);
+    RTCleanup(&context);
+}
+BENCHMARK(ScopeOnScreen_OneSecondRunning_4ChannelsStacked_Target2ms)
+    ->Args({540, 477})
+    ->Args({245, 230})
+    ->Unit(benchmark::kMillisecond);
+
 void ScopeHistoryFile_Read4x8Channels3000Samples_Target5ms(benchmark::State& state) {
     const CipherKey key = *CipherKey::FromText("Corvane-Halver-1");
-    std::vector<ScopeHistory> scopes(4);
+    std::vector<ScopeHistoryRecord> scopes(4);
     std::vector<std::vector<std::string>> expected;
     for (int s = 0; s < 4; ++s) {
         for (int c = 0; c < 8; ++c) {
@@ -111,7 +162,8 @@ void ScopeHistoryFile_Read4x8Channels3000Samples_Target5ms(benchmark::State& sta
     ByteBuffer file = EncodeScopeHistoryFile(scopes);
     EncipherBuffer(file, key);
     for (auto _ : state) {
-        const HistoryFileReading reading = ReadScopeHistoryFile(file, &key, expected, HistoryFileUse::EveryScope);
+        const HistoryFileReading reading =
+            ReadScopeHistoryFile(file, &key, expected, HistoryFileUse::EveryScope);
         benchmark::DoNotOptimize(reading.scopes.data());
     }
 }

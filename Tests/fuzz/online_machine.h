@@ -4,6 +4,7 @@
 // machine from outside. Everything is made again for each input, so an input found once fails
 // again on its own.
 
+#include "Tests/support/folder_cipher_key.h"
 #include "machine/tests/machine_fixture.h"
 
 #include "support/cipher_key.h"
@@ -40,10 +41,7 @@ class OnlineMachine : public machinetest::MachineFixture {
 public:
     OnlineMachine() {
         SetUp();
-        QFile ini(folder.filePath(QStringLiteral("Corvane.ini")));
-        if (ini.open(QIODevice::WriteOnly)) ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath(QStringLiteral("Corvane.ini")));
+        UseFolderCipherKey(folder);
         answers[0x10010] = {0x10, 0x07};
         answers[0x10011] = {0x58, 0x1B};
         answers[0x10020] = {0x04, 0x00, 0x01, 0x02, 0x03, 0x04};

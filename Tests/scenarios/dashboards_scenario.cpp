@@ -2,98 +2,26 @@
 // own dashboard opens, though its values arrive only after the data went online, and its gauges
 // follow the demo engine beside the main window without covering its pages. The screen is saved
 // for a person to look at.
-#include "Platform/PostedMessages.h"
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
-#include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
-#include "Tools/simulator/machine.h"
-#include "dashboards/board.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "dashboards/meter_window.h"
 #include "machine/machine_state.h"
-#include "shell/board_binding.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <functional>
 
 namespace {
 
-constexpr uint32_t kTickMs = 5;
-constexpr int kMaxTicks = 6000;
 constexpr int kStation = 33;
 
-class DashboardsOnInProcessBus : public ::testing::Test {
+class DashboardsOnInProcessBus : public InProcessProgram {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        window.setGeometry(0, 0, 1000, 640);
-        binding = std::make_unique<PagesBinding>(doc, queue, &window);
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(binding->TreeWidget());
-        layout->addWidget(binding->TabWidget(), 1);
-        binding->TreeWidget()->setFixedWidth(220);
-        window.show();
-        boards = std::make_unique<BoardBinding>(doc, queue, &window, binding->TabWidget());
-        doc.SetPartsMaker([this](CCorvMac& machine) {
-            MachineParts parts = AcceptingParts(machine);
-            parts.board = std::make_unique<CCorvBoard>(machine, *boards);
-            return parts;
-        });
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
-    }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        boards.reset();
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        QApplication::processEvents();
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxTicks && !done(); ++i) Tick();
-        return done();
-    }
-
-    QTemporaryDir folder;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    QWidget window;
-    std::unique_ptr<PagesBinding> binding;
-    std::unique_ptr<BoardBinding> boards;
-    uint32_t now = 0;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartProgramInWindow(QSize(1000, 640), 220)); }
 };
 
 TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesideThePages) {
-    ASSERT_TRUE(
-        TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
-    CCorvMac* engine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+    ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(MachineOf(kStation)); }));
+    CCorvMac* engine = MachineOf(kStation);
     ASSERT_EQ(engine->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1)
         << prompts.shown.join(u'|').toStdString();
     ASSERT_TRUE(TickUntil([&] { return engine->Has(MachineStateFlags::DataOnline); }));

@@ -2,39 +2,26 @@
 // both demo engines: the line between the PC and the bus loses or doubles 5% of the frames, the
 // engines are switched off and on, and the user edits settings and tables, opens their menus and
 // saves the tunings at random. Afterwards every edit the machine confirmed is in the machine,
-// every other one is still marked as pending, no mirror word is lent, the resident size stayed
-// flat, and once the line is clean every edit reaches the machine.
+// every other one is still marked as pending, no mirror word is lent, the heap stayed flat over
+// the second half of the run, and once the line is clean every edit reaches the machine.
 //
 // The run is 20 simulated seconds by default; CORVANE_FAULT_RUN_SECONDS sets another length
 // (3600 for the hour) and CORVANE_FAULT_RUN_SEED another seed.
-#include "Platform/PostedMessages.h"
-#include "Platform/Prompts.h"
-#include "Tests/support/accepting_tuning_store.h"
-#include "Tests/support/demo_tuneware.h"
-#include "Tools/simulator/inprocess_bus.h"
-#include "Tools/simulator/machine.h"
+#include "Tests/scenarios/in_process_program.h"
 #include "Tools/simulator/machine_object.h"
-#include "dashboards/board.h"
 #include "dataitems/item_state.h"
 #include "dataitems/multi_value_item.h"
 #include "dataitems/word_image.h"
 #include "machine/machine_state.h"
 #include "machine/menus/context_menus.h"
 #include "machine/menus/menus_texts.h"
-#include "shell/board_binding.h"
-#include "shell/document.h"
-#include "shell/driver_binding.h"
-#include "shell/frame_messages.h"
-#include "shell/pages_binding.h"
-#include "support/cipher_key.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QHBoxLayout>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +36,6 @@ namespace {
 
 constexpr uint32_t kTickMs = 5;
 constexpr uint32_t kTicksPerSecond = 1000 / kTickMs;
-constexpr int kMaxTicks = 6000;
 constexpr uint16_t kStations[] = {33, 34};
 constexpr uint32_t kDefaultSeconds = 20;
 constexpr uint32_t kNoisePerMille = 50;  // 5% of the frames: half lost, half doubled
@@ -61,16 +47,20 @@ constexpr uint32_t kSaveEvery = 3000;        // 15 s
 constexpr uint32_t kPowerCycleEvery = 5000;  // 25 s
 constexpr uint32_t kOffTicksAtMost = 600;    // an engine stays off up to 3 s
 constexpr uint32_t kCheckEvery = kTicksPerSecond;
-constexpr uint32_t kResidentSampleEvery = 2 * kTicksPerSecond;
+constexpr uint32_t kMemorySampleEvery = 2 * kTicksPerSecond;
 constexpr int kBoxesPerActionAtMost = 8;
 
 // Once the line is clean, every edit reaches the machine within this.
 constexpr uint32_t kSettleTicks = 60 * kTicksPerSecond;
-// Growth of the resident size allowed between the end of the first quarter and the end.
+// Growth of the live heap allowed over the second half of the run: what the program holds once
+// its pages, boards and histories have filled, whatever the run's length.
+constexpr long kFlatHeapKb = 256;
+// Growth of the resident size allowed between the end of the first quarter and the end; it
+// also counts the allocator's kept pages and their fragmentation.
 constexpr long kFlatResidentKb = 4096;
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer holds freed blocks in quarantine, so the resident size tells nothing
-// there; its leak checker looks at what is left at exit instead.
+// there; its allocator still counts the live bytes.
 constexpr bool kResidentSizeTells = false;
 #else
 constexpr bool kResidentSizeTells = true;
@@ -93,12 +83,30 @@ uint32_t EnvNumber(const char* name, uint32_t fallback) {
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
-long ResidentKb() {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator counts the bytes in use (its runtime's own interface).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The program's memory at one moment of the run.
+struct MemorySample {
+    long residentKb = 0;  ///< pages the process holds
+    long heapKb = 0;      ///< bytes in the blocks the program allocated and did not free
+};
+
+MemorySample SampleMemory() {
+    MemorySample sample;
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    statm >> pages >> sample.residentKb;
+    sample.residentKb *= sysconf(_SC_PAGESIZE) / 1024;
+#if defined(__SANITIZE_ADDRESS__)
+    sample.heapKb = static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    sample.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+    return sample;
 }
 
 /// The value of an item as the bytes the bus carries, to set beside the machine's.
@@ -122,37 +130,16 @@ void Commands(const std::vector<MenuChoice>& choices, std::vector<int>& out) {
     }
 }
 
-class SeededFaultRun : public ::testing::Test {
+class SeededFaultRun : public InProcessProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/CorvSimDriver.so"), folder.filePath("CorvLwcl.so")));
-        corvsim::InProcessBus::Attach(&sim);
-        window.setGeometry(0, 0, 1200, 800);
-        binding = std::make_unique<PagesBinding>(doc, queue, &window);
-        auto* layout = new QHBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(binding->TreeWidget());
-        layout->addWidget(binding->TabWidget(), 1);
-        window.show();
-        boards = std::make_unique<BoardBinding>(doc, queue, &window, binding->TabWidget());
-        doc.SetPartsMaker([this](CCorvMac& machine) {
-            MachineParts parts;
-            parts.tuningStore = std::make_unique<AcceptingTuningStore>(machine);
-            parts.board = std::make_unique<CCorvBoard>(machine, *boards);
-            return parts;
-        });
-        doc.Attach(&driver, &queue, binding.get());
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(driver.ChangePort(PortType::UsbCan));
+        ASSERT_NO_FATAL_FAILURE(StartProgramInWindow(QSize(1200, 800)));
         for (uint16_t station : kStations) {
             ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(Engine(station)); }));
             // Each engine has a copy of its own, which its saves replace.
             const QString path = TunewarePath(station);
             ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr"), path));
-            ASSERT_EQ(Engine(station)->OpenTuneware(path), 1) << prompts.shown.join(u'|').toStdString();
+            ASSERT_EQ(Engine(station)->OpenTuneware(path), 1) << Shown();
         }
         for (uint16_t station : kStations) {
             ASSERT_TRUE(TickUntil([&] { return Engine(station)->Has(MachineStateFlags::DataOnline); }));
@@ -174,25 +161,7 @@ protected:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
     }
-    void TearDown() override {
-        doc.OnCloseDocument();
-        doc.Attach(nullptr, nullptr, nullptr);
-        boards.reset();
-        driver.CloseDriver();
-        corvsim::InProcessBus::Detach();
-    }
-
-    void Tick() {
-        doc.HandleFrameMessage({UM_TICK, 0, static_cast<intptr_t>(now)});
-        QCoreApplication::sendPostedEvents(&queue);
-        QApplication::processEvents();
-        now += kTickMs;
-    }
-    bool TickUntil(const std::function<bool()>& done, int ticks = kMaxTicks) {
-        for (int i = 0; i < ticks && !done(); ++i) Tick();
-        return done();
-    }
-    CCorvMac* Engine(uint16_t station) { return doc.GetMachine(doc.GetSlotOfStation(station)); }
+    CCorvMac* Engine(uint16_t station) const { return MachineOf(station); }
     corvsim::Machine& Simulated(uint16_t station) { return *sim.FindMachine(station); }
 
     [[nodiscard]] static bool Pending(const CCorvDatDat& item) {
@@ -292,19 +261,8 @@ protected:
         boxesInAction = 0;
     }
 
-    QTemporaryDir folder;
-    corvsim::Simulator sim{corvsim::SimulatorConfig::Demo()};
-    ScriptedPrompts prompts;
-    ScriptedPrompts::Scope scope{prompts};
-    CommDriverBinding driver{folder.path()};
-    CCorvDoc doc{CORVANE_DATA_DIR};
-    MessageReceiver queue{[this](const PostedMessage& m) { doc.HandleFrameMessage(m); }};
-    QWidget window;
-    std::unique_ptr<PagesBinding> binding;
-    std::unique_ptr<BoardBinding> boards;
     QTimer dialogCloser;
     int boxesInAction = 0;
-    uint32_t now = 0;
 
     std::map<std::pair<uint16_t, uint32_t>, std::vector<uint8_t>> edited;  ///< what the user left
     int edits = 0;
@@ -321,7 +279,7 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
 
     const uint32_t ticks = seconds * kTicksPerSecond;
     std::map<uint16_t, uint32_t> offUntil;  // engines switched off, and the tick they come back
-    std::vector<long> resident;
+    std::vector<MemorySample> memory;
     for (uint32_t tick = 0; tick < ticks; ++tick) {
         Tick();
         if (draws() % kEditEvery == 0) RandomEdit(draws);
@@ -348,21 +306,25 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
             ExpectConfirmedEditsInTheMachines("during the run");
             if (HasFailure()) return;
         }
-        if (tick % kResidentSampleEvery == 0) resident.push_back(ResidentKb());
+        if (tick % kMemorySampleEvery == 0) memory.push_back(SampleMemory());
     }
-    resident.push_back(ResidentKb());
+    memory.push_back(SampleMemory());
     ExpectConfirmedEditsInTheMachines("at the end of the run");
     std::printf(
         "%u s, seed %u: %d edits, %d menus, %d saves, %d power cycles; %llu frames lost, %llu doubled\n",
         seconds, seed, edits, menus, saves, powerCycles,
         static_cast<unsigned long long>(sim.Host().FramesLost()),
         static_cast<unsigned long long>(sim.Host().FramesDoubled()));
-    const long quarter = resident.at(resident.size() / 4);
-    std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", resident.front(),
-                quarter, resident.at(resident.size() / 2), resident.at(resident.size() * 3 / 4),
-                resident.back());
+    const auto at = [&](size_t part) -> const MemorySample& {
+        return memory.at((memory.size() - 1) * part / 4);
+    };
+    std::printf("resident size in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", at(0).residentKb,
+                at(1).residentKb, at(2).residentKb, at(3).residentKb, at(4).residentKb);
+    std::printf("live heap in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", at(0).heapKb,
+                at(1).heapKb, at(2).heapKb, at(3).heapKb, at(4).heapKb);
+    EXPECT_LE(at(4).heapKb - at(2).heapKb, kFlatHeapKb) << "the heap grew over the second half of the run";
     if (kResidentSizeTells) {
-        EXPECT_LE(resident.back() - quarter, kFlatResidentKb);
+        EXPECT_LE(at(4).residentKb - at(1).residentKb, kFlatResidentKb);
     }
     EXPECT_GT(sim.Host().FramesLost() + sim.Host().FramesDoubled(), 0u);
 

@@ -10,6 +10,7 @@
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
+#include "Tests/support/value_buffers.h"
 #include "Tools/simulator/object_table.h"
 #include "Tools/simulator/simulator.h"
 #include "dataitems/data_item.h"
@@ -186,35 +187,6 @@ std::function<void(const char*, const char*)> g_onAction;
 void OnProbeAction(const char* exportName, uint32_t, const char* name) {
     if (g_onAction) g_onAction(exportName, name);
 }
-
-/// A ValueBuffer that frees what it still holds.
-struct Buffer {
-    ValueBuffer b{0, nullptr};
-    static Buffer Int(int32_t value) {
-        Buffer buffer;
-        auto* p = static_cast<int32_t*>(CorvValueAlloc(sizeof value));
-        *p = value;
-        buffer.b = {VALUEBUFFER_INT, p};
-        return buffer;
-    }
-    static Buffer Bytes(const std::vector<uint8_t>& bytes) {
-        Buffer buffer;
-        void* p = CorvValueAlloc(bytes.size());
-        std::memcpy(p, bytes.data(), bytes.size());
-        buffer.b = {static_cast<int32_t>(bytes.size()), p};
-        return buffer;
-    }
-    Buffer() = default;
-    Buffer(Buffer&& other) noexcept : b(other.b) { other.b = {0, nullptr}; }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-    ~Buffer() { CorvValueFree(b.data); }
-    [[nodiscard]] int32_t Int() const {
-        int32_t v = 0;
-        if (b.size == VALUEBUFFER_INT && b.data != nullptr) std::memcpy(&v, b.data, sizeof v);
-        return v;
-    }
-};
 
 std::vector<uint8_t> BytesOf(const MachineRequestFrame& frame) {
     return {frame.data, frame.data + frame.length};

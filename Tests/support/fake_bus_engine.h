@@ -4,6 +4,7 @@
 // host that records what the machine posts and sends, and the engine's answers to the reads and
 // writes that were sent. Everything runs on the test's thread, tick by tick.
 
+#include "Tests/support/folder_cipher_key.h"
 #include "Tests/support/package_image.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
@@ -36,15 +37,7 @@ inline Answers IdentityAnswers() {
     return machinetest::StandInAnswers(kHardware, kFirmware, kSoftware, kGroup);
 }
 
-/// Writes the program's cipher key into the folder and uses it; false when it cannot be written.
-inline bool UseFolderCipherKey(const QTemporaryDir& folder) {
-    QFile ini(folder.filePath("Corvane.ini"));
-    if (!ini.open(QIODevice::WriteOnly)) return false;
-    ini.write("CipherKey=Corvane-Halver-1\n");
-    ini.close();
-    UseCipherKeyFile(folder.filePath("Corvane.ini"));
-    return true;
-}
+using ::UseFolderCipherKey;
 
 /// Writes Engine.CrvTwr into the folder: a TuneWare for this engine whose register is the
 /// engine's identity followed by the given text. Returns its path; a failure fails the test.

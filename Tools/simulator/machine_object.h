@@ -59,9 +59,17 @@ public:
     /// First word of the value (variables), 0 when there is none.
     [[nodiscard]] uint16_t Word() const;
 
-    /// What the PC wrote, in order (accepted or not), for tests.
+    /// The last writes of the PC, oldest first (accepted or not), for tests: at most kKeptWrites,
+    /// so that a machine that runs for hours keeps a bounded record.
+    static constexpr size_t kKeptWrites = 64;
     [[nodiscard]] const std::vector<std::vector<uint8_t>>& Writes() const { return m_writes; }
-    void RecordWrite(std::span<const uint8_t> bytes) { m_writes.emplace_back(bytes.begin(), bytes.end()); }
+    /// How many writes the PC made since the machine was made.
+    [[nodiscard]] uint64_t WriteCount() const { return m_writeCount; }
+    void RecordWrite(std::span<const uint8_t> bytes) {
+        if (m_writes.size() == kKeptWrites) m_writes.erase(m_writes.begin());
+        m_writes.emplace_back(bytes.begin(), bytes.end());
+        ++m_writeCount;
+    }
 
     /// Live objects follow a source, refreshed by their machine every millisecond.
     void SetLiveSource(LiveSource source) { m_live = std::move(source); }
@@ -83,6 +91,7 @@ private:
     LiveSource m_live;
     ByteListSource m_byteList;
     std::vector<std::vector<uint8_t>> m_writes;
+    uint64_t m_writeCount = 0;
 };
 
 }  // namespace corvsim

@@ -1,4 +1,5 @@
-// Which graduation labels a crowded axis keeps, and how far a text's font steps down.
+// Which graduation labels a crowded axis keeps, how far a text's font steps down, and where a
+// line of text stands clear of the one above it.
 
 #include "Dll/Chartkit/text_fitting.h"
 
@@ -40,6 +41,25 @@ TEST(LabelStride, ThinsCrowdedLabelsToEverySecondFifthOrTenth) {
     }
 }
 
+TEST(CentreBelow, KeepsALineWhereItIsWantedUnlessItWouldStandOnTheOneAbove) {
+    struct Case {
+        const char* what;
+        int wanted, above, height, gap, centre;
+    };
+    const Case cases[] = {
+        {"room enough: where it is wanted", 40, 20, 10, 2, 40},
+        {"just clear: unchanged", 27, 20, 10, 2, 27},
+        {"too close: pushed down to keep the gap", 24, 20, 10, 2, 27},
+        {"standing on the line above: pushed below it", 15, 20, 10, 2, 27},
+        {"an odd height rounds its half up", 10, 20, 9, 2, 27},
+        {"no gap asked: touching but not overlapping", 10, 20, 10, 0, 25},
+        {"a scale's top label under a title 13 high", 0, 13, 13, 2, 22},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ck::CentreBelow(c.wanted, c.above, c.height, c.gap), c.centre) << c.what;
+    }
+}
+
 QFont Pixels(int size) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(size);
@@ -59,6 +79,8 @@ TEST(FittedFont, StepsDownUntilTheTextFitsButStaysLegible) {
     const Case cases[] = {
         {"ample room keeps the size", 1000, 1000, ck::kLegiblePixels, 12},
         {"the width of 10 pixels gives 10", Advance(10, title), 1000, ck::kLegiblePixels, 10},
+        {"the height of an 11-pixel line gives 11", 1000, QFontMetrics(Pixels(11)).height(),
+         ck::kLegiblePixels, 11},
         {"no room stops at the legible size", 5, 1000, ck::kLegiblePixels, 9},
         {"too low a room stops there too", 1000, 3, ck::kLegiblePixels, 9},
         {"digits may go smaller", 5, 1000, ck::kLeastDigitPixels, 6},
@@ -82,3 +104,19 @@ TEST(FittedText, ElidesOnlyWhatDoesNotFit) {
 }
 
 }  // namespace
+
+TEST(RoomBelowLine, HoldsTheLabelsAThirdOfTheirHeightAndTheGapBelowTheLine) {
+    struct Case {
+        const char* what;
+        int pixels, gap, room;
+    };
+    // DejaVu Sans is 10 pixels high at 9 pixels, 14 at 12.
+    const Case cases[] = {
+        {"legible labels under their plot", ck::kLegiblePixels, 4, 17},
+        {"larger ones need more", 12, 4, 22},
+        {"without a gap a third of their height stays", 12, 0, 18},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ck::RoomBelowLine(Pixels(c.pixels), c.gap), c.room) << c.what;
+    }
+}

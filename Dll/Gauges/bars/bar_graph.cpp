@@ -52,7 +52,7 @@ void BarGraph::Layout(const CkGraph& graph) {
     }
 }
 
-void BarGraph::Baseline(const CkGraph& graph) {
+void BarGraph::rtLayoutBars(const CkGraph& graph) {
     // The value span is the bound value axis' when there is one, else the world's.
     const CkAxis* axis = CkAxisById(&graph, vertical != 0 ? yAxisId : xAxisId);
     const double a = axis != nullptr ? axis->minimum : (vertical != 0 ? y1 : x1);
@@ -173,7 +173,7 @@ void BarGraph::Update(CkGraph& graph) {
         if (std::equal(std::begin(ends), std::begin(ends) + count, std::begin(previousEnds))) {
             return;
         }
-        CkInvalidate(&graph, dirty.intersected(rect));
+        CkInvalidateLive(&graph, dirty.intersected(rect));
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -196,7 +196,7 @@ void BarGraph::Update(CkGraph& graph) {
             dirty = vertical != 0 ? QRect(dirty.left(), lo, dirty.width(), hi - lo + 1)
                                   : QRect(lo, dirty.top(), hi - lo + 1, dirty.height());
         }
-        CkInvalidate(&graph, dirty.adjusted(-1, -1, 1, 1));
+        CkInvalidateLive(&graph, dirty.adjusted(-1, -1, 1, 1));
     }
 }
 
@@ -242,7 +242,7 @@ void BarGraph::Forget(int id) {
 void BarGraph::Relayout(CkGraph& graph) {
     x1 = graph.x1, x2 = graph.x2, y1 = graph.y1, y2 = graph.y2;
     Layout(graph);
-    Baseline(graph);
+    rtLayoutBars(graph);
     MapEnds(graph, ends);
     rect = graph.plot.adjusted(-1, -1, 2, 2);
 }
@@ -317,7 +317,7 @@ std::unique_ptr<BarGraph> MakeBarGraph(CkGraph* graph, int dataSet, int subtype,
     }
     b.dataSet = set;
     b.Layout(*graph);
-    b.Baseline(*graph);
+    b.rtLayoutBars(*graph);
     for (int i = 0; i < kMaxChannels; ++i) {
         b.ends[i] = b.baseline;  // every bar starts empty at the base value
     }

@@ -18,7 +18,7 @@ public:
     explicit BarGraph(int subtype_ = kBarSubtype) : DynObject(DK_BAR_GRAPH, subtype_) {}
 
     void Layout(const CkGraph& graph);
-    void Baseline(const CkGraph& graph);
+    void rtLayoutBars(const CkGraph& graph);
     void MapEnds(const CkGraph& graph, int* ends) const;
     [[nodiscard]] QRect BarRect(const CkGraph& graph, int i, int end) const;
     [[nodiscard]] QColor FillOf(int i) const;

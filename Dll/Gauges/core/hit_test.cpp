@@ -69,5 +69,5 @@ extern "C" DK_API int WRGetDynDataSet(CkGraph* graph, int id) {
         object->type == DK_CHILD_CONTROL || object->dataSet == nullptr) {
         return 0;
     }
-    return DataSetId(object->dataSet);
+    return rtDataSetIdOf(object->dataSet);
 }

@@ -30,8 +30,8 @@ std::vector<CleanupStep>& CleanupSteps() {
     return steps;
 }
 
-void NoAlarm(int, int, int, float, int) {}
-intptr_t NoDde(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) {
+void rtDefaultAlarmProc(int, int, int, float, int) {}
+intptr_t rtDefaultDdeProc(unsigned, unsigned, void*, void*, void*, void*, uintptr_t, uintptr_t) {
     return 0;
 }
 
@@ -83,7 +83,7 @@ void DetachObjects(RTContext* context) {
 
 }  // namespace
 
-RTExtension::RTExtension() : alarm(NoAlarm), dde(NoDde) {}
+RTExtension::RTExtension() : alarm(rtDefaultAlarmProc), dde(rtDefaultDdeProc) {}
 RTExtension::~RTExtension() = default;
 
 RTContext* Context() {
@@ -162,7 +162,7 @@ extern "C" DK_API void RTCleanup(RTContext* context) {
     for (CleanupStep step : CleanupSteps()) {
         step(*extension);
     }
-    FreeAllDataSets(*extension);
+    rtFreeDataSets(*extension);
     delete extension;
     context->extension = nullptr;
 }

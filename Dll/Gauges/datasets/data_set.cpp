@@ -68,7 +68,7 @@ DynDataSet* FindDataSet(int id, std::uint64_t serial) {
     return set != nullptr && set->serial == serial ? set : nullptr;
 }
 
-int DataSetId(const DynDataSet* set) {
+int rtDataSetIdOf(const DynDataSet* set) {
     RTExtension* extension = Ext();
     if (extension == nullptr || set == nullptr) {
         return 0;
@@ -98,18 +98,18 @@ bool FilterValues(float* values, int count) {
 }
 
 void Bind(DynDataSet* set) {
-    if (set != nullptr && DataSetId(set) != 0) {
+    if (set != nullptr && rtDataSetIdOf(set) != 0) {
         ++set->bound;
     }
 }
 
 void Unbind(DynDataSet* set) {
-    if (set != nullptr && set->bound > 0 && DataSetId(set) != 0) {
+    if (set != nullptr && set->bound > 0 && rtDataSetIdOf(set) != 0) {
         --set->bound;
     }
 }
 
-void FreeAllDataSets(RTExtension& extension) {
+void rtFreeDataSets(RTExtension& extension) {
     for (auto& set : extension.sets) {
         set.reset();
     }

@@ -105,14 +105,14 @@ DynDataSet* FindDataSet(int id);
 /// The set of an id when it is still the one of that serial number, else null.
 DynDataSet* FindDataSet(int id, std::uint64_t serial);
 /// Id of a set in the current table, 0 when it is not there (e.g. a private copy).
-int DataSetId(const DynDataSet* set);
+int rtDataSetIdOf(const DynDataSet* set);
 /// The valid-range filter over values, in place: true when any value was replaced.
 bool FilterValues(float* values, int count);
 /// Raises and lowers bound-object counts (only while the set is still registered).
 void Bind(DynDataSet* set);
 void Unbind(DynDataSet* set);
 /// Frees every set of an extension (counts forced to 0).
-void FreeAllDataSets(RTExtension& extension);
+void rtFreeDataSets(RTExtension& extension);
 /// Copies a set for a history view: the record with its ring.
 std::unique_ptr<DynDataSet> CopyDataSet(const DynDataSet& set);
 

@@ -233,8 +233,12 @@ void Watch(Conversation& conversation) {
     raw->link->OnClosed([raw] { DdeCallback(kDisconnect, 0, raw, nullptr, nullptr, nullptr, 0, 0); });
 }
 
+/// Every conversation is disconnected with the client; nothing when DDE never started.
+void rtCloseDde(RTExtension& /*extension*/) {
+    g_client.reset();
+}
 const bool kRegistered = [] {
-    RegisterCleanupStep([](RTExtension&) { g_client.reset(); });
+    RegisterCleanupStep(&rtCloseDde);
     return true;
 }();
 

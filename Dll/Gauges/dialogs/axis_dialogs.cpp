@@ -97,20 +97,17 @@ using namespace dk::dlg;
 extern "C" DK_API intptr_t TimeAxisDlgProc(DkWindow w, int message, intptr_t wParam, intptr_t lParam) {
     AxisCopy& c = g_axis;
     if (message == kInitDialog) {
-        if (!g_axisBusy.Enter(w)) {
-            return 1;
-        }
         auto* graph = reinterpret_cast<CkGraph*>(lParam);
-        CkObject* object = EditedObject(graph);
-        if (object == nullptr || object->type != kCkKindAxis) {
-            g_axisBusy.Leave(w, kCancel);
+        CkObject* object =
+            OpenOnEditedObject(g_axisBusy, w, graph, [](const CkObject& o) { return o.type == kCkKindAxis; });
+        if (object == nullptr) {
             return 1;
         }
         auto* axis = static_cast<CkAxis*>(object);
         c = AxisCopy{};
         c.graph = graph;
         c.axis = axis;
-        c.labels = LabelsOfAxis(*graph, axis->id);
+        c.labels = rtFindTimeLabels(*graph, axis->id);
         c.step = axis->step;
         c.minor = axis->minorTicks;
         c.position = axis->tickPosition;

@@ -34,6 +34,18 @@ CkObject* EditedObject(CkGraph* graph) {
     return graph->current;
 }
 
+CkObject* OpenOnEditedObject(Busy& busy, DkWindow window, CkGraph* graph, bool (*edits)(const CkObject&)) {
+    if (!busy.Enter(window)) {
+        return nullptr;
+    }
+    CkObject* object = EditedObject(graph);
+    if (object == nullptr || !edits(*object)) {
+        busy.Leave(window, kCancel);
+        return nullptr;
+    }
+    return object;
+}
+
 int& AlarmChannel() {
     static int channel = -1;
     return channel;

@@ -54,5 +54,9 @@ struct Busy {
     }
 };
 
+/// Opens a dialog that is given its graph on the graph's edited object. Null, with the dialog
+/// ended with Cancel, when the dialog is open already or that object is not one it edits.
+CkObject* OpenOnEditedObject(Busy& busy, DkWindow window, CkGraph* graph, bool (*edits)(const CkObject&));
+
 }  // namespace dlg
 }  // namespace dk

@@ -89,6 +89,20 @@ void TakeGraph(GraphCopy& c, ScrollGraph& s, CkGraph* graph) {
     c.barColour = s.barColour;
 }
 
+/// The step and the kept span, which both scrolling dialogs take alike; false for another field.
+bool TakeTiming(DkWindow w, int id, GraphCopy& c) {
+    double v = 0;
+    if (id == kStep) {
+        if (Number(w, id, &v) && v > 0) c.step = static_cast<float>(v);
+        return true;
+    }
+    if (id == kKept) {
+        if (Number(w, id, &v)) c.kept = static_cast<float>(v);
+        return true;
+    }
+    return false;
+}
+
 void ShowTrace(DkWindow w, const GraphCopy& c) {
     Select(w, kShape, KindIndex(c.kinds[c.trace]));
     SetNumber(w, kPointSize, c.sizes[c.trace]);
@@ -121,13 +135,11 @@ using namespace dk::dlg;
 extern "C" DK_API intptr_t ScrollGraphDlgProc(DkWindow w, int message, intptr_t wParam, intptr_t lParam) {
     GraphCopy& c = g_graph;
     if (message == kInitDialog) {
-        if (!g_graphBusy.Enter(w)) {
-            return 1;
-        }
         auto* graph = reinterpret_cast<CkGraph*>(lParam);
-        CkObject* object = EditedObject(graph);
-        if (object == nullptr || (object->type != DK_SCROLL_GRAPH && object->type != DK_XY_GRAPH)) {
-            g_graphBusy.Leave(w, kCancel);
+        CkObject* object = OpenOnEditedObject(g_graphBusy, w, graph, [](const CkObject& o) {
+            return o.type == DK_SCROLL_GRAPH || o.type == DK_XY_GRAPH;
+        });
+        if (object == nullptr) {
             return 1;
         }
         auto& s = static_cast<ScrollGraph&>(*object);
@@ -163,6 +175,9 @@ extern "C" DK_API intptr_t ScrollGraphDlgProc(DkWindow w, int message, intptr_t 
         return 0;
     }
     const int id = CommandId(wParam);
+    if (TakeTiming(w, id, c)) {
+        return 1;
+    }
     double v = 0;
     switch (id) {
         case kOk: {
@@ -184,12 +199,6 @@ extern "C" DK_API intptr_t ScrollGraphDlgProc(DkWindow w, int message, intptr_t 
         }
         case kCancel:
             g_graphBusy.Leave(w, kCancel);
-            break;
-        case kStep:
-            if (Number(w, id, &v) && v > 0) c.step = static_cast<float>(v);
-            break;
-        case kKept:
-            if (Number(w, id, &v)) c.kept = static_cast<float>(v);
             break;
         case kNoStep:
             c.lineMode = 0;
@@ -235,13 +244,11 @@ extern "C" DK_API intptr_t ScrollGraphDlgProc(DkWindow w, int message, intptr_t 
 extern "C" DK_API intptr_t ScrollBarDlgProc(DkWindow w, int message, intptr_t wParam, intptr_t lParam) {
     GraphCopy& c = g_bar;
     if (message == kInitDialog) {
-        if (!g_barBusy.Enter(w)) {
-            return 1;
-        }
         auto* graph = reinterpret_cast<CkGraph*>(lParam);
-        CkObject* object = EditedObject(graph);
-        if (object == nullptr || object->type != DK_SCROLL_GRAPH || object->subtype != kScrollBars) {
-            g_barBusy.Leave(w, kCancel);
+        CkObject* object = OpenOnEditedObject(g_barBusy, w, graph, [](const CkObject& o) {
+            return o.type == DK_SCROLL_GRAPH && o.subtype == kScrollBars;
+        });
+        if (object == nullptr) {
             return 1;
         }
         auto& s = static_cast<ScrollGraph&>(*object);
@@ -270,6 +277,9 @@ extern "C" DK_API intptr_t ScrollBarDlgProc(DkWindow w, int message, intptr_t wP
         return 0;
     }
     const int id = CommandId(wParam);
+    if (TakeTiming(w, id, c)) {
+        return 1;
+    }
     double v = 0;
     ScrollGraph& s = *c.object;
     const double span = s.direction == 1 ? s.x2 - s.x1 : s.y2 - s.y1;
@@ -289,12 +299,6 @@ extern "C" DK_API intptr_t ScrollBarDlgProc(DkWindow w, int message, intptr_t wP
         }
         case kCancel:
             g_barBusy.Leave(w, kCancel);
-            break;
-        case kStep:
-            if (Number(w, id, &v) && v > 0) c.step = static_cast<float>(v);
-            break;
-        case kKept:
-            if (Number(w, id, &v)) c.kept = static_cast<float>(v);
             break;
         case kBarWidth:
             if (Number(w, id, &v) && span != 0) c.barFraction = static_cast<float>(v / span);

@@ -2,6 +2,7 @@
 
 #include "meters/meter.h"
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
 
@@ -14,6 +15,11 @@ namespace {
 
 constexpr int kUnit = 1;  // the graph's line-width unit: one device unit
 constexpr int kPinDegrees = 4;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+/// A needle's tip moves only by this many pixels or more.
+constexpr double kLeastTravel = 0.5;
+/// What antialiased edges reach past the geometry, device units.
+constexpr int kAntialias = 2;
 constexpr int kDefaultZones[kZones] = {10, 12, 9, 4, 1};
 enum Zone : int { kZoneNormal = 0, kZoneHigh = 1, kZoneLow = 2, kZoneHighHigh = 3, kZoneLowLow = 4 };
 enum Border : int { kNoBorder = 0, kRectBorder = 1, kCircleBorder = 2, kRoundBorder = 3 };
@@ -83,6 +89,7 @@ void Meter::Position(const CkGraph& graph) {
     const double h = graph.plot.height();
     const QFontMetrics metrics(CkQFont(font));
     textHeight = metrics.ascent();
+    textDescent = metrics.descent();
     centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
     // The dial is sized by the plot's width, but never rises above the graph: in a page wider
     // than the dial's shape the top of the scale, its ticks and labels stay on the page.
@@ -174,9 +181,119 @@ bool Meter::MoveNeedles() {
     return changed;
 }
 
+bool Meter::FollowValues() {
+    if (dataSet == nullptr) {
+        return false;
+    }
+    bool moved = false;
+    const int shown = subtype == kArc || subtype == kPie ? 1 : needleCount;
+    for (int k = 0; k < shown; ++k) {
+        const int c = channel >= 0 ? channel : k;
+        if (c >= dataSet->channels) {
+            continue;
+        }
+        double exact = 0;
+        const int angle = ValueAngle(dataSet->last[c], &exact);
+        const double travel = std::fabs(exact - needles[k].exact) * kRadiansPerDegree * std::max(radius, 1);
+        if (travel < kLeastTravel) {
+            continue;
+        }
+        needles[k].angle = angle;
+        needles[k].exact = exact;
+        moved = true;
+    }
+    return moved;
+}
+
+QRect Meter::NeedleBounds(int k) const {
+    const Needle& needle = needles[k];
+    const double half =
+        std::max({needleBase / 2.0, 0.05 * radius, (kUnit + needleBase) / 1.8}) + needleLine + kAntialias;
+    const QPointF tip = At(needle.exact, needle.radius);
+    const QPointF back = At(needle.exact + 180, needle.tail);
+    return QRectF(tip, back).normalized().adjusted(-half, -half, half, half).toAlignedRect();
+}
+
+bool Meter::ValueMeetsUnits() const {
+    if (valueTextOn == 0 || unitsTextOn == 0 || unitsOffsetY <= 0 || valueOffsetY <= unitsOffsetY) {
+        return false;
+    }
+    // Only a scale that stays above the centre (a half meter) leaves the face around the hub free
+    // of labels.
+    const int from = ((fromAngle % 360) + 360) % 360;
+    if (fullCircle != 0 || from + (toAngle - fromAngle) > 180) {
+        return false;
+    }
+    // The units line ends at its descent below the baseline; the value box reaches one pixel
+    // above its text and three below it.
+    const int unitsBottom =
+        static_cast<int>(std::ceil(centre.y() + unitsOffsetY * radius + textHeight / 2.0)) + textDescent;
+    const int boxCentre = static_cast<int>(std::lround(centre.y() + valueOffsetY * radius + 1));
+    return ck::CentreBelow(boxCentre, unitsBottom, textHeight + 4) != boxCentre;
+}
+
+QPointF Meter::ValueCentre() const {
+    const double offset = ValueMeetsUnits() ? unitsOffsetY : valueOffsetY;
+    return {centre.x() + valueOffsetX * radius, centre.y() + offset * radius};
+}
+
+QPointF Meter::UnitsCentre() const {
+    if (!ValueMeetsUnits()) {
+        return {centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius};
+    }
+    const double hub = std::max(needleBase / 2.0, 0.05 * radius);
+    return {centre.x() + unitsOffsetX * radius,
+            centre.y() - hub - ck::kLineGap - textDescent - textHeight / 2.0};
+}
+
+QRect Meter::ValueBox(const QString& text) const {
+    QFont f = CkQFont(font);
+    f.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(f);
+    const QPointF at = ValueCentre();
+    const double w = metrics.horizontalAdvance(text);
+    const double baseline = at.y() + textHeight / 2.0;
+    const double top = std::min(at.y() - textHeight / 2.0 - 1, baseline - metrics.ascent());
+    const double bottom = std::max(at.y() + textHeight / 2.0 + 3, baseline + metrics.descent());
+    return QRectF(QPointF(at.x() - w / 2.0 - 2, top), QPointF(at.x() + w / 2.0 + 2, bottom))
+        .adjusted(-kAntialias, -kAntialias, kAntialias, kAntialias)
+        .toAlignedRect();
+}
+
 void Meter::Update(CkGraph& graph) {
-    if (MoveNeedles() || valueTextOn != 0) {
-        CkInvalidate(&graph, rect);
+    if (dataSet == nullptr) {
+        return;
+    }
+    if (geometryStale != 0 || faceSize != graph.size) {
+        // Not laid out for this size yet: the next paint draws it all.
+        MoveNeedles();
+        CkInvalidateLive(&graph, rect);
+        return;
+    }
+    const bool sector = subtype == kArc || subtype == kPie;
+    QRegion moved;
+    for (int k = 0; k < needleCount && !sector; ++k) {
+        moved += NeedleBounds(k);
+    }
+    if (FollowValues()) {
+        if (sector) {
+            moved = dial.adjusted(-kAntialias, -kAntialias, kAntialias, kAntialias);
+        } else {
+            for (int k = 0; k < needleCount; ++k) {
+                moved += NeedleBounds(k);
+            }
+        }
+        for (const QRect& r : moved) {
+            CkInvalidateLive(&graph, r.intersected(rect));
+        }
+    }
+    if (valueTextOn != 0) {
+        const int c = channel >= 0 ? channel : 0;
+        const QString text = ValueText(dataSet->last[c], valuePrecision, c);
+        if (text != valueShown) {
+            CkInvalidateLive(&graph, valueBox.intersected(rect));
+            CkInvalidateLive(&graph, ValueBox(text).intersected(rect));
+        }
     }
 }
 
@@ -355,7 +472,7 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
         CkColour textColour = kCkBlack;
         CkResolveColour(font.colourIndex, &textColour);
         painter.setPen(CkQColor(textColour));
-        const QPointF at(centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius);
+        const QPointF at = UnitsCentre();
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(units) / 2.0, at.y() + textHeight / 2.0),
                          units);
     }
@@ -391,10 +508,12 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         f.setWeight(QFont::DemiBold);
         painter.setFont(f);
         const QFontMetrics metrics(f);
-        const QPointF at(centre.x() + valueOffsetX * radius, centre.y() + valueOffsetY * radius);
+        const QPointF at = ValueCentre();
         const int w = metrics.horizontalAdvance(text);
         painter.fillRect(QRectF(at.x() - w / 2.0 - 2, at.y() - textHeight / 2.0 - 1, w + 4, textHeight + 4),
                          CkQColor(bg));
+        valueShown = text;
+        valueBox = ValueBox(text);
         CkColour textColour = kCkBlack;
         CkResolveColour(font.colourIndex, &textColour);
         painter.setPen(CkQColor(textColour));
@@ -493,7 +612,6 @@ void Meter::Paint(CkGraph& graph, QPainter& painter) {
         Position(graph);
         faceSize = graph.size;
     }
-    MoveNeedles();
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     if (face.isNull() || faceRatio != ratio) {
         face = QImage(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -6,7 +6,9 @@
 /// Angles are whole degrees counter-clockwise from 3 o'clock; the scale runs from the high end
 /// at the from angle to the low end at the to angle (to > from always). The static face is
 /// painted once into a cache, dropped on resize or on any change; needles and the value text
-/// are painted over it from the last values at every paint.
+/// are painted over it at every paint. A new value repaints only the places that the needles
+/// left and took and, when its text differs from the one shown, the value box; a needle whose
+/// tip would move by less than half a pixel stays where it is drawn.
 
 #include "core/dyn_object.h"
 
@@ -55,6 +57,20 @@ public:
     void NeedleRadii();
     /// Moves every needle to its channel's last value; true when any whole-degree angle changed.
     bool MoveNeedles();
+    /// Moves the needles whose tips would travel half a pixel or more to their channels' last
+    /// values; true when any moved.
+    bool FollowValues();
+    /// The device rectangle that needle k covers where it is drawn, hub and antialiasing included.
+    [[nodiscard]] QRect NeedleBounds(int k) const;
+    /// What the value box covers with this text: its fill and its glyphs.
+    [[nodiscard]] QRect ValueBox(const QString& text) const;
+    /// Where the value text and the units text are centred: at their offsets, but where the
+    /// value would stand on the units below the centre of a small dial whose scale stays above
+    /// the centre (the title leaves no room further down), the units go just above the hub and
+    /// the value takes their place.
+    [[nodiscard]] QPointF ValueCentre() const;
+    [[nodiscard]] QPointF UnitsCentre() const;
+    [[nodiscard]] bool ValueMeetsUnits() const;
     void DropFace() { face = QImage(); }
     [[nodiscard]] int ValueAngle(double value, double* exact) const;
     [[nodiscard]] QPointF At(double angle, double radius) const;
@@ -105,9 +121,12 @@ public:
     int arcWidth = 0;
     int valueRadius = 0;
     int textHeight = 12;
+    int textDescent = 3;
     QRect dial;
     QImage face;
     QSize faceSize;
+    QString valueShown;  ///< the value text of the last paint
+    QRect valueBox;      ///< and the box it covered
     qreal faceRatio = 0;
     // Arc and pie meters
     int backgroundIndex = -1;

@@ -106,7 +106,7 @@ bool SaveScrollGraph(QIODevice* file, CkGraph& graph, DynObject& object) {
     const auto& s = static_cast<const ScrollGraph&>(object);
     RecordOut out(DK_SCROLL_GRAPH, s.subtype, kScrollFixed);
     out.Int(kNumber, s.id);
-    out.Int(kSetId, s.dataSet != nullptr ? DataSetId(s.historyView != 0 ? s.live : s.dataSet) : 0);
+    out.Int(kSetId, s.dataSet != nullptr ? rtDataSetIdOf(s.historyView != 0 ? s.live : s.dataSet) : 0);
     out.Float(kStep, s.step);
     out.Float(kKept, s.kept);
     out.Int(kDirection, s.direction);

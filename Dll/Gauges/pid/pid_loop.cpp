@@ -31,8 +31,11 @@ PidTable* Table() {
 }
 
 // The library's clean-up frees every controller of the context (its sets go with the rest).
+void rtFreePIDLoops(RTExtension& extension) {
+    Tables().erase(&extension);
+}
 const bool kRegistered = [] {
-    RegisterCleanupStep([](RTExtension& extension) { Tables().erase(&extension); });
+    RegisterCleanupStep(&rtFreePIDLoops);
     return true;
 }();
 

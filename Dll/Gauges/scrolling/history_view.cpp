@@ -41,7 +41,7 @@ void ForEachViewLabels(CkGraph& graph, ScrollGraph& scroll, const std::function<
     }
     if (!any) {
         if (TimeLabels* labels =
-                LabelsOfAxis(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
+                rtFindTimeLabels(graph, scroll.direction == 1 ? scroll.xAxisId : scroll.yAxisId)) {
             apply(*labels);
         }
     }
@@ -56,7 +56,7 @@ void CloseView(CkGraph& graph, ScrollGraph& scroll) {
     scroll.copy.reset();
     scroll.live = nullptr;
     scroll.historyView = 0;
-    scroll.LoadHistoryWindow(0, scroll.n - 1);
+    scroll.rtLoadHistWindow(0, scroll.n - 1);
     scroll.Layout(graph, scroll.n, CopyMode::View);
 }
 
@@ -104,7 +104,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
     }
     const bool wasOpen = scroll->historyView != 0;
     scroll->historyView = 1;
-    if (scroll->LoadHistoryWindow(first, last) == 0) {
+    if (scroll->rtLoadHistWindow(first, last) == 0) {
         CloseView(*graph, *scroll);
         return 0;
     }
@@ -117,7 +117,7 @@ extern "C" DK_API int WRShowHist(CkGraph* graph, int id, float position, float, 
             labels.LeaveHistory();
         }
         labels.EnterHistory();
-        labels.Shift(*graph, -t);
+        labels.rtShiftTimeLabels(*graph, -t);
     });
     return 1;
 }
@@ -133,7 +133,7 @@ extern "C" DK_API int WRResumeScroll(CkGraph* graph, int id) {
     CloseView(*graph, *scroll);
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
         labels.LeaveHistory();
-        labels.Shift(*graph, static_cast<float>(lag * static_cast<double>(scroll->step)));
+        labels.rtShiftTimeLabels(*graph, static_cast<float>(lag * static_cast<double>(scroll->step)));
     });
     CkInvalidateAll(graph);
     return 1;
@@ -170,11 +170,11 @@ extern "C" DK_API int WRMoveHistScroll(CkGraph* graph, int id, float distance, f
     if (moved != nullptr) {
         *moved = static_cast<float>(shift) * scroll->step;
     }
-    scroll->LoadHistoryWindow(first, newLast);
+    scroll->rtLoadHistWindow(first, newLast);
     scroll->Layout(*graph, n, CopyMode::View);
     scroll->historyPosition = newLast;
     ForEachViewLabels(*graph, *scroll, [&](TimeLabels& labels) {
-        labels.Shift(*graph, static_cast<float>(shift) * scroll->step);
+        labels.rtShiftTimeLabels(*graph, static_cast<float>(shift) * scroll->step);
     });
     return 1;
 }

@@ -9,7 +9,7 @@
 
 namespace dk {
 
-int ScrollGraph::LoadHistoryWindow(int from, int to) {
+int ScrollGraph::rtLoadHistWindow(int from, int to) {
     const DynDataSet* set = dataSet;
     if (set == nullptr || !set->HasHistory() || IsLogic() || from < 0 || to < from) {
         return 0;
@@ -71,7 +71,7 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
             break;
     }
     if (mode != CopyMode::None && mode != CopyMode::Same && newN != oldN) {
-        MoveTimeLabels(graph, static_cast<float>(oldDrawn - drawn) * step);
+        rtShiftScrollTimeLabels(graph, static_cast<float>(oldDrawn - drawn) * step);
     }
     previousIndex = writeIndex - 1;
     if (fillCount >= newN) {
@@ -81,13 +81,13 @@ void ScrollGraph::Layout(CkGraph& graph, int newN, CopyMode mode) {
         n = newN;
         points.assign(static_cast<std::size_t>(n), 0);
         device.assign(static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(channels), 0);
-        ComputePoints(graph);
+        rtSetScrollSlotPositions(graph);
     }
     ConvertAll(graph);
     CkInvalidate(&graph, rect);
 }
 
-bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
+bool ScrollGraph::rtScrollRescaleRing(CkGraph& graph, int newN) {
     if (newN == n || newN < 1) {
         return true;
     }
@@ -174,7 +174,7 @@ bool ScrollGraph::ResizeRing(CkGraph& graph, int newN) {
     if (mode == CopyMode::Reload || mode == CopyMode::ReloadFull) {
         const int savedN = n;
         n = newN;
-        LoadHistoryWindow(0, newN - 1);
+        rtLoadHistWindow(0, newN - 1);
         n = savedN;
         ringFull = mode == CopyMode::ReloadFull ? 1 : 0;
     }
@@ -203,8 +203,8 @@ void ScrollGraph::Rescale(CkGraph& graph, const CkAxis& axis) {
         y2 = axis.maximum;
     }
     if (timeAxis) {
-        ResizeRing(graph, static_cast<int>(TimeSpan() / step + 1.5));
-        ComputePoints(graph);
+        rtScrollRescaleRing(graph, static_cast<int>(TimeSpan() / step + 1.5));
+        rtSetScrollSlotPositions(graph);
     }
     ConvertAll(graph);
     CkInvalidate(&graph, rect);
@@ -221,7 +221,7 @@ int ScrollGraph::Rebind(CkGraph& graph, DynDataSet* set) {
         selectedChannel = set->channels - 1;
     }
     if (!IsLogic() && set->HasHistory() && (set->wrapped != 0 || set->write >= 2)) {
-        LoadHistoryWindow(0, n - 1);
+        rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::View);
         ringFull = set->wrapped != 0 || set->Stored() >= static_cast<std::uint32_t>(n) ? 1 : 0;
     } else {
@@ -263,8 +263,8 @@ extern "C" DK_API int WRChangeScrollGraph(CkGraph* graph, int id, float newStep,
     scroll->lineMode = mode;
     if (newStep != scroll->step) {
         scroll->step = newStep;
-        scroll->ResizeRing(*graph, static_cast<int>(span / newStep + 1.5));
-        scroll->ComputePoints(*graph);
+        scroll->rtScrollRescaleRing(*graph, static_cast<int>(span / newStep + 1.5));
+        scroll->rtSetScrollSlotPositions(*graph);
     }
     CkInvalidate(graph, scroll->rect);
     return 1;

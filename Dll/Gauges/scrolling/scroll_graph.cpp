@@ -17,6 +17,9 @@ namespace {
 constexpr int kAxisKind = kCkKindAxis;
 constexpr int kHitTolerance = 2;
 constexpr int kNoAlarmLevel = 13000;
+constexpr int kSolidStyle = 0;
+// How far past its pen's width a trace segment can colour pixels (round joins, anti-aliasing).
+constexpr int kSegmentReach = 3;
 
 }  // namespace
 
@@ -32,8 +35,9 @@ double ScrollGraph::TimeSpan() const {
     return direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
 }
 
-bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
-                        const int* styles, const int* widths, const int* colours, const char* name) {
+bool ScrollGraph::rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction,
+                                     int dir, const int* styles, const int* widths, const int* colours,
+                                     const char* name) {
     const std::string text = std::string(" - ") + name;
     direction = dir;
     x1 = graph.x1;
@@ -88,15 +92,15 @@ bool ScrollGraph::Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float
     dataSet = set;
     rect = graph.plot.adjusted(-2, -2, 3, 3);
     if (subtype != kLogic && !IsVariable() && set->HasHistory() && (set->wrapped != 0 || set->write > 1)) {
-        LoadHistoryWindow(0, n - 1);
+        rtLoadHistWindow(0, n - 1);
         Layout(graph, n, CopyMode::ReloadFull);
     }
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
     return true;
 }
 
-void ScrollGraph::ComputePoints(const CkGraph& graph) {
+void ScrollGraph::rtSetScrollSlotPositions(const CkGraph& graph) {
     const QRect& plot = graph.plot;
     const double span = direction == 1 ? std::fabs(x2 - x1) : std::fabs(y2 - y1);
     const double extent = direction == 1 ? plot.right() - graph.marginH - plot.left()
@@ -173,7 +177,7 @@ bool ScrollGraph::ChannelColour(int channel, CkColour* colour) const {
 
 void ScrollGraph::PlotChanged(CkGraph& graph) {
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ConvertAll(graph);
 }
 
@@ -275,13 +279,13 @@ QPoint ScrollGraph::PointAt(int position, int value) const {
     return direction == 1 ? QPoint(t, value) : QPoint(value, t);
 }
 
-void ScrollGraph::MoveTimeLabels(CkGraph& graph, float distance) {
+void ScrollGraph::rtShiftScrollTimeLabels(CkGraph& graph, float distance) {
     for (int slot = 0; slot < kTimeLabelSlots; ++slot) {
         TimeLabels* labels = FindLabels(graph, timeLabels[slot]);
         if (labels == nullptr) {
             break;
         }
-        labels->Shift(graph, distance);
+        labels->rtShiftTimeLabels(graph, distance);
     }
 }
 
@@ -289,8 +293,8 @@ void ScrollGraph::Jump(CkGraph& graph) {
     drawn = m + 1;
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
-    CkInvalidate(&graph, rect);
-    MoveTimeLabels(graph, jump);
+    CkInvalidateLive(&graph, rect);
+    rtShiftScrollTimeLabels(graph, jump);
 }
 
 void ScrollGraph::Update(CkGraph& graph) {
@@ -309,9 +313,9 @@ void ScrollGraph::Update(CkGraph& graph) {
     }
     ConvertSlot(graph, writeIndex);
     if (previousIndex >= 0 && drawn > 0) {
-        CkInvalidate(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
+        CkInvalidateLive(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
     } else if (subtype == kScrollBars || HasPlotKinds()) {
-        CkInvalidate(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
+        CkInvalidateLive(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
     }
     ++drawn;
 }
@@ -352,21 +356,57 @@ void ScrollGraph::Paint(CkGraph& graph, QPainter& painter) {
     }
     const QRect plot = graph.plot;
     rect = plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ClipToPlot(graph, painter);
     if (subtype == kScrollBars) {
         PaintBars(graph, painter);
         return;
     }
+    const auto [from, to] = PaintedPositions(graph, painter);
     std::vector<QPoint> line;
-    line.reserve(static_cast<std::size_t>(drawn));
+    line.reserve(static_cast<std::size_t>(to - from));
     for (int c = 0; c < channels; ++c) {
         line.clear();
-        for (int p = 0; p < drawn; ++p) {
+        for (int p = from; p < to; ++p) {
             line.push_back(PointAt(p, DeviceValue((firstShown + p) % n, c)));
         }
         PlotTrace(painter, line, PlotOf(graph, c));
     }
+}
+
+std::pair<int, int> ScrollGraph::PaintedPositions(const CkGraph& graph, const QPainter& painter) const {
+    const std::pair<int, int> all{0, drawn};
+    const bool solidLines = !HasPlotKinds() && std::all_of(pens, pens + channels, [](const CkLine& pen) {
+        return pen.style == kSolidStyle;
+    });
+    if (!solidLines || !painter.hasClipping() || drawn < 2) {
+        return all;
+    }
+    // Positions run one way along the time axis, and segment p joins position p to p + 1:
+    // only the segments that come within their pen's reach of the painted stretch are needed.
+    // What the paint renders outside the plot (a value text beside it) does not widen it.
+    const QRect clip = (painter.clipRegion() & graph.plot.adjusted(-2, -2, 3, 3)).boundingRect();
+    if (clip.isEmpty()) {
+        return {0, 0};
+    }
+    const int lo = direction == 1 ? clip.left() : clip.top();
+    const int hi = direction == 1 ? clip.right() : clip.bottom();
+    int widest = 1;
+    for (int c = 0; c < channels; ++c) {
+        widest = std::max(widest, pens[c].width);
+    }
+    const int reach = widest + kSegmentReach;
+    int first = -1;
+    int last = -1;
+    for (int p = 0; p + 1 < drawn; ++p) {
+        const int a = points[static_cast<std::size_t>(p)];
+        const int b = points[static_cast<std::size_t>(p + 1)];
+        if (std::max(a, b) + reach >= lo && std::min(a, b) - reach <= hi) {
+            first = first < 0 ? p : first;
+            last = p + 1;
+        }
+    }
+    return first < 0 ? std::pair<int, int>{0, 0} : std::pair<int, int>{first, last + 1};
 }
 
 void ScrollGraph::Forget(int id) {
@@ -409,7 +449,7 @@ void ScrollGraph::Reset(CkGraph& graph) {
     fillCount = 0;
     writeIndex = -1;
     previousIndex = -1;
-    CkInvalidate(&graph, rect);
+    CkInvalidateLive(&graph, rect);
 }
 
 bool ScrollGraph::HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) {
@@ -476,7 +516,7 @@ int SetUpAndAdopt(CkGraph* graph, std::unique_ptr<ScrollGraph> object, DynDataSe
     if (tune) {
         tune(*object);
     }
-    if (!object->Setup(*graph, set, step, kept, direction, styles, widths, colours, name)) {
+    if (!object->rtSetupScrollGraph(*graph, set, step, kept, direction, styles, widths, colours, name)) {
         return 0;
     }
     return Adopt(graph, std::move(object));
@@ -522,7 +562,7 @@ extern "C" DK_API int WRResetScroll(CkGraph* graph, int id) {
 
 extern "C" DK_API void WRDrawScroll(CkGraph* graph, int id) {
     if (ScrollGraph* scroll = FindScroll(graph, id)) {
-        CkInvalidate(graph, scroll->rect);
+        CkInvalidateLive(graph, scroll->rect);
     }
 }
 

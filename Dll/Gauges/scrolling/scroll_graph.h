@@ -15,6 +15,7 @@
 #include "datasets/data_set.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace dk {
@@ -62,12 +63,12 @@ public:
     bool HitFirstPass(CkGraph& graph, QPoint point, QRect* flash) override;
 
     /// The creation steps shared by the scrolling kinds; false after reporting a failure.
-    bool Setup(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
-               const int* styles, const int* widths, const int* colours, const char* name);
+    bool rtSetupScrollGraph(CkGraph& graph, DynDataSet* set, float sampleStep, float keptFraction, int dir,
+                            const int* styles, const int* widths, const int* colours, const char* name);
     /// Time span of the graph along its time axis.
     [[nodiscard]] double TimeSpan() const;
     /// Screen positions along the time axis, from the plot and the sample step.
-    void ComputePoints(const CkGraph& graph);
+    void rtSetScrollSlotPositions(const CkGraph& graph);
     /// Device value of ring slot `slot` (all channels) from the sample ring.
     void ConvertSlot(const CkGraph& graph, int slot);
     void ConvertAll(const CkGraph& graph);
@@ -75,13 +76,13 @@ public:
     void AlarmLevels(const CkGraph& graph);
     /// Fills the ring from the bound set's history window [from..to] (indexes back from the
     /// newest); only recorded samples are loaded. Returns the count loaded.
-    int LoadHistoryWindow(int from, int to);
+    int rtLoadHistWindow(int from, int to);
     /// Lays the graph out again for ring length n after a resize or a load.
     void Layout(CkGraph& graph, int n, CopyMode mode);
     /// Resizes the ring to n samples carrying the samples over; false on refusal.
-    bool ResizeRing(CkGraph& graph, int n);
+    bool rtScrollRescaleRing(CkGraph& graph, int n);
     void Reset(CkGraph& graph);
-    void MoveTimeLabels(CkGraph& graph, float distance);
+    void rtShiftScrollTimeLabels(CkGraph& graph, float distance);
     /// How channel c is plotted: its pen, plot kind, bars and alarm colouring.
     [[nodiscard]] TracePlot PlotOf(const CkGraph& graph, int c) const;
     /// Subtypes whose channels each have a plot kind.
@@ -168,6 +169,10 @@ protected:
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                     int toSlot) const;
     void PaintBars(CkGraph& graph, QPainter& painter);
+    /// The screen positions [first, last) that a paint hands to the plotter: every drawn one,
+    /// or for solid lines only those whose segments reach the part of the plot being painted.
+    /// A stretch of a solid line has the same pixels there as the whole line.
+    [[nodiscard]] std::pair<int, int> PaintedPositions(const CkGraph& graph, const QPainter& painter) const;
     int LaneValue(const CkGraph& graph, int lane, float value) const;
     int LogicValue(const CkGraph& graph, int lane, bool set) const;
 };

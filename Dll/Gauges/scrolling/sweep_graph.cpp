@@ -53,7 +53,7 @@ void SweepGraph::Update(CkGraph& graph) {
         p = std::min(1, n - 1);
         jumped = 1;
         CkInvalidate(&graph, rect);
-        MoveTimeLabels(graph, jump);
+        rtShiftScrollTimeLabels(graph, jump);
     }
     previousIndex = p - 1;
     writeIndex = p;
@@ -72,7 +72,7 @@ void SweepGraph::Paint(CkGraph& graph, QPainter& painter) {
         return;
     }
     rect = graph.plot.adjusted(-2, -2, 3, 3);
-    ComputePoints(graph);
+    rtSetScrollSlotPositions(graph);
     ClipToPlot(graph, painter);
     std::vector<QPoint> trace;
     for (int c = 0; c < channels; ++c) {

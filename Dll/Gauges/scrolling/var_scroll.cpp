@@ -86,7 +86,7 @@ void VarScroll::Jump(CkGraph& graph, float shift, double low) {
         Convert(graph, (firstShown + p) % n);
     }
     CkInvalidate(&graph, rect);
-    MoveTimeLabels(graph, shift);
+    rtShiftScrollTimeLabels(graph, shift);
 }
 
 void VarScroll::Update(CkGraph& graph) {

@@ -89,7 +89,34 @@ TEST_F(Variants, EveryKindUpdatedPiecemealEqualsAFullRepaint) {
     const int areaKinds[3] = {11, 4, 0};
     const int sizes[3] = {1, 3, 4};
     auto wave = [](int i, int c) { return 0.5f + 0.4f * std::sin(i * 0.23f + c); };
+    const int dashed[3] = {1, 0, 3};
     const Kind all[] = {
+        // A repaint of a slice of a solid trace draws only the segments that reach it.
+        {"scrolling, pens of three widths", 3,
+         [&](CkGraph* g, int s) {
+             return WRSetScrollGraph(g, s, 0.1f, 0.7f, 1, 0, nullptr, widths, colours);
+         },
+         wave},
+        {"scrolling along a reversed axis", 2,
+         [&](CkGraph* g, int s) {
+             CkSetWorld(g, 10, 0, 0, 1);
+             return WRSetScrollGraph(g, s, 0.1f, 0.7f, 1, 0, nullptr, widths, colours);
+         },
+         wave},
+        {"scrolling down the plot", 2,
+         [&](CkGraph* g, int s) {
+             CkSetWorld(g, 0, 1, 0, 10);
+             return WRSetScrollGraph(g, s, 0.1f, 0.7f, 0, 0, nullptr, widths, colours);
+         },
+         wave},
+        {"scrolling with dashed pens", 3,
+         [&](CkGraph* g, int s) { return WRSetScrollGraph(g, s, 0.1f, 0.7f, 1, 0, dashed, widths, colours); },
+         wave},
+        {"stacked lanes", 3,
+         [&](CkGraph* g, int s) {
+             return WRSetStackedGraph(g, s, 0.1f, 0.7f, 1, 0, 1, nullptr, widths, colours);
+         },
+         [](int i, int c) { return 0.5f + 0.45f * std::sin(i * 0.23f + c); }},
         {"sweep with a cursor", 2,
          [&](CkGraph* g, int s) { return WRSetSweepGraph(g, s, 0.25f, 1, 0, 12, nullptr, widths, colours); },
          wave},

@@ -212,3 +212,96 @@ TEST_F(GaugeTest, EveryKindResizedDrawsLikeOneMadeAtItsNewSize) {
     }
     KillRTPage(2);
 }
+
+namespace {
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+}  // namespace
+
+TEST_F(GaugeTest, AKeptStaticLayerShowsWhatAFullRepaintShowsThroughValuesAndEdits) {
+    // Scale, grid and title under a bar, a meter and a value: the layer holds the first three,
+    // and edits of them (a new title, a hidden axis, a new background) reach the screen.
+    const int set = WRDefineDynDataSet("Layered", 2, "bar", nullptr, 0, nullptr);
+    CkSetWorld(graph, 0, 1, 0, 1);
+    CkKeepStaticLayer(graph, true);
+    const int axis = CkCreateAxis(graph, false, 0, 1, 0.1, 0);
+    if (CkAxis* a = CkAxisById(graph, axis)) {
+        a->minorTicks = 4;
+        a->majorGrid = 1;
+    }
+    const int title = CkCreateText(graph, 0.5, 0.05, QStringLiteral("Coolant"), kCkAlignCentre);
+    const DkColour fills[2] = {0x00C08040, 0x004080C0};
+    WRSetBargraph(graph, set, 0, 0, 0.2f, 0.4f, -1, fills, nullptr, nullptr);
+    const int colours[2] = {9, 12};
+    WRSetMeter(graph, set, 0, 0, 1, 0.75f, 0.5f, 0.3f, 225, -45, 2, colours, 0.05f, 0.1f, 1, 0, 0, 1, 1, 2, 0,
+               0.4f, 1, 0, 0, 0, 0, 0, nullptr);
+    WRSetDynText(graph, set, 1, 0.02f, 0.85f, 0.3f, 0.97f, 1, 1, colours, 15, 0, 6, 2, 0, 0);
+    QImage piecemeal = CkRenderGraph(graph);
+    graph->dirty = QRegion();
+    for (int i = 0; i < 90; ++i) {
+        Feed(set, {0.5f + 0.45f * std::sin(i * 0.17f), 0.5f + 0.4f * std::cos(i * 0.05f)});
+        if (i == 30) {
+            // As a window gives a text a new one: measured again at the next paint.
+            CkObject* text = CkObjectById(graph, title);
+            text->SetText(QStringLiteral("Coolant temperature"));
+            text->rect = QRect();
+            CkInvalidateAll(graph);
+        }
+        if (i == 50) CkShowObject(graph, axis, false);
+        if (i == 70) CkSetBackground(graph, 0x00D0D0D0);
+        PaintDirty(graph, piecemeal);
+    }
+    EXPECT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0);
+}
+
+TEST_F(GaugeTest, AValueThatWouldDrawTheSameDirtiesNothing) {
+    struct Case {
+        const char* what;
+        std::function<int(int set)> make;
+        float first, second;
+        bool dirties;
+    };
+    const int colours[1] = {9};
+    auto meter = [&](int set) {
+        // 0..100 over 280 degrees, the value with one decimal.
+        return WRSetMeter(graph, set, 0, 0, 100, 0.5f, 0.5f, 0.8f, 310, 230, 2, colours, 0.05f, 10, 1, 0, 0,
+                          0, 1, 1, 0, 0.4f, 0, 0, 0, 0, 0, 0, nullptr);
+    };
+    auto text = [&](int set) {
+        return WRSetDynText(graph, set, 0, 0.1f, 0.1f, 0.4f, 0.2f, -1, 0, nullptr, -1, 0, 6, 1, 0, 0);
+    };
+    const Case cases[] = {
+        {"a meter fed its value again", meter, 40.0f, 40.0f, false},
+        {"a meter whose tip and text stay", meter, 40.0f, 40.01f, false},
+        {"a meter whose text changes, its tip by less than half a pixel", meter, 40.0f, 40.06f, true},
+        {"a meter whose needle moves", meter, 40.0f, 60.0f, true},
+        {"a value text that reads the same", text, 5.01f, 5.02f, false},
+        {"a value text that reads otherwise", text, 5.01f, 5.26f, true},
+    };
+    for (const Case& c : cases) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        const int set = Set(1);
+        const int id = c.make(set);
+        ASSERT_NE(id, 0) << c.what;
+        Feed(set, {c.first});
+        const QImage shown = CkRenderGraph(graph);  // laid out and drawn once
+        graph->dirty = QRegion();
+        Feed(set, {c.second});
+        EXPECT_EQ(!graph->dirty.isEmpty(), c.dirties) << c.what;
+        // What is dirtied is the needle or the text, never the whole object.
+        const QRect whole = CkObjectById(graph, id)->rect;
+        EXPECT_NE(graph->dirty.intersected(whole), QRegion(whole)) << c.what;
+        WRDeleteRTObject(graph, id);
+        WRFreeDynDataSet(set);
+    }
+}

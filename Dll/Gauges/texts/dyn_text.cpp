@@ -226,6 +226,7 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
             at.setY(rect.center().y() + (metrics.ascent() - metrics.descent() + 1) / 2);
         }
         const QString text = ItemText(item);
+        shownTexts[item] = text;
         const int w = metrics.horizontalAdvance(text);
         painter.setPen(ItemColour(graph, item));
         const int x = align == kAlignCentreBaseline ? at.x() - w / 2 : at.x() - w;
@@ -234,15 +235,17 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
 }
 
 void DynText::Update(CkGraph& graph) {
-    if (dataSet == nullptr) {
+    // A hidden text is drawn anew when it is shown again.
+    if (dataSet == nullptr || !visible) {
         return;
     }
     for (int item = 0; item < Items(); ++item) {
         const int c = ChannelOfItem(item);
-        const float now = dataSet->last[c];
-        if (now != dataSet->previous[c] || std::isnan(now) || now != shown[c]) {
-            shown[c] = now;
-            CkInvalidate(&graph, ItemClip(graph, item));
+        shown[c] = dataSet->last[c];
+        QString text = ItemText(item);
+        if (text != shownTexts[item]) {
+            shownTexts[item] = std::move(text);
+            CkInvalidateLive(&graph, ItemClip(graph, item));
         }
     }
 }

@@ -69,6 +69,9 @@ public:
     std::uint32_t backgroundColour = 0;  ///< set by an annunciator: its box colour (RGB)
     int ownBackgroundColour = 0;
     float shown[32] = {};  ///< the values last invalidated
+    /// The texts of the items as last drawn or invalidated: a new value whose text is the same
+    /// repaints nothing.
+    QString shownTexts[32];
 };
 
 class AlarmText : public TextObject {

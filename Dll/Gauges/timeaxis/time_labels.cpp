@@ -8,6 +8,7 @@
 #include "Dll/Chartkit/text_fitting.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,7 +42,7 @@ TimeLabels* FindLabels(const CkGraph& graph, int id) {
     return FindAs<TimeLabels>(&graph, id, DK_TIME_LABELS);
 }
 
-TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId) {
+TimeLabels* rtFindTimeLabels(const CkGraph& graph, int axisId) {
     for (int id = 1; id <= graph.objectCount; ++id) {
         TimeLabels* labels = FindLabels(graph, id);
         if (labels != nullptr && labels->axisId == axisId) {
@@ -104,9 +105,9 @@ void TimeLabels::RedrawTest(CkGraph& graph) {
     const float start = Start();
     if (std::fabs(double(start) * p - double(drawnStart) * p) >= kRedrawThreshold) {
         drawnStart = start;
-        CkInvalidate(&graph, rect);
+        CkInvalidateLive(&graph, rect);
         Place(graph);
-        CkInvalidate(&graph, rect);
+        CkInvalidateLive(&graph, rect);
     }
     const long s = static_cast<long>(start);
     hours = static_cast<int>((s / 3600) % 24);
@@ -114,7 +115,7 @@ void TimeLabels::RedrawTest(CkGraph& graph) {
     seconds = static_cast<int>(s % 60);
 }
 
-void TimeLabels::Shift(CkGraph& graph, float distance) {
+void TimeLabels::rtShiftTimeLabels(CkGraph& graph, float distance) {
     float delta = 0;
     if (!ToSeconds(distance, &delta)) {
         return;
@@ -134,7 +135,7 @@ void TimeLabels::Reset(CkGraph& graph, float time) {
     }
     liveStart = start;
     RedrawTest(graph);
-    CkInvalidate(&graph, rect);
+    CkInvalidateLive(&graph, rect);
 }
 
 void TimeLabels::EnterHistory() {
@@ -217,7 +218,9 @@ QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFontM
                 break;
         }
         const int top = below ? lineY + h / 3 + kGap : lineY - 2 * h;
-        return QRect(label.position - w / 2, top, w + 1, h);
+        // The end labels stay inside the graph instead of running off its sides.
+        const int right = CkGraphSize(&graph).width() - (w + 1);
+        return QRect(std::clamp(label.position - w / 2, 0, std::max(0, right)), top, w + 1, h);
     }
     const int axisX = CkWorldToDeviceX(&graph, axis->intercept);
     int lineX = axisX;
@@ -350,7 +353,7 @@ extern "C" DK_API int WRUpdateTimeLabels(CkGraph* graph, int id, float delta) {
     if (labels == nullptr) {
         return 0;
     }
-    labels->Shift(*graph, delta);
+    labels->rtShiftTimeLabels(*graph, delta);
     return 1;
 }
 

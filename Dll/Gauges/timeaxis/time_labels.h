@@ -19,7 +19,7 @@ public:
     [[nodiscard]] QString Text() const override { return LabelText(drawnStart); }
 
     /// Advances the start shown (live or history) by a distance in the axis' units.
-    void Shift(CkGraph& graph, float distance);
+    void rtShiftTimeLabels(CkGraph& graph, float distance);
     /// Sets the live start (in the axis' units).
     void Reset(CkGraph& graph, float time);
     void EnterHistory();
@@ -76,6 +76,6 @@ private:
 
 TimeLabels* FindLabels(const CkGraph& graph, int id);
 /// The time-labels object that labels an axis, null when none.
-TimeLabels* LabelsOfAxis(const CkGraph& graph, int axisId);
+TimeLabels* rtFindTimeLabels(const CkGraph& graph, int axisId);
 
 }  // namespace dk

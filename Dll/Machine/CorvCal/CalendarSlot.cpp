@@ -24,9 +24,9 @@ constexpr int32_t kRefreshMs = 1000;
 constexpr int kFirstPickableYear = 1900;
 
 /// The modal set dialog: a month calendar and a time picker, both at now.
-class CalendarSetDialog final : public QDialog {
+class CCorvCalDialog final : public QDialog {
 public:
-    explicit CalendarSetDialog(const QString& caption) {
+    explicit CCorvCalDialog(const QString& caption) {
         setWindowTitle(caption);
         auto* calendar = new QCalendarWidget(this);
         calendar->setObjectName(QStringLiteral("calendar"));
@@ -73,21 +73,21 @@ std::optional<QDateTime> ShownInstant(std::span<const uint16_t> words) {
     return QDateTime(date, QTime(fields[3].value, fields[4].value, fields[5].value));
 }
 
-CalendarDisplay::CalendarDisplay(const QString& caption, std::function<void()> onClose)
+CCorvAffDialog::CCorvAffDialog(const QString& caption, std::function<void()> onClose)
     : m_date(new QDateEdit(this)), m_time(new QTimeEdit(this)), m_onClose(std::move(onClose)) {
     setWindowTitle(caption);
     m_date->setObjectName(QStringLiteral("date"));
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* ok = new QPushButton(ModuleText(CommonText::Ok), this);
-    connect(ok, &QPushButton::clicked, this, &CalendarDisplay::accept);
+    connect(ok, &QPushButton::clicked, this, &CCorvAffDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_date);
     layout->addWidget(m_time);
     layout->addWidget(ok);
 }
 
-void CalendarDisplay::Show(const QDateTime& instant) {
+void CCorvAffDialog::Show(const QDateTime& instant) {
     // The allowed range is the one instant, so the user cannot change it.
     m_date->setDateRange(instant.date(), instant.date());
     m_date->setDate(instant.date());
@@ -98,8 +98,7 @@ void CalendarDisplay::Show(const QDateTime& instant) {
 void CActionSlot::StartSet(const char* name) {
     if (!BeginAction(kSetting, kRunning, name, [this] { CloseWindows(); })) return;
     if (!CheckConnected()) return;
-    auto dialog =
-        std::make_unique<CalendarSetDialog>(Text(CalendarText::SetCaption) + u' ' + GetMachineName());
+    auto dialog = std::make_unique<CCorvCalDialog>(Text(CalendarText::SetCaption) + u' ' + GetMachineName());
     m_setDialog = dialog.get();
     const int result = GetActionPrompts().RunModal(*dialog);
     const CalendarWords words = dialog->Words();
@@ -153,7 +152,7 @@ void CActionSlot::OnReceived(const char* name) {
     while (reader.Remaining() >= 2) m_words.push_back(reader.U16());
 
     if (!m_display) {
-        m_display = new CalendarDisplay(Text(CalendarText::ShowCaption) + u' ' + GetMachineName(), [this] {
+        m_display = new CCorvAffDialog(Text(CalendarText::ShowCaption) + u' ' + GetMachineName(), [this] {
             EndAction();
             CloseDisplay();
         });

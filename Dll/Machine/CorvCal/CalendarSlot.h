@@ -22,10 +22,10 @@ CalendarWords MakeCalendarWords(QDate date, QTime time);
 std::optional<QDateTime> ShownInstant(std::span<const uint16_t> words);
 
 /// The modeless display: a date and a time that the user cannot change. Object names "date", "time".
-class CalendarDisplay final : public QDialog {
+class CCorvAffDialog final : public QDialog {
     Q_OBJECT
 public:
-    CalendarDisplay(const QString& caption, std::function<void()> onClose);
+    CCorvAffDialog(const QString& caption, std::function<void()> onClose);
     void Show(const QDateTime& instant);
     void accept() override { m_onClose(); }
     void reject() override { m_onClose(); }
@@ -65,6 +65,6 @@ private:
 
     int32_t m_lastRead = 0;  ///< machine clock when the last read was asked
     QPointer<QDialog> m_setDialog;
-    QPointer<CalendarDisplay> m_display;
+    QPointer<CCorvAffDialog> m_display;
     std::vector<uint16_t> m_words;
 };

@@ -1,9 +1,9 @@
 /// CorvCal: the calendar library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "CalendarSlot.h"
 #include "CalendarTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVCAL, "CorvCal", 1, 4, CalendarText::kTable)
+CORV_LIBRARY(CORVCAL, CORVCAL100, "CorvCal", 1, 4, CalendarText::kTable)
 CORV_START(SETCAL, &CActionSlot::StartSet)
 CORV_START(GETCAL, &CActionSlot::StartShow)
 CORV_EVENT(FEMCAL, &CActionSlot::OnSent)

@@ -1,9 +1,9 @@
 /// CorvDia: the diagnostics library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "DiagnosticSlot.h"
 #include "DiagnosticTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVDIA, "CorvDia", 2, 0, DiagnosticText::kTable)
+CORV_LIBRARY(CORVDIA, CORVDIA100, "CorvDia", 2, 0, DiagnosticText::kTable)
 CORV_START(RAZDIS, &CActionSlot::StartReset)
 CORV_START(AFFDIU, &CActionSlot::StartShow)
 CORV_EVENT(RSTDIA, &CActionSlot::OnAbort)

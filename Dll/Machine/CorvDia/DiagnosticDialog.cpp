@@ -10,7 +10,7 @@
 #include "ActionLibrary.h"
 #include "DiagnosticTexts.h"
 
-DiagnosticDialog::DiagnosticDialog(const QString& caption, Actions actions)
+CCorvDiagAppDialog::CCorvDiagAppDialog(const QString& caption, Actions actions)
     : m_tree(new QTreeWidget(this)),
       m_summary(new QLabel(this)),
       m_validity(new QLabel(this)),
@@ -28,7 +28,7 @@ DiagnosticDialog::DiagnosticDialog(const QString& caption, Actions actions)
     exit->setObjectName(QStringLiteral("exit"));
     connect(m_reset, &QPushButton::clicked, this, [this] { m_actions.reset(); });
     connect(m_reload, &QPushButton::clicked, this, [this] { m_actions.reload(); });
-    connect(exit, &QPushButton::clicked, this, &DiagnosticDialog::accept);
+    connect(exit, &QPushButton::clicked, this, &CCorvDiagAppDialog::accept);
 
     auto* summary = new QGroupBox(ModuleText(DiagnosticText::SummaryGroup), this);
     auto* summaryLayout = new QVBoxLayout(summary);
@@ -47,17 +47,17 @@ DiagnosticDialog::DiagnosticDialog(const QString& caption, Actions actions)
     EnableButtons(false);
 }
 
-void DiagnosticDialog::EnableButtons(bool on) {
+void CCorvDiagAppDialog::EnableButtons(bool on) {
     m_reset->setEnabled(on);
     m_reload->setEnabled(on);
 }
 
-void DiagnosticDialog::SetSummary(const QString& errors, const QString& validity) {
+void CCorvDiagAppDialog::SetSummary(const QString& errors, const QString& validity) {
     m_summary->setText(errors);
     m_validity->setText(validity);
 }
 
-void DiagnosticDialog::Rebuild(const QString& root, const std::vector<DiagnosticNode>& nodes) {
+void CCorvDiagAppDialog::Rebuild(const QString& root, const std::vector<DiagnosticNode>& nodes) {
     m_tree->clear();
     auto* top = new QTreeWidgetItem(m_tree, QStringList{root});
     for (const DiagnosticNode& node : nodes) {
@@ -69,7 +69,7 @@ void DiagnosticDialog::Rebuild(const QString& root, const std::vector<Diagnostic
     top->setExpanded(true);
 }
 
-void DiagnosticDialog::Refresh(const QString& root, const std::vector<DiagnosticNode>& nodes) {
+void CCorvDiagAppDialog::Refresh(const QString& root, const std::vector<DiagnosticNode>& nodes) {
     QTreeWidgetItem* top = m_tree->topLevelItem(0);
     if (!top) return Rebuild(root, nodes);
     top->setText(0, root);

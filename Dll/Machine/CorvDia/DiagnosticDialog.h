@@ -21,13 +21,13 @@ struct DiagnosticNode {
     bool expanded;  ///< the element has memorised errors or is invalid now
 };
 
-class DiagnosticDialog final : public QDialog {
+class CCorvDiagAppDialog final : public QDialog {
     Q_OBJECT
 public:
     struct Actions {
         std::function<void()> reset, reload, exit;
     };
-    DiagnosticDialog(const QString& caption, Actions actions);
+    CCorvDiagAppDialog(const QString& caption, Actions actions);
 
     void EnableButtons(bool on);
     void SetSummary(const QString& errors, const QString& validity);

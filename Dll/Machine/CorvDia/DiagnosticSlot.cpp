@@ -41,30 +41,25 @@ void CActionSlot::StartShow(const char* name) {
     if (!BeginAction(kShow, kRunning, name, [this] { CloseWindows(); })) return;
     if (!CheckConnected() || !CheckTuneWareOpen(true, DiagnosticText::TuneWareNotOpen)) return;
     DisposeWindow(m_dialog);
-    m_dialog = new DiagnosticDialog(Text(DiagnosticText::Caption) + u' ' + GetMachineName(),
-                                    {[this] {
-                                         m_dialog->EnableButtons(false);
-                                         Set(kResetting);
-                                         if (StartTransfer(kFunctionItem, kWrite)) OpenProgress();
-                                     },
-                                     [this] {
-                                         m_dialog->EnableButtons(false);
-                                         if (StartTransfer(kFunctionItem, kRead)) OpenProgress();
-                                     },
-                                     [this] { EndAction(); }});
+    m_dialog = new CCorvDiagAppDialog(Text(DiagnosticText::Caption) + u' ' + GetMachineName(),
+                                      {[this] {
+                                           m_dialog->EnableButtons(false);
+                                           Set(kResetting);
+                                           if (StartTransfer(kFunctionItem, kWrite))
+                                               OpenProgressDialog(m_progress, DiagnosticText::Loading);
+                                       },
+                                       [this] {
+                                           m_dialog->EnableButtons(false);
+                                           if (StartTransfer(kFunctionItem, kRead))
+                                               OpenProgressDialog(m_progress, DiagnosticText::Loading);
+                                       },
+                                       [this] { EndAction(); }});
     m_dialog->show();
-    if (StartTransfer(kFunctionItem, kRead)) OpenProgress();
-}
-
-void CActionSlot::OpenProgress() {
-    if (m_progress) return;
-    m_progress =
-        new ProgressDialog(Text(DiagnosticText::Loading) + u' ' + GetMachineName(), [this] { EndAction(); });
-    m_progress->show();
+    if (StartTransfer(kFunctionItem, kRead)) OpenProgressDialog(m_progress, DiagnosticText::Loading);
 }
 
 void CActionSlot::RestartBar() {
-    if (m_progress) m_progress->SetPosition(0);
+    if (m_progress) m_progress->SetProgressPos(0);
 }
 
 void CActionSlot::OnProgress(const char* name) {
@@ -73,9 +68,9 @@ void CActionSlot::OnProgress(const char* name) {
         EndAction();
         return;
     }
-    OpenProgress();
+    OpenProgressDialog(m_progress, DiagnosticText::Loading);
     const auto position = static_cast<uint16_t>((static_cast<uint32_t>(offset.value) * 625u) >> 12);
-    m_progress->SetPosition(std::min<int>(position, ProgressDialog::kFull));
+    m_progress->SetProgressPos(std::min<int>(position, ProgressDialog::kFull));
 }
 
 void CActionSlot::OnTransferred(const char* name) {

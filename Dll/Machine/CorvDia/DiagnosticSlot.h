@@ -57,7 +57,6 @@ private:
     void AppendElements(const char* item, std::vector<int32_t>& entries);
     std::optional<std::string> Cell(const char* item, int32_t column, int32_t row);
     void FillTree();
-    void OpenProgress();
     void RestartBar();
     void CloseWindows();
 
@@ -66,5 +65,5 @@ private:
     std::vector<Element> m_elements;
     QStringList m_shownNames;  ///< names of the elements of the last fill
     QPointer<ProgressDialog> m_progress;
-    QPointer<DiagnosticDialog> m_dialog;
+    QPointer<CCorvDiagAppDialog> m_dialog;
 };

@@ -1,9 +1,9 @@
 /// CorvDom: the domain library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "DomainSlot.h"
 #include "DomainTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVDOM, "CorvDom", 1, 4, DomainText::kTable)
+CORV_LIBRARY(CORVDOM, CORVDOM100, "CorvDom", 1, 4, DomainText::kTable)
 CORV_START(SISDOM, &CActionSlot::StartEdit)
 CORV_EVENT(RSTDOM, &CActionSlot::OnAbort)
 CORV_EVENT(CONDOM, &CActionSlot::OnConnect)

@@ -1,9 +1,9 @@
 /// CorvDus: the application data library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "DataUserSlot.h"
 #include "DataUserTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVDUS, "CorvDus", 1, 4, DataUserText::kTable)
+CORV_LIBRARY(CORVDUS, CORVDUS100, "CorvDus", 1, 4, DataUserText::kTable)
 CORV_START(DEBDUS, &CActionSlot::Start)
 CORV_EVENT(TIMDUS, &CActionSlot::OnTick)
 CORV_EVENT(FEMDUS, &CActionSlot::OnSent)

@@ -32,9 +32,7 @@ void CActionSlot::Start(const char* name) {
     if (!domain) return;
     m_domain = std::move(*domain);
     DisposeWindow(m_progress);
-    m_progress =
-        new ProgressDialog(Text(DataUserText::Reading) + u' ' + GetMachineName(), [this] { EndAction(); });
-    m_progress->show();
+    OpenProgressDialog(m_progress, DataUserText::Reading);
     Set(kWaitingLevel);
 }
 
@@ -87,7 +85,7 @@ void CActionSlot::OnProgress(const char* name) {
     }
     // offset * 10000 / 65536, kept in 16 bits
     const auto position = static_cast<uint16_t>((static_cast<uint32_t>(offset.value) * 625u) >> 12);
-    if (m_progress) m_progress->SetPosition(std::min<int>(position, ProgressDialog::kFull));
+    if (m_progress) m_progress->SetProgressPos(std::min<int>(position, ProgressDialog::kFull));
 }
 
 void CActionSlot::OnReceived(const char* name) {

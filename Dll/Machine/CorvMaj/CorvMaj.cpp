@@ -1,9 +1,9 @@
 /// CorvMaj: the software update library. Its exports, identity and texts.
-#include "SlotTable.h"
+#include "ActionSlotTable.h"
 #include "UpdateSlot.h"
 #include "UpdateTexts.h"
 
-CORV_LIBRARY(CORVMAJ, "CorvMaj", 1, 4, UpdateText::kTable)
+CORV_LIBRARY(CORVMAJ, CORVMAJ100, "CorvMaj", 1, 4, UpdateText::kTable)
 CORV_START(DEBMAJ, &CActionSlot::StartFull)
 CORV_START(DEBSEL, &CActionSlot::StartSelective)
 CORV_EVENT(TIMMAJ, &CActionSlot::OnTick)

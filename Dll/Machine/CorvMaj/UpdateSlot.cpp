@@ -132,9 +132,7 @@ void CActionSlot::WriteNextPart() {
         if (!StartTransfer(part.item, kWrite)) return;
         m_part = index;
         CloseProgress();
-        m_progress =
-            new ProgressDialog(Text(part.stepText) + u' ' + GetMachineName(), [this] { EndAction(); });
-        m_progress->show();
+        OpenProgressDialog(m_progress, part.stepText);
         return;
     }
 }
@@ -158,7 +156,7 @@ void CActionSlot::OnProgress(const char* name) {
     const uint64_t reached = static_cast<uint32_t>(offset.value);
     const auto position = static_cast<int>(
         std::min<uint64_t>(reached * ProgressDialog::kFull / m_partSize, ProgressDialog::kFull));
-    m_progress->SetPosition(position);
+    m_progress->SetProgressPos(position);
 }
 
 void CActionSlot::OnConnect(const char* name) {

@@ -1,9 +1,9 @@
 /// CorvPos: the possessor library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "PossessorSlot.h"
 #include "PossessorTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVPOS, "CorvPos", 1, 8, PossessorText::kTable)
+CORV_LIBRARY(CORVPOS, CORVPOS100, "CorvPos", 1, 8, PossessorText::kTable)
 CORV_START(SISPOS, &CActionSlot::StartEdit)
 CORV_START(INJPOS, &CActionSlot::StartTake)
 CORV_START(RELPOS, &CActionSlot::StartRelease)

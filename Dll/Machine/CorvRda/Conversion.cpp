@@ -15,8 +15,6 @@ namespace {
 constexpr int kConverted = -1;  ///< OpenConversion: no report code, the file is open
 constexpr int32_t kScalarKind = 0;
 constexpr char kLineEnd[] = "\r\n";
-const QString kRecordingFilter = QStringLiteral("Data Recording (*.CrvRda *.crvrda);;All Files (*)");
-const QString kTextFilter = QStringLiteral("Data recording conversion (*.csv);;All Files (*)");
 
 std::string Narrow(const QString& text) {
     return ToNarrow(text);
@@ -37,7 +35,7 @@ QString BaseName(const QString& fileName) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> CActionSlot::ReadImage(const QString& path, bool quiet) {
+std::optional<std::vector<uint8_t>> CActionSlot::ReadRecordingImage(const QString& path, bool quiet) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!quiet) FileError(RecordingText::CannotOpen, path);
@@ -53,14 +51,15 @@ bool CActionSlot::ChooseRecordingFile() {
         const auto folder = AskText(REQ_TUNEWARE_FOLDER);
         if (folder.Ok()) initial = QFile::decodeName(folder.value.c_str());
     }
-    const QString path = GetActionPrompts().OpenFile(
-        Text(RecordingText::DataFileName) + u' ' + GetMachineName(), initial, kRecordingFilter);
+    const QString path =
+        GetActionPrompts().OpenFile(Text(RecordingText::DataFileName) + u' ' + GetMachineName(), initial,
+                                    QString::fromLatin1(RecordingText::kRecordingFilter));
     if (path.isEmpty()) {
         EndAction();
         return false;
     }
     m_path = path;
-    auto image = ReadImage(path, false);
+    auto image = ReadRecordingImage(path, false);
     if (!image) {
         EndAction();
         return false;
@@ -103,9 +102,9 @@ void CActionSlot::StartConvertOne(const char* name) {
     } else if (const auto folder = AskText(REQ_TUNEWARE_FOLDER); folder.Ok()) {
         suggested = QFile::decodeName(folder.value.c_str());
     }
-    m_textPath =
-        GetActionPrompts().SaveFile(Text(RecordingText::ConversionFileName) + u' ' + GetMachineName(),
-                                    suggested, kTextFilter, QStringLiteral("csv"), true);
+    m_textPath = GetActionPrompts().SaveFile(
+        Text(RecordingText::ConversionFileName) + u' ' + GetMachineName(), suggested,
+        QString::fromLatin1(RecordingText::kConversionFilter), QStringLiteral("csv"), true);
     if (m_textPath.isEmpty() || OpenConversion(false) != kConverted) {
         m_image.clear();
         EndAction();
@@ -113,9 +112,7 @@ void CActionSlot::StartConvertOne(const char* name) {
     }
     Set(kConverting);
     DisposeWindow(m_progress);
-    m_progress = new ProgressDialog(Text(RecordingText::ConversionCaption) + u' ' + GetMachineName(),
-                                    [this] { EndAction(); });
-    m_progress->show();
+    OpenProgressDialog(m_progress, RecordingText::ConversionCaption);
 }
 
 int CActionSlot::OpenConversion(bool quiet) {
@@ -211,7 +208,7 @@ void CActionSlot::ConversionTick() {
                 finished = true;
             }
             const auto position = static_cast<int>(uint64_t{m_readPosition} * ProgressDialog::kFull / size);
-            if (m_progress) m_progress->SetPosition(position);
+            if (m_progress) m_progress->SetProgressPos(position);
             if (m_folderProgress) m_folderProgress->SetCurrent(position);
         }
     }
@@ -242,7 +239,7 @@ void CActionSlot::FinishFile() {
 
 int CActionSlot::NextConvertible(int from) {
     for (int i = from; i < m_files.size(); ++i) {
-        auto image = ReadImage(SourcePath(i), true);
+        auto image = ReadRecordingImage(SourcePath(i), true);
         if (!image) {
             Record(i, ReportCode::CannotOpenSource);
             continue;
@@ -298,8 +295,8 @@ void CActionSlot::StartConvertMany(const char* name) {
     m_fileIndex = first;
     Set(kConverting);
     DisposeWindow(m_folderProgress);
-    m_folderProgress = new FolderProgressDialog(Text(RecordingText::FolderCaption) + u' ' + GetMachineName(),
-                                                [this] { EndAction(); });
+    m_folderProgress = new CCorvRdaProgressMulDialog(
+        Text(RecordingText::FolderCaption) + u' ' + GetMachineName(), [this] { EndAction(); });
     m_folderProgress->show();
     ShowFolderFile();
 }

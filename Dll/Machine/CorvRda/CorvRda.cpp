@@ -1,9 +1,9 @@
 /// CorvRda: the data recording library. Its exports, identity and texts.
+#include "ActionSlotTable.h"
 #include "RecordingSlot.h"
 #include "RecordingTexts.h"
-#include "SlotTable.h"
 
-CORV_LIBRARY(CORVRDA, "CorvRda", 1, 5, RecordingText::kTable)
+CORV_LIBRARY(CORVRDA, CORVRDA100, "CorvRda", 1, 5, RecordingText::kTable)
 CORV_START(CHXRDA, &CActionSlot::StartChoose)
 CORV_START(ENRRDA, &CActionSlot::StartRecordOne)
 CORV_START(MULRDA, &CActionSlot::StartRecordMany)

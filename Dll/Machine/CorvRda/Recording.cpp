@@ -23,8 +23,6 @@ constexpr char kUserItem[] = "VSYS_APPUSER";
 constexpr int kChosen = 1;
 constexpr int32_t kMsPerSecond = 1000;
 
-const QString kRecordingFilter = QStringLiteral("Data Recording (*.CrvRda *.crvrda);;All Files (*)");
-
 /// a - b on the machine clock, which may wrap.
 int32_t Since(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
@@ -155,9 +153,9 @@ void CActionSlot::StartChoose(const char* name) {
         c.title = FromNarrow(title.value);
         return !title.Ok();
     });
-    SelectDialog dialog(Text(RecordingText::SelectCaption) + u' ' + GetMachineName(),
-                        Text(RecordingText::StateColumn), Text(RecordingText::DataColumn),
-                        Text(RecordingText::RecordingMark), m_candidates);
+    CCorvRdaSelectDialog dialog(Text(RecordingText::SelectCaption) + u' ' + GetMachineName(),
+                                Text(RecordingText::StateColumn), Text(RecordingText::DataColumn),
+                                Text(RecordingText::RecordingMark), m_candidates);
     if (GetActionPrompts().RunModal(dialog) == QDialog::Accepted) {
         for (const Candidate& c : m_candidates)
             Send(REQ_DAT_SET_USER_FLAG, c.name.c_str(), HostValue::Int(c.bits & kChosen));
@@ -187,8 +185,8 @@ bool CActionSlot::CollectRecorded() {
 }
 
 bool CActionSlot::ChooseFrequency() {
-    FrequencyDialog dialog(Text(RecordingText::FrequencyCaption) + u' ' + GetMachineName(), m_periodMs,
-                           [this](uint32_t period) { m_periodMs = period; });
+    CCorvFrqSelectDialog dialog(Text(RecordingText::FrequencyCaption) + u' ' + GetMachineName(), m_periodMs,
+                                [this](uint32_t period) { m_periodMs = period; });
     if (GetActionPrompts().RunModal(dialog) == QDialog::Accepted) return true;
     EndAction();
     return false;
@@ -203,7 +201,7 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
     }
     const QString path = GetActionPrompts().SaveFile(
         Text(RecordingText::DataFileName) + u' ' + GetMachineName(), QFile::decodeName(folder.value.c_str()),
-        kRecordingFilter, QStringLiteral("CrvRda"), true);
+        QString::fromLatin1(RecordingText::kRecordingFilter), QStringLiteral("CrvRda"), true);
     if (path.isEmpty()) {
         EndAction();
         return false;
@@ -235,7 +233,7 @@ void CActionSlot::StartRecordMany(const char* name) {
         !CheckTuneWareOpen(true, RecordingText::TuneWareNotOpen))
         return;
     if (!ChooseFrequency()) return;
-    SectionDialog section(Text(RecordingText::SectionCaption) + u' ' + GetMachineName());
+    CCorvSectionDialog section(Text(RecordingText::SectionCaption) + u' ' + GetMachineName());
     if (GetActionPrompts().RunModal(section) != QDialog::Accepted) {
         EndAction();
         return;
@@ -263,8 +261,9 @@ void CActionSlot::StartRecording(bool sections) {
     m_connected = link.Ok() && link.value != kNotConnected ? 1 : 0;
 
     DisposeWindow(m_recordingDialog);
-    m_recordingDialog = new RecordingDialog(Text(RecordingText::RecordingCaption) + u' ' + GetMachineName(),
-                                            m_periodMs, [this] { StopRecording(); });
+    m_recordingDialog =
+        new CCorvRdaInfoDialog(Text(RecordingText::RecordingCaption) + u' ' + GetMachineName(), m_periodMs,
+                               [this] { StopRecording(); });
     m_recordingDialog->SetFile(sections ? m_title + QStringLiteral(".000") : m_title);
     m_recordingDialog->show();
     Set(kRecording);
@@ -311,7 +310,7 @@ void CActionSlot::RecordingTick() {
     m_sectionStart =
         static_cast<int32_t>(static_cast<uint32_t>(m_sectionStart) + static_cast<uint32_t>(sectionMs));
     // Only the first failure is told; the samples wait for the next section write.
-    if (!WriteRecording(SectionPath(m_section), m_sectionFailed)) {
+    if (!WriteRecordingFile(SectionPath(m_section), m_sectionFailed)) {
         m_sectionFailed = true;
         return;
     }
@@ -342,11 +341,11 @@ void CActionSlot::FinishRecording() {
     if (!Has(kRecording)) return;
     Clear(kRecording);
     if (Has(kRecordOne)) {
-        if (WriteRecording(m_path, false))
+        if (WriteRecordingFile(m_path, false))
             MachineMessage({Text(RecordingText::Memorized), m_path}, Box::IconInformation);
     } else {
         const QString last = SectionPath(m_section);
-        if (WriteRecording(last, false))
+        if (WriteRecordingFile(last, false))
             MachineMessage({Text(RecordingText::Memorized), Text(RecordingText::From) + u' ' + SectionPath(0),
                             Text(RecordingText::To) + u' ' + last},
                            Box::IconInformation);
@@ -360,7 +359,7 @@ QString CActionSlot::SectionPath(uint32_t section) const {
     return path;
 }
 
-bool CActionSlot::WriteRecording(const QString& path, bool quiet) {
+bool CActionSlot::WriteRecordingFile(const QString& path, bool quiet) {
     RecordingHeader header;
     for (auto [item, text] :
          {std::pair{kDomainItem, &header.domain}, std::pair{kPossessorItem, &header.possessor},

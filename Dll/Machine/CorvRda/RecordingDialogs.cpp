@@ -50,8 +50,9 @@ constexpr uint32_t kDefaultSection = 3600;
 
 }  // namespace
 
-SelectDialog::SelectDialog(const QString& caption, const QString& stateTitle, const QString& dataTitle,
-                           QString mark, std::vector<Candidate>& candidates)
+CCorvRdaSelectDialog::CCorvRdaSelectDialog(const QString& caption, const QString& stateTitle,
+                                           const QString& dataTitle, QString mark,
+                                           std::vector<Candidate>& candidates)
     : m_list(new QTreeWidget(this)), m_mark(std::move(mark)), m_candidates(candidates) {
     setWindowTitle(caption);
     m_list->setObjectName(QStringLiteral("list"));
@@ -88,13 +89,13 @@ SelectDialog::SelectDialog(const QString& caption, const QString& stateTitle, co
     resize(520, 480);
 }
 
-void SelectDialog::Mark(int row, bool ticked) {
+void CCorvRdaSelectDialog::Mark(int row, bool ticked) {
     Candidate& c = m_candidates[static_cast<size_t>(row)];
     c.bits = ticked ? (c.bits | kTicked) : (c.bits & ~kTicked);
     m_list->topLevelItem(row)->setText(0, ticked ? m_mark : QString());
 }
 
-void SelectDialog::done(int result) {
+void CCorvRdaSelectDialog::done(int result) {
     for (Candidate& c : m_candidates) {
         if (result == Accepted)
             c.bits = (c.bits & kTicked) ? kChosen : 0;
@@ -104,8 +105,8 @@ void SelectDialog::done(int result) {
     QDialog::done(result);
 }
 
-FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
-                                 const std::function<void(uint32_t)>& onChoice) {
+CCorvFrqSelectDialog::CCorvFrqSelectDialog(const QString& caption, uint32_t periodMs,
+                                           const std::function<void(uint32_t)>& onChoice) {
     setWindowTitle(caption);
     auto* group = new QGroupBox(ModuleText(RecordingText::FrequencyGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
@@ -130,7 +131,7 @@ FrequencyDialog::FrequencyDialog(const QString& caption, uint32_t periodMs,
     layout->addWidget(OkCancel(this));
 }
 
-SectionDialog::SectionDialog(const QString& caption)
+CCorvSectionDialog::CCorvSectionDialog(const QString& caption)
     : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
     setWindowTitle(caption);
     m_edit->setObjectName(QStringLiteral("edit"));
@@ -142,7 +143,7 @@ SectionDialog::SectionDialog(const QString& caption)
     layout->addWidget(OkCancel(this));
 }
 
-void SectionDialog::accept() {
+void CCorvSectionDialog::accept() {
     bool ok = false;
     const qulonglong seconds = m_edit->text().trimmed().toULongLong(&ok);
     if (!ok || seconds < 1 || seconds > kLongestSection) {
@@ -154,7 +155,8 @@ void SectionDialog::accept() {
     QDialog::accept();
 }
 
-RecordingDialog::RecordingDialog(const QString& caption, uint32_t periodMs, std::function<void()> onStop)
+CCorvRdaInfoDialog::CCorvRdaInfoDialog(const QString& caption, uint32_t periodMs,
+                                       std::function<void()> onStop)
     : m_duration(new QLabel(this)), m_file(new QLabel(this)), m_onStop(std::move(onStop)) {
     setWindowTitle(caption);
     auto* frequency = new QLabel(QString::number(1000.0 / periodMs, 'g', 15), this);
@@ -167,29 +169,26 @@ RecordingDialog::RecordingDialog(const QString& caption, uint32_t periodMs, std:
     form->addRow(ModuleText(RecordingText::FileLabel), m_file);
     auto* stop = new QPushButton(ModuleText(RecordingText::StopButton), this);
     stop->setObjectName(QStringLiteral("stop"));
-    auto* stop2 = new QPushButton(ModuleText(RecordingText::StopButton), this);
-    stop2->setObjectName(QStringLiteral("stop2"));
-    connect(stop, &QPushButton::clicked, this, &RecordingDialog::accept);
-    connect(stop2, &QPushButton::clicked, this, &RecordingDialog::reject);
+    // One button: Escape is the window's other way to stop, and asks the same question.
+    connect(stop, &QPushButton::clicked, this, &CCorvRdaInfoDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(stop);
-    buttons->addWidget(stop2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
     SetDuration(0);
 }
 
-void RecordingDialog::SetDuration(uint32_t s) {
+void CCorvRdaInfoDialog::SetDuration(uint32_t s) {
     m_duration->setText(QStringLiteral("%1h%2'%3''").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60));
 }
 
-void RecordingDialog::SetFile(const QString& label) {
+void CCorvRdaInfoDialog::SetFile(const QString& label) {
     m_file->setText(label);
 }
 
-FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function<void()> onCancel)
+CCorvRdaProgressMulDialog::CCorvRdaProgressMulDialog(const QString& caption, std::function<void()> onCancel)
     : m_all(new QProgressBar(this)),
       m_current(new QProgressBar(this)),
       m_file(new QLabel(ModuleText(RecordingText::FileNameLabel), this)),
@@ -211,7 +210,7 @@ FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function
     currentLayout->addWidget(m_file);
     auto* cancel = new QPushButton(ModuleText(CommonText::Cancel), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    connect(cancel, &QPushButton::clicked, this, &FolderProgressDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &CCorvRdaProgressMulDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(files);
     layout->addWidget(current);
@@ -219,13 +218,13 @@ FolderProgressDialog::FolderProgressDialog(const QString& caption, std::function
     setMinimumWidth(400);
 }
 
-void FolderProgressDialog::SetOverall(int position) {
+void CCorvRdaProgressMulDialog::SetOverall(int position) {
     if (m_all->value() != position) m_all->setValue(position);
 }
-void FolderProgressDialog::SetCurrent(int position) {
+void CCorvRdaProgressMulDialog::SetCurrent(int position) {
     if (m_current->value() != position) m_current->setValue(position);
 }
-void FolderProgressDialog::SetFile(const QString& name, const QString& counter) {
+void CCorvRdaProgressMulDialog::SetFile(const QString& name, const QString& counter) {
     m_file->setText(name);
     m_counter->setText(counter);
 }

@@ -21,11 +21,11 @@ struct Candidate {
 /// "Select datas to record": one row per candidate ("list", columns State and Data); a double
 /// click toggles a row; "selectAll", "deselectAll", "ok", "cancel". OK makes the ticks the
 /// choice; Cancel keeps the earlier choice.
-class SelectDialog final : public QDialog {
+class CCorvRdaSelectDialog final : public QDialog {
     Q_OBJECT
 public:
-    SelectDialog(const QString& caption, const QString& stateTitle, const QString& dataTitle, QString mark,
-                 std::vector<Candidate>& candidates);
+    CCorvRdaSelectDialog(const QString& caption, const QString& stateTitle, const QString& dataTitle,
+                         QString mark, std::vector<Candidate>& candidates);
     void done(int result) override;
 
 private:
@@ -36,17 +36,18 @@ private:
 };
 
 /// The frequency choice: ten radio buttons "period<ms>" that report the period at once.
-class FrequencyDialog final : public QDialog {
+class CCorvFrqSelectDialog final : public QDialog {
     Q_OBJECT
 public:
-    FrequencyDialog(const QString& caption, uint32_t periodMs, const std::function<void(uint32_t)>& onChoice);
+    CCorvFrqSelectDialog(const QString& caption, uint32_t periodMs,
+                         const std::function<void(uint32_t)>& onChoice);
 };
 
 /// The section length in seconds, 1 to 4294967 ("edit", "ok").
-class SectionDialog final : public QDialog {
+class CCorvSectionDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit SectionDialog(const QString& caption);
+    explicit CCorvSectionDialog(const QString& caption);
     [[nodiscard]] uint32_t Seconds() const { return m_seconds; }
     void accept() override;
 
@@ -55,12 +56,12 @@ private:
     uint32_t m_seconds = 0;
 };
 
-/// The recording window: frequency ("frequency"), duration ("duration"), file ("file") and two
-/// Stop buttons ("stop", "stop2"); both ask before stopping, as does closing it.
-class RecordingDialog final : public QDialog {
+/// The recording window: frequency ("frequency"), duration ("duration"), file ("file") and its
+/// Stop button ("stop"); the button, Escape and closing the window all ask before stopping.
+class CCorvRdaInfoDialog final : public QDialog {
     Q_OBJECT
 public:
-    RecordingDialog(const QString& caption, uint32_t periodMs, std::function<void()> onStop);
+    CCorvRdaInfoDialog(const QString& caption, uint32_t periodMs, std::function<void()> onStop);
     void SetDuration(uint32_t seconds);
     void SetFile(const QString& label);
     void accept() override { m_onStop(); }
@@ -73,10 +74,10 @@ private:
 };
 
 /// The folder conversion window: "all" and "current" bars, "file" and "counter" labels, Cancel.
-class FolderProgressDialog final : public QDialog {
+class CCorvRdaProgressMulDialog final : public QDialog {
     Q_OBJECT
 public:
-    FolderProgressDialog(const QString& caption, std::function<void()> onCancel);
+    CCorvRdaProgressMulDialog(const QString& caption, std::function<void()> onCancel);
     void SetOverall(int position);
     void SetCurrent(int position);
     void SetFile(const QString& name, const QString& counter);

@@ -63,12 +63,12 @@ private:
     void TakeSample();
     void StopRecording();
     void FinishRecording();
-    bool WriteRecording(const QString& path, bool quiet);
+    bool WriteRecordingFile(const QString& path, bool quiet);
     [[nodiscard]] QString SectionPath(uint32_t section) const;
     void FileError(int textId, const QString& path);
 
     // Conversion (Conversion.cpp)
-    std::optional<std::vector<uint8_t>> ReadImage(const QString& path, bool quiet);
+    std::optional<std::vector<uint8_t>> ReadRecordingImage(const QString& path, bool quiet);
     bool ChooseRecordingFile();
     int OpenConversion(bool quiet);
     void ConversionTick();
@@ -102,8 +102,8 @@ private:
     size_t m_itemCount = 0;
     uint64_t m_elapsedMs = 0;
     QPointer<ProgressDialog> m_progress;
-    QPointer<FolderProgressDialog> m_folderProgress;
-    QPointer<RecordingDialog> m_recordingDialog;
+    QPointer<CCorvRdaProgressMulDialog> m_folderProgress;
+    QPointer<CCorvRdaInfoDialog> m_recordingDialog;
     std::vector<Candidate> m_candidates;
     std::vector<std::string> m_names;
     std::vector<uint8_t> m_samples;

@@ -51,6 +51,9 @@ inline constexpr int StopButton = 20118;
 inline constexpr int FileNameLabel = 20119;
 inline constexpr int FilesGroup = 20120;
 inline constexpr int PresentFileGroup = 20121;
+/// The file choosers' filters, in the string tables' pair form.
+inline constexpr char kRecordingFilter[] = "Data Recording (*.CrvRda)|*.CrvRda|All Files (*.*)|*.*||";
+inline constexpr char kConversionFilter[] = "Data recording conversion (*.csv)|*.csv|All Files (*.*)|*.*||";
 
 inline constexpr LibraryText kTable[] = {
     {17010,

@@ -3,6 +3,7 @@
 #include "ActionUi.h"
 #include "Interfaces/ActionRequests.h"
 #include "Narrow.h"
+#include "ProgressDialog.h"
 
 namespace {
 constexpr int32_t kNotConnected = -1;
@@ -177,14 +178,14 @@ bool ActionSlotBase::SetTextValue(const char* variable, const std::string& text)
 }
 
 void ActionSlotBase::HandleTransferError(const char* variable, bool plainWithoutText) {
-    const auto status = AskInt(REQ_DAT_COMM_ERROR, variable);
+    const auto status = GetErrorStatus(variable);
     if (!status.Ok()) {
         ShowHostError(status.result);
         EndAction();
         return;
     }
     if (status.value == 0) return;
-    const auto text = AskText(REQ_DAT_STATUS_TEXT, variable);
+    const auto text = GetErrorText(variable);
     if (text.Ok()) {
         MachineMessage({Text(CommonText::FinalTransmissionError), FromNarrow(text.value),
                         Text(CommonText::ActionAborted)});
@@ -194,4 +195,18 @@ void ActionSlotBase::HandleTransferError(const char* variable, bool plainWithout
         ShowHostError(text.result);
     }
     EndAction();
+}
+
+HostReply<int32_t> ActionSlotBase::GetErrorStatus(const char* variable) {
+    return AskInt(REQ_DAT_COMM_ERROR, variable);
+}
+
+HostReply<std::string> ActionSlotBase::GetErrorText(const char* variable) {
+    return AskText(REQ_DAT_STATUS_TEXT, variable);
+}
+
+void ActionSlotBase::OpenProgressDialog(QPointer<ProgressDialog>& dialog, int stepText) {
+    if (dialog) return;
+    dialog = new ProgressDialog(Text(stepText) + u' ' + GetMachineName(), [this] { EndAction(); });
+    dialog->show();
 }

@@ -7,6 +7,7 @@
 /// action ends only when the program, some time after EndAction, calls the library's RST
 /// export: RST closes the windows and unlocks. UI thread only; requests may re-enter exports.
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -19,6 +20,8 @@
 #include "HostReply.h"
 #include "HostValue.h"
 #include "Platform/Prompts.h"
+
+class ProgressDialog;
 
 /// Flag bit kept in every library's flag word while it holds the machine locked.
 inline constexpr uint32_t kMachineLocked = 0x80000000u;
@@ -79,6 +82,10 @@ public:
         return true;
     }
 
+    /// Opens the progress window of a step unless it is open: the step's text, a blank and the
+    /// machine name as its caption; its Cancel asks for the end of the action.
+    void OpenProgressDialog(QPointer<ProgressDialog>& dialog, int stepText);
+
     /// Asks the program to end the running action; RST follows later.
     void EndAction();
     /// Reports a start that never ran as ended at once.
@@ -110,6 +117,9 @@ public:
     /// item's error text and 17013, and the action ends. Without a text, the host error (or, with
     /// plainWithoutText, 17012 and 17013) is shown.
     void HandleTransferError(const char* variable, bool plainWithoutText = false);
+    /// A variable's transfer status (0: no failure) and the text of its error.
+    HostReply<int32_t> GetErrorStatus(const char* variable);
+    HostReply<std::string> GetErrorText(const char* variable);
 
 protected:
     void SetFlags(uint32_t flags) { m_flags = flags; }

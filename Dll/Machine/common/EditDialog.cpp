@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-EditDialog::EditDialog(const QString& caption, const QString& machineName, const QString& text, OkRule rule,
-                       QWidget* parent)
+CCorvSisDialog::CCorvSisDialog(const QString& caption, const QString& machineName, const QString& text,
+                               OkRule rule, QWidget* parent)
     : QDialog(parent), m_edit(new QLineEdit(text, this)), m_rule(std::move(rule)), m_text(text) {
     setWindowTitle(caption);
     auto* label = new QLabel(machineName, this);
@@ -20,8 +20,8 @@ EditDialog::EditDialog(const QString& caption, const QString& machineName, const
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &EditDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &EditDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCorvSisDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCorvSisDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_edit);
@@ -30,7 +30,7 @@ EditDialog::EditDialog(const QString& caption, const QString& machineName, const
     setMinimumWidth(360);
 }
 
-void EditDialog::accept() {
+void CCorvSisDialog::accept() {
     const QString text = m_edit->text();
     if (m_rule && !m_rule(text)) {
         m_edit->setFocus();
@@ -45,8 +45,8 @@ EditSession::~EditSession() {
 }
 
 std::optional<QString> EditSession::Run(const QString& caption, const QString& machineName,
-                                        const QString& text, EditDialog::OkRule rule) {
-    auto dialog = std::make_unique<EditDialog>(caption, machineName, text, std::move(rule));
+                                        const QString& text, CCorvSisDialog::OkRule rule) {
+    auto dialog = std::make_unique<CCorvSisDialog>(caption, machineName, text, std::move(rule));
     m_dialog = dialog.get();
     const int result = GetActionPrompts().RunModal(*dialog);
     m_dialog.clear();

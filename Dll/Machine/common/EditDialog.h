@@ -10,13 +10,13 @@
 
 class QLineEdit;
 
-class EditDialog final : public QDialog {
+class CCorvSisDialog final : public QDialog {
     Q_OBJECT
 public:
     /// The rule answers true to accept the text, false to stay in the dialog.
     using OkRule = std::function<bool(const QString&)>;
-    EditDialog(const QString& caption, const QString& machineName, const QString& text, OkRule rule,
-               QWidget* parent = nullptr);
+    CCorvSisDialog(const QString& caption, const QString& machineName, const QString& text, OkRule rule,
+                   QWidget* parent = nullptr);
     [[nodiscard]] QString EditedText() const { return m_text; }
 
     void accept() override;
@@ -38,10 +38,10 @@ public:
 
     /// Runs the dialog modally; answers the accepted text, nothing when it was cancelled.
     std::optional<QString> Run(const QString& caption, const QString& machineName, const QString& text,
-                               EditDialog::OkRule rule);
+                               CCorvSisDialog::OkRule rule);
     /// Ends a shown dialog as cancelled; answers whether one was shown.
     bool Cancel();
 
 private:
-    QPointer<EditDialog> m_dialog;
+    QPointer<CCorvSisDialog> m_dialog;
 };

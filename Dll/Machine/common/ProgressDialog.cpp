@@ -24,7 +24,7 @@ ProgressDialog::ProgressDialog(const QString& caption, std::function<void()> onC
     setMinimumWidth(360);
 }
 
-void ProgressDialog::SetPosition(int position) {
+void ProgressDialog::SetProgressPos(int position) {
     if (position == m_position) return;
     m_position = position;
     m_bar->setValue(position);

@@ -14,7 +14,7 @@ class ProgressDialog final : public QDialog {
 public:
     static constexpr int kFull = 10000;
     ProgressDialog(const QString& caption, std::function<void()> onCancel, QWidget* parent = nullptr);
-    void SetPosition(int position);
+    void SetProgressPos(int position);
     [[nodiscard]] int Position() const { return m_position; }
 
     void accept() override {}

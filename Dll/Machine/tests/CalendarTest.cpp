@@ -26,7 +26,7 @@ protected:
         item.bytes = Block(words);
     }
     static QDateTime Shown() {
-        QWidget* display = Window("CalendarDisplay");
+        QWidget* display = Window("CCorvAffDialog");
         if (!display) return {};
         return QDateTime(display->findChild<QDateEdit*>("date")->date(),
                          display->findChild<QTimeEdit*>("time")->time());

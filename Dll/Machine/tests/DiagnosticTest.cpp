@@ -43,11 +43,11 @@ protected:
         Event("FRE", "VSYS_DIAG_GRP");
     }
     static QTreeWidget* Tree() {
-        QWidget* w = Window("DiagnosticDialog");
+        QWidget* w = Window("CCorvDiagAppDialog");
         return w ? w->findChild<QTreeWidget*>("tree") : nullptr;
     }
     static QString Label(const char* name) {
-        return Window("DiagnosticDialog")->findChild<QLabel*>(name)->text();
+        return Window("CCorvDiagAppDialog")->findChild<QLabel*>(name)->text();
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(Diagnostic, AMemorisedFaultIsShownExpandedAndAResetClearsIt) {
 
     // "Reset Diag": both lists are written, then read again; the tree is refreshed in place.
     QTreeWidgetItem* injection = root->child(0);
-    Click(*Window("DiagnosticDialog"), "reset");
+    Click(*Window("CCorvDiagAppDialog"), "reset");
     SetList("VSYS_DIAG_FNC", {0x00000005, 0x00000006},
             {{"INJECTION", 5, "Injection"}, {"IGNITION", 6, "Ignition"}});
     host.Item("VSYS_DIAG_FNC").cells[2 << 16 | 0] = "No fault";
@@ -135,7 +135,7 @@ TEST_F(Diagnostic, BadListsEndTheAction) {
         EXPECT_EQ(host.ended, std::vector<std::string>{"DiaSup"});
         DeliverEnds();
         FlushDeletes();
-        EXPECT_EQ(Window("DiagnosticDialog"), nullptr);
+        EXPECT_EQ(Window("CCorvDiagAppDialog"), nullptr);
     }
 }
 
@@ -156,12 +156,12 @@ TEST_F(Diagnostic, ExitOnlyAsksForTheEnd) {
     SetList("VSYS_DIAG_FNC", {0x00000005}, {{"INJECTION", 5, "Injection"}});
     Start("AFFDIU", "DiaSup");
     ReadBothLists();
-    Click(*Window("DiagnosticDialog"), "exit");
+    Click(*Window("CCorvDiagAppDialog"), "exit");
     EXPECT_EQ(host.ended, std::vector<std::string>{"DiaSup"});
-    EXPECT_NE(Window("DiagnosticDialog"), nullptr) << "the window waits for the abort";
+    EXPECT_NE(Window("CCorvDiagAppDialog"), nullptr) << "the window waits for the abort";
     DeliverEnds();
     FlushDeletes();
-    EXPECT_EQ(Window("DiagnosticDialog"), nullptr);
+    EXPECT_EQ(Window("CCorvDiagAppDialog"), nullptr);
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST_P(Handshake, AnotherLanguageIsNamedWhileTheTextsStayEnglish) {
 INSTANTIATE_TEST_SUITE_P(AllSeven, Handshake, ::testing::ValuesIn(kLibraries),
                          [](const auto& info) { return std::string(info.param.file); });
 
+// The demo TuneWare's teeth-test library must be kept by a French program too.
+INSTANTIATE_TEST_SUITE_P(DemoTeethTest, Handshake,
+                         ::testing::Values(LibraryRow{"CorvTdt", "CORVTDT", 0x00010000}),
+                         [](const auto& info) { return std::string(info.param.file); });
+
 class Frame : public LibraryTest {
 protected:
     Frame() : LibraryTest("CorvDom", "DOM") {}
@@ -125,7 +130,8 @@ TEST_F(Frame, HostResultsMapToTheirMessages) {
     };
     for (const auto& [result, text] : rows) {
         prompts.shown.clear();
-        host.intercept = [result = result](uint32_t code, const std::string&, ValueBuffer*) -> std::optional<int32_t> {
+        host.intercept = [result = result](uint32_t code, const std::string&,
+                                           ValueBuffer*) -> std::optional<int32_t> {
             if (code == REQ_DAT_GET_VALUE) return result;
             return std::nullopt;
         };

@@ -48,7 +48,7 @@ TEST_F(FrenchRecording, TheSelectionRateAndRecordingWindowsShowTheirFrenchTextsW
     });
     prompts.files = {dir.filePath("run.CrvRda")};
     Start("ENRRDA", "RdaSup");
-    QWidget* window = Window("RecordingDialog");
+    QWidget* window = Window("CCorvRdaInfoDialog");
     ASSERT_NE(window, nullptr);
     recording = WindowTexts(*window);
     clipped << ClippedTexts(*window);

@@ -70,7 +70,7 @@ protected:
         host.clock -= 5;
     }
     void ClickStop() {
-        QWidget* w = Window("RecordingDialog");
+        QWidget* w = Window("CCorvRdaInfoDialog");
         ASSERT_NE(w, nullptr);
         Click(*w, "stop");  // the question defaults to Yes
         FlushDeletes();
@@ -89,7 +89,7 @@ TEST_F(Recording, RecordsAtTheChosenRateAndZerosWhileTheMachineIsOff) {
     ChooseFrequency("period100");
     prompts.files = {Path("run.CrvRda")};
     Start("ENRRDA", "RdaSup");
-    ASSERT_NE(Window("RecordingDialog"), nullptr);
+    ASSERT_NE(Window("CCorvRdaInfoDialog"), nullptr);
     TickUntil(10000, [&](int32_t t) {
         if (t == 3000) Event("DEC", "RdaSup");
         if (t == 8000) Event("CON", "RdaSup");
@@ -255,7 +255,7 @@ TEST_F(Recording, NoChosenItemEndsTheRecordingAtOnce) {
     Start("ENRRDA", "RdaSup");
     EXPECT_EQ(prompts.shown,
               QStringList{"SIM4\nNo data able to be recorded in this Tuneware\nAction aborted"});
-    EXPECT_EQ(Window("RecordingDialog"), nullptr);
+    EXPECT_EQ(Window("CCorvRdaInfoDialog"), nullptr);
 }
 
 TEST_F(Recording, TheSelectionSetsTheUserFlagsOnlyOnOk) {
@@ -336,7 +336,7 @@ TEST_F(FolderConversion, ACorruptFileIsReportedAndTheOthersConverted) {
     WriteFile(Path("src/b.CrvRda"), {1, 0, 'x'});
     WriteFile(Path("src/c.crvrda"), SmallRecording({1, 0, 3, 0, 4, 0}));
     Start("CNMRDA", "RdaSup");
-    ASSERT_NE(Window("FolderProgressDialog"), nullptr);
+    ASSERT_NE(Window("CCorvRdaProgressMulDialog"), nullptr);
     ConvertToTheEnd();
     EXPECT_TRUE(QFile::exists(Path("dst/a.csv")));
     EXPECT_TRUE(QFile::exists(Path("dst/c.csv")));
@@ -352,7 +352,7 @@ TEST_F(FolderConversion, ACancelReportsTheCurrentAndTheRemainingFiles) {
         WriteFile(Path("src/") + name + ".CrvRda", SmallRecording({1, 0, 1, 0, 2, 0, 1, 0, 1, 0, 2, 0}));
     Start("CNMRDA", "RdaSup");
     for (int i = 0; i < 4; ++i) Event("TIM", "RdaSup");  // a is done, b has begun
-    Click(*Window("FolderProgressDialog"), "cancel");
+    Click(*Window("CCorvRdaProgressMulDialog"), "cancel");
     DeliverEnds();
     ASSERT_EQ(Reports().size(), 1);
     EXPECT_EQ(

@@ -1,7 +1,10 @@
 #include "dashboards/bar_window.h"
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "Platform/Text.h"
 
+#include <QFontMetrics>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -12,6 +15,8 @@ constexpr uint32_t kBackground = 0xD0D0D0;
 constexpr int kTextColour = 1;
 constexpr int kUnitCharacters = 15;
 constexpr int kValueCharacters = 9;
+/// The title's top, a fraction of the height.
+constexpr double kTitleTop = 0.025;
 
 /// The layout of the two directions.
 struct BarLayout {
@@ -72,12 +77,22 @@ void CCorvBargrDialog::BuildGraphs(CkPage& page) {
     if (Type() != GaugeType::VerticalBar && Type() != GaugeType::HorizontalBar) return;
     CkGraph* g = m_graph;
     CkSetBackground(g, kBackground);
+    // Title, scale and unit stand before the bar: they are painted once, not at every value.
+    CkKeepStaticLayer(g, true);
     AttachGraph(g);
     const BarLayout& layout = IsVertical() ? kVertical : kHorizontal;
     const DEVBOARD& d = Definition();
     SetTextStyle(8);
-    m_title = CkCreateText(g, 0.5, 0.025, GetGaugeTitle(), kCkAlignCentre);
+    m_title = CkCreateText(g, 0.5, kTitleTop, GetGaugeTitle(), kCkAlignCentre);
     CkSetPlotArea(g, layout.plot);
+    if (IsVertical()) {
+        // In a small window the label at the scale's top would run into the title: the plot
+        // keeps the title and half a label above it. Where that matters, the title's own top
+        // is the same share of it as of the plot's fraction.
+        const QFontMetrics metrics(CkQFont(GaugeContext().font));
+        const int below = ck::CentreBelow(0, metrics.height(), metrics.height());
+        CkSetPlotLeastTop(g, static_cast<int>(std::ceil(below / (1.0 - kTitleTop / layout.plot.top()))));
+    }
     CkSetWorld(g, 0.0, 1.0, 0.0, 1.0);
     const int labels = std::max(2, d.firstCount);
     // The axis along the bar carries no graduation; the other one the NBET labels.
@@ -140,7 +155,10 @@ void CCorvBargrDialog::RefreshTitle() {
 }
 
 void CCorvBargrDialog::RequestRedraw() {
-    if (ValueGraph() == nullptr) return;
+    if (ValueGraph() != nullptr) RedrawValues();
+}
+
+void CCorvBargrDialog::RedrawValues() {
     for (const int id : m_values) CkRedrawObject(m_graph, id);
     FillLabels();
 }

@@ -33,6 +33,8 @@ protected:
 
 private:
     [[nodiscard]] bool IsVertical() const { return Type() == GaugeType::VerticalBar; }
+    /// The value boxes and the scale labels drawn again (a changed display format or range).
+    void RedrawValues();
     void FillLabels();
     void ShowAlarm(AlarmState state);
 

@@ -56,7 +56,7 @@ void CCorvBoard::ShowElement(int position, int kind) {
     CCorvGaugeWindow* window = WindowAt(kind, position);
     if (window == nullptr) return;
     window->setVisible(WantsShown(*window));
-    if (IsScopeType(window->Type()) && window->ShowsHistory() != m_history) window->FollowHistory(m_history);
+    if (IsScopeType(window->Type()) && window->ShowsHistory() != m_history) window->FollowCursor(m_history);
 }
 
 void CCorvBoard::SetShown(bool machineShown) {
@@ -295,7 +295,7 @@ int CCorvBoard::SetCursorLeader(bool history) {
     for (const int index : m_groups[static_cast<size_t>(GroupKind::Scopes)]) {
         const BoardElement* element = GetElement(index);
         if (element != nullptr && element->window && element->window->ShowsHistory() != history)
-            element->window->FollowHistory(history);
+            element->window->FollowCursor(history);
     }
     return 1;
 }

@@ -353,6 +353,16 @@ Fermez un Tuneware possédant un tableau de bord, ou supprimez des graphes sur u
         <translation>Sélectionnez la machine de destination</translation>
     </message>
     <message>
+        <source>The charting library is of an old version</source>
+        <extracomment>19290</extracomment>
+        <translation>La bibliothèque graphique est d&apos;une version trop ancienne</translation>
+    </message>
+    <message>
+        <source>Your program will abort!</source>
+        <extracomment>19291</extracomment>
+        <translation>Le programme va s&apos;arrêter !</translation>
+    </message>
+    <message>
         <source>Configuration note</source>
         <extracomment>20507</extracomment>
         <translation>Note de configuration</translation>

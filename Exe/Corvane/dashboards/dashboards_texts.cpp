@@ -81,11 +81,14 @@ constexpr StringEntry kTexts[] = {
     {BoardText::PreviousColour, "Previous"},
     {BoardText::ColourPicker, "Color Picker"},
     {BoardText::GraphExportation, "Graph exportation"},
+    {BoardText::OldChartingLibrary, "The charting library is of an old version"},
+    {BoardText::ProgramWillAbort, "Your program will abort!"},
     {BoardText::ExportSelection, "Selection of the machine to which export"},
     {BoardText::ExportDestination, "Select the destination machine"},
     {BoardText::ExportNoteTitle, "Configuration note"},
     {BoardText::ExportNote,
-     "You have request to export a graph.\nJust select here to which machine (with an opened Tuneware) you want "
+     "You have request to export a graph.\nJust select here to which machine (with an opened Tuneware) you "
+     "want "
      "to export the graph.\nIt can also be the machine from which you export the graph."},
 };
 

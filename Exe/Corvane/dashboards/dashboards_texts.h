@@ -23,6 +23,9 @@ inline constexpr int NoAutomaticGraph = 19244;
 inline constexpr int GraphBudgetExceeded = 19255;
 /// Shown by the machine when its board keeps pending gauges after loading.
 inline constexpr int DashboardIncompleteMessage = 19256;
+/// The two lines of the start-up check of the charting library.
+inline constexpr int OldChartingLibrary = 19290;
+inline constexpr int ProgramWillAbort = 19291;
 // The gauge menu.
 inline constexpr int ResetPosition = 17020;
 inline constexpr int ModifyGraph = 17021;

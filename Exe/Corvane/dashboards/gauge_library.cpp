@@ -3,6 +3,10 @@
 
 #include "dashboards/gauge_library.h"
 
+#include "Platform/Prompts.h"
+#include "Platform/StringTable.h"
+#include "dashboards/dashboards_texts.h"
+
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -48,6 +52,20 @@ RTContext& GaugeContext() {
 void KpMakeContextCurrent() {
     InitRTDll(&GaugeContext());
     WRSetAlarmProc(KpAlarmCallback);
+}
+
+bool KpCheckChartkitVersion() {
+    KpMakeContextCurrent();
+    int minor = 0;
+    return AcceptChartkitVersion(CkVersion(&minor));
+}
+
+bool AcceptChartkitVersion(int major) {
+    if (major >= kOldestChartkitMajor) return true;
+    ShowBox(LoadResString(BoardText::OldChartingLibrary) + QLatin1Char('\n') +
+                LoadResString(BoardText::ProgramWillAbort),
+            Box::IconError);
+    return false;
 }
 
 CkPage* CreateGaugePage(QWidget* parent, uint32_t colour, void (*build)(CkPage*), void* user) {

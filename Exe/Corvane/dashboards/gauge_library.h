@@ -18,6 +18,14 @@ class QWidget;
 [[nodiscard]] RTContext& GaugeContext();
 /// Makes the program's context current and installs its alarm procedure.
 void KpMakeContextCurrent();
+/// The oldest major version of the charting library the gauges are drawn with.
+inline constexpr int kOldestChartkitMajor = 3;
+/// Start-up's check of the charting library: the context made current, its version asked; an
+/// older library is reported (two lines: old version, the program ends) and answers false, after
+/// which start-up ends the program.
+[[nodiscard]] bool KpCheckChartkitVersion();
+/// The check for a given major version.
+[[nodiscard]] bool AcceptChartkitVersion(int major);
 
 /// A gauge page in a free page number of the context, named "PAGE%d" after a program-wide
 /// counter, as a child of parent; `build` makes its graphs on its first paint. Null when all

@@ -98,7 +98,7 @@ public:
     /// Takes an edited definition and rebuilds the gauge from it.
     virtual void ApplyDefinition(const DEVBOARD& definition) = 0;
     /// Scopes follow the board's history flag; the others ignore it.
-    virtual void FollowHistory(bool /*history*/) {}
+    virtual void FollowCursor(bool /*history*/) {}
     [[nodiscard]] virtual bool ShowsHistory() const { return false; }
     virtual void RestartTimeLabels() {}
 

@@ -79,6 +79,8 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
     if (m_text == nullptr) return;
     CkGraph* g = m_text;
     CkSetBackground(g, kBackground);
+    // Title and unit stand before the value boxes: they are painted once, not at every value.
+    CkKeepStaticLayer(g, true);
     AttachGraph(g);
     SetTextStyle(8);
     m_title = CkCreateText(g, 0.5, (IsVertical() ? 8 : 3) / H, GetGaugeTitle(), kCkAlignCentre);
@@ -116,7 +118,7 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
         if (graph == nullptr) continue;
         CkSetBackground(graph, kBackground);
         AttachGraph(graph);
-        Led& led = m_leds[static_cast<size_t>(i)];
+        CLedLed& led = m_leds[static_cast<size_t>(i)];
         led.graph = graph;
         const int colour = i < static_cast<int>(d.colourCodes.size())
                                ? static_cast<int>(d.colourCodes[static_cast<size_t>(i)])
@@ -142,7 +144,7 @@ void CCorvLedgrDialog::AfterPush(float x, std::optional<int32_t> raw) {
     if (const std::optional<AlarmState> next = NextAlarmState(m_alarm, x, Levels())) ShowAlarm(*next);
     const DEVBOARD& d = Definition();
     for (size_t i = 0; i < m_leds.size(); ++i) {
-        Led& led = m_leds[i];
+        CLedLed& led = m_leds[i];
         if (led.graph == nullptr || led.control == 0) continue;
         // No value lights nothing.
         const bool lit = raw && i < d.lowValues.size() && i < d.highValues.size() && d.lowValues[i] <= *raw &&

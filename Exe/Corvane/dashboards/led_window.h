@@ -35,7 +35,8 @@ protected:
     void ResetGaugeState() override;
 
 private:
-    struct Led {
+    /// One LED: its graph, the LED control the gauge library made in it, and its lit state.
+    struct CLedLed {
         CkGraph* graph = nullptr;
         int control = 0;
         bool lit = false;
@@ -44,7 +45,7 @@ private:
     void ShowAlarm(AlarmState state);
 
     AlarmState m_alarm = AlarmState::Normal;
-    std::vector<Led> m_leds;
+    std::vector<CLedLed> m_leds;
     CkGraph* m_text = nullptr;
     int m_title = 0;
     int m_values[3] = {0, 0, 0};  ///< normal, high, low

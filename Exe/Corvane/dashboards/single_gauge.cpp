@@ -191,12 +191,18 @@ void CCorvSingleGauge::OnItemScaleChanged(uint32_t dataId) {
 }
 
 void CCorvSingleGauge::OnItemValidChanged(uint32_t dataId) {
-    if (!ShowsItem(dataId)) return;
-    if (const CCorvDatNum* item = Item()) m_valid = item->IsValid();
+    if (ShowsItem(dataId)) RefreshValidFlag();
 }
 
 void CCorvSingleGauge::OnItemShownChanged(uint32_t dataId) {
-    if (!ShowsItem(dataId)) return;
+    if (ShowsItem(dataId)) RefreshShownFlag();
+}
+
+void CCorvSingleGauge::RefreshValidFlag() {
+    if (const CCorvDatNum* item = Item()) m_valid = item->IsValid();
+}
+
+void CCorvSingleGauge::RefreshShownFlag() {
     if (const CCorvDatNum* item = Item()) m_shown = item->IsShown();
 }
 

@@ -102,6 +102,9 @@ protected:
 
 private:
     void ResolveItem();
+    /// The item's valid, resp. shown, flag copied again (nothing while the item is unknown).
+    void RefreshValidFlag();
+    void RefreshShownFlag();
 
     int m_dataId = -1;
     bool m_shown = false;

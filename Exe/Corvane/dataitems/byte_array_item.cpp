@@ -13,7 +13,6 @@ namespace {
 constexpr uint16_t kOpeningLength = 4;
 constexpr uint16_t kHeadLength = 4;
 constexpr uint16_t kChecksumLength = 2;
-constexpr uint16_t kResumeLength = 6;
 /// A segment carries its 4-byte offset and at least one byte.
 constexpr uint16_t kShortestSegment = 5;
 constexpr int kFramesPerTurnUsb = 5;
@@ -67,18 +66,10 @@ void CCorvDatDpe::CheckTimeout() {
     }
     // The final checksum may take the machine long: it is awaited without limit.
     if ((m_state & TransferRunning) != 0 && (m_state & PhaseConfirm) == 0 && elapsed >= kTransferLimitMs)
-        AbandonWrite(ItemStatus::EmissionTimeout);
+        AbandonSegmentedWrite(ItemStatus::EmissionTimeout);
 }
 
 // ---- The write ----
-
-void CCorvDatDpe::AbandonWrite(uint16_t status) {
-    // Every end of a write clears the opening phase too, so that the write can open again.
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    RepeatWriteIfPending();
-    OnReply(status, kFromItem);
-}
 
 bool CCorvDatDpe::SendOpening() {
     if (!BorrowMirrorWord()) return true;
@@ -137,39 +128,6 @@ bool CCorvDatDpe::BuildRequest() {
     if ((m_state & (PhaseConfirm | PhaseOpening)) != 0) return true;
     if ((m_state & TransferRunning) == 0) return SendOpening();
     return SendTransferFrames();
-}
-
-bool CCorvDatDpe::TakeWriteReply(const MachineRequestFrame& frame) {
-    if (frame.length == kResumeLength) {
-        if (m_transfer.Resume(frame)) {
-            m_state &= ~PhaseConfirm;
-            SetRequestTime(m_host.Clock());
-        } else {
-            AbandonWrite(ItemStatus::Incomplete);
-        }
-        return false;
-    }
-    if (frame.length != kChecksumLength) {
-        AbandonWrite(ItemStatus::BadLength);
-        return false;
-    }
-    if ((m_state & PhaseConfirm) == 0) {
-        AbandonWrite(ItemStatus::Incomplete);
-        return false;
-    }
-    if (!m_transfer.ChecksumMatches(frame)) {
-        AbandonWrite(ItemStatus::BadControl);
-        return false;
-    }
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    // Written: nothing is left to transmit unless a new write came meanwhile.
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
-    return false;
 }
 
 // ---- The read ----
@@ -238,7 +196,7 @@ bool CCorvDatDpe::FinishReception() {
 }
 
 bool CCorvDatDpe::ProcessReply(const MachineRequestFrame& frame) {
-    if ((m_state & TransferRunning) != 0) return TakeWriteReply(frame);
+    if ((m_state & TransferRunning) != 0) return TakeSegmentedWriteReply(m_transfer, frame);
     return TakeReadReply(frame);
 }
 

@@ -69,9 +69,6 @@ private:
     /// The item's frame, emptied and addressed to the mirror word.
     MachineRequestFrame& MirrorFrame();
     bool SendOnMirror();
-    /// The write ends without the machine's confirmation.
-    void AbandonWrite(uint16_t status);
-    bool TakeWriteReply(const MachineRequestFrame& frame);
     bool TakeReadReply(const MachineRequestFrame& frame);
     bool FinishReception();
     void FailReception(uint16_t status);

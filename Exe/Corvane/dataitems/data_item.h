@@ -10,8 +10,8 @@
 /// fixed order (ItemHost.h).
 ///
 /// The protocol part of this class (requests, replies, time-outs, reports) lives in
-/// transfer_protocol.cpp, the script interface in script_interface.cpp, the texts and access
-/// levels in item_texts_access.cpp.
+/// transfer_protocol.cpp, the end of a segmented write in segmented_write.cpp, the script
+/// interface in script_interface.cpp, the texts and access levels in item_texts_access.cpp.
 ///
 /// User-interface thread only. An item never fails loudly: faults go to its status word, to the
 /// supervision events and to the data state report.
@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class SegmentedTransfer;
 
 /// A rectangle of cells, always (column, row); -1 everywhere for none.
 struct CellRange {
@@ -352,6 +354,13 @@ protected:
     void RearmSelectedRead();
     /// A write still requested is sent again.
     void RepeatWriteIfPending();
+    /// The end of a segmented write without the machine's confirmation: the phases clear, the
+    /// mirror word goes back, a write still requested goes again and the status is reported.
+    void AbandonSegmentedWrite(uint16_t status);
+    /// A reply to a segmented write, the same for every multi-frame kind: a resume point sends on
+    /// from there; the matching checksum, awaited in the confirmation phase, ends the write;
+    /// anything else abandons it. Always false (nothing more to send in this turn).
+    bool TakeSegmentedWriteReply(SegmentedTransfer& transfer, const MachineRequestFrame& frame);
     /// Counts one failed exchange; true when the communication error is now set.
     bool CountFailure();
     /// Sets the status word; true when it changed.

@@ -13,7 +13,6 @@ namespace {
 constexpr uint16_t kAnnouncementLength = 4;
 constexpr uint16_t kSegmentLength = 6;
 constexpr uint16_t kChecksumLength = 2;
-constexpr uint16_t kResumeLength = 4;
 constexpr size_t kEntryBytes = 4;
 constexpr uint32_t kAnswerLimitMs = 2000;
 constexpr uint32_t kTransferLimitMs = 1000;
@@ -270,47 +269,8 @@ bool CCorvDatSpe::BuildListWrite() {
     return SendSegments();
 }
 
-void CCorvDatSpe::AbandonWrite(uint16_t status) {
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    RepeatWriteIfPending();
-    OnReply(status, kFromItem);
-}
-
-bool CCorvDatSpe::TakeWriteReply(const MachineRequestFrame& frame) {
-    if (frame.length == kResumeLength) {
-        if (!m_transfer.Resume(frame)) {
-            AbandonWrite(ItemStatus::Incomplete);
-            return false;
-        }
-        m_state &= ~PhaseConfirm;
-        SetRequestTime(m_host.Clock());
-        return false;
-    }
-    if (frame.length != kChecksumLength) {
-        AbandonWrite(ItemStatus::BadLength);
-        return false;
-    }
-    if ((m_state & PhaseConfirm) == 0) {
-        AbandonWrite(ItemStatus::Incomplete);
-        return false;
-    }
-    if (!m_transfer.ChecksumMatches(frame)) {
-        AbandonWrite(ItemStatus::BadControl);
-        return false;
-    }
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
-    return false;
-}
-
 bool CCorvDatSpe::ProcessReply(const MachineRequestFrame& frame) {
-    if ((m_state & TransferRunning) != 0) return TakeWriteReply(frame);
+    if ((m_state & TransferRunning) != 0) return TakeSegmentedWriteReply(m_transfer, frame);
     return ProcessListReply(frame);
 }
 

@@ -66,8 +66,6 @@ protected:
     virtual bool CommitList();
     /// The entries a script reads (all of them, except for SPD).
     [[nodiscard]] virtual std::vector<uint32_t> ScriptEntries() const { return m_entries; }
-    /// The write ends without confirmation.
-    void AbandonWrite(uint16_t status);
     /// The item of a data number of this list's origin; null when there is none.
     [[nodiscard]] CCorvDatDat* ItemOfNumber(uint16_t origin, uint32_t entry) const;
 
@@ -78,7 +76,6 @@ private:
     /// A marked write, one turn: the announcement, then the entries, then the checksum.
     bool BuildListWrite();
     bool SendSegments();
-    bool TakeWriteReply(const MachineRequestFrame& frame);
     RecordResult TakeEntries(std::span<const uint8_t> bytes);
 };
 

@@ -262,6 +262,9 @@ protected:
     int m_yAxisId = -1;
     int32_t m_lastY = -1;
     int32_t m_lastX = -1;
+    /// The axis variables' texts the pages were last told of, beside the scales.
+    QString m_shownX;
+    QString m_shownY;
     CellRange m_cursor;
     bool m_tracking = false;
 
@@ -277,6 +280,8 @@ private:
     };
     [[nodiscard]] Located Locate(int32_t input, bool lineScale) const;
     bool SetInput(int32_t input, bool force, bool lineScale);
+    /// The text of an axis variable's value; empty without a variable.
+    [[nodiscard]] QString AxisValueText(bool lineScale) const;
     void RefreshAxisCursor(bool lineScale);
     void SetAxisId(int id, bool lineScale);
     /// Moves the selection (one of the table's moves) and tells the 3D view.

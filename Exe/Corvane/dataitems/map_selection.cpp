@@ -177,6 +177,8 @@ bool CCorvDatMab::SetInput(int32_t input, bool force, bool lineScale) {
     if (m_wordCount == 0) return false;
     int32_t& last = lineScale ? m_lastX : m_lastY;
     if (input == last && !force) return true;
+    // A first input, or one forced after the scale or its variable changed, always reaches the pages.
+    const bool fresh = force || last == -1;
     last = input;
     const Located at = Locate(input, lineScale);
     if (m_tracking) {
@@ -193,13 +195,33 @@ bool CCorvDatMab::SetInput(int32_t input, bool force, bool lineScale) {
     const int lastIndex = at.distance != 0 ? at.index + 1 : at.index;
     int& from = lineScale ? m_cursor.firstRow : m_cursor.firstColumn;
     int& to = lineScale ? m_cursor.lastRow : m_cursor.lastColumn;
-    if (from != at.index || to != lastIndex) {
+    const bool cursorMoved = from != at.index || to != lastIndex;
+    if (cursorMoved) {
         from = at.index;
         to = lastIndex;
         NotifyCursor();
     }
-    TellPages(lineScale ? ItemEvent::PageMapLineValues : ItemEvent::PageMapColumnValues);
+    // A new input that shows as the last one and moves no cursor leaves the scales as they are:
+    // a filtered speed changes its raw value far more often than its text. Without a page the
+    // text is not made, and the next page is told in any case.
+    QString& shown = lineScale ? m_shownX : m_shownY;
+    if (Supervisors(SupervisionList::Pages).empty()) {
+        shown = QString();
+        return true;
+    }
+    QString text = AxisValueText(lineScale);
+    if (fresh || cursorMoved || shown.isNull() || text != shown) {
+        shown = std::move(text);
+        TellPages(lineScale ? ItemEvent::PageMapLineValues : ItemEvent::PageMapColumnValues);
+    }
     return true;
+}
+
+QString CCorvDatMab::AxisValueText(bool lineScale) const {
+    const int id = lineScale ? m_xAxisId : m_yAxisId;
+    CCorvDatDat* variable = id >= 0 ? m_host.FindItem(static_cast<uint32_t>(id)) : nullptr;
+    return variable != nullptr && variable->GetKind() == ItemKind::Variable ? variable->FormatCell(0, 0)
+                                                                            : QString();
 }
 
 bool CCorvDatMab::SetLineInput(int32_t x, bool force) {

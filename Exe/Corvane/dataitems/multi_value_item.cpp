@@ -14,7 +14,6 @@ constexpr uint32_t kAfterMaximum = LoadFlag::ValueType | LoadFlag::Minimum | Loa
 constexpr uint16_t kOpeningLength = 4;
 constexpr uint16_t kGroupOpeningLength = 6;
 constexpr uint16_t kChecksumLength = 2;
-constexpr uint16_t kResumeLength = 4;
 constexpr uint16_t kFirstSegmentLength = 4;
 constexpr int kFromItem = -1;
 /// A reconnection asks for this when the pending exchange was a read.
@@ -286,47 +285,6 @@ bool CCorvDatMul::BuildRequest() {
     return SendWriteFrame();
 }
 
-void CCorvDatMul::AbandonWrite(uint16_t status, bool repeat) {
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    if (repeat) RepeatWriteIfPending();
-    OnReply(status, kFromItem);
-}
-
-bool CCorvDatMul::TakeWriteReply(const MachineRequestFrame& frame) {
-    if (frame.length == kResumeLength) {
-        // The machine names where it wants the sending to go on.
-        if (!m_transfer.Resume(frame)) {
-            AbandonWrite(ItemStatus::Incomplete, true);
-            return false;
-        }
-        m_state &= ~PhaseConfirm;
-        SetRequestTime(m_host.Clock());
-        return false;
-    }
-    if (frame.length != kChecksumLength) {
-        AbandonWrite(ItemStatus::BadLength, true);
-        return false;
-    }
-    if ((m_state & PhaseConfirm) == 0) {
-        AbandonWrite(ItemStatus::Incomplete, true);
-        return false;
-    }
-    if (!m_transfer.ChecksumMatches(frame)) {
-        AbandonWrite(ItemStatus::BadControl, true);
-        return false;
-    }
-    m_state &= ~TransferPhases;
-    ReleaseMirrorWord();
-    // Written: the item no longer awaits transmission unless a new write came meanwhile.
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
-    return false;
-}
-
 // ---- The read ----
 
 void CCorvDatMul::NotifyReceivedImage(bool changed) {
@@ -394,12 +352,12 @@ bool CCorvDatMul::ProcessReply(const MachineRequestFrame& frame) {
     const bool writing = (m_state & TransferRunning) != 0;
     if (frame.length == 0 || frame.length % 2 != 0 || frame.length > FrameBytes::kMaxLength) {
         if (writing) {
-            AbandonWrite(ItemStatus::BadLength, true);
+            AbandonSegmentedWrite(ItemStatus::BadLength);
             return false;
         }
         if ((m_state & AnswerAwaited) != 0) SetRequestTime(m_host.Clock());
         OnReply(ItemStatus::BadLength, kFromItem);
         return false;
     }
-    return writing ? TakeWriteReply(frame) : TakeReadReply(frame);
+    return writing ? TakeSegmentedWriteReply(m_transfer, frame) : TakeReadReply(frame);
 }

@@ -124,9 +124,6 @@ protected:
 private:
     bool StartWrite();
     bool SendWriteFrame();
-    /// The write ends without confirmation: the opening phase goes too, so that it can open again.
-    void AbandonWrite(uint16_t status, bool repeat);
-    bool TakeWriteReply(const MachineRequestFrame& frame);
     bool TakeReadReply(const MachineRequestFrame& frame);
     /// The station of the segments and the checksum.
     [[nodiscard]] uint16_t TransferStation() const;

@@ -62,8 +62,12 @@ void SegmentedTransfer::FillChecksum(MachineRequestFrame& frame) const {
     frame.length = kChecksumLength;
 }
 
+bool SegmentedTransfer::IsResumePoint(const MachineRequestFrame& frame) const {
+    return frame.length == kChecksumLength + m_rule.offsetBytes;
+}
+
 bool SegmentedTransfer::Resume(const MachineRequestFrame& frame) {
-    if (frame.length != kChecksumLength + m_rule.offsetBytes) return false;
+    if (!IsResumePoint(frame)) return false;
     ByteReader reader = FrameBytes::Reader(frame);
     const uint16_t checksum = reader.U16();
     const uint32_t offset = ReadOffset(reader, m_rule.offsetBytes);

@@ -51,6 +51,8 @@ public:
     void CommitSegment();
     /// Writes the closing frame's data: the checksum, length 2.
     void FillChecksum(MachineRequestFrame& frame) const;
+    /// A frame of the length of a resume point: the checksum and an offset.
+    [[nodiscard]] bool IsResumePoint(const MachineRequestFrame& frame) const;
     /// Takes a resume point {checksum, offset} from the machine. False, with nothing changed,
     /// for a frame of another length, an offset beyond the position or between two units.
     bool Resume(const MachineRequestFrame& frame);

@@ -203,8 +203,8 @@ public:
     /// Imports values and texts from another TuneWare (mode 1 to 3), storing first what may be.
     int ImportTunings(int mode);
     /// The import run by the import supervision object whose id ImportSupportId holds: stores
-    /// first what may be, lets the TuneWare run the object on a chosen package, then offers to
-    /// save what it brought. Answers 1.
+    /// first what may be, lets the TuneWare run the object on a chosen package, then, when it
+    /// brought changes, shows the whole dashboard and offers to save. Answers 1.
     int ImportBySupport();
     /// The TuneWare operations that give the machine a package without opening it the usual way:
     /// built from its parts, opened to change its characteristics, or its application software.
@@ -388,6 +388,9 @@ private:
     void RunPendingClose();
     void ShowTooBig(uint32_t used, uint32_t available);
     [[nodiscard]] QString MachineAndTuneware() const;
+    /// After an import that changed tunings: every group and the dashboard are switched on, and
+    /// the tree's DashBoard branch shows them ticked under their labels.
+    void ShowWholeDashboard();
 
     int m_number;
     int m_slot;

@@ -11,6 +11,8 @@
 
 class MachineBoard {
 public:
+    static constexpr int kGroupKinds = 5;
+
     virtual ~MachineBoard() = default;
     /// The machine tick while the data are online; gauges update every 100 ms of machine time.
     virtual void OnTick(uint32_t clock) = 0;
@@ -30,6 +32,9 @@ public:
     virtual void OnItemTextsChanged(uint32_t dataId) = 0;
     /// An item became valid, damaged or not received, or was shown or hidden.
     virtual void OnItemStateChanged(uint32_t dataId) = 0;
+    /// The switches of a group (kinds 0 to 4) and of the whole dashboard: the windows follow.
+    virtual void SetGroupShown(int kind, bool shown) = 0;
+    virtual void SetDashboardShown(bool shown) = 0;
 
     // The {BOARD} paragraph of the TuneWare.
     /// Whether a gauge may show the item.

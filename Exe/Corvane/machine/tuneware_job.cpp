@@ -77,6 +77,7 @@ int CCorvMac::ImportBySupport() {
     if (m_pendingClose || !HasOpenTuneware()) return 1;
     // The imported values carry store marks: they count as unsaved tunings too.
     if (HasUnsavedTunings() || !m_storeMarks.empty()) {
+        ShowWholeDashboard();
         int flags = TwrSave::All;
         if (CanSaveTuneware() != 0) {
             SelectDataToStore(1);
@@ -94,6 +95,16 @@ int CCorvMac::ImportBySupport() {
     }
     if (MachineViews* views = Views()) views->SetTunewareLabel(m_slot, m_tuneware->GetName());
     return 1;
+}
+
+void CCorvMac::ShowWholeDashboard() {
+    MachineBoard* board = Board();
+    if (Views() == nullptr || board == nullptr) return;
+    // The gauges stay: the save that follows writes the dashboard from this board, and the
+    // user's gauges are kept in the file.
+    for (int kind = MachineBoard::kGroupKinds - 1; kind >= 0; --kind) board->SetGroupShown(kind, true);
+    board->SetDashboardShown(true);
+    RebuildTreeItems();
 }
 
 int CCorvMac::CreateTunewareFromParts() {

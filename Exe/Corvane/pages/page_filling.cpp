@@ -10,6 +10,8 @@
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kInitialWidth = 16;
 constexpr int kInitialHeight = 100;
@@ -338,24 +340,37 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
     (void)page;
 }
 
+bool CCorvView::DeferredWhilePageHidden(int slot, int pageId) const {
+    // The tabs hide every page window but the current one.
+    CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
+    if (window == nullptr || !window->isHidden()) return false;
+    window->MarkStale();
+    return true;
+}
+
+void CCorvView::ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item) {
+    if (!list.IsListEnabled()) return;
+    if (kind == DialogKind::Variables) {
+        static_cast<CVarListCtrl&>(list).SetValue(position, item.IsCellEditable(0, 0), item.FormatCell(0, 0));
+    } else {
+        RefreshGridValue(page, list, item, kind);
+    }
+}
+
 void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
-        if (!list.IsListEnabled()) return;
-        if (kind == DialogKind::Variables) {
-            static_cast<CVarListCtrl&>(list).SetValue(position, item->IsCellEditable(0, 0),
-                                                      item->FormatCell(0, 0));
-        } else {
-            RefreshGridValue(*page, list, *item, kind);
-        }
+        ShowValueIn(*page, list, kind, position, *item);
     });
     LayoutIfShapeChanged(*page);
 }
 
 void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
@@ -381,6 +396,28 @@ void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
         }
     });
     LayoutIfShapeChanged(*page);
+}
+
+void CCorvView::ShowStaleValuesOf(const Page& page) {
+    if (!page.window->TakeStale()) return;
+    for (int control = 0; control < page.window->ListSlots(); ++control) {
+        CDatListCtrl* list = page.window->ListAt(control);
+        const CCorvDlgDlg* dialog = Descriptor(page, control);
+        if (list == nullptr || dialog == nullptr) continue;
+        const int kind = dialog->TypeCode();
+        // A copy: the items are looked up while the list is written. A grid shows its first.
+        const std::vector<uint32_t> items = page.window->BuiltItems(control);
+        const size_t shown = kind == DialogKind::Variables ? items.size() : std::min<size_t>(items.size(), 1);
+        for (size_t position = 0; position < shown; ++position) {
+            CCorvDatDat* item = page.machine->FindDat(items[position]);
+            if (item == nullptr) continue;
+            ShowValueIn(page, *list, kind, static_cast<int>(position), *item);
+            if (kind != DialogKind::Maps) continue;
+            ShowScaleValuesIn(page, *list, *item, true);
+            ShowScaleValuesIn(page, *list, *item, false);
+        }
+    }
+    LayoutIfShapeChanged(page);
 }
 
 void CCorvView::ShowItemStatusText(int slot, int pageId, uint32_t itemId) {
@@ -468,32 +505,42 @@ void CCorvView::UpdateMapColumnScale(int slot, int pageId, uint32_t itemId) {
     });
 }
 
+void CCorvView::ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale) {
+    auto& map = static_cast<CMapListCtrl&>(list);
+    const int count = (lineScale ? map.GridLines() : map.GridColumns()) - 1;
+    for (int i = 0; i < count; ++i) {
+        const int column = lineScale ? -1 : i;
+        const int line = lineScale ? i : -1;
+        map.UpdateCell(item.IsCellEditable(column, line), item.FormatCell(column, line), column, line);
+    }
+    const int scaleId = lineScale ? MapFacts::LineScaleId(item) : MapFacts::ColumnScaleId(item);
+    CCorvDatDat* scale = page.machine->FindDat(static_cast<uint32_t>(scaleId));
+    const QString value = scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue;
+    if (lineScale) {
+        map.SetLineScaleValue(value);
+    } else {
+        map.SetColumnScaleValue(value);
+    }
+}
+
 void CCorvView::RefreshMapLineScaleValues(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind != DialogKind::Maps) return;
-        auto& map = static_cast<CMapListCtrl&>(list);
-        for (int line = 0; line < map.GridLines() - 1; ++line)
-            map.UpdateCell(item->IsCellEditable(-1, line), item->FormatCell(-1, line), -1, line);
-        CCorvDatDat* scale = page->machine->FindDat(static_cast<uint32_t>(MapFacts::LineScaleId(*item)));
-        map.SetLineScaleValue(scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue);
+        if (kind == DialogKind::Maps) ShowScaleValuesIn(*page, list, *item, true);
     });
 }
 
 void CCorvView::RefreshMapColumnScaleValues(int slot, int pageId, uint32_t itemId) {
+    if (DeferredWhilePageHidden(slot, pageId)) return;
     const std::optional<Page> page = FindPage(slot, pageId);
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int /*position*/) {
-        if (kind != DialogKind::Maps) return;
-        auto& map = static_cast<CMapListCtrl&>(list);
-        for (int column = 0; column < map.GridColumns() - 1; ++column)
-            map.UpdateCell(item->IsCellEditable(column, -1), item->FormatCell(column, -1), column, -1);
-        CCorvDatDat* scale = page->machine->FindDat(static_cast<uint32_t>(MapFacts::ColumnScaleId(*item)));
-        map.SetColumnScaleValue(scale != nullptr ? scale->FormatCell(0, 0) : kNoScaleValue);
+        if (kind == DialogKind::Maps) ShowScaleValuesIn(*page, list, *item, false);
     });
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDatListCtrl;
@@ -50,6 +51,12 @@ public:
     };
     [[nodiscard]] const std::vector<Place>& PlacesOf(uint32_t itemId) const;
 
+    /// Values changed while the page was behind another tab: its lists make their texts only
+    /// when it comes back, so that a hidden page costs nothing while its values change.
+    void MarkStale() { m_stale = true; }
+    /// Whether values changed since the last call.
+    bool TakeStale() { return std::exchange(m_stale, false); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -72,4 +79,5 @@ private:
 
     std::vector<Slot> m_lists;
     std::unordered_map<uint32_t, std::vector<Place>> m_places;
+    bool m_stale = false;
 };

@@ -207,6 +207,7 @@ void CCorvView::OnTabEntered(int index, int /*data*/) {
     PlaceBars();
     m_bars->show();
     m_bars->raise();
+    ShowStaleValuesOf(*page);
     RevalidateCurrent(*page);
     ShowCurrentControl(*page);
     LayoutCurrentPage(true);

@@ -83,7 +83,8 @@ public:
     [[nodiscard]] CCorvStaDialog& Bars() const { return *m_bars; }
     [[nodiscard]] QWidget& Logo() const;
 
-    // What the machines and items push in. Each does nothing while the page has no tab.
+    // What the machines and items push in. Each does nothing while the page has no tab. The
+    // values, cells and scale values of a page behind another tab are written when it comes back.
     /// The shown items or a descriptor's enabled flag changed: rows and lists follow.
     void RefreshPage(int slot, int pageId);
     void RefreshItemValue(int slot, int pageId, uint32_t itemId);
@@ -151,6 +152,14 @@ private:
     void RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatDat& item, int kind);
     [[nodiscard]] QString StatusTextOf(const CCorvDatDat& item) const;
     void SetRowOf(CDatListCtrl& list, int position, CCorvDatDat& item);
+    /// The item's value in one list: its row of a variable list, or the whole grid.
+    void ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item);
+    /// A map grid's scale cells and, in its header, the axis variable's value.
+    void ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale);
+    /// True, and the page marked, when the page is behind another tab.
+    [[nodiscard]] bool DeferredWhilePageHidden(int slot, int pageId) const;
+    /// A marked page that comes to the front writes every value, cells and scale value anew.
+    void ShowStaleValuesOf(const Page& page);
     /// Calls fn(list, kind, position) for every list of the page that shows the item.
     template <typename Fn>
     void ForEachListShowing(const Page& page, uint32_t itemId, Fn&& fn);

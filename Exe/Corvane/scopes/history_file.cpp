@@ -20,9 +20,20 @@ void PutU16(ByteBuffer& out, uint16_t value) {
     out.push_back(static_cast<uint8_t>(value >> 8));
 }
 
+/// Takes a record's 4-byte length and that many bytes from the reader; none when they run past
+/// the end.
+std::optional<std::span<const uint8_t>> ReadScopeHistoryRecord(ByteReader& reader) {
+    const uint32_t length = reader.U32();
+    const std::span<const uint8_t> record = reader.Bytes(length);
+    if (reader.Failed()) {
+        return std::nullopt;
+    }
+    return record;
+}
+
 /// Reads one record against the channel names of its scope; the refusal's text id on failure.
-std::optional<int> ReadRecord(std::span<const uint8_t> bytes, const std::vector<std::string>& names,
-                              ScopeHistory& out) {
+std::optional<int> CheckScopeHistoryRecord(std::span<const uint8_t> bytes,
+                                           const std::vector<std::string>& names, ScopeHistoryRecord& out) {
     ByteReader reader(bytes);
     const uint32_t channels = reader.U32();
     if (reader.Failed()) {
@@ -61,7 +72,7 @@ std::optional<int> ReadRecord(std::span<const uint8_t> bytes, const std::vector<
 
 }  // namespace
 
-ByteBuffer EncodeScopeHistoryRecord(const ScopeHistory& scope) {
+ByteBuffer BuildScopeHistoryRecord(const ScopeHistoryRecord& scope) {
     ByteBuffer out;
     PutU32(out, static_cast<uint32_t>(scope.names.size()));
     for (const std::string& name : scope.names) {
@@ -77,11 +88,11 @@ ByteBuffer EncodeScopeHistoryRecord(const ScopeHistory& scope) {
     return out;
 }
 
-ByteBuffer EncodeScopeHistoryFile(std::span<const ScopeHistory> scopes) {
+ByteBuffer EncodeScopeHistoryFile(std::span<const ScopeHistoryRecord> scopes) {
     ByteBuffer out;
     PutU32(out, kScopeHistoryVersion);
-    for (const ScopeHistory& scope : scopes) {
-        const ByteBuffer record = EncodeScopeHistoryRecord(scope);
+    for (const ScopeHistoryRecord& scope : scopes) {
+        const ByteBuffer record = BuildScopeHistoryRecord(scope);
         PutU32(out, static_cast<uint32_t>(record.size()));
         out.insert(out.end(), record.begin(), record.end());
     }
@@ -108,13 +119,12 @@ HistoryFileReading ReadScopeHistoryFile(ByteBuffer file, const CipherKey* key,
     std::vector<std::span<const uint8_t>> records;
     bool exact = true;
     while (!reader.AtEnd()) {
-        const uint32_t length = reader.U32();
-        const std::span<const uint8_t> record = reader.Bytes(length);
-        if (reader.Failed()) {
+        const std::optional<std::span<const uint8_t>> record = ReadScopeHistoryRecord(reader);
+        if (!record) {
             exact = false;
             break;
         }
-        records.push_back(record);
+        records.push_back(*record);
     }
     const size_t wanted = use == HistoryFileUse::OneScope ? 1 : expected.size();
     if (!exact || records.size() != wanted || expected.size() != wanted) {
@@ -123,7 +133,7 @@ HistoryFileReading ReadScopeHistoryFile(ByteBuffer file, const CipherKey* key,
     }
     for (size_t i = 0; i < records.size(); ++i) {
         if (const std::optional<int> refusal =
-                ReadRecord(records[i], expected[i], result.scopes.emplace_back())) {
+                CheckScopeHistoryRecord(records[i], expected[i], result.scopes.emplace_back())) {
             return refuse(*refusal);
         }
     }

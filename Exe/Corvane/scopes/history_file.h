@@ -24,16 +24,16 @@ inline constexpr uint32_t kScopeHistoryVersion = 1;
 inline constexpr uint32_t kScopeHistoryLength = 3000;
 
 /// One scope's frozen history.
-struct ScopeHistory {
+struct ScopeHistoryRecord {
     std::vector<std::string> names;              ///< item names, in the scope's channel order
     std::vector<std::vector<uint16_t>> samples;  ///< per channel, oldest first
-    bool operator==(const ScopeHistory&) const = default;
+    bool operator==(const ScopeHistoryRecord&) const = default;
 };
 
 /// The record of one scope (without its length word).
-[[nodiscard]] ByteBuffer EncodeScopeHistoryRecord(const ScopeHistory& scope);
+[[nodiscard]] ByteBuffer BuildScopeHistoryRecord(const ScopeHistoryRecord& scope);
 /// The plain file: the version, then every record with its length.
-[[nodiscard]] ByteBuffer EncodeScopeHistoryFile(std::span<const ScopeHistory> scopes);
+[[nodiscard]] ByteBuffer EncodeScopeHistoryFile(std::span<const ScopeHistoryRecord> scopes);
 
 /// How many records a file must hold to be read.
 enum class HistoryFileUse {
@@ -45,7 +45,7 @@ enum class HistoryFileUse {
 /// records, one per expected scope in their order.
 struct HistoryFileReading {
     int refusal = 0;
-    std::vector<ScopeHistory> scopes;
+    std::vector<ScopeHistoryRecord> scopes;
 };
 
 /// Reads the file's bytes as they stand on the disk (still enciphered with key) for the scopes

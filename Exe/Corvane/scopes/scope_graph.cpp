@@ -6,6 +6,8 @@
 #include "scopes/live_text_colour.h"
 #include "scopes/scope_texts.h"
 
+#include "Dll/Chartkit/text_fitting.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,9 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     const ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
                                : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
                                                               : ScopeLayoutFor(channels);
+    m_layout = layout;
+    // The axes and their grid are painted once; a sample's repaint copies them.
+    CkKeepStaticLayer(graph, true);
     CkSetBackground(graph, kBackground);
     CkSetPlotArea(graph, layout.plot);
     CkSetWorld(graph, kWorldLeft, m_recorder.Seconds(), 0, 1);
@@ -91,14 +96,12 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_markButton = button(layout.markButton, kPushButton, ScopeText::MarkButton);
     BuildLegend(setup, layout);
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        ScopeChannel& channel = m_recorder.Channels()[c];
-        if ((channel.pending & ScopePending::Scale) != 0) {
+        if ((m_recorder.Channels()[c].pending & ScopePending::Scale) != 0) {
             RefreshScale(c);
         }
-        channel.pending = 0;  // the title was written as the legend was built
     }
-    m_pushesPerRedraw = m_recorder.PushesPerRedraw();
-    m_pushCounter = 0;
+    // The titles were written as the legend was built.
+    m_recorder.ClearPendingChannelFlags();
 }
 
 void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
@@ -121,24 +124,11 @@ void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layo
     if (m_kind == ScopeKind::Mono) {
         WriteValueLabels();
     }
-    {
-        // The time labels stand between the plot and the scroll bar: a low window steps their font
-        // down until they fit the band (a third of their height above them, and the library's gap).
-        RTContext* context = CkCurrent();
-        const CkFont plain = context != nullptr ? context->font : CkFont{};
-        if (context != nullptr) {
-            const double band =
-                (layout.scrollBar.top() - layout.plot.bottom()) * CkGraphSize(m_graph).height();
-            while (context->font.points > kSmallestLegendPoints &&
-                   QFontMetrics(CkQFont(context->font)).height() * 4 / 3 + kTimeLabelGap > band) {
-                --context->font.points;
-            }
-        }
-        m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
-        if (context != nullptr) {
-            context->font = plain;
-        }
+    m_timeLabels = WRLabelTimeAxis(m_graph, m_timeAxis, kTimeLabelsBelow, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    if (const CkObject* labels = CkObjectById(m_graph, m_timeLabels)) {
+        m_timeLabelsFont = labels->font;
     }
+    FitTimeLabels();
 
     std::array<int, kScopeMaxChannels> styles{};
     std::array<int, kScopeMaxChannels> widths{};
@@ -242,11 +232,9 @@ void ScopeGraph::Push(ScopePlotted values) {
     if (m_graph == nullptr) {
         return;
     }
+    // The trace's update invalidates what the sample changes: its new slice, or the plot when
+    // the trace jumps back. Nothing else needs drawing, and in History nothing at all.
     WRUpdateData(m_dataSet, values.data(), m_graph);
-    m_pushCounter = (m_pushCounter + 1) % m_pushesPerRedraw;
-    if (m_pushCounter == 1 || m_pushesPerRedraw == 1) {
-        WRDrawScroll(m_graph, m_trace);
-    }
 }
 
 int ScopeGraph::HistoryChangeOf(int control, int newState) const {
@@ -474,10 +462,42 @@ void ScopeGraph::WriteTitle(int channel) {
     SetText(legend.title, shown, legend.titleAt, legend.titleRight);
 }
 
+void ScopeGraph::FitTimeLabels() {
+    // The time labels stand between the plot and the scroll bar. A low window steps their font
+    // down, to the smallest legible size at most; where even that does not fit, the plot ends
+    // higher, so that the labels stay whole above the scroll bar.
+    CkObject* labels = CkObjectById(m_graph, m_timeLabels);
+    if (labels == nullptr) {
+        return;
+    }
+    const int height = CkGraphSize(m_graph).height();
+    const int barTop = static_cast<int>(std::lround(m_layout.scrollBar.top() * height));
+    // The plot's last row, as the graph places it.
+    const int plotBottom = static_cast<int>(m_layout.plot.bottom() * height) - 1;
+    CkFont font = m_timeLabelsFont;
+    while (font.points > kSmallestLegendPoints &&
+           ck::RoomBelowLine(CkQFont(font), kTimeLabelGap) > barTop - plotBottom) {
+        --font.points;
+    }
+    QRectF plot = m_layout.plot;
+    const int room = ck::RoomBelowLine(CkQFont(font), kTimeLabelGap);
+    if (room > barTop - plotBottom && height > 0) {
+        plot.setBottom((barTop - room + 1 + 0.5) / height);
+    }
+    const bool fontChanged = labels->font.points != font.points;
+    labels->font = font;
+    if (plot != m_graph->plotFraction) {
+        CkSetPlotArea(m_graph, plot);
+    } else if (fontChanged) {
+        CkInvalidateAll(m_graph);
+    }
+}
+
 void ScopeGraph::Relayout() {
     if (m_graph == nullptr) {
         return;
     }
+    FitTimeLabels();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const Legend& legend = m_legend[c];
         WriteTitle(c);

@@ -130,6 +130,8 @@ private:
     void BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     void BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     void WriteValueLabels();
+    /// The time labels' font and the plot's bottom for the graph's present height.
+    void FitTimeLabels();
     void RefreshReadOut();
     void SetText(int id, const QString& text, QPointF at, double right);
     void WriteTitle(int channel);
@@ -144,6 +146,8 @@ private:
     const ScopeItems& m_items;
     CkGraph* m_graph = nullptr;
     ScopeKind m_kind = ScopeKind::Mono;
+    ScopeLayout m_layout;
+    CkFont m_timeLabelsFont;  ///< the time labels' font before it was fitted
     int m_dataSet = 0;
     int m_historyLength = kScopeRingLength;
     int m_timeAxis = 0, m_valueAxis = 0, m_timeLabels = 0, m_trace = 0, m_scrollBar = 0;
@@ -154,7 +158,6 @@ private:
     float m_scrollOffset = 0;  ///< samples, negative when scrolled back
     int m_cursorDistance = 0;
     bool m_cursorDrag = false;
-    int m_pushesPerRedraw = 1, m_pushCounter = 0;
     std::vector<std::vector<float>> m_history;  ///< per channel, the plotted values frozen at entry
     int m_newest = -1;                          ///< index of the newest of them
 };

@@ -65,7 +65,7 @@ QString DialogTitle(const CCorvBoard& board, int text) {
 }
 
 QString Filter() {
-    return QStringLiteral("Corvane Scope History (*.CrvScp);;All Files (*)");
+    return QStringLiteral("Corvane Scope History (*.CrvScp)|*.CrvScp|All Files (*.*)|*.*||");
 }
 
 bool AllPresent(const std::vector<CCorvScopeWindow*>& scopes) {
@@ -99,7 +99,7 @@ HistoryFileResult Save(CCorvBoard& board, const std::vector<CCorvScopeWindow*>& 
         MachineMessage(board, texts.notInHistory);
         return HistoryFileResult::Refused;
     }
-    std::vector<ScopeHistory> records;
+    std::vector<ScopeHistoryRecord> records;
     records.reserve(written.size());
     for (const CCorvScopeWindow* scope : written) {
         records.push_back(scope->FrozenHistory());

@@ -167,13 +167,35 @@ QString ScopeRecorder::FormatValue(int channel, float plotted, const ScopeItems&
     return items.DisplayText(*c.itemId, *raw);
 }
 
-bool ScopeRecorder::AnyShown() const {
+bool ScopeRecorder::ScopeAnyChannelShown() const {
     return std::any_of(m_channels.begin(), m_channels.end(), [](const ScopeChannel& c) { return c.shown; });
 }
 
-bool ScopeRecorder::AnyAvailable() const {
+bool ScopeRecorder::ScopeAnyChannelAvailable() const {
     return std::any_of(m_channels.begin(), m_channels.end(),
                        [](const ScopeChannel& c) { return c.available; });
+}
+
+void ScopeRecorder::ScopeSetChannelShown(uint32_t dataId, bool shown) {
+    for (ScopeChannel& channel : m_channels) {
+        if (channel.itemId == dataId) {
+            channel.shown = shown;
+        }
+    }
+}
+
+void ScopeRecorder::ScopeSetChannelAvailable(uint32_t dataId, bool available) {
+    for (ScopeChannel& channel : m_channels) {
+        if (channel.itemId == dataId) {
+            channel.available = available;
+        }
+    }
+}
+
+void ScopeRecorder::ClearPendingChannelFlags() {
+    for (ScopeChannel& channel : m_channels) {
+        channel.pending = 0;
+    }
 }
 
 bool ScopeRecorder::AllShownAndAvailable() const {
@@ -186,8 +208,4 @@ std::span<const uint16_t> ScopeRecorder::Frozen(int channel) const {
         return {};
     }
     return std::span<const uint16_t>(m_frozen[channel].data(), static_cast<size_t>(m_frozenCount));
-}
-
-int ScopeRecorder::PushesPerRedraw() const {
-    return std::max(m_seconds * kSamplesPerSecond / (m_graduations - 1), 1);
 }

@@ -77,8 +77,13 @@ public:
     [[nodiscard]] std::span<const ScopeChannel> Channels() const { return m_channels; }
     [[nodiscard]] std::span<ScopeChannel> Channels() { return m_channels; }
     [[nodiscard]] int ChannelCount() const { return static_cast<int>(m_channels.size()); }
-    [[nodiscard]] bool AnyShown() const;
-    [[nodiscard]] bool AnyAvailable() const;
+    [[nodiscard]] bool ScopeAnyChannelShown() const;
+    [[nodiscard]] bool ScopeAnyChannelAvailable() const;
+    /// Every channel that shows the item takes its shown flag, resp. its availability.
+    void ScopeSetChannelShown(uint32_t dataId, bool shown);
+    void ScopeSetChannelAvailable(uint32_t dataId, bool available);
+    /// Nothing of any channel waits for the graph any more (the page was built).
+    void ClearPendingChannelFlags();
     [[nodiscard]] bool AllShownAndAvailable() const;
 
     [[nodiscard]] ScopeState State() const { return m_state; }
@@ -94,8 +99,6 @@ public:
     /// second, and at most ten graduation intervals a second (at least one).
     [[nodiscard]] int Seconds() const { return m_seconds; }
     [[nodiscard]] int Graduations() const { return m_graduations; }
-    /// Pushes between two redraws of the trace.
-    [[nodiscard]] int PushesPerRedraw() const;
 
 private:
     using Ring = std::array<uint16_t, kScopeRingLength>;

@@ -16,6 +16,7 @@ constexpr uint32_t kScopeBackground = 0xD0D0D0;
 /// The client area of a mono or mixed scope above its legend rows, and its width.
 constexpr QSize kScopeClient{540, 300};
 constexpr double kLegendRowShare = 0.11;
+constexpr int kUnitsLength = 15;
 
 FeedState FeedOf(ScopeState state) {
     switch (state) {
@@ -61,8 +62,7 @@ void CCorvScopeWindow::Configure() {
 bool CCorvScopeWindow::PrepareGauge() {
     // Called with no page left, so that the old set is bound to nothing and goes.
     m_dataSet.reset();
-    const std::string units =
-        Kind() == ScopeKind::Mono ? ToCp1252(TextOf(Definition().units, LanguageIndex())) : "";
+    const std::string units = Kind() == ScopeKind::Mono ? ToCp1252(GetScopeUnitsText()) : "";
     m_dataSet = KpDynData::Define("", std::max(m_recorder.ChannelCount(), 1), units, {}, kScopeRingLength,
                                   BoardValueCallback);
     return m_dataSet != nullptr;
@@ -113,7 +113,7 @@ void CCorvScopeWindow::BuildGraphs(CkPage& page) {
         colours.push_back(GetDefaultCurveColor(static_cast<int>(channel.colourCode)));
     }
     m_graph = std::make_unique<ScopeGraph>(m_recorder, *m_items);
-    const QString unit = Kind() == ScopeKind::Mono ? TextOf(Definition().units, LanguageIndex()) : QString();
+    const QString unit = Kind() == ScopeKind::Mono ? GetScopeUnitsText() : QString();
     m_graph->Build(graph,
                    {Kind(), m_dataSet->Id(), unit, colours, KpGraphButtonCallback, KpGraphScrollCallback});
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
@@ -147,12 +147,16 @@ std::optional<std::string> CCorvScopeWindow::FormatValue(float x, int n, int ind
     return ToCp1252(m_recorder.FormatValue(channel, x, *m_items));
 }
 
+QString CCorvScopeWindow::GetScopeUnitsText() const {
+    return TextOf(Definition().units, LanguageIndex()).left(kUnitsLength);
+}
+
 bool CCorvScopeWindow::IsLive() const {
-    return m_recorder.AnyShown() && m_recorder.AnyAvailable();
+    return m_recorder.ScopeAnyChannelShown() && m_recorder.ScopeAnyChannelAvailable();
 }
 
 bool CCorvScopeWindow::ShowsShownItem() const {
-    return m_recorder.AnyShown();
+    return m_recorder.ScopeAnyChannelShown();
 }
 
 bool CCorvScopeWindow::ShowsItem(uint32_t dataId) const {
@@ -191,19 +195,11 @@ void CCorvScopeWindow::OnItemScaleChanged(uint32_t dataId) {
 }
 
 void CCorvScopeWindow::OnItemValidChanged(uint32_t dataId) {
-    for (ScopeChannel& channel : m_recorder.Channels()) {
-        if (channel.itemId == dataId) {
-            channel.available = m_items->IsAvailable(dataId);
-        }
-    }
+    m_recorder.ScopeSetChannelAvailable(dataId, m_items->IsAvailable(dataId));
 }
 
 void CCorvScopeWindow::OnItemShownChanged(uint32_t dataId) {
-    for (ScopeChannel& channel : m_recorder.Channels()) {
-        if (channel.itemId == dataId) {
-            channel.shown = m_items->IsShown(dataId);
-        }
-    }
+    m_recorder.ScopeSetChannelShown(dataId, m_items->IsShown(dataId));
 }
 
 void CCorvScopeWindow::ApplyDefinition(const DEVBOARD& definition) {
@@ -213,7 +209,7 @@ void CCorvScopeWindow::ApplyDefinition(const DEVBOARD& definition) {
     Rebuild();
 }
 
-void CCorvScopeWindow::FollowHistory(bool history) {
+void CCorvScopeWindow::FollowCursor(bool history) {
     if (HasGraph() && m_graph->InHistory() != history) {
         m_graph->SetHistory(history);
     }
@@ -290,8 +286,8 @@ std::vector<std::string> CCorvScopeWindow::ChannelNames() const {
     return names;
 }
 
-ScopeHistory CCorvScopeWindow::FrozenHistory() const {
-    ScopeHistory history;
+ScopeHistoryRecord CCorvScopeWindow::FrozenHistory() const {
+    ScopeHistoryRecord history;
     history.names = ChannelNames();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const std::span<const uint16_t> frozen = m_recorder.Frozen(c);
@@ -300,7 +296,7 @@ ScopeHistory CCorvScopeWindow::FrozenHistory() const {
     return history;
 }
 
-void CCorvScopeWindow::LoadHistory(const ScopeHistory& history) {
+void CCorvScopeWindow::LoadHistory(const ScopeHistoryRecord& history) {
     // The trace must hold the samples before History can show them: the graph is built at
     // once, not at the next paint.
     DropGraph();

@@ -41,9 +41,12 @@ public:
     void OnItemValidChanged(uint32_t dataId) override;
     void OnItemShownChanged(uint32_t dataId) override;
     void ApplyDefinition(const DEVBOARD& definition) override;
-    void FollowHistory(bool history) override;
+    void FollowCursor(bool history) override;
     [[nodiscard]] bool ShowsHistory() const override;
     void RestartTimeLabels() override;
+
+    /// The definition's units in the window's language, cut to the 15 characters a unit holds.
+    [[nodiscard]] QString GetScopeUnitsText() const;
 
     // History files.
     /// Every channel's item exists, is shown and is available.
@@ -52,9 +55,9 @@ public:
     /// The item names of the channels, in channel order.
     [[nodiscard]] std::vector<std::string> ChannelNames() const;
     /// What the scope holds frozen in History.
-    [[nodiscard]] ScopeHistory FrozenHistory() const;
+    [[nodiscard]] ScopeHistoryRecord FrozenHistory() const;
     /// Shows a loaded history: a new data set and graph, replayed with the samples.
-    void LoadHistory(const ScopeHistory& history);
+    void LoadHistory(const ScopeHistoryRecord& history);
     /// The board's feed starts again with a first-screen fill (after a load).
     void RestartFeed();
 

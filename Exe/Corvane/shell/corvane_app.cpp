@@ -5,6 +5,7 @@
 #include "Platform/Profile.h"
 #include "Platform/QtPrompts.h"
 #include "Platform/StringTable.h"
+#include "dashboards/gauge_library.h"
 #include "shell/document.h"
 #include "shell/language.h"
 #include "shell/main_frame.h"
@@ -56,6 +57,7 @@ bool CCorvaneApp::InitInstance() {
     installEventFilter(m_pacer.get());
     const int language = ChooseLanguage(Module::ProgramFolder(), m_translator);
     if (language == kFrenchLanguage) InstallToolkitCatalogue(m_toolkitTranslator);
+    if (!KpCheckChartkitVersion()) return false;
 
     m_document = std::make_unique<CCorvDoc>(Module::ProgramFolder());
     m_document->SetProgramLanguage(language);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "Tools/simulator/machine_object.h"
 #include "Tools/simulator/system_objects.h"
 #include "Tools/simulator/tests/bus_probe.h"
 
@@ -301,5 +302,14 @@ TEST_F(OneMachineBus, APowerCycleRunsTheTeethTestUntilTheModeIsWrittenBack) {
     }
 }
 
+
+TEST(MachineObjectRecord, KeepsTheLastWritesOfALongRunAndCountsThemAll) {
+    MachineObject map(0x10300, "IGNITION_MAP", ObjectKind::WordImage, {0, 0}, true);
+    for (int i = 0; i < 100; ++i) map.RecordWrite(std::vector<uint8_t>{static_cast<uint8_t>(i), 0});
+    EXPECT_EQ(map.WriteCount(), 100u);
+    ASSERT_EQ(map.Writes().size(), 64u);
+    EXPECT_EQ(map.Writes().front(), (std::vector<uint8_t>{36, 0}));
+    EXPECT_EQ(map.Writes().back(), (std::vector<uint8_t>{99, 0}));
+}
 }  // namespace
 }  // namespace corvsim::testing

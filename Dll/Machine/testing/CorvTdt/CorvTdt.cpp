@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "ActionSlotBase.h"
-#include "SlotTable.h"
+#include "ActionSlotTable.h"
 
 namespace {
 

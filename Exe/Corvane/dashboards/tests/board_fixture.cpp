@@ -66,8 +66,10 @@ void BoardFixture::TearDown() {
     SetPrompts(nullptr);
 }
 
-void BoardFixture::Connect(const std::string& boardParagraph) {
-    host.defaults[kStation] = fakebus::WriteEngineTuneware(folder, kEngineRegister + boardParagraph);
+void BoardFixture::Connect(const std::string& boardParagraph, const std::string& moreData) {
+    std::string text = kEngineRegister;
+    text.insert(text.find('\n') + 1, moreData);
+    host.defaults[kStation] = fakebus::WriteEngineTuneware(folder, text + boardParagraph);
     machine = std::make_unique<CCorvMac>(kStation, kSlot, host);
     ASSERT_EQ(machine->Initialize(), 1) << prompts.shown.join("|").toStdString();
     boardHost.boards.push_back(&Board());

@@ -52,6 +52,8 @@ public:
         return settings;
     }
     bool GraphBudgetLeft() const override { return boards != nullptr && boards->budget.Free() > 0; }
+    MachineViews* Views() override { return views; }
+    MachineViews* views = nullptr;
     MachineParts CreateParts(CCorvMac& machine) override;
 };
 
@@ -72,8 +74,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Station 40 connects with its TuneWare and goes online; its values are read once.
-    void Connect(const std::string& boardParagraph = {});
+    /// Station 40 connects with its TuneWare and goes online; its values are read once. What
+    /// follows the register's {INTERFACE} lines, and more lines of its {DATA}, may be given.
+    void Connect(const std::string& boardParagraph = {}, const std::string& moreData = {});
     void Tick();
     void RunFor(uint32_t ms);
     void Pump();

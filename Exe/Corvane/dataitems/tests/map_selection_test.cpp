@@ -55,6 +55,37 @@ TEST_F(Cursor, TheCursorCoversTheLinesAroundTheSpeedAndTheSelectionFollowsTheNea
     EXPECT_EQ(map->GetCursorRange().lastRow, 0);
 }
 
+TEST_F(Cursor, TheScalesHearOfANewInputOnlyWhenItsTextOrTheCursorChanges) {
+    speed->SetDisplayFormat(DisplayFormat::Reciprocal);  // 1000000 / rpm, three decimals
+    Speed(60000);
+    struct Step {
+        uint16_t rpm;
+        int told;  // line-scale value events
+        const char* why;
+    };
+    const Step steps[] = {
+        {60001, 0, "0.016 again, beyond the last line as before"},
+        {60001, 0, "the same raw value"},
+        {50000, 1, "0.020: a new text"},
+        {2400, 1, "0.416, and the cursor moves between lines 1 and 2"},
+        {2401, 0, "0.416 again, between the same lines"},
+        {2999, 1, "0.333: a new text"},
+        {3000, 1, "0.333 again, but the cursor moves onto line 2"},
+    };
+    for (const Step& step : steps) {
+        host.ClearRecords();
+        Speed(step.rpm);
+        EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), step.told) << step.why;
+    }
+    // What a page shows is made when it opens: the first input after is told whatever it shows.
+    map->RemoveSupervisor(SupervisionList::Pages, kPage);
+    Speed(2999);
+    map->AddSupervisor(SupervisionList::Pages, kPage);
+    host.ClearRecords();
+    Speed(2998);  // 0.333 between lines 1 and 2, as the input before
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
+}
+
 TEST_F(Cursor, TheInputIsPlacedByTheInterpolationModeOfTheAxis) {
     struct Case {
         uint16_t flags;

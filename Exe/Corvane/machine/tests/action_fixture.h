@@ -6,7 +6,9 @@
 #include "Interfaces/ActionLibrary.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
+#include "Tests/support/folder_cipher_key.h"
 #include "Tests/support/package_image.h"
+#include "Tests/support/value_buffers.h"
 #include "machine/action_dll.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
@@ -56,54 +58,7 @@ inline void CallProbeHook(const char* exportName, uint32_t slot, const char* nam
     if (ProbeHook()) ProbeHook()(exportName, slot, name);
 }
 
-/// A ValueBuffer that frees what it holds.
-struct Buffer {
-    ValueBuffer b{0, nullptr};
-    Buffer() = default;
-    static Buffer Int(int32_t value) {
-        Buffer buffer;
-        auto* p = static_cast<int32_t*>(CorvValueAlloc(sizeof value));
-        *p = value;
-        buffer.b = {VALUEBUFFER_INT, p};
-        return buffer;
-    }
-    static Buffer Bytes(const std::vector<uint8_t>& bytes) {
-        Buffer buffer;
-        void* p = CorvValueAlloc(bytes.size());
-        std::memcpy(p, bytes.data(), bytes.size());
-        buffer.b = {static_cast<int32_t>(bytes.size()), p};
-        return buffer;
-    }
-    static Buffer Text(const std::string& text) {
-        std::vector<uint8_t> bytes(text.begin(), text.end());
-        bytes.push_back(0);
-        return Bytes(bytes);
-    }
-    static Buffer Pair(int32_t a, int32_t b) {
-        std::vector<uint8_t> bytes(8);
-        std::memcpy(bytes.data(), &a, 4);
-        std::memcpy(bytes.data() + 4, &b, 4);
-        return Bytes(bytes);
-    }
-    Buffer(Buffer&& other) noexcept : b(other.b) { other.b = {0, nullptr}; }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-    ~Buffer() { CorvValueFree(b.data); }
-    /// The program took the block.
-    void Forget() { b = {0, nullptr}; }
-    [[nodiscard]] int32_t Int() const {
-        int32_t v = 0;
-        std::memcpy(&v, b.data, sizeof v);
-        return v;
-    }
-    [[nodiscard]] std::string Text() const {
-        return b.size > 0 ? std::string(static_cast<const char*>(b.data), static_cast<size_t>(b.size)) : "";
-    }
-    [[nodiscard]] std::vector<uint8_t> Bytes() const {
-        const auto* p = static_cast<const uint8_t*>(b.data);
-        return b.size > 0 ? std::vector<uint8_t>(p, p + b.size) : std::vector<uint8_t>{};
-    }
-};
+using ::Buffer;
 
 inline constexpr uint32_t kSystemSoftware = 0x00010200;
 
@@ -154,12 +109,7 @@ class ActionFixture : public MachineFixture {
 protected:
     void SetUp() override {
         MachineFixture::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        ASSERT_TRUE(UseFolderCipherKey(folder));
         SetActionProgram(&program);
         probe = dlopen(ProbePath().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         ASSERT_NE(probe, nullptr) << dlerror();

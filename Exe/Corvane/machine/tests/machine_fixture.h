@@ -4,6 +4,7 @@
 // its system objects from a table.
 
 #include "Platform/Prompts.h"
+#include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/stand_in_items.h"
 #include "machine/machine.h"
 #include "machine/machine_views.h"
@@ -119,22 +120,21 @@ struct FakeSecurityReport final : SecurityReportWindow {
 
 /// A data-protection check that accepts every TuneWare, or refuses it.
 struct FakeTuningStore final : TuningStore {
-    explicit FakeTuningStore(CCorvMac& machine, bool& accept) : machine(machine), accept(accept) {}
+    explicit FakeTuningStore(CCorvMac& machine, bool& accept)
+        : machine(machine), accept(accept), accepting(machine) {}
     int CheckDataProtection() override {
-        if (!accept || machine.Tuneware()->ParseInterface() == 0) {
+        if (!accept) {
             machine.CloseAndRebind();
             return 0;
         }
-        for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
-        machine.SetState(MachineStateFlags::DataSecurityMask);
-        machine.SetDefaultTunewarePending(false);
-        return 1;
+        return accepting.CheckDataProtection();
     }
     int CanSaveTuneware() override { return 1; }
     void SelectDataToStore(int) override {}
     int UpgradeTuneware(const QString&) override { return 1; }
     CCorvMac& machine;
     bool& accept;
+    AcceptingTuningStore accepting;
 };
 
 class FakeMachineHost final : public MachineHost {
@@ -297,8 +297,9 @@ inline void AnswerRead(CCorvMac& machine, const MachineRequestFrame& request,
     const std::vector<uint8_t>& bytes = it->second;
     size_t offset = 0;
     do {
-        std::vector<uint8_t> part(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
+        std::vector<uint8_t> part(
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset + 8, bytes.size())));
         machine.OnFrame(DataFrame(request.station, object, part, request.type), now);
         offset += 8;
     } while (offset < bytes.size());

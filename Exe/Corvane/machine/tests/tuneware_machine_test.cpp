@@ -1,5 +1,6 @@
 // A machine takes its TuneWare: it opens the default one at connection, checks it, goes online,
 // keeps its rights fixed, and closes it safely.
+#include "Tests/support/folder_cipher_key.h"
 #include "Tests/support/package_image.h"
 #include "machine/tests/machine_fixture.h"
 
@@ -51,12 +52,7 @@ class Tuneware : public MachineFixture {
 protected:
     void SetUp() override {
         MachineFixture::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        ASSERT_TRUE(UseFolderCipherKey(folder));
         answers[0x10010] = {0x10, 0x07};  // RPM 1808
         answers[0x10011] = {0x58, 0x1B};  // LIMIT 7000
     }

@@ -1,5 +1,6 @@
 // The machine's own tuning store on a connected machine: which values a TuneWare may give, when
 // the user is asked, the security word, and which modified data are offered for storing.
+#include "Tests/support/folder_cipher_key.h"
 #include "Tests/support/package_image.h"
 #include "machine/machine_tuning_store.h"
 #include "machine/state_bits.h"
@@ -68,12 +69,7 @@ class TuningStoreOnMachine : public MachineFixture {
 protected:
     void SetUp() override {
         MachineFixture::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        ASSERT_TRUE(UseFolderCipherKey(folder));
         answers[kRpm] = {0x10, 0x07};    // 1808
         answers[kLimit] = {0x58, 0x1B};  // 7000, where the TuneWare holds 6500
         host.makeStore = [this](CCorvMac& m) {

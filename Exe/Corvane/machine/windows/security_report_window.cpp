@@ -2,6 +2,7 @@
 
 #include "Platform/StringTable.h"
 #include "machine/machine.h"
+#include "machine/windows/security_pictures.h"
 #include "machine/windows/windows_texts.h"
 
 #include <QCheckBox>
@@ -30,9 +31,13 @@ CCorvMacUpgDialog::CCorvMacUpgDialog(QWidget* parent, CCorvMac& machine, const Q
     auto* upgrade = new QGroupBox(LoadResString(WindowText::MachineUpgrade), report);
     auto* upgradeLayout = new QVBoxLayout(upgrade);
     upgradeLayout->addWidget(repair);
-    auto* inner = new QVBoxLayout(report);
-    inner->addWidget(state);
-    inner->addWidget(upgrade);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(state);
+    texts->addWidget(upgrade);
+    auto* inner = new QHBoxLayout(report);
+    inner->addWidget(new SecurityPicture(SecurityPicture::Kind::Machine, report), 0,
+                     Qt::AlignLeft | Qt::AlignTop);
+    inner->addLayout(texts, 1);
     m_warnings = new QCheckBox(LoadResString(WindowText::WarningsSwitch), this);
     connect(m_warnings, &QCheckBox::clicked, this, [this] { OnWarningsSwitch(); });
     auto* ok = new QPushButton(LoadResString(WindowText::Ok), this);
@@ -47,7 +52,7 @@ CCorvMacUpgDialog::CCorvMacUpgDialog(QWidget* parent, CCorvMac& machine, const Q
     layout->addWidget(report, 1);
     layout->addWidget(m_warnings);
     layout->addLayout(buttons);
-    resize(620, 360);
+    resize(700, 380);
     SetTitle(name);
     hide();
 }

@@ -3,6 +3,7 @@
 #include "Platform/StringTable.h"
 #include "dataitems/data_item.h"
 #include "machine/machine.h"
+#include "machine/windows/security_pictures.h"
 #include "machine/windows/window_support.h"
 #include "machine/windows/windows_texts.h"
 
@@ -175,12 +176,18 @@ CCorvTwrUpgDialog::CCorvTwrUpgDialog(QWidget* parent, CCorvMac& machine, const Q
     m_box = new QCheckBox(LoadResString(WindowText::WarningsSwitch), this);
     m_box->setChecked(warnings == 0);
     connect(m_box, &QCheckBox::clicked, this, [this] { OnWarningsSwitch(); });
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(report);
+    texts->addWidget(upgrade);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new SecurityPicture(SecurityPicture::Kind::Tuneware, this), 0,
+                   Qt::AlignLeft | Qt::AlignTop);
+    top->addLayout(texts, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(report);
-    layout->addWidget(upgrade);
+    layout->addLayout(top);
     layout->addWidget(securize);
     layout->addWidget(m_box);
-    resize(640, 400);
+    resize(700, 400);
 }
 
 void CCorvTwrUpgDialog::OnWarningsSwitch() {

@@ -55,6 +55,7 @@ void FakeGridItem::SetCell(int column, int line, uint16_t value) {
 }
 
 QString FakeGridItem::FormatCell(int column, int row) {
+    ++formats;
     if (column == -1 && row == -1) return {};
     if (row == -1) return QString::asprintf("%5d", (column + 1) * kColumnScaleStep);
     if (column == -1) return QString::asprintf("%5d", (row + 1) * kLineScaleStep);

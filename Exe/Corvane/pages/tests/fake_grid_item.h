@@ -23,6 +23,7 @@ public:
     void SetCell(int column, int line, uint16_t value);
     void SetCursor(const CellRange& cursor) { m_cursor = cursor; }
     int stepsApplied = 0;
+    int formats = 0;  ///< cell texts made
 
     // The item.
     void ComputeDimensions() override;

@@ -236,6 +236,37 @@ TEST_F(Pages, OneChangedValuePaintsOneCellAndNeverThePage) {
     EXPECT_EQ(rows->CellsPainted() - cells, 1) << "the same value again paints nothing";
 }
 
+TEST_F(Pages, APageBehindAnotherTabMakesNoTextsUntilItIsShownAgain) {
+    Connect();
+    ShowSettings();
+    FakeGridItem& item = Map();
+    item.formats = 0;
+    item.SetCell(1, 1, 999);
+    item.SetCell(2, 2, 998);
+    item.RefreshPageValue();
+    EXPECT_EQ(item.formats, 0) << "the map's page is behind the settings";
+    ShowMaps();
+    EXPECT_GT(item.formats, 0);
+    EXPECT_EQ(GridList(0)->CellText(1, 1).trimmed(), "999");
+    EXPECT_EQ(GridList(0)->CellText(2, 2).trimmed(), "998");
+
+    machine->OnFrame(machinetest::DataFrame(kStation, 16, {0x20, 0x08}, 1), now);  // RPM 2080, unasked
+    ShowSettings();
+    EXPECT_EQ(VarList()->ValueOf(0).trimmed(), "2080") << "a value that came while hidden shows at once";
+}
+
+TEST_F(Pages, AShownPageWhoseValuesStayMakesNoTextsAndPaintsNothing) {
+    Connect();
+    ShowMaps();
+    FakeGridItem& item = Map();
+    const long cells = GridList(0)->CellsPainted();
+    item.formats = 0;
+    RunFor(500);
+    Paint();
+    EXPECT_EQ(item.formats, 0);
+    EXPECT_EQ(GridList(0)->CellsPainted(), cells);
+}
+
 TEST_F(Pages, TheFactorDialogMultipliesAndShowsItsFactorAgainNextTime) {
     Connect();
     ShowSettings();

@@ -39,8 +39,8 @@ struct Bytes {
     Bytes& Record(const ByteBuffer& record) { return U32(static_cast<uint32_t>(record.size())).Raw(record); }
 };
 
-const ScopeHistory kRpm{{"RPM", "TPS"}, {{1000, 1010, 1020}, {5, 6, 7}}};
-const ScopeHistory kBoost{{"BOOST"}, {{0x1234, 0xFFFF, 0}}};
+const ScopeHistoryRecord kRpm{{"RPM", "TPS"}, {{1000, 1010, 1020}, {5, 6, 7}}};
+const ScopeHistoryRecord kBoost{{"BOOST"}, {{0x1234, 0xFFFF, 0}}};
 const std::vector<std::vector<std::string>> kBoard = {{"RPM", "TPS"}, {"BOOST"}};
 
 }  // namespace
@@ -48,16 +48,16 @@ const std::vector<std::vector<std::string>> kBoard = {{"RPM", "TPS"}, {"BOOST"}}
 TEST(ScopeHistoryFile, RecordHoldsCountNamesThenEachChannelsSamplesLowByteFirst) {
     const ByteBuffer expected = {2,    0,    0,    0,    'R',  'P',  'M', 0, 'T', 'P', 'S', 0, 3, 0, 0, 0,
                                  0xE8, 0x03, 0xF2, 0x03, 0xFC, 0x03, 3,   0, 0,   0,   5,   0, 6, 0, 7, 0};
-    EXPECT_EQ(EncodeScopeHistoryRecord(kRpm), expected);
-    const ByteBuffer file = EncodeScopeHistoryFile(std::vector<ScopeHistory>{kRpm, kBoost});
+    EXPECT_EQ(BuildScopeHistoryRecord(kRpm), expected);
+    const ByteBuffer file = EncodeScopeHistoryFile(std::vector<ScopeHistoryRecord>{kRpm, kBoost});
     ASSERT_EQ(file.size(), 4u + 4 + expected.size() + 4 + (4 + 6 + 4 + 6));
     EXPECT_EQ(ByteBuffer(file.begin(), file.begin() + 8), (ByteBuffer{1, 0, 0, 0, 32, 0, 0, 0}));
 }
 
 TEST(ScopeHistoryFile, SizesOfThreeAndEightChannelScopes) {
-    ScopeHistory three, eight;
+    ScopeHistoryRecord three, eight;
     for (int c = 0; c < 8; ++c) {
-        ScopeHistory& scope = c < 3 ? three : eight;
+        ScopeHistoryRecord& scope = c < 3 ? three : eight;
         scope.names.push_back("V" + std::to_string(c));  // three bytes with the zero
         scope.samples.emplace_back(10, 7);
     }
@@ -65,32 +65,32 @@ TEST(ScopeHistoryFile, SizesOfThreeAndEightChannelScopes) {
         eight.names.push_back("W" + std::to_string(c));
         eight.samples.emplace_back(10, 7);
     }
-    EXPECT_EQ(EncodeScopeHistoryRecord(three).size(), 4u + 9 + 3 * (4 + 20));
-    EXPECT_EQ(EncodeScopeHistoryRecord(eight).size(), 4u + 24 + 8 * (4 + 20));
-    EXPECT_EQ(EncodeScopeHistoryFile(std::vector<ScopeHistory>{three, eight}).size(),
+    EXPECT_EQ(BuildScopeHistoryRecord(three).size(), 4u + 9 + 3 * (4 + 20));
+    EXPECT_EQ(BuildScopeHistoryRecord(eight).size(), 4u + 24 + 8 * (4 + 20));
+    EXPECT_EQ(EncodeScopeHistoryFile(std::vector<ScopeHistoryRecord>{three, eight}).size(),
               4u + 8 + (4 + 9 + 72) + (4 + 24 + 192));
 }
 
 TEST(ScopeHistoryFile, WrittenFileReadsBackForTheSameScopes) {
-    const ByteBuffer file = Enciphered(EncodeScopeHistoryFile(std::vector<ScopeHistory>{kRpm, kBoost}));
+    const ByteBuffer file = Enciphered(EncodeScopeHistoryFile(std::vector<ScopeHistoryRecord>{kRpm, kBoost}));
     const HistoryFileReading all = ReadScopeHistoryFile(file, &kKey, kBoard, HistoryFileUse::EveryScope);
     EXPECT_EQ(all.refusal, 0);
-    EXPECT_EQ(all.scopes, (std::vector<ScopeHistory>{kRpm, kBoost}));
+    EXPECT_EQ(all.scopes, (std::vector<ScopeHistoryRecord>{kRpm, kBoost}));
 
     const std::vector<std::vector<std::string>> boost = {{"BOOST"}};
     const HistoryFileReading one = ReadScopeHistoryFile(
         Enciphered(EncodeScopeHistoryFile(std::vector{kBoost})), &kKey, boost, HistoryFileUse::OneScope);
     EXPECT_EQ(one.refusal, 0);
-    EXPECT_EQ(one.scopes, std::vector<ScopeHistory>{kBoost});
+    EXPECT_EQ(one.scopes, std::vector<ScopeHistoryRecord>{kBoost});
 }
 
 TEST(ScopeHistoryFile, EmptyHistoryOfAScopeThatNeverRanReadsBack) {
-    const ScopeHistory empty{{"BOOST"}, {{}}};
+    const ScopeHistoryRecord empty{{"BOOST"}, {{}}};
     const std::vector<std::vector<std::string>> boost = {{"BOOST"}};
     const HistoryFileReading one = ReadScopeHistoryFile(
         Enciphered(EncodeScopeHistoryFile(std::vector{empty})), &kKey, boost, HistoryFileUse::OneScope);
     EXPECT_EQ(one.refusal, 0);
-    EXPECT_EQ(one.scopes, std::vector<ScopeHistory>{empty});
+    EXPECT_EQ(one.scopes, std::vector<ScopeHistoryRecord>{empty});
 }
 
 ByteBuffer AsFile(const ByteBuffer& plain) {
@@ -98,8 +98,8 @@ ByteBuffer AsFile(const ByteBuffer& plain) {
 }
 
 TEST(ScopeHistoryFile, FilesOfTheWrongShapeAreRefusedWithTheirMessage) {
-    const ByteBuffer rpm = EncodeScopeHistoryRecord(kRpm);
-    const ByteBuffer boost = EncodeScopeHistoryRecord(kBoost);
+    const ByteBuffer rpm = BuildScopeHistoryRecord(kRpm);
+    const ByteBuffer boost = BuildScopeHistoryRecord(kBoost);
     const auto twoScopes = [&] { return Bytes().U32(1).Record(rpm).Record(boost); };
     struct Case {
         const char* what;
@@ -158,10 +158,10 @@ TEST(ScopeHistoryFile, RecordsThatDoNotFitOrRunPastTheirEndAreRefused) {
         {"channels of unequal counts", names().U32(1).U16(1).U32(2).U16(2).U16(3).b, HistoryDamaged},
         {"more samples than a ring holds",
          names().U32(3001).Raw(ByteBuffer(6002, 0)).U32(3001).Raw(ByteBuffer(6002, 0)).b, HistoryDamaged},
-        {"bytes left in a record", Bytes().Raw(EncodeScopeHistoryRecord(kRpm)).Raw({0, 0}).b, HistoryDamaged},
+        {"bytes left in a record", Bytes().Raw(BuildScopeHistoryRecord(kRpm)).Raw({0, 0}).b, HistoryDamaged},
     };
     const std::vector<std::vector<std::string>> first = {kBoard[0]};
-    const ByteBuffer boost = EncodeScopeHistoryRecord(kBoost);
+    const ByteBuffer boost = BuildScopeHistoryRecord(kBoost);
     for (const Case& c : cases) {
         // The second scope's record is sound, and the first's fault still refuses the whole file.
         const ByteBuffer all = AsFile(Bytes().U32(1).Record(c.record).Record(boost).b);
@@ -174,7 +174,7 @@ TEST(ScopeHistoryFile, RecordsThatDoNotFitOrRunPastTheirEndAreRefused) {
 }
 
 TEST(ScopeHistoryFile, WithoutTheProgramsKeyNothingReads) {
-    const ByteBuffer file = Enciphered(EncodeScopeHistoryFile(std::vector<ScopeHistory>{kRpm, kBoost}));
+    const ByteBuffer file = Enciphered(EncodeScopeHistoryFile(std::vector<ScopeHistoryRecord>{kRpm, kBoost}));
     EXPECT_EQ(ReadScopeHistoryFile(file, nullptr, kBoard, HistoryFileUse::EveryScope).refusal,
               ScopeText::HistoryDamaged);
     const CipherKey other = *CipherKey::FromText("Another-Key-1234");

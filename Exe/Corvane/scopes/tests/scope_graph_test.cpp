@@ -4,6 +4,13 @@
 #include "fake_scope_items.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -64,6 +71,74 @@ protected:
 };
 
 constexpr float kScrollEnd = 3000 - 30;
+
+/// The regions in which a window paints, as the event loop delivers its paints.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    ~PaintRecorder() override {
+        if (m_window != nullptr) {
+            m_window->removeEventFilter(this);
+        }
+    }
+    /// Delivers what is pending and answers the regions painted meanwhile.
+    std::vector<QRegion> Paints() {
+        m_paints.clear();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return m_paints;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_paints.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    std::vector<QRegion> m_paints;
+};
+
+QRegion United(const std::vector<QRegion>& regions) {
+    QRegion all;
+    for (const QRegion& r : regions) {
+        all += r;
+    }
+    return all;
+}
+
+/// Repaints what was invalidated into a persistent picture of the graph, as its window would.
+void PaintDirty(CkGraph* graph, QImage& picture) {
+    QPainter painter(&picture);
+    CkPaintGraph(graph, painter, graph->dirty);
+    graph->dirty = QRegion();
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+/// The labels of the time axis under the plot.
+const CkObject* TimeLabels(const CkGraph* graph) {
+    for (int id = 1; id <= graph->objectCount; ++id) {
+        if (CkObjectKind(graph, id) == DK_TIME_LABELS) {
+            return CkObjectById(graph, id);
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -161,4 +236,82 @@ TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     stacked.Build(lanes, {ScopeKind::Stacked, stackedSet, QString(), colours, Ignore, IgnoreScroll});
     EXPECT_EQ(stacked.LiveValueColour(0), 0x808080u);  // grey
     EXPECT_EQ(stacked.LiveValueColour(1), 0x008080u);  // olive
+}
+
+TEST_F(Graph, ASampleRepaintsItsNewSliceAndOnlyAJumpRepaintsThePlot) {
+    page->window->show();
+    PaintRecorder paints(graph->window);
+    Run(45);  // the trace has jumped once; it jumps again every ten samples
+    paints.Paints();
+    const QRect plot = graph->plot;
+    const int step = plot.width() / 30;
+    int wholePlots = 0;
+    for (int i = 0; i < 20; ++i) {
+        Run(1);
+        const QRegion painted = United(paints.Paints()) & plot;
+        ASSERT_FALSE(painted.isEmpty()) << "sample " << pushed << " is shown at once";
+        if (painted.boundingRect() == plot) {
+            ++wholePlots;
+        } else {
+            EXPECT_LE(painted.boundingRect().width(), 2 * step) << "sample " << pushed;
+        }
+    }
+    EXPECT_EQ(wholePlots, 2);
+}
+
+TEST_F(Graph, InHistoryASampleRepaintsNothing) {
+    Run(60);
+    ASSERT_TRUE(scope.SetHistory(true));
+    page->window->show();
+    PaintRecorder paints(graph->window);
+    paints.Paints();
+    for (int i = 0; i < 25; ++i) {
+        Run(1);
+        EXPECT_TRUE(paints.Paints().empty()) << "sample " << pushed;
+    }
+}
+
+TEST_F(Graph, TheTimeLabelsStayWholeAboveTheScrollBarInALowWindow) {
+    const int legible = CkPointsToHeight(7);
+    struct Case {
+        int height;
+        bool plotAsLaidOut;
+    };
+    const Case cases[] = {{330, true}, {160, false}, {110, false}};
+    for (const Case& c : cases) {
+        CkResizePage(page, QSize(600, c.height));
+        scope.Relayout();
+        CkRenderGraph(graph);  // the labels are placed as they are painted
+        const CkObject* timeLabels = TimeLabels(graph);
+        ASSERT_NE(timeLabels, nullptr);
+        const QRect labels = timeLabels->rect;
+        const QRect bar = CkObjectById(graph, scope.ScrollBarId())->rect;
+        EXPECT_LE(labels.bottom() - 2, bar.top() - 1) << c.height;  // the rectangle has a margin of 2
+        EXPECT_GT(labels.top() + 2, graph->plot.bottom()) << c.height;
+        EXPECT_GE(labels.left(), -2) << c.height;
+        EXPECT_LE(labels.right(), 600 + 2) << c.height;
+        EXPECT_GE(CkQFont(timeLabels->font).pixelSize(), legible) << c.height;
+        EXPECT_EQ(graph->plot.bottom() == static_cast<int>(0.8 * ScopeShareAboveLegend(2) * c.height) - 1,
+                  c.plotAsLaidOut)
+            << c.height;
+    }
+}
+
+TEST_F(Graph, APicturePaintedSampleBySampleAcrossAResizeEqualsAFreshOne) {
+    // The axes and their grid are kept painted; a resize paints them again for the new size.
+    QImage picture = CkRenderGraph(graph);
+    graph->dirty = QRegion();
+    Run(45);
+    PaintDirty(graph, picture);
+    for (const QSize size : {QSize(480, 250), QSize(640, 360)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        graph->dirty = QRegion(QRect(QPoint(0, 0), size));  // a resized window paints whole
+        for (int i = 0; i < 15; ++i) {
+            Run(1);
+            PaintDirty(graph, picture);
+        }
+        EXPECT_EQ(Differing(picture, CkRenderGraph(graph)), 0) << size.width();
+    }
 }

@@ -51,7 +51,7 @@ TEST_F(Recorder, ChannelsTakeTheirItemsScalesAndTitles) {
     EXPECT_FALSE(channels[1].available);
     EXPECT_EQ(channels[1].title, QStringLiteral("GONE"));
     EXPECT_FALSE(recorder.AllShownAndAvailable());
-    EXPECT_TRUE(recorder.AnyShown());
+    EXPECT_TRUE(recorder.ScopeAnyChannelShown());
 }
 
 TEST_F(Recorder, ChannelsWithoutAValueStoreZeroAndPlotTheNoValueMark) {
@@ -126,22 +126,21 @@ TEST_F(Recorder, TheThreeThousandthSampleWrapsTheRing) {
     EXPECT_EQ(recorder.RingIndex(), 0);
 }
 
-TEST_F(Recorder, GraduationsAndRedrawsFollowTheTimeSpan) {
+TEST_F(Recorder, GraduationsFollowTheTimeSpan) {
     struct Case {
         int seconds, graduations;
-        int usedSeconds, usedGraduations, pushesPerRedraw;
+        int usedSeconds, usedGraduations;
     };
     const Case cases[] = {
-        {9, 200, 9, 91, 1},  // at most ten intervals a second
-        {30, 7, 30, 7, 50},
-        {10, 11, 10, 11, 10},
-        {0, 0, 1, 2, 10},  // a span of nothing would leave the axis without a step
+        {9, 200, 9, 91},  // at most ten intervals a second
+        {30, 7, 30, 7},
+        {10, 11, 10, 11},
+        {0, 0, 1, 2},  // a span of nothing would leave the axis without a step
     };
     for (const Case& c : cases) {
         recorder.Configure(Scope({"RPM"}, c.seconds, c.graduations), false, items, 0, 1);
         EXPECT_EQ(recorder.Seconds(), c.usedSeconds) << c.seconds;
         EXPECT_EQ(recorder.Graduations(), c.usedGraduations) << c.seconds;
-        EXPECT_EQ(recorder.PushesPerRedraw(), c.pushesPerRedraw) << c.seconds;
     }
 }
 
@@ -201,4 +200,21 @@ TEST_F(Recorder, ALoadedHistoryFillsTheRingAndIsPlottedInOrder) {
     EXPECT_EQ(recorder.RingIndex(), 3);
     recorder.Freeze();
     EXPECT_EQ(std::vector<uint16_t>(recorder.Frozen(0).begin(), recorder.Frozen(0).end()), loaded[0]);
+}
+
+TEST_F(Recorder, AnItemsFlagsReachEveryChannelThatShowsItAndNoOther) {
+    recorder.Configure(Scope({"RPM", "TPS", "RPM"}), false, items, 0, 1);
+    recorder.ScopeSetChannelShown(rpm, false);
+    recorder.ScopeSetChannelAvailable(tps, false);
+    const auto channels = recorder.Channels();
+    const bool shown[] = {false, true, false};
+    const bool available[] = {true, false, true};
+    for (size_t c = 0; c < channels.size(); ++c) {
+        EXPECT_EQ(channels[c].shown, shown[c]) << c;
+        EXPECT_EQ(channels[c].available, available[c]) << c;
+    }
+    EXPECT_TRUE(recorder.ScopeAnyChannelShown());
+    EXPECT_TRUE(recorder.ScopeAnyChannelAvailable());
+    recorder.ScopeSetChannelShown(tps, false);
+    EXPECT_FALSE(recorder.ScopeAnyChannelShown());
 }

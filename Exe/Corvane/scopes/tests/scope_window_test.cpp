@@ -1,5 +1,6 @@
 // Scopes on a machine's board: History on one freezes all, their history saved and loaded on
 // another machine, refused files, and items that stop answering.
+#include "Tests/support/folder_cipher_key.h"
 #include "board_fixture.h"
 
 #include "Platform/Prompts.h"
@@ -44,12 +45,7 @@ class ScopesOnABoard : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterStandInItems();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        ASSERT_TRUE(UseFolderCipherKey(folder));
     }
 
     /// Runs the board for so many 100 ms steps, the items moving at every step.

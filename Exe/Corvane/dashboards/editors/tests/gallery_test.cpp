@@ -6,11 +6,10 @@
 #include "dashboards/editors/bar_editor.h"
 #include "dashboards/editors/led_editor.h"
 #include "dashboards/editors/meter_editor.h"
+#include "dashboards/tests/gallery_sheet.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QScrollArea>
 #include <QTranslator>
 #include <cstdlib>
@@ -38,27 +37,8 @@ protected:
             dialogs.push_back(editor->grab().toImage());
             pages.push_back(editor->ScrollArea()->widget()->grab().toImage());
         }
-        Save(dialogs, QStringLiteral("editors_%1.png").arg(language));
-        Save(pages, QStringLiteral("editor_pages_%1.png").arg(language));
-    }
-    static void Save(const std::vector<QImage>& shots, const QString& name) {
-        const int gap = 16;
-        int width = gap, height = 0;
-        for (const QImage& shot : shots) {
-            width += shot.width() + gap;
-            height = std::max(height, shot.height());
-        }
-        QImage sheet(width, height + 2 * gap, QImage::Format_ARGB32);
-        sheet.fill(QColor(226, 229, 234));
-        QPainter painter(&sheet);
-        int x = gap;
-        for (const QImage& shot : shots) {
-            painter.drawImage(QPoint(x, gap), shot);
-            x += shot.width() + gap;
-        }
-        painter.end();
-        QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        EXPECT_TRUE(sheet.save(QStringLiteral(GALLERY_DIR "/") + name));
+        boardtest::SaveGallerySheet(dialogs, QStringLiteral("editors_%1.png").arg(language));
+        boardtest::SaveGallerySheet(pages, QStringLiteral("editor_pages_%1.png").arg(language));
     }
 };
 

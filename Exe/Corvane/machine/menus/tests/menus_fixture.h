@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Tests/support/folder_cipher_key.h"
 #include "machine/menus/context_menus.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
@@ -51,12 +52,7 @@ class Menus : public MachineFixture {
 protected:
     void SetUp() override {
         MachineFixture::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        ASSERT_TRUE(UseFolderCipherKey(folder));
         host.folder = folder.path();
         RegisterError error;
         const auto file = BuildPackage(

@@ -5,6 +5,8 @@
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
 #include "Platform/Prompts.h"
+#include "Tests/support/accepting_tuning_store.h"
+#include "Tests/support/folder_cipher_key.h"
 #include "Tools/simulator/simulator.h"
 #include "common/ActionUi.h"
 #include "machine/action_dll.h"
@@ -67,26 +69,6 @@ FNCSYS(SYSTEM,RIGHT=29,
     ONDECONNECT(DOMAIN,DECDOM()),ONSENDED(VSYS_DOMAINE,FEMDOM()),ONERROR(VSYS_DOMAINE,ERRDOM())))
 )";
 
-/// A data-protection check that takes every TuneWare, as the tuning store does for one whose data
-/// are all usable.
-struct AcceptingStore final : TuningStore {
-    explicit AcceptingStore(CCorvMac& machine) : machine(machine) {}
-    int CheckDataProtection() override {
-        if (machine.Tuneware()->ParseInterface() == 0) {
-            machine.CloseAndRebind();
-            return 0;
-        }
-        for (const auto& [id, function] : machine.Objects().Functions()) function->NotifyMembers();
-        machine.SetState(MachineStateFlags::DataSecurityMask);
-        machine.SetDefaultTunewarePending(false);
-        return 1;
-    }
-    int CanSaveTuneware() override { return 1; }
-    void SelectDataToStore(int) override {}
-    int UpgradeTuneware(const QString&) override { return 1; }
-    CCorvMac& machine;
-};
-
 /// The machines' host on the simulated bus.
 class SimulatedHost final : public MachineHost {
 public:
@@ -122,11 +104,7 @@ public:
     int ProgramLanguage() const override { return 1033; }
     QString defaultTuneware;
     QString GetDefaultTwr(int) const override { return defaultTuneware; }
-    MachineParts CreateParts(CCorvMac& machine) override {
-        MachineParts parts;
-        parts.tuningStore = std::make_unique<AcceptingStore>(machine);
-        return parts;
-    }
+    MachineParts CreateParts(CCorvMac& machine) override { return AcceptingParts(machine); }
     void SetDefaultTwr(int, const QString&) override {}
 };
 
@@ -432,12 +410,7 @@ protected:
         return image;
     }
     QString WritePackage(const std::string& body = "{DATA}\n{INTERFACE}\n") {
-        EXPECT_TRUE(folder.isValid());
-        QFile ini(folder.filePath("Corvane.ini"));
-        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("CipherKey=Corvane-Halver-1\n");
-        ini.close();
-        UseCipherKeyFile(folder.filePath("Corvane.ini"));
+        EXPECT_TRUE(UseFolderCipherKey(folder));
         const corvsim::MachineIdentity id;
         TuneWareFile file;
         file.domain = "DEMO";
@@ -597,7 +570,7 @@ TEST_F(ShippedRegister, TheCalendarIsSetThenShownRunningWithTheMachinesClock) {
 
     Object("SHOW_CALENDAR").Activate();
     RunFor(1000);
-    QWidget* display = TopLevel("CalendarDisplay");
+    QWidget* display = TopLevel("CCorvAffDialog");
     ASSERT_NE(display, nullptr) << prompts.shown.join("|").toStdString();
     const QTime first = display->findChild<QTimeEdit*>(QStringLiteral("time"))->time();
     EXPECT_EQ(display->findChild<QDateEdit*>(QStringLiteral("date"))->date(), QDate(2013, 7, 4));
@@ -651,7 +624,7 @@ FNCTWR(RECORDING,TITLE="Recording",RIGHT=29,
         const QString recording = folder.filePath("run.CrvRda");
         prompts.files.push_back(recording);
         Object("RECORD").Activate();
-        QWidget* dialog = TopLevel("RecordingDialog");
+        QWidget* dialog = TopLevel("CCorvRdaInfoDialog");
         EXPECT_NE(dialog, nullptr) << prompts.shown.join("|").toStdString();
         if (dialog == nullptr) return {};
         for (uint32_t t = 0; t < ms; t += 5) {

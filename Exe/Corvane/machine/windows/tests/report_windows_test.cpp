@@ -4,11 +4,15 @@
 #include "machine/windows/data_report_window.h"
 #include "machine/windows/frames_window.h"
 #include "machine/windows/machine_window_parts.h"
+#include "machine/windows/security_pictures.h"
 #include "machine/windows/security_report_window.h"
 #include "machine/windows/tests/window_items.h"
 #include "machine/windows/tuneware_reports.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -200,4 +204,41 @@ TEST_F(MachineReports, TheSecuritySwitchesHandTheirStateBack) {
     security->Hide();
     security->Show();
     EXPECT_TRUE(security->WarningsBox()->isChecked()) << "the box shows the program's setting";
+}
+
+TEST_F(MachineReports, EachSecurityReportShowsItsPictureLeftOfItsTexts) {
+    MakeMachine(40);
+    int warnings = 1;
+    CCorvTwrUpgDialog tuneware(nullptr, *machine, "M - T", warnings);
+    auto* security = dynamic_cast<CCorvMacUpgDialog*>(machine->Windows().securityReport.get());
+    ASSERT_NE(security, nullptr);
+    const std::pair<QDialog*, SecurityPicture::Kind> cases[] = {{security, SecurityPicture::Kind::Machine},
+                                                                {&tuneware, SecurityPicture::Kind::Tuneware}};
+    for (const auto& [dialog, kind] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        dialog->show();
+        QApplication::processEvents();
+        const auto pictures = dialog->findChildren<SecurityPicture*>();
+        ASSERT_EQ(pictures.size(), 1);
+        SecurityPicture& picture = *pictures.front();
+        EXPECT_EQ(picture.GetKind(), kind);
+        EXPECT_EQ(picture.size(), picture.sizeHint()) << "shown whole";
+        // Drawn: the warning colour of the shield or the padlock covers a good part of it.
+        const QImage image = picture.grab().toImage();
+        int warm = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() > 100 && c.blue() < 90) ++warm;
+            }
+        }
+        EXPECT_GT(warm, image.width() * image.height() / 10);
+        const int right = picture.mapTo(dialog, QPoint(picture.width(), 0)).x();
+        for (const QLabel* text : dialog->findChildren<QLabel*>()) {
+            if (text->wordWrap()) {
+                EXPECT_GE(text->mapTo(dialog, QPoint()).x(), right) << text->text().toStdString();
+            }
+        }
+        dialog->hide();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "ActionLibrary.h"
 #include "HostValue.h"
@@ -17,7 +18,7 @@
 inline constexpr uint32_t kMachineSlots = 1024;
 
 template <typename Slot>
-class SlotTable {
+class ActionSlotTable {
 public:
     [[nodiscard]] Slot* Find(uint32_t machineSlot) const {
         return machineSlot < kMachineSlots ? m_slots[machineSlot].get() : nullptr;
@@ -43,8 +44,8 @@ private:
 /// A start export's work: the slot's start method, or, when no slot can be had, the start
 /// reported ended at once.
 template <typename Slot, typename Start>
-void RunStartExport(ActionLibrary& library, SlotTable<Slot>& table, uint32_t machineSlot, const char* name,
-                    Start start) {
+void RunStartExport(ActionLibrary& library, ActionSlotTable<Slot>& table, uint32_t machineSlot,
+                    const char* name, Start start) {
     const char* action = name ? name : "";
     if (Slot* slot = table.GetOrCreate(library, machineSlot)) {
         (slot->*start)(action);
@@ -56,7 +57,7 @@ void RunStartExport(ActionLibrary& library, SlotTable<Slot>& table, uint32_t mac
 
 /// An event export's work: only an existing slot hears it.
 template <typename Slot, typename Handler>
-void RunEventExport(SlotTable<Slot>& table, uint32_t machineSlot, const char* name, Handler handler) {
+void RunEventExport(ActionSlotTable<Slot>& table, uint32_t machineSlot, const char* name, Handler handler) {
     if (Slot* slot = table.Find(machineSlot)) (slot->*handler)(name ? name : "");
 }
 
@@ -72,7 +73,7 @@ public:
         m_slots.Clear();
     }
     ActionLibrary& Library() { return m_library; }
-    SlotTable<Slot>& Slots() { return m_slots; }
+    ActionSlotTable<Slot>& Slots() { return m_slots; }
 
     static LibraryApp& Instance(const LibraryIdentity& identity) {
         static LibraryApp app(identity);
@@ -86,23 +87,26 @@ private:
     }
     static inline LibraryApp* s_instance = nullptr;
     ActionLibrary m_library;
-    SlotTable<Slot> m_slots;
+    ActionSlotTable<Slot> m_slots;
 };
 
-/// Declares a library and its exports. CORV_LIBRARY gives its module name in capitals, its file
-/// title, its version (major, minor) and its own texts; it defines the library's `App()` over
-/// its slot class CActionSlot and the handshake export, the module name followed by "100":
-///   CORV_LIBRARY(CORVDIA, "CorvDia", 2, 0, DiagnosticText::kTable)
+/// Declares a library and its exports. CORV_LIBRARY gives its module name in capitals, its
+/// handshake export (the module name followed by "100"), its file title, its version (major,
+/// minor) and its own texts; it defines the library's `App()` over its slot class CActionSlot
+/// and the handshake export:
+///   CORV_LIBRARY(CORVDIA, CORVDIA100, "CorvDia", 2, 0, DiagnosticText::kTable)
 ///   CORV_START(RAZDIS, &CActionSlot::StartRazdis)
 ///   CORV_EVENT(DECDIA, &CActionSlot::OnDisconnect)
-#define CORV_LIBRARY(MODULE, FILE_TITLE, MAJOR, MINOR, TEXTS)                                       \
+#define CORV_LIBRARY(MODULE, HANDSHAKE, FILE_TITLE, MAJOR, MINOR, TEXTS)                            \
+    static_assert(std::string_view(#HANDSHAKE) == std::string_view(#MODULE "100"),                  \
+                  "the handshake export is the module name followed by 100");                       \
     namespace {                                                                                     \
     LibraryApp<CActionSlot>& App() {                                                                \
         static const LibraryIdentity identity{#MODULE, FILE_TITLE, (MAJOR) << 16 | (MINOR), TEXTS}; \
         return LibraryApp<CActionSlot>::Instance(identity);                                         \
     }                                                                                               \
     }                                                                                               \
-    CORV_HANDSHAKE(MODULE##100)
+    CORV_HANDSHAKE(HANDSHAKE)
 #define CORV_HANDSHAKE(EXPORT)                                \
     extern "C" CORV_EXPORT void EXPORT(ValueBuffer* buffer) { \
         App().Library().Handshake(buffer);                    \
