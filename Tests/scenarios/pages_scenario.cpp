@@ -14,6 +14,8 @@
 #include "Tools/simulator/machine.h"
 #include "Tools/simulator/machine_object.h"
 #include "machine/dialog_descriptor.h"
+#include "machine/menus/menus_texts.h"
+#include "machine/supervision_object.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
 #include "pages/machine_tree.h"
@@ -36,6 +38,7 @@ constexpr int kDemoPages = 10;
 constexpr int kLimitsList = 0;   // Settings: limits and targets, the speed limiter first
 constexpr int kGearsList = 1;    // Settings: the gear ratios
 constexpr int kClusterList = 2;  // Settings: the instrument cluster's buffer
+constexpr int kFleetList = 3;    // Settings: the fleet's settings
 constexpr int kSpeedList = 0;    // Overview: speed and load, the engine speed first
 
 QString DemoTuneware() {
@@ -201,5 +204,59 @@ TEST_F(PagesOnInProcessBus, KeypadStepsWriteTheSettingAndAWronglyEchoedWriteIsSe
     const std::vector<std::vector<uint8_t>> writes = {{0xE9, 0x03}, {0x4D, 0x04}, {0x4D, 0x04}};
     EXPECT_EQ(idle.Writes(), writes) << "1001, then 1101 twice: the first echo came back wrong";
     EXPECT_EQ(rows()->ValueOf(kIdleRow).trimmed(), "1101");
+}
+}  // namespace
+
+namespace {
+/// The entry of a shown menu (submenus included) with that command; null when it has none.
+const MenuChoice* FindChoice(const std::vector<MenuChoice>& entries, int command) {
+    for (const MenuChoice& entry : entries) {
+        if (entry.command == command) return &entry;
+        if (const MenuChoice* inner = FindChoice(entry.submenu, command)) return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(PagesOnInProcessBus, ARightClickOnAListOffersToReduceThatListAndReducesOnlyIt) {
+    ASSERT_TRUE(
+        TickUntil([&] { return demotwr::HardwareIdRead(doc.GetMachine(doc.GetSlotOfStation(kStation))); }));
+    CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+    ASSERT_EQ(machine->OpenTuneware(DemoTuneware()), 1) << Shown();
+    ASSERT_TRUE(TickUntil([&] { return View().TabCount() == kDemoPages; })) << Shown();
+    const int pageId = machine->GetSupId("SETTINGS");
+    View().ActivatePage(machine->Slot(), pageId);
+    ASSERT_TRUE(TickUntil([&] {
+        return View().CurrentList(kLimitsList) != nullptr && View().CurrentList(kGearsList) != nullptr &&
+               View().CurrentList(kClusterList) != nullptr;
+    })) << Shown();
+    const auto* page = dynamic_cast<const CCorvSupPag*>(machine->FindSup(pageId));
+    ASSERT_NE(page, nullptr);
+    const auto list = [&](int control) {
+        return machine->FindDlg(page->Dialogs().at(static_cast<size_t>(control)));
+    };
+    struct Case {
+        int control;
+        int position;  // of the row clicked; a grid's header gives 0
+        int command;
+    };
+    // A setting's row offers the information groups, a table its own entry.
+    const Case cases[] = {
+        {kGearsList, 0, MenuText::ReduceThisUnitOnly},
+        {kClusterList, 0, MenuText::ReduceThisUnitOnly},
+        {kLimitsList, 1, MenuText::ReduceThisUnit},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(list(c.control)->Id(), c.control) << "a list whose descriptor is not its place";
+        ASSERT_TRUE(list(c.control)->IsExpanded());
+        prompts.menusShown.clear();
+        prompts.menuChoices = {c.command};
+        View().RightClick(c.control, c.position, -1, QPoint(), Qt::NoModifier);
+        ASSERT_EQ(prompts.menusShown.size(), 1u) << c.control;
+        const MenuChoice* reduce = FindChoice(prompts.menusShown[0], c.command);
+        ASSERT_NE(reduce, nullptr) << c.control;
+        EXPECT_TRUE(reduce->enabled) << c.control;
+        EXPECT_FALSE(list(c.control)->IsExpanded()) << c.control;
+        EXPECT_TRUE(list(kFleetList)->IsExpanded()) << c.control;
+    }
 }
 }  // namespace

@@ -387,11 +387,21 @@ void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
 
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {
     if (const std::optional<QPoint> place = FreePlace(ScreenRect(window).size(), window)) return *place;
-    const QPoint point = m_host.ClientRectToScreen() + m_cascade;
     const QRect frame = window.frameGeometry(), client = window.geometry();
-    m_cascade += QPoint(client.left() - frame.left(), client.top() - frame.top());
+    QPoint step(client.left() - frame.left(), client.top() - frame.top());
     // A window not yet framed by the window manager still steps on by a caption's height.
-    if (client.top() == frame.top()) m_cascade += QPoint(4, 24);
+    if (client.top() == frame.top()) step += QPoint(4, 24);
+    // Every board cascades from the same corner: a window never lands exactly on one that
+    // another board put there, where it could not be told from it.
+    const std::vector<QRect> placed = PlacedGauges(window, false);
+    const auto taken = [&placed](QPoint corner) {
+        return std::any_of(placed.begin(), placed.end(),
+                           [corner](const QRect& r) { return r.topLeft() == corner; });
+    };
+    for (size_t tries = 0; tries < placed.size() && taken(m_host.ClientRectToScreen() + m_cascade); ++tries)
+        m_cascade += step;
+    const QPoint point = m_host.ClientRectToScreen() + m_cascade;
+    m_cascade += step;
     return point;
 }
 

@@ -124,7 +124,7 @@ public:
     [[nodiscard]] bool WantsShown(const CCorvGaugeWindow& window) const;
     /// The default place of a new window: the first free place on the desktop beside the main
     /// window and the gauges of every board; when the desktop is full, the view's corner plus the
-    /// cascade, which then steps on.
+    /// cascade, which then steps on, past any corner where a gauge of any board already stands.
     QPoint GetCascadePosition(const QWidget& window);
     /// Whether a place on the screen covers a gauge, as it stands, that any board has placed,
     /// the window aside.

@@ -253,6 +253,7 @@ void CCorvView::RightClick(int controlIndex, int position, int cell, QPoint scre
         target.slot = page->slot;
         target.pageId = page->pageId;
         target.dialogId = dialog != nullptr ? dialog->Id() : -1;
+        target.control = dialog != nullptr ? controlIndex : -1;
         if (dialog != nullptr && position >= 0 && position < static_cast<int>(dialog->Items().size()))
             target.itemId = static_cast<int>(dialog->Items()[static_cast<size_t>(position)]);
         target.cell = cell;

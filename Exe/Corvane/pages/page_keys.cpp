@@ -46,6 +46,18 @@ constexpr PageKey kKeys[] = {
     {Qt::Key_F1, kNone, false, Help},
 };
 
+/// The key symbols an X layout gives the keypad's operators under Ctrl+Alt.
+struct RenamedKeypadKey {
+    quint32 keySymbol;
+    Qt::Key key;
+};
+constexpr RenamedKeypadKey kRenamedUnderCtrlAlt[] = {
+    {0x1008FE20, Qt::Key_Slash},     // XF86Ungrab
+    {0x1008FE21, Qt::Key_Asterisk},  // XF86ClearGrab
+    {0x1008FE22, Qt::Key_Plus},      // XF86Next_VMode
+    {0x1008FE23, Qt::Key_Minus},     // XF86Prev_VMode
+};
+
 constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 struct Step {
@@ -77,4 +89,15 @@ std::optional<StepCommand> StepOfCommand(int command) {
         if (step.command == command) return StepCommand{step.multiplicative, step.level};
     }
     return std::nullopt;
+}
+
+std::optional<int> CommandOfKeyEvent(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & kHeld) == kCtrlAlt) {
+        for (const RenamedKeypadKey& renamed : kRenamedUnderCtrlAlt) {
+            if (event.nativeVirtualKey() == renamed.keySymbol)
+                return CommandOfKey(renamed.key, modifiers | Qt::KeypadModifier);
+        }
+    }
+    return CommandOfKey(event.key(), modifiers);
 }

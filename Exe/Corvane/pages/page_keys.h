@@ -3,6 +3,7 @@
 /// main keyboard's "+" and "-" do not step. Tab, Shift+Tab, Esc and Enter are the page's own and
 /// never move the focus or close anything. UI thread only.
 
+#include <QKeyEvent>
 #include <Qt>
 #include <optional>
 
@@ -52,6 +53,11 @@ struct PageKey {
 
 /// The command of a key press, or nothing when the page does not use that key.
 [[nodiscard]] std::optional<int> CommandOfKey(int key, Qt::KeyboardModifiers modifiers);
+
+/// The same for a key event as the window system gives it. Under Ctrl+Alt an X keyboard layout
+/// renames the keypad's operators (grab and video-mode keys), so Qt reports another key or none;
+/// the event's key symbol tells which operator it was.
+[[nodiscard]] std::optional<int> CommandOfKeyEvent(const QKeyEvent& event);
 
 /// What a step command does: additive or multiplicative, at a level of -3 to +3.
 struct StepCommand {

@@ -18,6 +18,7 @@ struct MenuTarget {
     int element = -1;  ///< board element or page
     int pageId = -1;
     int dialogId = -1;  ///< the descriptor of a list
+    int control = -1;   ///< that list's place on its page
     int itemId = -1;
     int cell = -1;  ///< (line << 16) | column of a list cell
 };

@@ -382,7 +382,7 @@ bool CCorvView::event(QEvent* event) {
     // Tab, Esc and Enter are the page's: caught before focus moves or a default button reacts.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const std::optional<int> command = CommandOfKey(key->key(), key->modifiers());
+        const std::optional<int> command = CommandOfKeyEvent(*key);
         if (command && TabCount() > 0) {
             event->accept();
             if (event->type() == QEvent::KeyPress) RunCommand(*command);

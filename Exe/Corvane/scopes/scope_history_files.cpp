@@ -73,9 +73,13 @@ bool AllPresent(const std::vector<CCorvScopeWindow*>& scopes) {
                        [](const CCorvScopeWindow* s) { return s->AllChannelsPresent(); });
 }
 
+/// Whether every scope on the screen shows its History. A scope that has never been on the screen
+/// (hidden by its definition or its group) has no graph and recorded nothing: it has nothing to
+/// freeze and its record holds no sample.
 bool AllInHistory(const std::vector<CCorvScopeWindow*>& scopes) {
-    return std::all_of(scopes.begin(), scopes.end(),
-                       [](const CCorvScopeWindow* s) { return s->HasGraph() && s->ShowsHistory(); });
+    return std::all_of(scopes.begin(), scopes.end(), [](const CCorvScopeWindow* s) {
+        return s->HasGraph() ? s->ShowsHistory() : !s->isVisible();
+    });
 }
 
 struct SaveTexts {

@@ -47,7 +47,7 @@ void PagesBinding::TrackPortMenu(const MenuTarget& target, QPoint /*screen*/) {
         if (m_rootMenu) m_rootMenu();
         return;
     }
-    OnTreeContextMenu(*machine, ContextTarget{target.branch, target.group, target.element, target.dialogId,
+    OnTreeContextMenu(*machine, ContextTarget{target.branch, target.group, target.element, target.control,
                                               target.itemId, target.pageId, target.cell});
 }
 

@@ -114,6 +114,22 @@ TEST_F(GaugeWindows, NewWindowsWithoutPlaceStandBesideTheMainWindowElseCascadeFr
     EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(100, 80));
 }
 
+TEST_F(GaugeWindows, OnAFullDesktopAnotherBoardsNewWindowDoesNotHideOnTheFirstOnesCorner) {
+    Connect();
+    mainWindow->setGeometry(mainWindow->screen()->availableGeometry());
+    CCorvAnnunDialog* first = Load(Panel());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->frameGeometry().topLeft(), QPoint(100, 80));
+    // A graph exported to the other machine cascades from the same corner.
+    CCorvBoard other(*machine, boardHost);
+    BoardDefinition definition;
+    definition.gauges = {Panel()};
+    other.LoadDefinition(definition);
+    const CCorvGaugeWindow* second = other.WindowAt(0, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->frameGeometry().topLeft(), first->frameGeometry().topLeft());
+}
+
 TEST_F(GaugeWindows, ASecondBoardOnTheSameStoredPlacesMovesAsOneBlockBesideTheFirst) {
     Connect();
     // Two panels, one above the other, to the right of the main window (40, 40, 900 x 700).

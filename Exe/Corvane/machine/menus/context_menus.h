@@ -15,7 +15,7 @@ struct ContextTarget {
     int branch = -1;  ///< 0 machine text, 1 DashBoard, 2 TuneWare
     int group = -1;
     int element = -1;
-    int control = -1;
+    int control = -1;  ///< a list's place on its page
     int item = -1;
     int page = -1;
     int cell = -1;

@@ -293,6 +293,38 @@ TEST_F(Pages, TheFactorDialogMultipliesAndShowsItsFactorAgainNextTime) {
     EXPECT_EQ(WritesTo(17).back(), 7675) << "a cancelled dialog changes nothing";
 }
 
+TEST_F(Pages, CtrlAltKeypadKeysAsAnXLayoutRenamesThemOpenTheFactorAndOffsetDialogs) {
+    Connect();
+    ShowSettings();
+    struct Case {
+        int key;  // what Qt reports for the renamed key
+        quint32 keySymbol;
+        const char* typed;
+        uint16_t expected;
+    };
+    // LIMIT starts at 7000.
+    const Case cases[] = {
+        {Qt::Key_ClearGrab, 0x1008FE21, "1.1", 7700},  // keypad *
+        {0, 0x1008FE20, "0.5", 3850},                  // keypad /
+        {0, 0x1008FE23, "-25", 3825},                  // keypad -
+        {0, 0x1008FE22, "+75", 3900},                  // keypad +
+    };
+    for (const Case& c : cases) {
+        bool opened = false;
+        WhenDialogOpens([&](QDialog& dialog) {
+            opened = true;
+            TypeAndAccept(dialog, QString::fromLatin1(c.typed));
+        });
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier | Qt::AltModifier, 0, c.keySymbol, 0);
+        QApplication::sendEvent(&View(), &press);
+        Pump();
+        RunFor(20);
+        EXPECT_TRUE(opened) << c.keySymbol;
+        ASSERT_FALSE(WritesTo(17).empty());
+        EXPECT_EQ(WritesTo(17).back(), c.expected) << c.keySymbol;
+    }
+}
+
 TEST_F(Pages, ShiftArrowsSelectFourCellsAndAFactorChangesOnlyThem) {
     Connect();
     ShowMaps();

@@ -247,6 +247,33 @@ TEST_F(ScopesOnABoard, SavingNeedsEveryItemAndEveryScopeInHistory) {
               name + QStringLiteral("\n\n") + LoadResString(ScopeText::LoadAllMissingItems));
 }
 
+TEST_F(ScopesOnABoard, AScopeNeverOnTheScreenDoesNotStopTheSaveAndItsRecordHoldsNoSample) {
+    BoardOfMachine station(8, items);
+    CCorvScopeWindow& shown = station.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR"}));
+    DEVBOARD hiddenDefinition = Scope(GaugeType::StackedScope, {"PRESSION", "PAPILLON"});
+    hiddenDefinition.shown = 0;  // hidden by the user: never painted, so never given a graph
+    const int index = station.board->AddElement(hiddenDefinition, true);
+    ASSERT_GE(index, 0);
+    auto* hidden = dynamic_cast<CCorvScopeWindow*>(station.board->GetElement(index)->window.data());
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->isVisible());
+    Run(station, 150);
+    prompts.files = {File("hidden.CrvScp"), File("hidden-one.CrvScp")};
+    ASSERT_EQ(SaveScopesHistory(*station.board), HistoryFileResult::Done)
+        << prompts.shown.join("|").toStdString();
+    ASSERT_EQ(SaveScopeHistory(*station.board, 0), HistoryFileResult::Done)
+        << prompts.shown.join("|").toStdString();
+
+    BoardOfMachine local(1, items);
+    CCorvScopeWindow& shown2 = local.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR"}));
+    CCorvScopeWindow& hidden2 = local.AddScope(Scope(GaugeType::StackedScope, {"PRESSION", "PAPILLON"}));
+    prompts.files = {File("hidden.CrvScp")};
+    ASSERT_EQ(OpenScopesHistory(*local.board), HistoryFileResult::Done)
+        << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(shown2.FrozenHistory(), shown.FrozenHistory());
+    EXPECT_EQ(hidden2.FrozenHistory().samples, (std::vector<std::vector<uint16_t>>{{}, {}}));
+}
+
 TEST_F(ScopesOnABoard, AnItemThatStopsAnsweringLeavesAGapThatReadsInactive) {
     BoardOfMachine bench(0, items);
     CCorvScopeWindow& scope = bench.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR", "PAPILLON"}));
