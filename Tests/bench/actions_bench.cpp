@@ -1,6 +1,8 @@
 // Action libraries: CorvRda recording 1024 items at 100 Hz, and converting recordings to text.
 // The benchmark plays the program: it exports ACTIONDLL through the fake host and loads the real
 // CorvRda module beside it.
+#include "whole_program.h"
+
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -49,15 +51,6 @@ private:
     }
 };
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "corvane-bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 ActionProc Export(const char* name) {
     static void* module = [] {
         std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
@@ -79,7 +72,7 @@ void Machine(FakeHost& host, int items) {
 }
 
 void BM_Record1024ItemsAt100Hz_NoSampleDropped(benchmark::State& state) {
-    App();
+    bench::App();
     FakeHost host;
     Machine(host, 1024);
     BenchPrompts prompts;
@@ -121,7 +114,7 @@ void BM_Record1024ItemsAt100Hz_NoSampleDropped(benchmark::State& state) {
 BENCHMARK(BM_Record1024ItemsAt100Hz_NoSampleDropped)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_ConvertRecordingToCsv_20MBps(benchmark::State& state) {
-    App();
+    bench::App();
     FakeHost host;
     constexpr int kItems = 64;
     constexpr int kRecords = 4000;

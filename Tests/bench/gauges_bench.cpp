@@ -10,6 +10,8 @@
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
 
+#include "whole_program.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QBuffer>
@@ -17,16 +19,8 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "corvane-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void WRUpdateData_8Channels_History_Alarms_Trace_Target2us(benchmark::State& state) {
-    App();
+    bench::App();
     RTContext context;
     CkInitContext(&context);
     InitRTDll(&context);
@@ -65,7 +59,7 @@ struct Library {
     RTContext context;
     CkPage* page = nullptr;
     Library() {
-        App();
+        bench::App();
         CkInitContext(&context);
         InitRTDll(&context);
         page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), kCkWhite);

@@ -22,7 +22,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -15,6 +15,8 @@
 #include "scopes/scope_graph.h"
 #include "support/cipher.h"
 
+#include "whole_program.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
@@ -22,14 +24,6 @@
 #include <map>
 
 namespace {
-
-QApplication& ScopeApp() {
-    static int argc = 1;
-    static char name[] = "corvane-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 /// Eight variables whose values turn over with every read.
 class BenchItems final : public ScopeItems {
@@ -74,7 +68,7 @@ int IgnoreScroll(DkGraph, int, float*, float*) {
 }
 
 void ScopeSample_8Channels_Target20us(benchmark::State& state) {
-    ScopeApp();
+    bench::App();
     RTContext context;
     CkInitContext(&context);
     InitRTDll(&context);
@@ -105,7 +99,7 @@ void ScopeSample_8Channels_Target20us(benchmark::State& state) {
 BENCHMARK(ScopeSample_8Channels_Target20us);
 
 void ScopeOnScreen_OneSecondRunning_4ChannelsStacked_Target2ms(benchmark::State& state) {
-    ScopeApp();
+    bench::App();
     RTContext context;
     CkInitContext(&context);
     InitRTDll(&context);

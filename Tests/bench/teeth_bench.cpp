@@ -8,21 +8,15 @@
 #include "scopes/teeth_scope.h"
 #include "scopes/teeth_status.h"
 
+#include "whole_program.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 namespace {
 
-QApplication& TeethApp() {
-    static int argc = 1;
-    static char name[] = "corvane-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_TeethStatusIntoTheScope_Target20us(benchmark::State& state) {
-    TeethApp();
+    bench::App();
     const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Teeth"), 0x001F);
     uint32_t counter = 0;
     TeethTestStatus status{{8, 0, 0, 0x011F}};
@@ -52,7 +46,7 @@ BENCHMARK(BM_TeethStatusIntoTheScope_Target20us)->Unit(benchmark::kMicrosecond);
 // Pressing "History" with the last 3000 statuses kept: the whole history (30000 samples of five
 // lanes) is replayed and shown. Target: 100 ms, a press that answers at once.
 void BM_TeethHistoryReplay_Target100ms(benchmark::State& state) {
-    TeethApp();
+    bench::App();
     const TDNBOARD definition = MakeTeethDefinition(QStringLiteral("Teeth"), 0x001F);
     TeethTestStatus status{{8, 0, 0, 0x011F}};
     CScopetDialog scope(nullptr, 8, definition, status);

@@ -29,7 +29,9 @@ QApplication* App() {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // Never destroyed: the libraries' own statics go first at exit, and the application's
+        // destructor would then touch what they held.
+        new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance());
 }

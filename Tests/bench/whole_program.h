@@ -32,7 +32,8 @@ namespace bench {
 /// The demo engine's station on the bus.
 constexpr int kEngineStation = 33;
 
-/// The benchmarks' one QApplication on the offscreen platform; null when none could be made.
+/// The benchmarks' one QApplication, on the offscreen platform unless one was made before; every
+/// benchmark that needs one asks here. Null when none could be made.
 QApplication* App();
 
 /// Where the program's files lie: CORVANE_BIN_DIR when set, else the build's.
