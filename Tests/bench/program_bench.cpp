@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -44,8 +46,18 @@ class Child {
 public:
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
                int stdoutFd = -1) {
+        // The child's own settings replace the bench's (which may run on the offscreen platform).
+        const auto overridden = [&](const char* entry) {
+            const std::string_view e(entry);
+            return std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& own) {
+                const size_t eq = own.find('=');
+                return e.size() > eq && e.substr(0, eq + 1) == std::string_view(own).substr(0, eq + 1);
+            });
+        };
         std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (!overridden(*e)) env.emplace_back(*e);
+        }
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> argv;
         argv.reserve(args.size() + 1);
@@ -172,7 +184,8 @@ bool StartProgram(DemoBus& bus, Child& program, Clock::duration& toWindow, std::
     }
     const auto start = Clock::now();
     if (!program.Start({BinFolder() + "/Corvane"},
-                       {"XDG_CONFIG_HOME=" + bus.profile + "/config", "CORVANE_CAN_DEVICE=" + bus.device})) {
+                       {"XDG_CONFIG_HOME=" + bus.profile + "/config", "CORVANE_CAN_DEVICE=" + bus.device,
+                        "QT_QPA_PLATFORM=xcb"})) {
         xcb_disconnect(x);
         error = "Corvane did not start";
         return false;
