@@ -13,6 +13,9 @@ constexpr int kCell = 40;  ///< an LED's square, in pixels
 constexpr int kUnitCharacters = 15;
 constexpr int kValueCharacters = 9;
 constexpr int kLedLayout = 8;
+/// The vertical title's top, in pixels of the full-size window. The page scales down with a
+/// small window but its 8-point title does not: at the window's edge it stays clear of the top LED.
+constexpr int kTitleTop = 1;
 
 void SetTextStyle(int points) {
     RTContext& context = GaugeContext();
@@ -83,7 +86,7 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
     CkKeepStaticLayer(g, true);
     AttachGraph(g);
     SetTextStyle(8);
-    m_title = CkCreateText(g, 0.5, (IsVertical() ? 8 : 3) / H, GetGaugeTitle(), kCkAlignCentre);
+    m_title = CkCreateText(g, 0.5, (IsVertical() ? kTitleTop : 3) / H, GetGaugeTitle(), kCkAlignCentre);
     const QString unit = Unit().left(kUnitCharacters);
     if (IsVertical()) {
         CkCreateText(g, 60 / W, (kCell * n + 58) / H, unit, kCkAlignCentre);
