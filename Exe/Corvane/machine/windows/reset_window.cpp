@@ -93,18 +93,18 @@ void CResetUser::SetMessage(const QString& text) {
 }
 
 void CResetUser::ShowOverOwner() {
-    if (m_owner != nullptr) {
-        adjustSize();
-        QRect place(QPoint(), size());
-        place.moveCenter(m_owner->window()->geometry().center());
-        if (const QScreen* screen = m_owner->screen()) {
-            const QRect free = screen->availableGeometry();
-            place.moveLeft(std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width())));
-            place.moveTop(std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height())));
-        }
-        move(place.topLeft());
-    }
+    adjustSize();
     show();
+    if (m_owner == nullptr) return;
+    // Placed by its frame, which is known once shown, so that the frame is what stands centred.
+    QRect place = frameGeometry();
+    place.moveCenter(m_owner->window()->geometry().center());
+    if (const QScreen* screen = m_owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width())));
+        place.moveTop(std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height())));
+    }
+    move(place.topLeft());
     raise();
 }
 

@@ -128,5 +128,5 @@ TEST_F(ResetWindowOnMachine, TheWindowShowsCentredOnItsOwnerWhereverTheOwnerStan
     TickUntil(machine->Clock() + 500);
     placed.RequestMachineReset(kConfigurationReset);
     ASSERT_FALSE(placed.isHidden());
-    EXPECT_EQ(placed.geometry().center(), QPoint(389, 279));
+    EXPECT_EQ(placed.frameGeometry().center(), QPoint(389, 279));
 }
