@@ -41,6 +41,10 @@ public:
         const int frame = 2 * frameWidth();
         return widget() != nullptr ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
     }
+    // A small map would otherwise get room for scroll bars it does not need.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return sizeHint().boundedTo(QScrollArea::minimumSizeHint());
+    }
 };
 
 // The step of each keypad command: level and kind.
