@@ -31,7 +31,10 @@ int LevelOf(const QTreeWidgetItem* node) {
 }
 
 void SetLabel(QTreeWidgetItem* node, const QString& text) {
-    if (node->text(0) != text) node->setText(0, text);
+    if (node->text(0) == text) return;
+    node->setText(0, text);
+    // The pane scrolls sideways over its widest label, and a new text is not measured by itself.
+    if (QTreeWidget* tree = node->treeWidget()) tree->resizeColumnToContents(0);
 }
 }  // namespace
 

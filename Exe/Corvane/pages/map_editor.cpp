@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -30,6 +31,21 @@ constexpr int InterpolateColumns = 1004;
 constexpr int CancelInterpolation = 1005;
 constexpr int InterpolationType = 1055;
 }  // namespace Id
+
+/// Asks for room for its whole grid, so that the dialog is laid out around the grid and scroll
+/// bars appear only where the screen has no room for it.
+class GridArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    [[nodiscard]] QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget() != nullptr ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+    // A small map would otherwise get room for scroll bars it does not need.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return sizeHint().boundedTo(QScrollArea::minimumSizeHint());
+    }
+};
 
 // The step of each keypad command: level and kind.
 struct StepCommand {
@@ -154,10 +170,11 @@ bool CCorvEditMapDialog::Open() {
     auto* body = new QHBoxLayout;
     m_grid = new MapEditorGrid([this](int c, int l) { return CellText(c, l); },
                                [this](int c, int l) { ClickCell(c, l); }, this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_grid);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    body->addWidget(scroll, 1);
+    m_gridArea = new GridArea(this);
+    m_gridArea->setWidget(m_grid);
+    m_gridArea->setFocusPolicy(Qt::NoFocus);
+    // Never larger than the grid: spare room stays the dialog's, not an empty white area.
+    body->addWidget(m_gridArea, 1, Qt::AlignLeft | Qt::AlignTop);
     auto* buttons = new QVBoxLayout;
     const auto add = [&](int id, int text, int help) {
         QPushButton* button = AddButton(id, text, help);
@@ -197,7 +214,6 @@ bool CCorvEditMapDialog::Open() {
     m_map->LinkEditor(this);
     m_map->NotifySupervisors();
     Refresh();
-    resize(760, 460);
     return true;
 }
 
@@ -275,6 +291,7 @@ QString CCorvEditMapDialog::ColumnInterpolationText() const {
 void CCorvEditMapDialog::Refresh() {
     if (!m_model || m_grid == nullptr) return;
     m_grid->Show(m_model->Lines(), m_model->Columns(), m_model->Cursor());
+    if (m_grid->size() != m_fittedGrid) FitToGrid();
     const bool resizable = m_model->Facts().resizable;
     Button(Id::InsertBefore).setEnabled(resizable);
     Button(Id::InsertAfter).setEnabled(resizable);
@@ -284,6 +301,19 @@ void CCorvEditMapDialog::Refresh() {
     Button(Id::CancelInterpolation).setEnabled(m_model->CanUndo());
     m_lineMode->setText(LineInterpolationText());
     m_columnMode->setText(ColumnInterpolationText());
+}
+
+void CCorvEditMapDialog::FitToGrid() {
+    m_fittedGrid = m_grid->size();
+    m_gridArea->updateGeometry();
+    layout()->activate();
+    QSize wanted = sizeHint();
+    if (const QScreen* screen = this->screen()) {
+        // The window frame is not part of the size; leave it room on the screen.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    resize(wanted);
 }
 
 // ---- Commands ----

@@ -18,6 +18,7 @@ class CCorvDatMab;
 class MapEditorGrid;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class CCorvEditMapDialog final : public QDialog, public MapEditorLink {
     Q_OBJECT
@@ -93,6 +94,7 @@ protected:
 
 private:
     void Refresh();
+    void FitToGrid();
     void ShowOutcome(MapEditorModel::Outcome outcome);
     [[nodiscard]] QString CornerText() const;
     [[nodiscard]] int CellFormat() const;
@@ -106,6 +108,8 @@ private:
     int m_columnScaleId;
     std::optional<MapEditorModel> m_model;
     MapEditorGrid* m_grid = nullptr;
+    QScrollArea* m_gridArea = nullptr;
+    QSize m_fittedGrid;
     QLabel* m_lineMode = nullptr;
     QLabel* m_columnMode = nullptr;
     std::vector<std::pair<int, QPushButton*>> m_buttons;

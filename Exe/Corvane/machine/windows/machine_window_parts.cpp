@@ -43,7 +43,7 @@ MachineParts MakeMachineWindowParts(CCorvMac& machine, QWidget* dialogParent) {
     // with the machine whatever the order in which the program's windows go.
     const QString name = machine.GetName();
     MachineParts parts;
-    parts.windows.reset = std::make_unique<CResetUser>(name, nullptr, machine);
+    parts.windows.reset = std::make_unique<CResetUser>(name, dialogParent, machine);
     parts.windows.frames = std::make_unique<CTrameData>(nullptr, machine, name);
     parts.windows.dataReport = std::make_unique<CCorvDatRepDialog>(nullptr, machine, name);
     parts.windows.securityReport = std::make_unique<CCorvMacUpgDialog>(nullptr, machine, name);

@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr uint32_t kSteadyMs = 500;
@@ -32,8 +34,8 @@ constexpr const char* kStyle =
     "QPushButton { background: rgb(250, 250, 240); color: rgb(0, 0, 140); padding: 4px 18px; }";
 }  // namespace
 
-CResetUser::CResetUser(const QString& caption, QWidget* parent, CCorvMac& machine)
-    : QDialog(parent), m_machine(machine) {
+CResetUser::CResetUser(const QString& caption, QWidget* owner, CCorvMac& machine)
+    : m_machine(machine), m_owner(owner) {
     setWindowTitle(caption);
     setStyleSheet(QString::fromLatin1(kStyle));
     QFont bold(QStringLiteral("Arial"));
@@ -90,6 +92,22 @@ void CResetUser::SetMessage(const QString& text) {
     m_message->setText(text);
 }
 
+void CResetUser::ShowOverOwner() {
+    adjustSize();
+    show();
+    if (m_owner == nullptr) return;
+    // Placed by its frame, which is known once shown, so that the frame is what stands centred.
+    QRect place = frameGeometry();
+    place.moveCenter(m_owner->window()->geometry().center());
+    if (const QScreen* screen = m_owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width())));
+        place.moveTop(std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height())));
+    }
+    move(place.topLeft());
+    raise();
+}
+
 void CResetUser::ShowButtons(bool shown) {
     m_ok->setVisible(shown);
     m_cancel->setVisible(shown);
@@ -122,7 +140,6 @@ void CResetUser::RequestMachineReset(int code) {
             return;
         }
         if (now - m_codeTime < kSteadyMs) return;
-        show();
         setEnabled(true);
         m_flags |= Flag::Shown;
         if (m_machine.HasTransferUnderWay()) {
@@ -134,6 +151,8 @@ void CResetUser::RequestMachineReset(int code) {
             m_flags &= ~Flag::WaitingForTunings;
             DecideOnEngine();
         }
+        // Placed once its content is set, so that it is centred at its final size.
+        ShowOverOwner();
         return;
     }
     if ((m_flags & Flag::WaitingForTunings) != 0 && !m_machine.HasTransferUnderWay()) {

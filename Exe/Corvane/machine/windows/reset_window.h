@@ -6,11 +6,14 @@
 /// (engine running). Yes writes the machine's reset request item.
 ///
 /// Created hidden with the machine, which owns it (through its parts); the machine outlives it.
+/// The owner (the main window, or null) is no Qt parent, so the window's life stays the machine's;
+/// each time the window shows it is centred on its owner, whatever dialog stands over it.
 /// UI thread only.
 
 #include "machine/machine_windows.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 
 class CCorvMac;
@@ -29,7 +32,7 @@ public:
         static constexpr uint32_t WaitingForTunings = 0x8000;
     };
 
-    CResetUser(const QString& caption, QWidget* parent, CCorvMac& machine);
+    CResetUser(const QString& caption, QWidget* owner, CCorvMac& machine);
 
     void SetTitle(const QString& name) override { setWindowTitle(name); }
     void RequestMachineReset(int code) override;
@@ -56,10 +59,12 @@ private:
     void ShowButtons(bool shown);
     void HideWindow();
     void SetMessage(const QString& text);
+    void ShowOverOwner();
     [[nodiscard]] int QuestionText() const;
     [[nodiscard]] int NoticeText() const;
 
     CCorvMac& m_machine;
+    QPointer<QWidget> m_owner;
     QLabel* m_headline = nullptr;
     QLabel* m_message = nullptr;
     QPushButton* m_ok = nullptr;

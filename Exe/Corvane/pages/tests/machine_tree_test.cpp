@@ -2,6 +2,7 @@
 #include "pages/machine_tree.h"
 #include "pages/pages_host.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,4 +87,15 @@ TEST_F(Tree, APathNamesEveryLevelOfANode) {
     const CCorvTree::Path branch = CCorvTree::PathOf(tree.FindMachineBranch(8, CCorvTree::TunewareBranch));
     EXPECT_EQ((std::array{branch.slot, branch.branch, branch.group, branch.element}),
               (std::array{8, 2, -1, -1}));
+}
+
+TEST_F(Tree, ALongerLabelWidensTheColumnSoThatItIsShownWhole) {
+    tree.resize(220, 400);
+    tree.show();
+    tree.AddMachine(8, "EIGHT", "Nominal working");
+    QCoreApplication::processEvents();
+    const QString longText = QStringLiteral("Connection not possible on the port chosen for this machine");
+    tree.SetMachineTextLabel(8, longText);
+    QCoreApplication::processEvents();
+    EXPECT_GT(tree.columnWidth(0), tree.fontMetrics().horizontalAdvance(longText));
 }

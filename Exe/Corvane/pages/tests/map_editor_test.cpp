@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -161,3 +162,15 @@ TEST_F(Editor, AMapGoneWhileTheEditorRunsEndsItAndIsNotTouchedAgain) {
     EXPECT_EQ(map, nullptr);
 }
 }  // namespace
+
+TEST_F(Editor, TheGridIsShownWholeWithNeitherScrollBarsNorEmptyRoom) {
+    editor->show();
+    const auto* area = editor->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->viewport()->size(), area->widget()->size());
+    Run(Command::CursorLeft);
+    editor->Insert(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->viewport()->size(), area->widget()->size()) << "after a line was inserted";
+}

@@ -8,6 +8,7 @@
 #include "machine/windows/tests/window_items.h"
 
 #include <QPushButton>
+#include <QWidget>
 
 using namespace machinetest;
 
@@ -117,4 +118,15 @@ TEST_F(ResetWindowOnMachine, ACodeThatKeepsChangingNeverShowsAndANoResetCodeHide
     RunFor(200);
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(window->Flags(), 0u);
+}
+
+TEST_F(ResetWindowOnMachine, TheWindowShowsCentredOnItsOwnerWhereverTheOwnerStands) {
+    QWidget owner;
+    owner.setGeometry(40, 30, 700, 500);
+    CResetUser placed(QStringLiteral("SIM4:0000000002"), &owner, *machine);
+    placed.RequestMachineReset(kConfigurationReset);
+    TickUntil(machine->Clock() + 500);
+    placed.RequestMachineReset(kConfigurationReset);
+    ASSERT_FALSE(placed.isHidden());
+    EXPECT_EQ(placed.frameGeometry().center(), QPoint(389, 279));
 }
