@@ -238,5 +238,100 @@ Impossible de la charger</translation>
         <extracomment>19053</extracomment>
         <translation>   \Lam </translation>
     </message>
+    <message>
+        <source>Multiple data buffer or map</source>
+        <extracomment>16850</extracomment>
+        <translation>Tampon de données multiple ou cartographie</translation>
+    </message>
+    <message>
+        <source>Simple data</source>
+        <extracomment>16851</extracomment>
+        <translation>Donnée simple</translation>
+    </message>
+    <message>
+        <source>Diagnostic memorization</source>
+        <extracomment>16852</extracomment>
+        <translation>Mémorisation du diagnostic</translation>
+    </message>
+    <message>
+        <source>No diagnostic memorization</source>
+        <extracomment>16853</extracomment>
+        <translation>Pas de mémorisation du diagnostic</translation>
+    </message>
+    <message>
+        <source>Value memorization</source>
+        <extracomment>16854</extracomment>
+        <translation>Mémorisation de la valeur</translation>
+    </message>
+    <message>
+        <source>No value memorization</source>
+        <extracomment>16855</extracomment>
+        <translation>Pas de mémorisation de la valeur</translation>
+    </message>
+    <message>
+        <source>Size modification allowed</source>
+        <extracomment>16856</extracomment>
+        <translation>Modification de taille autorisée</translation>
+    </message>
+    <message>
+        <source>Size modification not allowed</source>
+        <extracomment>16857</extracomment>
+        <translation>Modification de taille interdite</translation>
+    </message>
+    <message>
+        <source>Value reception allowed</source>
+        <extracomment>16858</extracomment>
+        <translation>Réception de la valeur autorisée</translation>
+    </message>
+    <message>
+        <source>Value reception not allowed</source>
+        <extracomment>16859</extracomment>
+        <translation>Réception de la valeur interdite</translation>
+    </message>
+    <message>
+        <source>Value emission allowed</source>
+        <extracomment>16860</extracomment>
+        <translation>Émission de la valeur autorisée</translation>
+    </message>
+    <message>
+        <source>Value emission not allowed</source>
+        <extracomment>16861</extracomment>
+        <translation>Émission de la valeur interdite</translation>
+    </message>
+    <message>
+        <source>Automatic value reception</source>
+        <extracomment>16862</extracomment>
+        <translation>Réception automatique de la valeur</translation>
+    </message>
+    <message>
+        <source>Non automatic value rececption</source>
+        <extracomment>16863</extracomment>
+        <translation>Réception non automatique de la valeur</translation>
+    </message>
+    <message>
+        <source>Automatic value emission</source>
+        <extracomment>16864</extracomment>
+        <translation>Émission automatique de la valeur</translation>
+    </message>
+    <message>
+        <source>Non automatic value emission</source>
+        <extracomment>16865</extracomment>
+        <translation>Émission non automatique de la valeur</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <extracomment>16866</extracomment>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Present working invalid</source>
+        <extracomment>16867</extracomment>
+        <translation>Fonctionnement actuel invalide</translation>
+    </message>
+    <message>
+        <source>Present working valid</source>
+        <extracomment>16868</extracomment>
+        <translation>Fonctionnement actuel valide</translation>
+    </message>
 </context>
 </TS>

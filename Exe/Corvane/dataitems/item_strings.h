@@ -37,6 +37,28 @@ inline constexpr int SuffixAngle = 19043;   ///< a duration shown as a crank ang
 inline constexpr int SuffixRich = 19046;    ///< a richness shown as such
 inline constexpr int SuffixLambda = 19047;  ///< a richness shown as its reciprocal
 
+// Texts of the entries of the machine's data lists: the attributes of a declared datum, a value
+// type that has no keyword, and whether a datum's fault state is present.
+inline constexpr int ListMultiple = 16850;
+inline constexpr int ListSimple = 16851;
+inline constexpr int ListDiagnosticMemorized = 16852;
+inline constexpr int ListNoDiagnosticMemorized = 16853;
+inline constexpr int ListValueMemorized = 16854;
+inline constexpr int ListNoValueMemorized = 16855;
+inline constexpr int ListResizable = 16856;
+inline constexpr int ListNotResizable = 16857;
+inline constexpr int ListReceptionAllowed = 16858;
+inline constexpr int ListReceptionNotAllowed = 16859;
+inline constexpr int ListEmissionAllowed = 16860;
+inline constexpr int ListEmissionNotAllowed = 16861;
+inline constexpr int ListAutomaticReception = 16862;
+inline constexpr int ListNoAutomaticReception = 16863;
+inline constexpr int ListAutomaticEmission = 16864;
+inline constexpr int ListNoAutomaticEmission = 16865;
+inline constexpr int ListTypeNotDefined = 16866;
+inline constexpr int PresentWorkingInvalid = 16867;
+inline constexpr int PresentWorkingValid = 16868;
+
 /// {plain id, input-loss id} of each fault state 0 to 15.
 struct FaultTextIds {
     int plain;

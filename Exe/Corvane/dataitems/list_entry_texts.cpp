@@ -1,5 +1,7 @@
 // The texts of the entries of SPL and SPD lists, as the pages' list controls show them.
+#include "Platform/StringTable.h"
 #include "Platform/Text.h"
+#include "dataitems/item_strings.h"
 #include "dataitems/item_texts.h"
 #include "dataitems/list_items.h"
 #include "dataitems/value_types.h"
@@ -31,24 +33,23 @@ const ListOrigin* SplOrigin(uint32_t dataId) {
 /// An attribute bit of an SPL entry and its two texts.
 struct AttributeColumn {
     uint32_t bit;
-    const char* set;
-    const char* clear;
+    int set;    ///< text id when the bit is set
+    int clear;  ///< text id when it is clear
 };
 /// Columns 3 to 10.
 constexpr AttributeColumn kSplAttributes[] = {
-    {1u << 24, "Multiple data buffer or map", "Simple data"},
-    {1u << 25, "Diagnostic memorization", "No diagnostic memorization"},
-    {1u << 26, "Value memorization", "No value memorization"},
-    {1u << 27, "Size modification allowed", "Size modification not allowed"},
-    {1u << 28, "Value reception allowed", "Value reception not allowed"},
-    {1u << 29, "Value emission allowed", "Value emission not allowed"},
-    {1u << 30, "Automatic value reception", "Non automatic value rececption"},
-    {1u << 31, "Automatic value emission", "Non automatic value emission"},
+    {1u << 24, ItemText::ListMultiple, ItemText::ListSimple},
+    {1u << 25, ItemText::ListDiagnosticMemorized, ItemText::ListNoDiagnosticMemorized},
+    {1u << 26, ItemText::ListValueMemorized, ItemText::ListNoValueMemorized},
+    {1u << 27, ItemText::ListResizable, ItemText::ListNotResizable},
+    {1u << 28, ItemText::ListReceptionAllowed, ItemText::ListReceptionNotAllowed},
+    {1u << 29, ItemText::ListEmissionAllowed, ItemText::ListEmissionNotAllowed},
+    {1u << 30, ItemText::ListAutomaticReception, ItemText::ListNoAutomaticReception},
+    {1u << 31, ItemText::ListAutomaticEmission, ItemText::ListNoAutomaticEmission},
 };
 constexpr int kFirstAttributeColumn = 3;
 /// Column 9 shows the origin before its attribute's text.
 constexpr int kPrefixedAttributeColumn = 9;
-constexpr const char* kNotDefined = "Not defined";
 
 constexpr uint32_t kPresentWorkingInvalid = 1u << 24;
 constexpr int kFaultShift = 16;
@@ -76,7 +77,7 @@ QString CCorvDatSpl::GetEntryText(int column, int index) {
         }
         case 2: {
             const std::string_view keyword = ValueType::Keyword(static_cast<int>((entry >> 16) & 0xFF));
-            return keyword.empty() ? Latin(kNotDefined) : FromCp1252(keyword);
+            return keyword.empty() ? LoadResString(ItemText::ListTypeNotDefined) : FromCp1252(keyword);
         }
         default:
             break;
@@ -84,7 +85,7 @@ QString CCorvDatSpl::GetEntryText(int column, int index) {
     const int attribute = column - kFirstAttributeColumn;
     if (attribute >= static_cast<int>(std::size(kSplAttributes))) return {};
     const AttributeColumn& a = kSplAttributes[attribute];
-    const QString text = Latin((entry & a.bit) != 0 ? a.set : a.clear);
+    const QString text = LoadResString((entry & a.bit) != 0 ? a.set : a.clear);
     return column == kPrefixedAttributeColumn ? prefix + text : text;
 }
 
@@ -116,8 +117,8 @@ QString CCorvDatSpd::GetEntryText(int column, int index) {
         case 2:
             return item->GetFaultText(static_cast<int>((entry >> kFaultShift) & kFaultMask));
         case 3:
-            return Latin((entry & kPresentWorkingInvalid) != 0 ? "Present working invalid"
-                                                               : "Present working valid");
+            return LoadResString((entry & kPresentWorkingInvalid) != 0 ? ItemText::PresentWorkingInvalid
+                                                                       : ItemText::PresentWorkingValid);
         default:
             return {};
     }
