@@ -22,6 +22,13 @@ QString SafeTag(const QString& tag) {
     return safe;
 }
 
+QString SuggestedFile(const QString& folder, const QString& lastFileName, const QString& itemName,
+                      const QString& tag, const QString& extension) {
+    // Both names pass the tag's cleaning: a register name must not lead out of the folder either.
+    const QString name = SafeTag(lastFileName.isEmpty() ? itemName : lastFileName);
+    return QStringLiteral("%1/%2.%3.%4").arg(folder, name, SafeTag(tag), extension);
+}
+
 QString Filter(const QString& tag, const QString& extension) {
     const QString pattern = QStringLiteral("*.%1.%2").arg(SafeTag(tag), extension);
     return QStringLiteral("Corvane Buffer (%1);;All Files (*.*)").arg(pattern);

@@ -19,6 +19,11 @@ inline constexpr const char* kListExtension = "Lov";
 /// The tag as it may appear in a file name: without path separators, so that a tag from a
 /// register can never lead a default name into another folder.
 QString SafeTag(const QString& tag);
+/// The file a save chooser suggests: "folder/NAME.TAG.ext", NAME being the item's last file
+/// name, or its register name before a first save. Never the folder alone, which a chooser
+/// would show as the file name while the folder does not exist.
+QString SuggestedFile(const QString& folder, const QString& lastFileName, const QString& itemName,
+                      const QString& tag, const QString& extension);
 /// The dialog filter: "Corvane Buffer (*.TAG.Buf)" and all files.
 QString Filter(const QString& tag, const QString& extension);
 /// "Buffer : " and the item's title.

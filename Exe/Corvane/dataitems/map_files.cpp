@@ -5,6 +5,7 @@
 
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "Platform/Text.h"
 #include "dataitems/exchange_files.h"
 #include "dataitems/map_item.h"
 #include "support/whole_file.h"
@@ -59,6 +60,11 @@ void ShowIncorrectMap() {
 constexpr const char* kRecordEnd = "\r\n";
 }  // namespace
 
+QString CCorvDatMab::SuggestedFile(const char* extension) const {
+    return ExchangeFile::SuggestedFile(m_host.DocumentsFolder(), m_lastFileName, FromCp1252(Name()),
+                                       m_fileTag, QLatin1String(extension));
+}
+
 // ---- .Map ----
 
 int CCorvDatMab::SaveMapFile() {
@@ -70,7 +76,7 @@ int CCorvDatMab::SaveMapFile() {
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), host.DocumentsFolder(),
+    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(MapFile::kMapExtension),
                                          MapFile::Filter(tag, MapFile::kMapExtension));
     CCorvDatMab* self = Again(host, id);
     if (path.isEmpty() || self == nullptr || !self->IsValid()) return 0;
@@ -122,7 +128,7 @@ int CCorvDatMab::ExportCsv() {
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), host.DocumentsFolder(),
+    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(MapFile::kCsvExtension),
                                          MapFile::Filter(tag, MapFile::kCsvExtension));
     CCorvDatMab* self = Again(host, id);
     if (path.isEmpty() || self == nullptr || !self->IsValid()) return 0;
@@ -221,8 +227,8 @@ int CCorvDatMab::ImportCsv() {
         }
     }
     // A spreadsheet's scales must grow strictly, whatever the interpolation mode.
-    if (self->CheckMapImageVector(image) != MapImage::Verdict::Good ||
-        !MapImage::LineScaleGrows(image) || !MapImage::ColumnScaleGrows(image)) {
+    if (self->CheckMapImageVector(image) != MapImage::Verdict::Good || !MapImage::LineScaleGrows(image) ||
+        !MapImage::ColumnScaleGrows(image)) {
         ShowIncorrectMap();
         return 0;
     }

@@ -282,6 +282,8 @@ private:
     bool SetInput(int32_t input, bool force, bool lineScale);
     /// The text of an axis variable's value; empty without a variable.
     [[nodiscard]] QString AxisValueText(bool lineScale) const;
+    /// The file a save chooser suggests for extension "Map" or "csv".
+    [[nodiscard]] QString SuggestedFile(const char* extension) const;
     void RefreshAxisCursor(bool lineScale);
     void SetAxisId(int id, bool lineScale);
     /// Moves the selection (one of the table's moves) and tells the 3D view.

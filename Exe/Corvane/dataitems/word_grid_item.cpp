@@ -4,6 +4,7 @@
 
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "Platform/Text.h"
 #include "dataitems/cell_selection.h"
 #include "dataitems/exchange_files.h"
 #include "dataitems/value_buffer.h"
@@ -238,15 +239,14 @@ bool WordGridItem::ExportToFile() {
         return false;
     }
     const QString extension = FileExtension();
-    QString suggested = m_host.DocumentsFolder();
-    if (!m_lastFileName.isEmpty())
-        suggested +=
-            QStringLiteral("/%1.%2.%3").arg(m_lastFileName, ExchangeFile::SafeTag(m_fileTag), extension);
+    const QString suggested = ExchangeFile::SuggestedFile(m_host.DocumentsFolder(), m_lastFileName,
+                                                          FromCp1252(Name()), m_fileTag, extension);
     // Ticks go on under the dialog and may close the TuneWare: the item is looked up again.
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    const QString path = GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension));
+    const QString path =
+        GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension));
     auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
     if (path.isEmpty() || self == nullptr) return false;
     return self->SaveFile(ExchangeFile::WithDefaultExtension(path, tag, extension));
@@ -278,7 +278,8 @@ bool WordGridItem::ImportFromFile() {
     const QString tag = m_fileTag;
     const QString title = FileDialogTitle();
     for (;;) {
-        const QString path = GetPrompts().OpenFile(title, host.DocumentsFolder(), ExchangeFile::Filter(tag, extension));
+        const QString path =
+            GetPrompts().OpenFile(title, host.DocumentsFolder(), ExchangeFile::Filter(tag, extension));
         auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
         if (path.isEmpty() || self == nullptr) return false;
         const auto bytes = ReadWholeFile(path, true);

@@ -3,6 +3,7 @@
 #include "dataitems/map_files.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "dataitems/exchange_files.h"
 #include "map_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,25 @@ TEST(MapFileNames, TheTagAndTheExtensionGoTogether) {
               QStringLiteral("/d/Fuel.tag.MAP"));
     EXPECT_EQ(MapFile::Filter(QStringLiteral("T/../x"), "csv"),
               QStringLiteral("Corvane Map (*.T..x.csv);;All Files (*.*)"));
+}
+
+TEST(MapFileNames, ASaveSuggestsAFileInTheDocumentsFolderNeverTheFolderAlone) {
+    struct Case {
+        const char* lastFileName;
+        const char* itemName;
+        const char* suggested;
+    };
+    const Case cases[] = {
+        {"", "FUEL_MAP", "/docs/FUEL_MAP.TAG.Map"},
+        {"Fuel", "FUEL_MAP", "/docs/Fuel.TAG.Map"},
+        {"", "A/..\\B", "/docs/A..B.TAG.Map"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExchangeFile::SuggestedFile(QStringLiteral("/docs"), QString::fromLatin1(c.lastFileName),
+                                              QString::fromLatin1(c.itemName), QStringLiteral("TAG"),
+                                              QStringLiteral("Map")),
+                  QString::fromLatin1(c.suggested))
+            << c.itemName;
 }
 
 struct MapFiles : ::testing::Test {
@@ -241,6 +261,35 @@ TEST_F(MapFiles, AMapNeverReceivedImportsWithZeroMachineWords) {
     ASSERT_EQ(map->ImportCsv(), 1);
     EXPECT_EQ((Words(map->Image().begin(), map->Image().begin() + 9)), (Words{28, 2, 1, 0, 0, 12, 0, 0, 0}));
     EXPECT_TRUE(map->IsValid());
+}
+
+// A save chooser that notes the file it was offered.
+struct SuggestionPrompts final : Prompts {
+    QStringList suggested;
+    QString answer;
+    Answer Box(const QString&, int, const QString&) override { return Answer::Ok; }
+    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString& file, const QString&) override {
+        suggested << file;
+        return answer;
+    }
+    QString Folder(const QString&, const QString&) override { return {}; }
+    int Menu(const std::vector<MenuChoice>&) override { return 0; }
+};
+
+TEST_F(MapFiles, SaveChoosersOfferTheMapsNameThenItsLastFileName) {
+    GiveImage(*map, CountingMap(1, 1));
+    SuggestionPrompts suggesting;
+    SetPrompts(&suggesting);
+    EXPECT_EQ(map->SaveMapFile(), 0);
+    suggesting.answer = Path("Fuel");
+    EXPECT_EQ(map->ExportCsv(), 1);
+    suggesting.answer.clear();
+    EXPECT_EQ(map->SaveMapFile(), 0);
+    SetPrompts(&prompts);
+    EXPECT_EQ(suggesting.suggested,
+              (QStringList{QStringLiteral("/tmp/FUEL_MAP.TAG.Map"), QStringLiteral("/tmp/FUEL_MAP.TAG.csv"),
+                           QStringLiteral("/tmp/Fuel.TAG.Map")}));
 }
 
 // A chooser during which the TuneWare closes.
