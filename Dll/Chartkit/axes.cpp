@@ -2,7 +2,7 @@
 
 #include "internal.h"
 
-#include "text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Plain texts, titles, boxes with their frames, legends, markers, numbers and the tokenizer.
 
+#include "Interfaces/TextFitting.h"
 #include "internal.h"
-#include "text_fitting.h"
 
 #include <QDataStream>
 #include <QFontMetrics>

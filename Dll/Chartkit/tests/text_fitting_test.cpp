@@ -1,7 +1,7 @@
 // Which graduation labels a crowded axis keeps, how far a text's font steps down, and where a
 // line of text stands clear of the one above it.
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <gtest/gtest.h>
 

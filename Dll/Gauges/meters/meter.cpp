@@ -2,7 +2,7 @@
 
 #include "meters/meter.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
 
