@@ -146,7 +146,6 @@ private:
 
     void StoredChanged(const MachineObject& object);
     void BuildSystemObjects();
-    void BindEngine();
     [[nodiscard]] uint16_t ResumeState() const;
     void DropSessions();
     void TickCalendar(Millis now);
