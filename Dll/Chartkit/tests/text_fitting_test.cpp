@@ -18,6 +18,7 @@ struct StrideCase {
 
 std::vector<int> Every10(int count, int from = 0, int sign = 1) {
     std::vector<int> centres;
+    centres.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         centres.push_back(from + sign * 10 * i);
     }
