@@ -177,7 +177,7 @@ CCorvAccDatDialog::CCorvAccDatDialog(QWidget* parent, const QString& caption, co
     setWindowTitle(caption);
     auto* group = new QGroupBox(question.isEmpty() ? LoadResString(WindowText::DataAccess) : question, this);
     m_list = WindowSupport::MakeReportList(group, {{WindowText::ColumnState, 90},
-                                                   {WindowText::ColumnSource, 190},
+                                                   {WindowText::ColumnSource, 90},
                                                    {WindowText::ColumnType, 70},
                                                    {WindowText::ColumnData, 300}});
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -189,9 +189,6 @@ CCorvAccDatDialog::CCorvAccDatDialog(QWidget* parent, const QString& caption, co
                       item != nullptr ? WindowSupport::GetDataKindText(item->GetKind()) : QString(),
                       item != nullptr ? WindowSupport::FullTitle(*item) : QString()});
     }
-    // Source and kind never change: they take only what their texts need, so that the data titles
-    // stand whole. The state keeps its width for the texts it may take later.
-    for (int column : {1, 2}) m_list->resizeColumnToContents(column);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ToggleRow(row); });
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_list);
