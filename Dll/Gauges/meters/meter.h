@@ -12,8 +12,11 @@
 
 #include "core/dyn_object.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <optional>
+#include <vector>
 
 namespace dk {
 
@@ -68,8 +71,32 @@ public:
     /// value would stand on the units below the centre of a small dial whose scale stays above
     /// the centre (the title leaves no room further down), the units go just above the hub and
     /// the value takes their place.
+    /// Both stay inside the plot: the value box ends at its foot, and the units line above the
+    /// value box, so that a text the host writes under the plot (a title) stays free.
     [[nodiscard]] QPointF ValueCentre() const;
     [[nodiscard]] QPointF UnitsCentre() const;
+    /// What the units text covers, empty without one.
+    [[nodiscard]] QRect UnitsBox() const;
+    /// A scale label: its tick's angle, the radius of the tick's end it stands beside, its text.
+    struct ScaleLabel {
+        double angle;
+        double edge;
+        QString text;
+    };
+    struct LabelFit {
+        QFont font;
+        std::vector<QRect> boxes;  ///< one per label, empty where it is left out
+    };
+    /// The labels' font and boxes: as given, or stepped down in a small dial until they keep
+    /// apart and clear of the value; those that still crowd the others are left out.
+    [[nodiscard]] QRect LabelBox(const QFontMetrics& metrics, const ScaleLabel& label) const;
+    [[nodiscard]] LabelFit FitLabels(const QFont& given, const std::vector<ScaleLabel>& labels);
+    /// Whether the units find a place clear of the labels and the value: their own, or (in
+    /// `moved`) just under or just above the hub.
+    bool UnitsFit(const std::vector<QRect>& labels, std::optional<double>* moved) const;
+    /// The units' box with their centre line at y, or at their own place.
+    [[nodiscard]] QRect UnitsBoxAt(std::optional<double> y) const;
+    [[nodiscard]] QPointF UnitsCentreAt(std::optional<double> moved) const;
     [[nodiscard]] bool ValueMeetsUnits() const;
     void DropFace() { face = QImage(); }
     [[nodiscard]] int ValueAngle(double value, double* exact) const;
@@ -123,6 +150,11 @@ public:
     int textHeight = 12;
     int textDescent = 3;
     QRect dial;
+    QRect faceRect;  ///< the face within its border; `rect` reaches down to the value's lowest place
+    int plotBottom = 0;
+    std::vector<QRect> labelBoxes;   ///< the scale labels' boxes of the last face painted
+    std::optional<double> unitsMoved;  ///< the units' centre line, where the labels moved them
+    bool valueLowered = false;         ///< the value stands at the plot's foot, below the labels
     QImage face;
     QSize faceSize;
     QString valueShown;  ///< the value text of the last paint

@@ -87,12 +87,9 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
     AttachGraph(g);
     SetTextStyle(8);
     m_title = CkCreateText(g, 0.5, (IsVertical() ? kTitleTop : 3) / H, GetGaugeTitle(), kCkAlignCentre);
-    const QString unit = Unit().left(kUnitCharacters);
-    if (IsVertical()) {
-        CkCreateText(g, 60 / W, (kCell * n + 58) / H, unit, kCkAlignCentre);
-    } else {
-        CkCreateText(g, (kCell * n + 59) / W, 50 / H, unit, kCkAlignCentre);
-    }
+    const QString unitText = Unit().left(kUnitCharacters);
+    const int unit = IsVertical() ? CkCreateText(g, 60 / W, (kCell * n + 58) / H, unitText, kCkAlignCentre)
+                                  : CkCreateText(g, (kCell * n + 59) / W, 50 / H, unitText, kCkAlignCentre);
     SetTextStyle(12);
     const QRectF box =
         IsVertical() ? QRectF(QPointF(15 / W, (kCell * n + 29) / H), QPointF(105 / W, (kCell * n + 54) / H))
@@ -104,6 +101,8 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
             WRSetDynText(g, DataSet()->Id(), 0, static_cast<float>(box.left()), static_cast<float>(box.top()),
                          static_cast<float>(box.right()), static_cast<float>(box.bottom()), -1, 1,
                          textColours, LibraryColour(backgrounds[k]), 1, kValueCharacters, 0, 0, 4);
+        // In a small window the unit keeps its line under the box, which gives way to it.
+        WRKeepTextAbove(g, m_values[k], unit);
         RecordValueText(g, m_values[k], k);
         if (k > 0) CkShowObject(g, m_values[k], false);
     }

@@ -234,8 +234,9 @@ TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     const CkColour colours[2] = {0xFFFFFF, 0x00FFFF};  // white, yellow
     ScopeGraph stacked{stackedRecorder, items};
     stacked.Build(lanes, {ScopeKind::Stacked, stackedSet, QString(), colours, Ignore, IgnoreScroll});
-    EXPECT_EQ(stacked.LiveValueColour(0), 0x808080u);  // grey
-    EXPECT_EQ(stacked.LiveValueColour(1), 0x008080u);  // olive
+    // Not even their half shades (grey, olive) read there in a value's few pixels: black.
+    EXPECT_EQ(stacked.LiveValueColour(0), 0x000000u);
+    EXPECT_EQ(stacked.LiveValueColour(1), 0x000000u);
 }
 
 TEST_F(Graph, ASampleRepaintsItsNewSliceAndOnlyAJumpRepaintsThePlot) {
