@@ -1,6 +1,6 @@
 #ifndef CORVANE_DIALKIT_H
 #define CORVANE_DIALKIT_H
-/* Dialkit: the gauge library. Its 186 exports are plain C functions, bound by name.
+/* Dialkit: the gauge library. Its 188 exports are plain C functions, bound by name.
  *
  * Dialkit keeps live data sets (ids 1..199, 1..32 channels, history rings, alarm limits) and
  * draws their gauges as objects inside Chartkit graphs: meters, bar graphs and bar panels,

@@ -271,8 +271,9 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
     bool dropMeeting = false;
     if (besideText) {
         const QFontMetrics fitted(fit.font);
-        const bool fits = std::all_of(texts.begin(), texts.end(),
-                                      [&](const QString& text) { return fitted.horizontalAdvance(text) <= beside; });
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return fitted.horizontalAdvance(text) <= beside;
+        });
         if (!fits) {
             // No room beside the text even at the least legible size: the labels take the whole
             // side, their digits step down further, and those that would stand on the text or
@@ -316,9 +317,9 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
                               std::max(room.top() + metrics.ascent(), room.bottom() - metrics.descent())));
         }
         const QRect box(origin.x(), origin.y() - metrics.ascent(), w, metrics.height());
-        if (dropMeeting && (!room.contains(box) ||
-                            box.adjusted(-ck::kLabelGap, -ck::kLineGap, ck::kLabelGap, ck::kLineGap)
-                                .intersects(clear->rect))) {
+        if (dropMeeting &&
+            (!room.contains(box) || box.adjusted(-ck::kLabelGap, -ck::kLineGap, ck::kLabelGap, ck::kLineGap)
+                                        .intersects(clear->rect))) {
             continue;
         }
         // A label moved towards its neighbour never stands on it: the last one (the scale's end)

@@ -2,9 +2,9 @@
 // real child widgets of the graph window. Their input travels as messages through the graph's
 // window procedure to KpChildControlProc, which changes the state and calls the host.
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "core/dyn_object.h"
 #include "core/errors.h"
-#include "Dll/Chartkit/text_fitting.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -236,7 +236,8 @@ void ChildControl::DrawButton(QPainter& painter, const QRect& r, CkColour fill, 
         // The caption keeps its font while the button leaves room for it, and steps down to
         // fit a smaller button at its present size.
         const QString caption = QString::fromLatin1(text);
-        const QFont qf = ck::FittedFont(CkQFont(font), caption, r.width() - 4, r.height() - 2, ck::kLeastDigitPixels);
+        const QFont qf =
+            ck::FittedFont(CkQFont(font), caption, r.width() - 4, r.height() - 2, ck::kLeastDigitPixels);
         painter.setFont(qf);
         painter.setPen(base.lightness() < 110 ? Qt::white : Qt::black);
         painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, caption);

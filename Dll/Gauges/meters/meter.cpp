@@ -242,7 +242,8 @@ QPointF Meter::ValueCentre() const {
     const double offset = ValueMeetsUnits() ? unitsOffsetY : valueOffsetY;
     // The value box reaches one pixel above its text and three below it, and stays in the plot.
     const double lowest = plotBottom - textHeight / 2.0 - 3;
-    return {centre.x() + valueOffsetX * radius, valueLowered ? lowest : std::min(centre.y() + offset * radius, lowest)};
+    return {centre.x() + valueOffsetX * radius,
+            valueLowered ? lowest : std::min(centre.y() + offset * radius, lowest)};
 }
 
 QPointF Meter::UnitsCentre() const {
@@ -587,7 +588,8 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             // Labels inside the rim keep clear of the alarm bands as well as of the ticks.
             const std::optional<double> bandOuter = BandOuter();
             const double inner = bandOuter ? std::min<double>(r1, *bandOuter - bandWidth) : r1;
-            labels.push_back({angle, labelPosition == kInside ? inner : r2, ValueText(value, labelPrecision, -1)});
+            labels.push_back(
+                {angle, labelPosition == kInside ? inner : r2, ValueText(value, labelPrecision, -1)});
             for (int j = 1; j <= minorTicks; ++j) {
                 const double a = angle + j * minorStep;
                 if (a > end || (fullCircle != 0 && i == majors - 1 && a >= toAngle)) {

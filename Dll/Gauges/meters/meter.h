@@ -152,7 +152,7 @@ public:
     QRect dial;
     QRect faceRect;  ///< the face within its border; `rect` reaches down to the value's lowest place
     int plotBottom = 0;
-    std::vector<QRect> labelBoxes;   ///< the scale labels' boxes of the last face painted
+    std::vector<QRect> labelBoxes;     ///< the scale labels' boxes of the last face painted
     std::optional<double> unitsMoved;  ///< the units' centre line, where the labels moved them
     bool valueLowered = false;         ///< the value stands at the plot's foot, below the labels
     QImage face;

@@ -39,8 +39,9 @@ constexpr double kNoCursor = -1e30;
 constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
 constexpr int kBold = 700;
 constexpr int kSmallestLegendPoints = 7;
-constexpr int kButtonPadding = 8;      // pixels of a button beside its caption
-constexpr int kLeastReadOutPoints = 5;  // a read-out's digits shrink to this size in a small window
+constexpr int kButtonPadding = 8;                // pixels of a button beside its caption
+constexpr int kLeastReadOutPoints = 5;           // a read-out's digits shrink to this size in a small window
+constexpr int kLeastMarker = 4;                  // pixels of a legend's colour sample, at least
 constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
 
 int RoundAway(double x) {
@@ -207,8 +208,17 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         context->font.weight = kBold;
         context->font.points = std::max(1, pixels * 72 / CkScreenDpi());
     }
+    const QSize size = CkGraphSize(m_graph);
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        const ChannelLegendPlace& place = layout.legend[c];
+        ChannelLegendPlace place = layout.legend[c];
+        // A small window leaves the read-out little room before the title: the colour sample
+        // beside it narrows to a square, and the read-out follows it.
+        const double square = std::max(place.marker.height() * size.height(), double{kLeastMarker});
+        const double narrower = place.marker.width() * size.width() - square;
+        if (narrower > 0 && size.width() > 0) {
+            place.marker.setRight(place.marker.right() - narrower / size.width());
+            place.readOut.rx() -= narrower / size.width();
+        }
         const CkColour colour =
             c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c] : kCkBlack;
         Legend& legend = m_legend[c];
@@ -459,8 +469,9 @@ void ScopeGraph::WriteReadOut(int channel, const QString& text) {
     }
     // The read-out ends a gap before the title: in a small window its digits step down instead
     // of running into it.
-    const int room = static_cast<int>((legend.readOutRight - legend.readOutAt.x()) * CkGraphSize(m_graph).width()) -
-                     ck::kLabelGap;
+    const int room =
+        static_cast<int>((legend.readOutRight - legend.readOutAt.x()) * CkGraphSize(m_graph).width()) -
+        ck::kLabelGap;
     object->font.points = legend.readOutPoints;
     while (object->font.points > kLeastReadOutPoints &&
            QFontMetrics(CkQFont(object->font)).horizontalAdvance(text) > room) {

@@ -70,7 +70,8 @@ protected:
                 } else if (object->type == DK_DYN_TEXT) {
                     add("value box", object->rect);
                 } else if (object->type == kCkKindAxis) {
-                    for (const QRect& label : static_cast<const CkAxis&>(*object).labelBoxes) add("scale label", label);
+                    for (const QRect& label : static_cast<const CkAxis&>(*object).labelBoxes)
+                        add("scale label", label);
                 } else if (object->type == DK_METER) {
                     std::array<int, 4 * 32> edges{};
                     auto* g = const_cast<CkGraph*>(graph);
@@ -108,8 +109,8 @@ TEST_F(GaugeLayout, TextsStayApartAndInsideTheWindowFromSmallToLarge) {
             (void)w->grab();  // paints the window: the boxes are those of this size
             const QRect window(QPoint(0, 0), w->Page()->window->size());
             const std::vector<Box> boxes = Texts(*w);
-            const std::string where = w->GaugeName().toStdString() + " at " + std::to_string(size.width()) + "x" +
-                                      std::to_string(size.height());
+            const std::string where = w->GaugeName().toStdString() + " at " + std::to_string(size.width()) +
+                                      "x" + std::to_string(size.height());
             EXPECT_GE(boxes.size(), 3U) << where;
             for (size_t i = 0; i < boxes.size(); ++i) {
                 EXPECT_TRUE(window.contains(boxes[i].rect))
