@@ -142,6 +142,18 @@ public:
           m_style(style) {
         m_colour = fill;
     }
+    // A resized graph keeps the box at the same share of it.
+    void PlotChanged(CkGraph& graph) override {
+        const QSize size = CkGraphSize(&graph);
+        if (!placedFor.isEmpty() && placedFor != size && rect.isValid()) {
+            const double sx = double(size.width()) / placedFor.width();
+            const double sy = double(size.height()) / placedFor.height();
+            rect = QRect(QPoint(int(std::lround(rect.left() * sx)), int(std::lround(rect.top() * sy))),
+                         QPoint(int(std::lround((rect.right() + 1) * sx)) - 1,
+                                int(std::lround((rect.bottom() + 1) * sy)) - 1));
+        }
+        placedFor = size;
+    }
     void Paint(CkGraph& graph, QPainter& painter) override {
         (void)graph;
         CkDrawFrame(painter, rect, m_style, m_colour, std::max(1, m_frameWidth), m_frameKind == 2 ? 2 : 1);
@@ -166,6 +178,8 @@ public:
         }
         return std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
     }
+
+    QSize placedFor;  ///< the graph's size that `rect` was given for
 
 private:
     int m_frameColour, m_frameKind, m_frameWidth, m_style;
@@ -359,6 +373,7 @@ int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind
     }
     auto box = std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
     box->rect = FractionRect(graph, fractions);
+    box->placedFor = CkGraphSize(graph);
     return CkAddObject(graph, std::move(box));
 }
 
@@ -543,6 +558,7 @@ int RestoreOwnObject(CkGraph* graph, int type, const QByteArray& payload) {
             object = BoxObject::Read(in);
             if (object) {
                 object->rect = FractionRect(graph, fractions);
+                static_cast<BoxObject&>(*object).placedFor = CkGraphSize(graph);
             }
             break;
         }

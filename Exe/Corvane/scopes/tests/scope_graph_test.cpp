@@ -373,6 +373,25 @@ TEST(CompactScope, InHistoryReadOutsEndBeforeTheirTitlesAndTheButtonsKeepTheirCa
         const QRect title = Glyphs(graph, id + 1);
         EXPECT_LT(readOut.right(), title.left()) << object->Text().toStdString();
     }
+    // Made twice as large, each colour sample still stands just before its read-out.
+    CkResizePage(page, QSize(500, 442));
+    scope.Relayout();
+    CkRenderGraph(graph);
+    int samples = 0;
+    for (int id = 2; id <= graph->objectCount; ++id) {
+        const CkObject* marker = CkObjectById(graph, id - 1);
+        const CkObject* readOut = CkObjectById(graph, id);
+        if (marker == nullptr || readOut == nullptr || marker->type != kCkKindBox ||
+            readOut->type != kCkKindText) {
+            continue;
+        }
+        const QRect text = Glyphs(graph, id);
+        EXPECT_LT(marker->rect.right(), text.left());
+        EXPECT_GT(marker->rect.right(), text.left() - 12);
+        EXPECT_TRUE(marker->rect.center().y() >= text.top() && marker->rect.center().y() <= text.bottom());
+        ++samples;
+    }
+    EXPECT_EQ(samples, 4);
     for (const int button : {scope.HistoryButtonId(), scope.MarkButtonId()}) {
         const QRect r = CkObjectById(graph, button)->rect;
         const QString caption =
