@@ -9,6 +9,11 @@
 /// are painted over it at every paint. A new value repaints only the places that the needles
 /// left and took and, when its text differs from the one shown, the value box; a needle whose
 /// tip would move by less than half a pixel stays where it is drawn.
+///
+/// The texts are laid out from their font at the dial's present size: in a small dial the labels
+/// step their font down (and leave out those that still crowd the others), the units move to
+/// the hub when they would stand on a label, and the value stays inside the plot, so that a host
+/// text under it (a title) stays free.
 
 #include "core/dyn_object.h"
 
@@ -87,9 +92,11 @@ public:
         QFont font;
         std::vector<QRect> boxes;  ///< one per label, empty where it is left out
     };
-    /// The labels' font and boxes: as given, or stepped down in a small dial until they keep
-    /// apart and clear of the value; those that still crowd the others are left out.
+    /// Where a label stands in the font of these metrics.
     [[nodiscard]] QRect LabelBox(const QFontMetrics& metrics, const ScaleLabel& label) const;
+    /// The labels' font and boxes: as given, or stepped down in a small dial until they keep
+    /// apart and clear of the value, which goes down to the plot's foot first where that clears
+    /// it (valueLowered); labels that still crowd the others are left out.
     [[nodiscard]] LabelFit FitLabels(const QFont& given, const std::vector<ScaleLabel>& labels);
     /// Whether the units find a place clear of the labels and the value: their own, or (in
     /// `moved`) just under or just above the hub.
