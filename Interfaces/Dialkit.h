@@ -280,8 +280,8 @@ DK_API int WRGetDynTextColor(DkGraph graph, int id, int state);
 DK_API int WRChangeDynTextColor(DkGraph graph, int id, int colour, int state);
 /* A dynamic or alarm text whose box keeps above another object of the graph (a unit under it):
  * at every size, where the box would reach into the other's rectangle it ends a line gap above
- * it, and a lone value steps its font down to fit. otherId 0 ends it. 1, or 0 when the text is
- * missing. */
+ * it (rising where that leaves it less than a legible line), and a lone value steps its font
+ * down to fit. otherId 0 ends it. 1, or 0 when the text is missing. */
 DK_API int WRKeepTextAbove(DkGraph graph, int id, int otherId);
 DK_API int WRGetAnnVal(DkGraph graph, int id, int cell);
 DK_API int WRGetAnnAlm(DkGraph graph, int id, int cell);

@@ -87,9 +87,11 @@ void TextObject::KeepAbove(const CkGraph& graph) {
     if (r.left() > rect.right() || r.right() < rect.left() || r.top() > rect.bottom()) {
         return;
     }
-    // A box always keeps a line of its least digits, even where the object leaves it less.
-    const int least = rect.top() + ck::kLeastDigitPixels + 1;
-    rect.setBottom(std::max(least, r.top() - 1 - ck::kLineGap));
+    // A box always keeps a legible line: where the object leaves it less, it rises.
+    rect.setBottom(r.top() - 1 - ck::kLineGap);
+    if (rect.height() < ck::kLegiblePixels + 1) {
+        rect.setTop(std::max(0, rect.bottom() - ck::kLegiblePixels));
+    }
 }
 
 // ---- Dynamic text ----------------------------------------------------------------------------

@@ -34,15 +34,14 @@ LEDVER(NAME="Battery",UNIT="V/100",VAR0=LAMBDA_0,TIT0="Battery",
 )";
 
 /// The client widths of the demo's compact board (its windows' RCTS) and the smaller ones a user
-/// may give them, by kind: three quarters of it, but a vertical LED graph, whose LEDs keep their
-/// share of the height, no smaller than the demo's.
+/// may give them (three quarters of it), by kind.
 struct Widths {
     int small, demo;
 };
 const std::map<GaugeType, Widths> kWidths = {
     {GaugeType::RoundMeter, {97, 130}},     {GaugeType::HalfMeter, {112, 150}},
     {GaugeType::VerticalBar, {33, 45}},     {GaugeType::HorizontalBar, {306, 409}},
-    {GaugeType::HorizontalLed, {306, 409}}, {GaugeType::VerticalLed, {62, 62}},
+    {GaugeType::HorizontalLed, {306, 409}}, {GaugeType::VerticalLed, {46, 62}},
 };
 
 struct Box {
