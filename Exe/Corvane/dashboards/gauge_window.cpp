@@ -221,7 +221,9 @@ void CCorvGaugeWindow::End() {
 
 void CCorvGaugeWindow::PlacePage() {
     if (m_page == nullptr || m_page->window == nullptr) return;
-    m_page->window->setGeometry(CentredPage(size(), m_aspect));
+    const QRect place = CentredPage(size(), m_aspect);
+    if (m_page->built != 0) FitGraphs(*m_page, place.size());
+    m_page->window->setGeometry(place);
 }
 
 void CCorvGaugeWindow::AttachGraph(CkGraph* graph) {

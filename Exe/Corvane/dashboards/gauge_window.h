@@ -133,6 +133,9 @@ protected:
     virtual bool PrepareGauge() { return true; }
     /// Frees the window's data sets; called once by End(), after the page went.
     virtual void ReleaseGauge() {}
+    /// Fits the page's graphs to the size the page is about to take (before its graphs are laid
+    /// out at it): a window whose texts need fixed pixels moves its other graphs aside.
+    virtual void FitGraphs(CkPage& page, QSize pageSize) { (void)page, (void)pageSize; }
     /// Builds the window again after its definition changed: client size for the new definition
     /// at the present corner, title, a new page, and the place from RCTS when it holds one.
     bool Rebuild();
