@@ -5,6 +5,7 @@
 #include "Tests/scenarios/in_process_program.h"
 #include "dashboards/meter_window.h"
 #include "machine/machine_state.h"
+#include "tuneware/tuneware_texts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +18,32 @@ constexpr int kStation = 33;
 class DashboardsOnInProcessBus : public InProcessProgram {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartProgramInWindow(QSize(1000, 640), 220)); }
+
+    /// The engine with a copy of the demo TuneWare open, its data online and its gauges shown.
+    CCorvMac* OpenDemoCopy(const QString& path) {
+        if (!QFile::exists(path) && !QFile::copy(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr"), path))
+            return nullptr;
+        if (!TickUntil([&] { return demotwr::HardwareIdRead(MachineOf(kStation)); })) return nullptr;
+        CCorvMac* engine = MachineOf(kStation);
+        if (engine->OpenTuneware(path) != 1 ||
+            !TickUntil([&] { return engine->Has(MachineStateFlags::DataOnline); }))
+            return nullptr;
+        const auto* board = dynamic_cast<CCorvBoard*>(engine->Board());
+        const bool shown = TickUntil([&] {
+            for (int i = 0; board != nullptr && i < board->ElementCount(); ++i) {
+                if (const BoardElement* e = board->GetElement(i);
+                    e != nullptr && e->window && e->window->isVisible())
+                    return true;
+            }
+            return false;
+        });
+        for (int i = 0; i < 100; ++i) Tick();
+        return shown ? engine : nullptr;
+    }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesideThePages) {
@@ -52,6 +79,36 @@ TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesi
     QDir().mkpath(QStringLiteral(GALLERY_DIR));
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(screen.save(QStringLiteral(GALLERY_DIR "/dashboards_demo.png")));
+}
+
+TEST_F(DashboardsOnInProcessBus, TheUntouchedDemoClosesWithoutAQuestionAGaugeMovedByHandAsks) {
+    const QString path = folder.filePath(QStringLiteral("Demo.CrvTwr"));
+    CCorvMac* engine = OpenDemoCopy(path);
+    ASSERT_NE(engine, nullptr) << prompts.shown.join(u'|').toStdString();
+    const QByteArray before = Contents(path);
+    prompts.shown.clear();
+    ASSERT_EQ(engine->CloseTunewareCommand(), 1);
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_FALSE(engine->HasOpenTuneware());
+    EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
+    EXPECT_EQ(Contents(path), before);
+
+    engine = OpenDemoCopy(path);
+    ASSERT_NE(engine, nullptr) << prompts.shown.join(u'|').toStdString();
+    auto* board = dynamic_cast<CCorvBoard*>(engine->Board());
+    ASSERT_NE(board, nullptr);
+    CCorvGaugeWindow* gauge = board->WindowAt(static_cast<int>(GroupKind::Meters), 0);
+    ASSERT_NE(gauge, nullptr);
+    gauge->move(gauge->pos() + QPoint(-40, 30));
+    Tick();
+    prompts.shown.clear();
+    prompts.answers = {Answer::No};
+    ASSERT_EQ(engine->CloseTunewareCommand(), 1);
+    for (int i = 0; i < 20; ++i) Tick();
+    ASSERT_EQ(prompts.shown.size(), 1) << prompts.shown.join(u'|').toStdString();
+    EXPECT_TRUE(prompts.shown[0].contains(LoadResString(TwrText::ChangedRegister)))
+        << prompts.shown[0].toStdString();
+    EXPECT_EQ(Contents(path), before) << "declined";
 }
 
 }  // namespace
