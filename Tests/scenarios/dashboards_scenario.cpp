@@ -2,6 +2,7 @@
 // own dashboard opens, though its values arrive only after the data went online, and its gauges
 // follow the demo engine beside the main window without covering its pages. The screen is saved
 // for a person to look at.
+#include "Platform/StringTable.h"
 #include "Tests/scenarios/in_process_program.h"
 #include "dashboards/meter_window.h"
 #include "machine/machine_state.h"
@@ -38,6 +39,8 @@ protected:
             return false;
         });
         for (int i = 0; i < 100; ++i) Tick();
+        // A released machine: closing offers what changed for saving.
+        engine->SetReleaseMark(true);
         return shown ? engine : nullptr;
     }
     static QByteArray Contents(const QString& path) {
@@ -87,7 +90,7 @@ TEST_F(DashboardsOnInProcessBus, TheUntouchedDemoClosesWithoutAQuestionAGaugeMov
     ASSERT_NE(engine, nullptr) << prompts.shown.join(u'|').toStdString();
     const QByteArray before = Contents(path);
     prompts.shown.clear();
-    ASSERT_EQ(engine->CloseTunewareCommand(), 1);
+    ASSERT_EQ(engine->CloseTunewareCommand(true), 1);
     for (int i = 0; i < 20; ++i) Tick();
     EXPECT_FALSE(engine->HasOpenTuneware());
     EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
