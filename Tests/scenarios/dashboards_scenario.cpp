@@ -6,11 +6,13 @@
 #include "Tests/scenarios/in_process_program.h"
 #include "dashboards/meter_window.h"
 #include "machine/machine_state.h"
+#include "scopes/scope_windows.h"
 #include "tuneware/tuneware_texts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <string>
 
 namespace {
 
@@ -84,34 +86,68 @@ TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesi
     EXPECT_TRUE(screen.save(QStringLiteral(GALLERY_DIR "/dashboards_demo.png")));
 }
 
-TEST_F(DashboardsOnInProcessBus, TheUntouchedDemoClosesWithoutAQuestionAGaugeMovedByHandAsks) {
+/// How a TuneWare ends: by its menu's "Close Tuneware", or with the program (File > Exit and the
+/// window's close both ask the document first); whether a gauge was moved by hand before, the
+/// answer to the save question, and whether the file then changed.
+struct Ending {
+    const char* name;
+    bool programEnds;
+    bool gaugeMoved;
+    Answer answer;
+    bool saved;
+};
+
+/// The demo's whole dashboard, its scopes too, as the main window joins them.
+class DemoDashboardEnds : public DashboardsOnInProcessBus, public ::testing::WithParamInterface<Ending> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DashboardsOnInProcessBus::SetUp());
+        boards->SetScopeWindows(&scopes);
+    }
+
+    ScopeWindows scopes;
+};
+
+TEST_P(DemoDashboardEnds, OnlyAGaugeMovedByHandIsOfferedForSaving) {
+    const Ending& ending = GetParam();
     const QString path = folder.filePath(QStringLiteral("Demo.CrvTwr"));
     CCorvMac* engine = OpenDemoCopy(path);
-    ASSERT_NE(engine, nullptr) << prompts.shown.join(u'|').toStdString();
+    ASSERT_NE(engine, nullptr) << Shown();
     const QByteArray before = Contents(path);
+    if (ending.gaugeMoved) {
+        auto* board = dynamic_cast<CCorvBoard*>(engine->Board());
+        ASSERT_NE(board, nullptr);
+        CCorvGaugeWindow* gauge = board->WindowAt(static_cast<int>(GroupKind::Meters), 0);
+        ASSERT_NE(gauge, nullptr);
+        gauge->move(gauge->pos() + QPoint(-40, 30));
+        Tick();
+    }
     prompts.shown.clear();
-    ASSERT_EQ(engine->CloseTunewareCommand(true), 1);
+    // A question asked again after its answer would show here instead of asking for ever.
+    prompts.answers = {ending.answer, Answer::No};
+    prompts.files = {path};
+    const bool ended =
+        ending.programEnds ? doc.CloseUnsavedTunewares() : engine->CloseTunewareCommand(true) == 1;
     for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(engine->HasOpenTuneware());
-    EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
-    EXPECT_EQ(Contents(path), before);
-
-    engine = OpenDemoCopy(path);
-    ASSERT_NE(engine, nullptr) << prompts.shown.join(u'|').toStdString();
-    auto* board = dynamic_cast<CCorvBoard*>(engine->Board());
-    ASSERT_NE(board, nullptr);
-    CCorvGaugeWindow* gauge = board->WindowAt(static_cast<int>(GroupKind::Meters), 0);
-    ASSERT_NE(gauge, nullptr);
-    gauge->move(gauge->pos() + QPoint(-40, 30));
-    Tick();
-    prompts.shown.clear();
-    prompts.answers = {Answer::No};
-    ASSERT_EQ(engine->CloseTunewareCommand(), 1);
-    for (int i = 0; i < 20; ++i) Tick();
-    ASSERT_EQ(prompts.shown.size(), 1) << prompts.shown.join(u'|').toStdString();
-    EXPECT_TRUE(prompts.shown[0].contains(LoadResString(TwrText::ChangedRegister)))
-        << prompts.shown[0].toStdString();
-    EXPECT_EQ(Contents(path), before) << "declined";
+    if (ending.gaugeMoved) {
+        ASSERT_EQ(prompts.shown.size(), 1) << Shown();
+        EXPECT_TRUE(prompts.shown[0].contains(LoadResString(TwrText::ChangedRegister))) << Shown();
+    } else {
+        EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
+    }
+    EXPECT_EQ(Contents(path) != before, ending.saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, DemoDashboardEnds,
+    ::testing::Values(Ending{"CloseTunewareUntouched", false, false, Answer::No, false},
+                      Ending{"CloseTunewareMovedDeclined", false, true, Answer::No, false},
+                      Ending{"CloseTunewareMovedSaved", false, true, Answer::Yes, true},
+                      Ending{"ProgramEndUntouched", true, false, Answer::No, false},
+                      Ending{"ProgramEndMovedDeclined", true, true, Answer::No, false},
+                      Ending{"ProgramEndMovedSaved", true, true, Answer::Yes, true}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace
