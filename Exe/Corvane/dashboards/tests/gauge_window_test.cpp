@@ -4,6 +4,7 @@
 
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
+#include "dashboards/gauge_library.h"
 #include "dashboards/led_window.h"
 
 #include <QApplication>
@@ -194,6 +195,22 @@ TEST_F(GaugeWindows, OnlyTheUsersMovesAndSizesChangeThePlacesTheBoardKeeps) {
     // A reset is the user's too: the place is forgotten, wherever the window stood.
     Board().WindowAt(0, 0)->ResetPosition();
     EXPECT_EQ(Board().CollectDefinition().gauges[0].rect, BoardRect{});
+}
+
+TEST_F(GaugeWindows, ClosedBoardsHoldNoDataSetsSoTheLibraryIsReleasedAndAfterwardsStartsAfresh) {
+    Connect();
+    ASSERT_NE(Load(Panel()), nullptr);
+    EXPECT_EQ(KpLiveDataSets(), 1);
+    // The windows go later; what they held of the library goes at once.
+    Board().Clear();
+    EXPECT_EQ(KpLiveDataSets(), 0);
+    KpReleaseResources();
+    EXPECT_FALSE(GaugeLibraryInUse());
+    KpReleaseResources();
+    CCorvAnnunDialog* panel = Load(Panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(GaugeLibraryInUse());
+    EXPECT_EQ(KpLiveDataSets(), 1);
 }
 
 TEST_F(GaugeWindows, ARightClickOnTheGaugeAsksForItsMenuAndLeavesTheFocus) {
