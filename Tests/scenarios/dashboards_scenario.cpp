@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -97,6 +98,10 @@ struct Ending {
     bool saved;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 /// The demo's whole dashboard, its scopes too, as the main window joins them.
 class DemoDashboardEnds : public DashboardsOnInProcessBus, public ::testing::WithParamInterface<Ending> {
 protected:
@@ -127,7 +132,7 @@ TEST_P(DemoDashboardEnds, OnlyAGaugeMovedByHandIsOfferedForSaving) {
     prompts.answers = {ending.answer, Answer::No};
     prompts.files = {path};
     const bool ended =
-        ending.programEnds ? doc.CloseUnsavedTunewares() : engine->CloseTunewareCommand(true) == 1;
+        ending.programEnds ? doc.CloseTunewaresBeforeExit() : engine->CloseTunewareCommand(true) == 1;
     for (int i = 0; i < 20; ++i) Tick();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(engine->HasOpenTuneware());
@@ -138,6 +143,9 @@ TEST_P(DemoDashboardEnds, OnlyAGaugeMovedByHandIsOfferedForSaving) {
         EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
     }
     EXPECT_EQ(Contents(path) != before, ending.saved);
+    if (ending.programEnds) {
+        EXPECT_EQ(doc.GetDefaultTwr(kStation), path) << "the next start opens the file the engine ended with";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,7 +49,7 @@ public:
     /// Before the program ends: every open TuneWare closes as the TuneWare menu's "Close Tuneware"
     /// does, so that ending offers to store and save what closing would (tunings, texts, rights,
     /// dashboard). False when the user kept one open (the program then goes on).
-    bool CloseUnsavedTunewares();
+    bool CloseTunewaresBeforeExit();
     /// Deletes every machine.
     void OnCloseDocument();
     [[nodiscard]] bool IsReady() const { return m_ready; }

@@ -188,7 +188,7 @@ void CMainFrame::moveEvent(QMoveEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // Unsaved tunings are offered for storing first; keeping one open keeps the program running.
-    if (!m_shutDown && !m_document.CloseUnsavedTunewares()) {
+    if (!m_shutDown && !m_document.CloseTunewaresBeforeExit()) {
         event->ignore();
         return;
     }
