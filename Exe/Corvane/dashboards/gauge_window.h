@@ -72,6 +72,10 @@ public:
     [[nodiscard]] int ElementIndex() const { return m_element; }
     [[nodiscard]] GaugeType Type() const { return m_definition.type; }
     [[nodiscard]] const DEVBOARD& Definition() const { return m_definition; }
+    /// The definition as the TuneWare keeps it: while the user has neither moved nor resized the
+    /// window since the program placed it, its RCTS is the one it was given, not the place the
+    /// program fitted it to (cascade, desktop, a free place beside another board's gauges).
+    [[nodiscard]] DEVBOARD SavedDefinition() const;
     /// The element's own check box (the definition's ACTI).
     void SetElementShown(bool shown) { m_definition.shown = shown ? 1 : 0; }
     [[nodiscard]] bool IsElementShown() const { return m_definition.shown != 0; }
@@ -121,7 +125,8 @@ protected:
     [[nodiscard]] int LanguageIndex() const { return m_language; }
     /// Entry `language` of a per-language list, the first one when it has none, else empty.
     [[nodiscard]] static QString TextOf(const QStringList& texts, int language);
-    [[nodiscard]] DEVBOARD& MutableDefinition() { return m_definition; }
+    /// An edited definition: its RCTS, the window's place when the edit began, becomes the given one.
+    void AdoptDefinition(const DEVBOARD& definition);
 
     /// The client size the window opens with.
     [[nodiscard]] virtual QSize InitialClientSize() const = 0;
@@ -162,11 +167,15 @@ private:
     void FitPendingFrame();
     void AskToClose();
     [[nodiscard]] QSize FrameSize() const;
+    /// The window stands where the program last placed it.
+    [[nodiscard]] bool UntouchedByUser() const;
 
     CCorvBoard* m_board;
     int m_element;
     int m_language;
     DEVBOARD m_definition;
+    BoardRect m_givenRect;               ///< RCTS as the window was given it
+    std::optional<QRect> m_placedFrame;  ///< the program's last placement; none after a reset
     bool m_positioned = false;
     bool m_correcting = false;
     std::optional<QPoint> m_resetTarget;  ///< a reset move not yet arrived: moves write no RCTS
