@@ -28,6 +28,7 @@ CListHeaderCtrl::CListHeaderCtrl(CDatListCtrl& list, bool rowList)
 
 int CListHeaderCtrl::InsertItem(Item item) {
     m_items.push_back(std::move(item));
+    m_laidOut.emplace_back();
     update();
     return ItemCount() - 1;
 }
@@ -36,6 +37,7 @@ void CListHeaderCtrl::SetItemText(int index, const QString& text, int data) {
     if (index < 0 || index >= ItemCount()) return;
     Item& item = m_items[static_cast<size_t>(index)];
     if (item.text == text && item.data == data) return;
+    if (item.text != text) m_laidOut[static_cast<size_t>(index)].reset();
     item.text = text;
     item.data = data;
     update(ItemLeft(index), 0, item.width, height());
@@ -70,16 +72,33 @@ QColor CListHeaderCtrl::TextColourOf(const Item& item) {
     return QColor::fromRgb(item.data == kStateItemData ? kStateTextColour : kTextColour);
 }
 
+const QStaticText& CListHeaderCtrl::LaidOut(size_t index, const QFont& font) {
+    if (font != m_laidOutFont) {
+        for (auto& text : m_laidOut) text.reset();
+        m_laidOutFont = font;
+    }
+    std::optional<QStaticText>& text = m_laidOut[index];
+    if (!text) {
+        ++m_textsLaidOut;
+        text.emplace(m_items[index].text);
+        text->setTextFormat(Qt::PlainText);
+        text->prepare(QTransform(), font);
+    }
+    return *text;
+}
+
 void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
     const PageStyle& style = m_list.Host().Style();
     QPainter painter(this);
     painter.setFont(style.namesFont);
     const int bottom = height();
     int left = 0;
-    for (const Item& item : m_items) {
+    for (size_t index = 0; index < m_items.size(); ++index) {
+        const Item& item = m_items[index];
         const int right = left + item.width;
         // A changed text repaints its own item only; the others are left as they are.
         if (item.width > 0 && event->region().intersects(QRect(left, 0, item.width, bottom))) {
+            ++m_itemsPainted;
             painter.fillRect(left, 0, item.width, bottom, style.buttonFace);
             painter.setPen(style.light);
             painter.drawLine(left, bottom - 2, left, 0);
@@ -91,13 +110,29 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
             const QRect text = item.rightAligned
                                    ? QRect(left, 0, item.width - kRightIndent, bottom)
                                    : QRect(left + kLeftIndent, 0, item.width - kLeftIndent, bottom);
-            const int align = (item.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            painter.drawText(text, align | Qt::TextSingleLine, item.text);
+            if (!item.text.isEmpty() && text.width() > 0)
+                DrawItemText(painter, text, item, LaidOut(index, style.namesFont));
         }
         left = right;
         if (left >= width()) break;
     }
     if (left < width()) painter.fillRect(left, 0, width() - left, bottom, style.buttonFace);
+}
+
+void CListHeaderCtrl::DrawItemText(QPainter& painter, const QRect& area, const Item& item,
+                                   const QStaticText& text) {
+    // Placed as a single aligned line in the area would be; a text wider than its item is cut at
+    // the item's edge.
+    const QSizeF size = text.size();
+    const double x = item.rightAligned ? area.left() + area.width() - size.width() : area.left();
+    const double y = area.top() + (area.height() - size.height()) / 2;
+    const bool overflows = size.width() > area.width() || size.height() > area.height();
+    if (overflows) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    painter.drawStaticText(QPointF(x, y), text);
+    if (overflows) painter.restore();
 }
 
 int CListHeaderCtrl::EdgeAt(int x) const {

@@ -4,17 +4,23 @@
 /// value is 1 shows a state text in red. The whole header shows one tool tip (none while its text
 /// is empty). A right click goes to the view's right-click operation; the items that the list
 /// marks resizable can be dragged wider or narrower at their right edge, and the list hears the
-/// width when the drag ends.
+/// width when the drag ends. Each item keeps its text laid out until the text or the font changes,
+/// so a scale value that changes many times a second costs one layout per new text and repaints
+/// its own item only.
 ///
 /// Owned by its list control (Qt parent). UI thread only.
 
 #include <QColor>
+#include <QFont>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CDatListCtrl;
+class QPainter;
 
 class CListHeaderCtrl final : public QWidget {
     Q_OBJECT
@@ -56,6 +62,10 @@ public:
     /// The colour the item's text is drawn in.
     [[nodiscard]] static QColor TextColourOf(const Item& item);
 
+    /// Items painted, and texts laid out, since the header was made.
+    [[nodiscard]] long ItemsPainted() const { return m_itemsPainted; }
+    [[nodiscard]] long TextsLaidOut() const { return m_textsLaidOut; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,10 +76,18 @@ protected:
 private:
     /// The resizable item whose right edge lies under x, or -1.
     [[nodiscard]] int EdgeAt(int x) const;
+    /// The item's text laid out in font, made again only after the text or the font changed.
+    const QStaticText& LaidOut(size_t index, const QFont& font);
+    static void DrawItemText(QPainter& painter, const QRect& area, const Item& item, const QStaticText& text);
 
     CDatListCtrl& m_list;
     bool m_rowList;
     QString m_tip;
     std::vector<Item> m_items;
+    /// Beside m_items, one to one; an empty optional is a text still to lay out.
+    std::vector<std::optional<QStaticText>> m_laidOut;
+    QFont m_laidOutFont;
+    long m_itemsPainted = 0;
+    long m_textsLaidOut = 0;
     int m_tracked = -1;
 };

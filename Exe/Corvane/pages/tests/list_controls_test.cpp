@@ -281,6 +281,36 @@ TEST_F(Lists, OneUpdatedCellPaintsOneCell) {
     EXPECT_EQ(map.CellText(4, 6), "changed");
 }
 
+TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
+    page.resize(900, 600);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    map.InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", "1205", "Standard interpolation", "");
+    Fill(map, 4, 3);
+    map.SetPlacement(0, 0, 900, map.Measure().height, false);
+    page.show();
+    Paint();
+    CListHeaderCtrl& header = *map.ColumnScaleHeader();
+    const long cells = map.CellsPainted();
+    struct Step {
+        const char* value;
+        long itemsPainted;
+        long textsLaidOut;
+    };
+    // Counted from the settled header: a new text is laid out once, the same text never again.
+    const Step steps[] = {{"1210", 1, 1}, {"1210", 1, 1}, {"1205", 2, 2}};
+    const long items = header.ItemsPainted();
+    const long layouts = header.TextsLaidOut();
+    for (const Step& step : steps) {
+        map.SetColumnScaleValue(step.value);
+        Paint();
+        EXPECT_EQ(header.ItemsPainted() - items, step.itemsPainted) << step.value;
+        EXPECT_EQ(header.TextsLaidOut() - layouts, step.textsLaidOut) << step.value;
+    }
+    EXPECT_EQ(map.CellsPainted(), cells) << "the grid's cells stay as they are";
+    EXPECT_EQ(header.ItemAt(CMapListCtrl::ScaleValue).text, "1205");
+}
+
 // ---------------------------------------------------------------- the status list
 
 TEST_F(Lists, StatusColumnsGrowToTheirLongestTextAndNeverShrink) {
