@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLeftIndent = 5;
 constexpr int kRightIndent = 2;
@@ -72,17 +74,57 @@ QColor CListHeaderCtrl::TextColourOf(const Item& item) {
     return QColor::fromRgb(item.data == kStateItemData ? kStateTextColour : kTextColour);
 }
 
-const QStaticText& CListHeaderCtrl::LaidOut(size_t index, const QFont& font) {
-    if (font != m_laidOutFont) {
+namespace {
+// The characters of a value; none of them is shaped differently from its glyph alone.
+bool IsValueText(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+               c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+               c == QLatin1Char(' ');
+    });
+}
+}  // namespace
+
+std::optional<CListHeaderCtrl::LaidOutText> CListHeaderCtrl::PlaceGlyphs(const QString& text) const {
+    if (!m_rawFont.isValid() || !IsValueText(text)) return std::nullopt;
+    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
+    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    LaidOutText laidOut;
+    laidOut.run.setRawFont(m_rawFont);
+    laidOut.run.setGlyphIndexes(glyphs);
+    laidOut.run.setPositions(positions);
+    laidOut.ascent = m_rawFont.ascent();
+    laidOut.size = QSizeF(x, m_rawFont.ascent() + m_rawFont.descent());
+    laidOut.direct = true;
+    return laidOut;
+}
+
+const CListHeaderCtrl::LaidOutText& CListHeaderCtrl::LaidOut(size_t index, const QFont& font) {
+    if (font != m_laidOutFont || !m_rawFont.isValid()) {
         for (auto& text : m_laidOut) text.reset();
         m_laidOutFont = font;
+        m_rawFont = QRawFont::fromFont(font);
     }
-    std::optional<QStaticText>& text = m_laidOut[index];
+    std::optional<LaidOutText>& text = m_laidOut[index];
     if (!text) {
         ++m_textsLaidOut;
-        text.emplace(m_items[index].text);
-        text->setTextFormat(Qt::PlainText);
-        text->prepare(QTransform(), font);
+        text = PlaceGlyphs(m_items[index].text);
+        if (!text) {
+            ++m_textsShaped;
+            text.emplace();
+            text->shaped.setText(m_items[index].text);
+            text->shaped.setTextFormat(Qt::PlainText);
+            text->shaped.prepare(QTransform(), font);
+            text->size = text->shaped.size();
+        }
     }
     return *text;
 }
@@ -120,10 +162,10 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
 }
 
 void CListHeaderCtrl::DrawItemText(QPainter& painter, const QRect& area, const Item& item,
-                                   const QStaticText& text) {
+                                   const LaidOutText& text) {
     // Placed as a single aligned line in the area would be; a text wider than its item is cut at
     // the item's edge.
-    const QSizeF size = text.size();
+    const QSizeF size = text.size;
     const double x = item.rightAligned ? area.left() + area.width() - size.width() : area.left();
     const double y = area.top() + (area.height() - size.height()) / 2;
     const bool overflows = size.width() > area.width() || size.height() > area.height();
@@ -131,7 +173,11 @@ void CListHeaderCtrl::DrawItemText(QPainter& painter, const QRect& area, const I
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
     }
-    painter.drawStaticText(QPointF(x, y), text);
+    if (text.direct) {
+        painter.drawGlyphRun(QPointF(x, y + text.ascent), text.run);
+    } else {
+        painter.drawStaticText(QPointF(x, y), text.shaped);
+    }
     if (overflows) painter.restore();
 }
 
