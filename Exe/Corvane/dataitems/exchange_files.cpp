@@ -31,7 +31,7 @@ QString SuggestedFile(const QString& folder, const QString& lastFileName, const 
 
 QString Filter(const QString& tag, const QString& extension) {
     const QString pattern = QStringLiteral("*.%1.%2").arg(SafeTag(tag), extension);
-    return QStringLiteral("Corvane Buffer (%1);;All Files (*.*)").arg(pattern);
+    return QStringLiteral("Corvane Buffer (%1)|%1|All Files (*.*)|*.*||").arg(pattern);
 }
 
 QString DialogTitle(const QString& itemTitle) {

@@ -24,7 +24,8 @@ QString SafeTag(const QString& tag);
 /// would show as the file name while the folder does not exist.
 QString SuggestedFile(const QString& folder, const QString& lastFileName, const QString& itemName,
                       const QString& tag, const QString& extension);
-/// The dialog filter: "Corvane Buffer (*.TAG.Buf)" and all files.
+/// The dialog filter: "Corvane Buffer (*.TAG.Buf)" and all files, in the pair form the file
+/// choosers take ("...|*.TAG.Buf|All Files (*.*)|*.*||").
 QString Filter(const QString& tag, const QString& extension);
 /// "Buffer : " and the item's title.
 QString DialogTitle(const QString& itemTitle);

@@ -19,7 +19,7 @@ namespace MapFile {
 QString Filter(const QString& tag, const char* extension) {
     const QString pattern =
         QStringLiteral("*.%1.%2").arg(ExchangeFile::SafeTag(tag), QLatin1String(extension));
-    return QStringLiteral("Corvane Map (%1);;All Files (*.*)").arg(pattern);
+    return QStringLiteral("Corvane Map (%1)|%1|All Files (*.*)|*.*||").arg(pattern);
 }
 
 QString DialogTitle(const QString& itemTitle) {

@@ -18,7 +18,8 @@ namespace MapFile {
 inline constexpr const char* kMapExtension = "Map";
 inline constexpr const char* kCsvExtension = "csv";
 
-/// "Corvane Map (*.TAG.Map)" and all files, in the chooser's form.
+/// "Corvane Map (*.TAG.Map)" and all files, in the pair form the file choosers take
+/// ("...|*.TAG.Map|All Files (*.*)|*.*||").
 QString Filter(const QString& tag, const char* extension);
 /// "Map : " and the item's title.
 QString DialogTitle(const QString& itemTitle);

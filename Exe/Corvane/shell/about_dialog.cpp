@@ -8,10 +8,18 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kLogoControl = 1049;
+
+/// The maker's web site as a link: only an http or https address makes one.
+QUrl WebSiteLink(const QString& address) {
+    const QUrl url = CStaticLink::SafeLink(address);
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url : QUrl();
+}
 
 QString VersionText() {
     return QString::asprintf("%u.%u.%u.%u", Version::kFileVersionMs >> 16, Version::kFileVersionMs & 0xFFFF,
@@ -36,10 +44,11 @@ CAboutDlg::CAboutDlg(const QString& webSite, const QString& logoPath, QWidget* p
     m_logo->LoadPictureFile(logoPath);
     const QSize picture = m_logo->GetPictureSizePixels();
     m_logo->setFixedSize(QSize(kLogoWidth, kLogoHeight).boundedTo(picture));
-    const bool isLink = m_logo->HasPicture() && !CStaticLink::SafeLink(webSite).isEmpty();
+    const QUrl site = WebSiteLink(webSite);
+    const bool isLink = m_logo->HasPicture() && !site.isEmpty();
     m_logo->SetTarget(isLink ? webSite : QString());
     m_logo->SetLinkDisabled(!isLink);
-    m_logo->setToolTip(isLink ? CStaticLink::SafeLink(webSite).toDisplayString() : QString());
+    m_logo->setToolTip(isLink ? site.toDisplayString() : QString());
     layout->addWidget(m_logo, 0, Qt::AlignLeft);
     if (isLink) {
         auto* caption = new QLabel(LoadResString(ShellText::AboutLogoCaption), this);

@@ -399,7 +399,7 @@ TEST_F(BufferFiles, NothingIsSavedWithoutAValueOrWhereTheFileCannotBeWritten) {
 
 TEST(BufferFileNames, TheTagNeverLeadsANameIntoAnotherFolder) {
     EXPECT_EQ(ExchangeFile::Filter(QStringLiteral("MAP"), QStringLiteral("Buf")),
-              QStringLiteral("Corvane Buffer (*.MAP.Buf);;All Files (*.*)"));
+              QStringLiteral("Corvane Buffer (*.MAP.Buf)|*.MAP.Buf|All Files (*.*)|*.*||"));
     EXPECT_EQ(ExchangeFile::WithDefaultExtension(QStringLiteral("/d/x"), QStringLiteral("../../etc/T"),
                                                  QStringLiteral("Buf")),
               QStringLiteral("/d/x.....etcT.Buf"));

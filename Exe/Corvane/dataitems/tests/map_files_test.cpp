@@ -118,7 +118,7 @@ TEST(MapFileNames, TheTagAndTheExtensionGoTogether) {
     EXPECT_EQ(MapFile::WithSuffix(QStringLiteral("/d/Fuel.tag.MAP"), QStringLiteral("TAG"), "Map"),
               QStringLiteral("/d/Fuel.tag.MAP"));
     EXPECT_EQ(MapFile::Filter(QStringLiteral("T/../x"), "csv"),
-              QStringLiteral("Corvane Map (*.T..x.csv);;All Files (*.*)"));
+              QStringLiteral("Corvane Map (*.T..x.csv)|*.T..x.csv|All Files (*.*)|*.*||"));
 }
 
 TEST(MapFileNames, ASaveSuggestsAFileInTheDocumentsFolderNeverTheFolderAlone) {

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, AboutBox,
                          testing::Values(LogoCase{"https://www.halver.example", true, true},
                                          LogoCase{"http://www.halver.example/corvane", true, true},
                                          LogoCase{"file:///etc/passwd", true, false},
-                                         LogoCase{"/usr/bin/xterm", true, false},
-                                         LogoCase{"", true, false},
+                                         LogoCase{"mailto:info@halver.example", true, false},
+                                         LogoCase{"/usr/bin/xterm", true, false}, LogoCase{"", true, false},
                                          LogoCase{"https://www.halver.example", false, false}));
 }  // namespace
