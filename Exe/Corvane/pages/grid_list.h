@@ -66,6 +66,7 @@ public:
     [[nodiscard]] bool IsCellEditable(int dataColumn, int dataLine) const;
     [[nodiscard]] int FirstVisibleColumn() const { return m_position; }
     [[nodiscard]] CListHeaderCtrl* TitleHeader() const { return m_titleHeader; }
+    [[nodiscard]] CListHeaderCtrl* ColumnScaleHeader() const { return m_columnHeader; }
     [[nodiscard]] QScrollBar* ScrollBar() const { return m_scrollBar; }
     [[nodiscard]] bool IsScrollBarShown() const;
     [[nodiscard]] int ScrollPage() const { return m_page; }
