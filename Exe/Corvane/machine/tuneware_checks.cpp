@@ -432,7 +432,9 @@ int CCorvMac::CloseTunewareBeforeExit() {
     m_defaultRecorded = false;
     if (!HasOpenTuneware()) return 1;
     m_closingForExit = true;
-    const int closed = CloseTunewareCommand();
+    // Bound again as after "Close Tuneware": when a later machine keeps the program running,
+    // this one goes on with its system register.
+    const int closed = CloseTunewareCommand(true);
     m_closingForExit = false;
     return closed;
 }
