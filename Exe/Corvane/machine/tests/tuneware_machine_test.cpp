@@ -404,9 +404,14 @@ TEST_F(Tuneware, ClosingForTheProgramsEndRecordsTheDefaultOnceAndLeavesTheMachin
     // Another machine may still keep the program running: this one must be usable again.
     EXPECT_NE(machine->StateWord() & MachineStateFlags::SystemRegisterBound, 0U);
 
+    // The user called that end off; the machine names its domain again. The next end finds it
+    // closed and keeps the default it recorded.
+    RunFor(1000);
+    EXPECT_FALSE(machine->HasOpenTuneware());
     host.defaults.clear();
+    EXPECT_EQ(machine->CloseTunewareBeforeExit(), 1);
     machine.reset();
-    EXPECT_TRUE(host.defaults.empty()) << "the end recorded it already";
+    EXPECT_TRUE(host.defaults.empty()) << "the first end recorded it already";
 }
 
 namespace {
