@@ -176,7 +176,8 @@ public:
     int CloseTunewareCommand(bool rebind = false);
     /// Before the program ends: the TuneWare closes as "Close Tuneware" does, so that ending the
     /// program offers to save what closing the TuneWare would; the file as it stands after that
-    /// save is recorded as the machine's default TuneWare. Answers 0 when the user kept it open.
+    /// save is recorded as the machine's default TuneWare, and the system register is bound again.
+    /// Answers 0 when the user kept it open.
     int CloseTunewareBeforeExit();
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
