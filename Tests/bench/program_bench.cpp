@@ -132,12 +132,20 @@ bool MainWindowShown(xcb_connection_t* x) {
     return found;
 }
 
+/// What runs on the simulated bus besides the adapter.
+enum class Bus {
+    Demo,         ///< the two demo engines, their measures moving
+    StillValues,  ///< the demo engines, their live measures held where they start
+    NoMachine,    ///< the adapter alone
+};
+
 /// corvane-sim with the demo engines, and a fresh profile that talks to it and opens the demo
 /// TuneWare by itself, as ./run prepares them.
 struct DemoBus {
     Child sim;
     std::string device;
     std::string profile;
+    Bus kind = Bus::Demo;
 
     bool Start(std::string& error) {
         char folder[] = "/tmp/corvane-program-bench-XXXXXX";
@@ -145,9 +153,16 @@ struct DemoBus {
         profile = folder;
         int out[2];
         if (pipe(out) != 0) return false;
-        const bool started = sim.Start(
-            {BinFolder() + "/corvane-sim", "--demo", "--state", profile + "/sim-state", "--print-path"}, {},
-            out[1]);
+        std::vector<std::string> args = {BinFolder() + "/corvane-sim", "--state", profile + "/sim-state",
+                                         "--print-path"};
+        if (kind != Bus::NoMachine) args.emplace_back("--demo");
+        if (kind == Bus::StillValues) {
+            for (const char* hold : {"machine 33 hold on", "machine 34 hold on"}) {
+                args.emplace_back("--do");
+                args.emplace_back(hold);
+            }
+        }
+        const bool started = sim.Start(args, {}, out[1]);
         close(out[1]);
         char line[256] = {};
         size_t n = 0;
@@ -219,9 +234,30 @@ BENCHMARK(BM_Program_StartToMainWindow_TargetAtMost500ms)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-void BM_Program_IdleOnTheDemoBus_TargetAtMost2PercentOfACore(benchmark::State& state) {
+/// Unmaps every top-level window of the X server: the program goes on, but nothing is exposed,
+/// so nothing is painted or sent to the server.
+void UnmapEveryWindow() {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x) == 0) {
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, screen->root), nullptr);
+        if (tree != nullptr) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) xcb_unmap_window(x, children[i]);
+            free(tree);
+        }
+        xcb_flush(x);
+    }
+    xcb_disconnect(x);
+}
+
+enum class Windows { Shown, Unmapped };
+
+/// The share of a core that the program takes over kIdleSpan once it has settled.
+void MeasureIdle(benchmark::State& state, Bus kind, Windows windows) {
     for (auto _ : state) {
         DemoBus bus;
+        bus.kind = kind;
         Child program;
         Clock::duration toWindow{};
         std::string error;
@@ -230,13 +266,42 @@ void BM_Program_IdleOnTheDemoBus_TargetAtMost2PercentOfACore(benchmark::State& s
             return;
         }
         std::this_thread::sleep_for(kSettle);
+        if (windows == Windows::Unmapped) UnmapEveryWindow();
         const double before = program.CpuSeconds();
         std::this_thread::sleep_for(kIdleSpan);
         const double used = program.CpuSeconds() - before;
         state.counters["core_percent"] = 100.0 * used / std::chrono::duration<double>(kIdleSpan).count();
     }
+}
+
+void BM_Program_IdleOnTheDemoBus_TargetAtMost2PercentOfACore(benchmark::State& state) {
+    MeasureIdle(state, Bus::Demo, Windows::Shown);
     state.SetLabel("target: core_percent <= 2 (two demo engines online, nobody at the keys)");
 }
 BENCHMARK(BM_Program_IdleOnTheDemoBus_TargetAtMost2PercentOfACore)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The parts of the figure above: what the program costs with no machine, with its machines but
+// nothing painted, and with every window shown but values that do not move.
+void BM_Program_IdleWithNoMachine_PartOfTheIdleFigure(benchmark::State& state) {
+    MeasureIdle(state, Bus::NoMachine, Windows::Shown);
+    state.SetLabel("part: the ticks, the driver and the main window with no machine on the bus");
+}
+BENCHMARK(BM_Program_IdleWithNoMachine_PartOfTheIdleFigure)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_Program_IdleOnTheDemoBusWithNoWindowShown_PartOfTheIdleFigure(benchmark::State& state) {
+    MeasureIdle(state, Bus::Demo, Windows::Unmapped);
+    state.SetLabel("part: both engines online, every window unmapped, so nothing is painted");
+}
+BENCHMARK(BM_Program_IdleOnTheDemoBusWithNoWindowShown_PartOfTheIdleFigure)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_Program_IdleOnTheDemoBusWithStillValues_PartOfTheIdleFigure(benchmark::State& state) {
+    MeasureIdle(state, Bus::StillValues, Windows::Shown);
+    state.SetLabel("part: both engines online, every window shown, their measures held still");
+}
+BENCHMARK(BM_Program_IdleOnTheDemoBusWithStillValues_PartOfTheIdleFigure)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

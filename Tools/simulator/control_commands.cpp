@@ -124,6 +124,12 @@ CommandResult MachineCommand(Simulator& sim, const Args& a) {
         return Ok();
     }
     if (what == "badsum") return count(f.wrongSums);
+    if (what == "hold") {
+        const auto on = OnOff(arg);
+        if (!on) return Bad("hold on|off");
+        m->HoldLiveValues(*on);
+        return Ok();
+    }
     if (what == "identity") {
         auto serial = Number(arg);
         if (!serial) return Bad("identity <serial>");
@@ -250,6 +256,7 @@ std::string CommandHelp() {
            "machine <st> badsum <n>\n"
            "machine <st> set <object> <word>|hex:<bytes> | show <object>\n"
            "machine <st> engine stop|start|throttle <pct>|release\n"
+           "machine <st> hold on|off   live measures keep their values\n"
            "adapter refuse|mute|heal|lonecr|lowercase on|off | status <hex> | garbage <n> | hangup\n"
            "pc <12-19> on|off\n"
            "flood <frames per second> <count>\n"

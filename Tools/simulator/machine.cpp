@@ -174,7 +174,9 @@ void Machine::StoredChanged(const MachineObject& object) {
 void Machine::Tick(Millis now) {
     m_now = now;
     if (m_engine) m_engine->Step(1);
-    for (const auto& [dataId, object] : m_objects.All()) object->Refresh();
+    if (!m_liveHeld) {
+        for (const auto& [dataId, object] : m_objects.All()) object->Refresh();
+    }
     TickCalendar(now);
     for (auto& hook : m_tickHooks) hook(*this, now);
 

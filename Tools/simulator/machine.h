@@ -78,6 +78,9 @@ public:
     void Restart(uint16_t switchOffCode, std::optional<uint16_t> returnState = std::nullopt);
     /// Another serial number, so another heartbeat object: the PC sees another machine.
     void ChangeIdentity(uint16_t serial);
+    /// Live measures keep the values they have (the engine runs on unseen) until released, so
+    /// that the PC's own cost can be told from the cost of values that move.
+    void HoldLiveValues(bool held) { m_liveHeld = held; }
     /// A machine without application software and data (state 0xF2F0, USR objects refused).
     void SetBlank(bool blank);
     void SetStateCode(uint16_t state);
@@ -174,6 +177,7 @@ private:
     bool m_hasData = true;
     bool m_unlocked = false;
     bool m_teethTestWanted = false;
+    bool m_liveHeld = false;
 
     // Identifier change: the station to adopt, when, and the former one to announce.
     std::optional<uint16_t> m_newStation;

@@ -29,9 +29,12 @@ void CCorvBoard::OnTick(uint32_t clock) {
             if (!IsScopeType(window->Type()) || window->State() == FeedState::Running) window->PushValue();
         }
     }
-    // Scopes that fill their first screen are sampled at every tick.
-    for (const int index : std::vector<int>(m_groups[static_cast<size_t>(GroupKind::Scopes)])) {
-        const BoardElement* element = GetElement(index);
+    // Scopes that fill their first screen are sampled at every tick. By position, read again at
+    // each turn, so that a push which changes the group neither trips the walk nor costs a copy
+    // of the group at every tick.
+    const std::vector<int>& scopes = m_groups[static_cast<size_t>(GroupKind::Scopes)];
+    for (size_t n = 0; n < scopes.size(); ++n) {
+        const BoardElement* element = GetElement(scopes[n]);
         CCorvGaugeWindow* window = element != nullptr ? element->window.data() : nullptr;
         if (window != nullptr && !window->IsEnded() && window->State() == FeedState::Filling)
             window->PushValue();

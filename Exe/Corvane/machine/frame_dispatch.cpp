@@ -135,10 +135,13 @@ void CCorvMac::OnFrame(const MachineRequestFrame& received, uint32_t now) {
 }
 
 void CCorvMac::Deliver(const MachineRequestFrame& frame, uint32_t dataId) {
-    CCorvDatDat* item = m_items.Find(dataId);
-    if (item == nullptr || item->HasMirrorFlag()) return;
-    Touch(*item);
-    item->ProcessReply(frame);
+    // Every frame of a value comes here: one look-up finds the item and its place in the walk.
+    const std::optional<size_t> index = m_items.IndexOf(dataId);
+    if (!index) return;
+    CCorvDatDat& item = m_items.At(*index);
+    if (item.HasMirrorFlag()) return;
+    m_walk.MarkBusy(*index);
+    item.ProcessReply(frame);
 }
 
 bool CCorvMac::TakeReply(CCorvDatDat& item, const MachineRequestFrame& frame) {

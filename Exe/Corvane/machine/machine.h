@@ -136,6 +136,8 @@ public:
     void ProcessState(StateArgument argument);
     /// Runs a machine event's list of every running supervision object, in id order.
     void FireMachineEvent(SupList list);
+    /// Whether some running supervision object has a callback in the list.
+    [[nodiscard]] bool AnyRunningObjectFills(SupList list);
     /// Calls an action export with this machine's slot and a narrow name (an object's or an
     /// item's). 1 when the machine's level of right 3 is known afterwards; 0 when the action
     /// left it unknown (a rights mismatch stopped the data), which ends the caller's callbacks.
@@ -438,6 +440,10 @@ private:
     std::vector<DisplayFunctionEntry> m_formatters;
     MachineParts m_parts;
     InterfaceObjects m_objects;
+    /// Which machine-event lists some running supervision object fills (bit = list), as found
+    /// at the objects' change count m_filledListsAt.
+    uint32_t m_filledLists = 0;
+    uint64_t m_filledListsAt = ~uint64_t{0};
     ItemTable m_items;
     PollingWalk m_walk;
     std::vector<size_t> m_countedItems;  ///< the variables whose received frames are counted

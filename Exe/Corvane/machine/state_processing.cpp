@@ -64,13 +64,8 @@ void CCorvMac::ProcessState(StateArgument argument) {
 
 void CCorvMac::FireMachineEvent(SupList list) {
     // The timer event comes at every tick for every machine, and most TuneWares bind nothing to
-    // it: a list that no running object fills costs one look at each object.
-    const auto& supervisions = m_objects.Supervisions();
-    if (std::none_of(supervisions.begin(), supervisions.end(), [list](const auto& entry) {
-            return entry.second->IsRunning() && !entry.second->Callbacks(list).empty();
-        })) {
-        return;
-    }
+    // it: a list that no running object fills costs one look at a mask.
+    if (!AnyRunningObjectFills(list)) return;
     OperationScope scope(*this);
     // By id: an action may stop, start or replace objects while the event runs.
     std::vector<int> ids;
@@ -81,6 +76,22 @@ void CCorvMac::FireMachineEvent(SupList list) {
     for (int id : ids) {
         if (CCorvSupSup* object = FindSup(id)) object->FireMachineEvent(list);
     }
+}
+
+bool CCorvMac::AnyRunningObjectFills(SupList list) {
+    // The lists change only when an object starts, stops, gains a callback or goes: the mask is
+    // made again after any of these, on any machine.
+    if (m_filledListsAt != CCorvSupSup::ChangeCount()) {
+        m_filledLists = 0;
+        for (const auto& [id, object] : m_objects.Supervisions()) {
+            if (!object->IsRunning()) continue;
+            for (int n = 1; n <= kSupListCount; ++n) {
+                if (!object->Callbacks(static_cast<SupList>(n)).empty()) m_filledLists |= 1u << n;
+            }
+        }
+        m_filledListsAt = CCorvSupSup::ChangeCount();
+    }
+    return (m_filledLists & (1u << static_cast<int>(list))) != 0;
 }
 
 void CCorvMac::RefreshPageCaptions(bool stateCaption) {

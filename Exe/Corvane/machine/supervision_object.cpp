@@ -27,6 +27,7 @@ const std::vector<SupCallback>& CCorvSupSup::Callbacks(SupList list) const {
 
 void CCorvSupSup::AddCallback(SupList list, ActionProc action, uint32_t dataId) {
     List(list).push_back({action, dataId});
+    ++s_changes;
 }
 
 void CCorvSupSup::AddRunData(uint32_t dataId, int mode) {
@@ -79,6 +80,7 @@ bool CCorvSupSup::FireDataEvent(SupList list, uint32_t dataId) {
 void CCorvSupSup::Activate() {
     if (m_running || !IsActive()) return;
     m_running = true;
+    ++s_changes;
     OnStarted();
     RunObjectList(SupList::Run);
 }
@@ -90,6 +92,7 @@ void CCorvSupSup::Deactivate() {
     RunObjectList(SupList::Close);
     OnStopped();
     m_running = false;
+    ++s_changes;
     m_stopping = false;
 }
 

@@ -76,7 +76,7 @@ struct RunDataEntry {
 class CCorvSupSup {
 public:
     CCorvSupSup(int id, std::string name, SupervisionHost& host);
-    virtual ~CCorvSupSup() = default;
+    virtual ~CCorvSupSup() { ++s_changes; }
     CCorvSupSup(const CCorvSupSup&) = delete;
     CCorvSupSup& operator=(const CCorvSupSup&) = delete;
 
@@ -121,6 +121,9 @@ public:
     /// A run-data entry for an item; an item listed already only takes the new mode.
     void AddRunData(uint32_t dataId, int mode);
     [[nodiscard]] const std::vector<SupCallback>& Callbacks(SupList list) const;
+    /// Counts every start, stop, new callback and deletion of any object, so that what a caller
+    /// derived from the running objects' lists holds while the count stays the same.
+    [[nodiscard]] static uint64_t ChangeCount() { return s_changes; }
 
     /// The item acknowledged its run-data entry (its requested mode is now in force).
     void AcknowledgeRunData(uint32_t dataId);
@@ -172,6 +175,7 @@ private:
     int m_functionId = -1;
     std::vector<RunDataEntry> m_runData;
     std::array<std::vector<SupCallback>, kSupListCount> m_lists;
+    static inline uint64_t s_changes = 0;  // UI thread only, like the objects
 };
 
 /// The page kind: a page of data dialogs in the tab view, usable while one of its dialogs shows

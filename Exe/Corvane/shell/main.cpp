@@ -2,8 +2,19 @@
 #include "shell/corvane_app.h"
 #include "shell/version.h"
 
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+/// The windows change a few small rectangles ten times a second. Through shared memory, the X
+/// backing store waits for the server to release its segment before each paint (a round trip per
+/// window and frame); sending those few pixels over the connection costs less. A user's own
+/// setting of the variable is kept.
+void PreferPlainImageTransfer() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     // Answered before any window exists, for scripts and the installation check.
@@ -12,6 +23,7 @@ int main(int argc, char** argv) {
                     Version::kFileVersionLs >> 16, Version::kFileVersionLs & 0xFFFFu);
         return 0;
     }
+    PreferPlainImageTransfer();
     CCorvaneApp app(argc, argv);
     if (!app.InitInstance()) return 1;
     return app.exec();

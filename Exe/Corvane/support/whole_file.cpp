@@ -101,6 +101,11 @@ std::optional<ByteBuffer> ReadWholeFile(const QString& path, bool report) {
 }
 
 bool WriteWholeFile(const QString& path, std::span<const uint8_t> bytes, bool report, int attribute) {
+    return WriteWholeFileChecked(path, bytes, report, {}, attribute);
+}
+
+bool WriteWholeFileChecked(const QString& path, std::span<const uint8_t> bytes, bool report,
+                           const WrittenFileCheck& check, int attribute) {
     // A link is followed, so the file it names is replaced and the link stays.
     QFileInfo info(path);
     const QString target =
@@ -129,6 +134,7 @@ bool WriteWholeFile(const QString& path, std::span<const uint8_t> bytes, bool re
     if (::fsync(fd.Get()) != 0) return abandon(errno);
     if (::fchmod(fd.Get(), ModeFor(attribute, exists ? &existing : nullptr)) != 0) return abandon(errno);
     if (!fd.Close()) return abandon(errno);
+    if (check && !check(FromLocalPath(temp))) return abandon(EIO);
     if (::rename(temp.c_str(), local.c_str()) != 0) return abandon(errno);
 
     // Make the rename itself durable.

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,3 +33,12 @@ std::optional<ByteBuffer> ReadWholeFile(const QString& path, bool report);
 /// (1) counts. A read-only target is not replaced (an error, as opening it for writing would be).
 bool WriteWholeFile(const QString& path, std::span<const uint8_t> bytes, bool report,
                     int attribute = FileAttribute::Keep);
+
+/// Reads back the written temporary file (its path given) before it replaces the target.
+using WrittenFileCheck = std::function<bool(const QString& written)>;
+
+/// As WriteWholeFile, and the check reads the bytes from the disk before they replace the
+/// target: when it answers false nothing is replaced, the temporary file goes and the answer is
+/// false (reported as a failed write when report is set).
+bool WriteWholeFileChecked(const QString& path, std::span<const uint8_t> bytes, bool report,
+                           const WrittenFileCheck& check, int attribute = FileAttribute::Keep);

@@ -2,9 +2,7 @@
 #include "tuneware/corv_twr.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <cstring>
 
 #include "Platform/Prompts.h"
@@ -18,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kTemporarySuffix = ".saving~";
 constexpr uint16_t kMapHeaderWords = 9;
 constexpr uint16_t kLineFixed = 0x01 | 0x04;    // truncated or majorated: the line scale may stay flat
 constexpr uint16_t kColumnFixed = 0x02 | 0x08;  // the same for the column scale
@@ -297,18 +294,16 @@ QString CCorvTwr::ChangeSummary(bool dataChanged) const {
 bool CCorvTwr::WriteSafely(const QString& path, const TuneWareFile& file) {
     const auto bytes = file.Encipher();
     if (!bytes) return false;
-    const QString temporary = path + QLatin1String(kTemporarySuffix);
-    if (!WriteWholeFile(temporary, *bytes, false)) return false;
-    // Read back: what lies on the disk must open as the package that was meant.
-    auto back = ReadWholeFile(temporary, false);
-    PackageFault fault = PackageFault::None;
-    auto reread = back ? TuneWareFile::Decipher(std::move(*back), fault) : std::nullopt;
-    const bool same = reread && reread->Serialize() == file.Serialize();
-    if (!same || std::rename(ToLocalPath(temporary).c_str(), ToLocalPath(path).c_str()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    // Read back: what lies on the disk must open as the package that was meant, before it
+    // replaces anything. The target's own rules hold too: a file nobody may write stays, a
+    // link keeps pointing at the file it names, and the permissions stay.
+    const ByteBuffer meant = file.Serialize();
+    return WriteWholeFileChecked(path, *bytes, false, [&meant](const QString& written) {
+        auto back = ReadWholeFile(written, false);
+        PackageFault fault = PackageFault::None;
+        auto reread = back ? TuneWareFile::Decipher(std::move(*back), fault) : std::nullopt;
+        return reread && reread->Serialize() == meant;
+    });
 }
 
 int CCorvTwr::SaveWithPrompt(int flags) {

@@ -248,6 +248,8 @@ private:
     void SetRegisterText(std::string text);
     [[nodiscard]] const ItemInfo* FindItem(std::string_view name) const;
     void LoadReferenceValues();
+    /// Replaces the file at path atomically, once the written bytes read back as this package.
+    /// A read-only target is not replaced; a link is followed. False leaves the old file as it was.
     bool WriteSafely(const QString& path, const TuneWareFile& file);
     /// A package read for inspection only: checked as Open checks it, nothing else changes.
     struct Source {

@@ -41,6 +41,12 @@ TEST(ControlCommands, SwitchFaultsAndStates) {
              sim.Advance(3000);
              return std::abs(sim.FindMachine(34)->Engine()->Readings().throttlePercent - 40) < 0.1;
          }},
+        {"machine 34 hold on",
+         [&] {
+             const std::vector<uint8_t> rpm = sim.FindMachine(34)->Object("ENGINE_RPMMES_0")->Value();
+             sim.Advance(3000);
+             return sim.FindMachine(34)->Object("ENGINE_RPMMES_0")->Value() == rpm;
+         }},
         {"adapter status 80", [&] { return a.status == 0x80; }},
         {"adapter mute on", [&] { return a.mute; }},
         {"adapter lonecr on", [&] { return a.loneCrAnswers; }},
@@ -57,7 +63,7 @@ TEST(ControlCommands, SwitchFaultsAndStates) {
     }
     for (const char* bad : {"machine 99 drop 1", "machine 33 drop x", "machine 33 fault NOPE 0602",
                             "machine 33 lose 4 32", "machine 33 mute NOPE on", "machine 33 mute RPM_LIMIT",
-                            "adapter status 100", "pc 20 on", "flood 0 1", "launch"}) {
+                            "machine 33 hold", "adapter status 100", "pc 20 on", "flood 0 1", "launch"}) {
         EXPECT_FALSE(RunCommand(sim, bad).ok) << bad;
     }
     EXPECT_TRUE(RunCommand(sim, "# a comment").ok);

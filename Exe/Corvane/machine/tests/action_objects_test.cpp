@@ -45,6 +45,29 @@ TEST_F(Online, TheEndOfAnActionIsPostedAndTheObjectStopsAfterwards) {
     EXPECT_TRUE(program.ends.empty());
 }
 
+TEST_F(Online, TheTimerEventRunsTheListsOfTheObjectsRunningNow) {
+    ProbeHook() = [](const std::string& exportName, uint32_t, const std::string& name) {
+        g_calls.push_back(exportName + " " + name);
+    };
+    CCorvSupSup& ticker = *machine->FindSup(machine->GetSupId("TICKER"));
+    const auto timerCalls = [&] {
+        g_calls.clear();
+        machine->ProcessState(StateArgument::EveryTick);
+        return g_calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(timerCalls(), Calls{}) << "not started";
+    ticker.Activate();
+    EXPECT_EQ(timerCalls(), Calls{"TIMPRB TICKER"});
+    EXPECT_EQ(timerCalls(), Calls{"TIMPRB TICKER"}) << "at every tick";
+    ticker.Deactivate();
+    EXPECT_EQ(timerCalls(), Calls{}) << "stopped";
+    Runner().AddCallback(SupList::Timer, ticker.Callbacks(SupList::Timer).front().action);
+    EXPECT_EQ(timerCalls(), Calls{}) << "a callback of an object that does not run";
+    Runner().Activate();
+    EXPECT_EQ(timerCalls(), Calls{"TIMPRB RUNNER"}) << "a callback added later";
+}
+
 TEST_F(Online, SupervisionAndFunctionFacts) {
     EXPECT_EQ(Ask(REQ_SUP_GET_LABEL, "RUNNER").Text(), std::string("Runner\0", 7));
     EXPECT_EQ(Ask(REQ_SUP_GET_HELP, "RUNNER").Text(), std::string("Runs\0", 5));

@@ -177,7 +177,7 @@ CCorvAccDatDialog::CCorvAccDatDialog(QWidget* parent, const QString& caption, co
     setWindowTitle(caption);
     auto* group = new QGroupBox(question.isEmpty() ? LoadResString(WindowText::DataAccess) : question, this);
     m_list = WindowSupport::MakeReportList(group, {{WindowText::ColumnState, 90},
-                                                   {WindowText::ColumnSource, 190},
+                                                   {WindowText::ColumnSource, 90},
                                                    {WindowText::ColumnType, 70},
                                                    {WindowText::ColumnData, 300}});
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

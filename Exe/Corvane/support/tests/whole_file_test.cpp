@@ -144,4 +144,21 @@ TEST_F(WholeFile, WriteThroughLinkReplacesTheLinkedFile) {
     EXPECT_EQ(Get(Path("real")), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
 }
+TEST_F(WholeFile, ACheckReadsTheWrittenBytesAndItsRefusalLeavesTheOldFile) {
+    Put(Path("checked"), "old");
+    const uint8_t bytes[] = {'n', 'e', 'w'};
+    QByteArray seen;
+    const auto refuse = [&](const QString& written) {
+        seen = Get(written);
+        return false;
+    };
+    EXPECT_FALSE(WriteWholeFileChecked(Path("checked"), bytes, true, refuse));
+    EXPECT_EQ(seen, QByteArray("new"));
+    EXPECT_EQ(Get(Path("checked")), QByteArray("old"));
+    EXPECT_EQ(Entries(), QStringList{"checked"}) << "no temporary file stays behind";
+    EXPECT_EQ(prompts.shown, QStringList{FileErrorText(FileError::WriteFailed, Path("checked"))});
+
+    EXPECT_TRUE(WriteWholeFileChecked(Path("checked"), bytes, true, [](const QString&) { return true; }));
+    EXPECT_EQ(Get(Path("checked")), QByteArray("new"));
+}
 }  // namespace

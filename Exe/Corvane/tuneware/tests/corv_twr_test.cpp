@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "Platform/Prompts.h"
@@ -197,6 +199,45 @@ TEST_F(TuneWare, FailedWriteReportsAndLeavesTheTargetAlone) {
     EXPECT_TRUE(prompts->shown.join("|").contains("could not be saved"));
     EXPECT_EQ(twr.GetPathName(), QFileInfo(path).absoluteFilePath());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/x.CrvTwr")));
+}
+
+TEST_F(TuneWare, AReadOnlyTuneWareIsNotReplacedAndTheSaveGoesWhereTheUserChoosesNext) {
+    const QString path = Write(kRegister);
+    const auto before = ReadWholeFile(path, false);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_EQ(twr.Open(path), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    machine.marked = {{0x10001, Raw(9000)}};
+    // Its own file is refused (back to the question), then the user saves under another name.
+    const QString other = dir.filePath("Tuned.CrvTwr");
+    prompts->answers = {Answer::Yes, Answer::Ok, Answer::Yes};
+    prompts->files = {path, other};
+    ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts->shown.join("|").toStdString();
+    EXPECT_TRUE(prompts->shown.join("|").contains("could not be saved"));
+    EXPECT_EQ(ReadWholeFile(path, false), before);
+    EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner) << "it stays read-only";
+    EXPECT_EQ(twr.GetPathName(), other);
+    CCorvTwr reopened{machine, libraries, QString("/machines")};
+    ASSERT_EQ(reopened.Open(other), 1);
+    EXPECT_EQ(*reopened.DataImage().Find(0x10001), Raw(9000));
+}
+
+TEST_F(TuneWare, SavingThroughALinkReplacesTheFileItNamesAndNothingStaysBehind) {
+    const QString real = Write(kRegister);
+    const QString link = dir.filePath("Current.CrvTwr");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_EQ(twr.Open(link), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    machine.marked = {{0x10001, Raw(9000)}};
+    prompts->answers = {Answer::Yes};
+    prompts->files = {link};
+    ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts->shown.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    CCorvTwr reopened{machine, libraries, QString("/machines")};
+    ASSERT_EQ(reopened.Open(real), 1);
+    EXPECT_EQ(*reopened.DataImage().Find(0x10001), Raw(9000));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Current.CrvTwr", "Demo.CrvTwr"}));
 }
 
 TEST_F(TuneWare, DamagedFilesAreRefusedWithOneMessageAndChangeNothing) {
