@@ -220,7 +220,6 @@ public:
     int ExchangeTunewareSoftware();
     /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
     void SetStoreMark(uint32_t dataId, bool mark);
-    [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }
     [[nodiscard]] const std::set<uint32_t>& StoreMarks() const { return m_storeMarks; }
     void ClearStoreMarks() { m_storeMarks.clear(); }
 
@@ -262,8 +261,6 @@ public:
     [[nodiscard]] int GetFncId(std::string_view name) const { return m_objects.GetFncId(name); }
     [[nodiscard]] int GetSupId(std::string_view name) const { return m_objects.GetSupId(name); }
     [[nodiscard]] int GetDlgId(std::string_view name) const { return m_objects.GetDlgId(name); }
-    /// The data id that holds a mirror word; -1 when none.
-    [[nodiscard]] int GetMirrorHolder(uint16_t word) const;
     /// The data ids of the items, in walk order.
     void GetDatIds(std::vector<uint32_t>& ids) const;
 
