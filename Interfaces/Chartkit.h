@@ -253,6 +253,7 @@ struct CkGraph {
     QRectF placement;                       ///< fractions of the page
     QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
     int plotLeastTop = 0;                   ///< device units kept above the plot at least
+    int plotLeastBottom = 0;                ///< device units kept below the plot at least
     QRect plot;                             ///< device units, recomputed from the size
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  ///< world ranges
     CkColour background = kCkWhite;
@@ -329,6 +330,8 @@ CK_API void CkSetPlotArea(CkGraph* graph, QRectF fractions);
 /// The least room above the plot, in device units: in a small graph the plot's top moves down
 /// to keep it (for a title above the scale), in a large one the fraction holds.
 CK_API void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits);
+/// The least room below the plot, in device units (for a line of text at the graph's foot).
+CK_API void CkSetPlotLeastBottom(CkGraph* graph, int deviceUnits);
 CK_API QSize CkGraphSize(const CkGraph* graph);
 
 /// Object table. Ids start at 1, are never reused and paint in id order.
@@ -406,6 +409,12 @@ public:
     int labelsShown = 1;
     int labelPrecision = 1;
     std::vector<QString> labels;  ///< caller's texts in place of numbers, when given
+    /// Id of an object beside the labels (a unit text) whose rectangle they leave free: a
+    /// vertical axis' labels step their font down to fit between it and the axis, a horizontal
+    /// axis' labels end before it. 0 none.
+    int clearOf = 0;
+    /// The boxes of the labels drawn at the last paint, device units.
+    std::vector<QRect> labelBoxes;
     int gridPresent = 0;          ///< a dynamic grid draws over it
     int majorGrid = 0, minorGrid = 0;
     CkLine majorPen{0, 1, 8}, minorPen{2, 1, 7};

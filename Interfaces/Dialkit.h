@@ -1,6 +1,6 @@
 #ifndef CORVANE_DIALKIT_H
 #define CORVANE_DIALKIT_H
-/* Dialkit: the gauge library. Its 186 exports are plain C functions, bound by name.
+/* Dialkit: the gauge library. Its 188 exports are plain C functions, bound by name.
  *
  * Dialkit keeps live data sets (ids 1..199, 1..32 channels, history rings, alarm limits) and
  * draws their gauges as objects inside Chartkit graphs: meters, bar graphs and bar panels,
@@ -208,6 +208,10 @@ DK_API int WRSetPieMeter(DkGraph graph, int dataSet, int channel, float low, flo
                          float bandWidth, const int* zoneColours);
 DK_API void WRSetMeterBorder(DkGraph graph, int id, float x, float y, float width, float height,
                              DkColour background, int style, DkColour penColour, int penWidth);
+/* Where a meter writes its texts at its last paint, device units: the value box, the units, then
+ * every scale label, as left, top, right, bottom (inclusive) in boxes[4 * k ...]. Answers how
+ * many it has (an empty value or units box has right < left); at most capacity are written. */
+DK_API int WRGetMeterTextBoxes(DkGraph graph, int id, int* boxes, int capacity);
 DK_API int WRSetMeterAlarmStartStop(DkGraph graph, int id, float start, float stop);
 DK_API void WRChangeMeterRange(DkGraph graph, int id, float low, float high, float centreValue, int redraw);
 DK_API void WRGetMeterRange(DkGraph graph, int id, float* low, float* high, float* centreValue);
@@ -274,6 +278,11 @@ DK_API int WRGetMessageParams(DkGraph graph, int id, const char** text, int* val
 DK_API int WRChangeMessage(DkGraph graph, int id, const char* text, int value, int entry);
 DK_API int WRGetDynTextColor(DkGraph graph, int id, int state);
 DK_API int WRChangeDynTextColor(DkGraph graph, int id, int colour, int state);
+/* A dynamic or alarm text whose box keeps above another object of the graph (a unit under it):
+ * at every size, where the box would reach into the other's rectangle it ends a line gap above
+ * it (rising where that leaves it less than a legible line), and a lone value steps its font
+ * down to fit. otherId 0 ends it. 1, or 0 when the text is missing. */
+DK_API int WRKeepTextAbove(DkGraph graph, int id, int otherId);
 DK_API int WRGetAnnVal(DkGraph graph, int id, int cell);
 DK_API int WRGetAnnAlm(DkGraph graph, int id, int cell);
 DK_API int WRGetAnnUnits(DkGraph graph, int id, int cell);

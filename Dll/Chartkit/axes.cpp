@@ -71,7 +71,7 @@ struct AxisLabelFit {
 };
 
 AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const std::vector<int>& centres,
-                           bool horizontal, int room) {
+                           bool horizontal, int room, int least = ck::kLegiblePixels) {
     // A font too tall (horizontal axis) or labels too wide (vertical axis) for the room beside
     // the axis step down first; labels that still crowd each other are thinned.
     QString widest;
@@ -81,8 +81,8 @@ AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const 
             widest = text;
         }
     }
-    font = horizontal ? ck::FittedFont(font, QString(), std::numeric_limits<int>::max(), room)
-                      : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max());
+    font = horizontal ? ck::FittedFont(font, QString(), std::numeric_limits<int>::max(), room, least)
+                      : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max(), least);
     const QFontMetrics metrics(font);
     std::vector<int> extents;
     for (const QString& text : texts) {
@@ -242,13 +242,56 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
             texts.push_back(CkNumberText(start + sign * double(i) * step, labelPrecision));
         }
     }
+    // A text beside the labels (a unit) keeps its place: a vertical axis' labels fit between it
+    // and the axis, a horizontal axis' labels on its line end before it.
+    QRect labelRoom = room;
+    const CkObject* clear = clearOf != 0 ? CkObjectById(&graph, clearOf) : nullptr;
+    if (clear != nullptr && (!clear->visible || clear->rect.isEmpty())) {
+        clear = nullptr;
+    }
+    bool besideText = false;
+    if (clear != nullptr && !isHorizontal) {
+        const QRect r = clear->rect;
+        if (outward > 0 && r.right() < at) {
+            labelRoom.setLeft(std::max(labelRoom.left(), r.right() + 1 + ck::kLabelGap));
+            besideText = true;
+        } else if (outward < 0 && r.left() > at) {
+            labelRoom.setRight(std::min(labelRoom.right(), r.left() - 1 - ck::kLabelGap));
+            besideText = true;
+        }
+    }
     // The room beside the axis on the labels' side: their height below or above a horizontal
     // one, their width left or right of a vertical one.
-    const int beside = isHorizontal ? (outward > 0 ? room.bottom() - at : at - room.top()) - kMajorTick - 2
-                                    : (outward > 0 ? at - room.left() : room.right() - at) - kMajorTick - 3;
-    const AxisLabelFit fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside);
+    const auto besideIn = [&](const QRect& r) {
+        return isHorizontal ? (outward > 0 ? r.bottom() - at : at - r.top()) - kMajorTick - 2
+                            : (outward > 0 ? at - r.left() : r.right() - at) - kMajorTick - 3;
+    };
+    int beside = besideIn(labelRoom);
+    AxisLabelFit fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside);
+    bool dropMeeting = false;
+    if (besideText) {
+        const QFontMetrics fitted(fit.font);
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return fitted.horizontalAdvance(text) <= beside;
+        });
+        if (!fits) {
+            // No room beside the text even at the least legible size: the labels take the whole
+            // side, their digits step down further, and those that would stand on the text or
+            // still run off the graph are left out.
+            beside = besideIn(room);
+            fit = FitAxisLabels(CkQFont(font), texts, majors, isHorizontal, beside, ck::kLeastDigitPixels);
+            dropMeeting = true;
+        }
+    }
     painter.setFont(fit.font);
     const QFontMetrics metrics(fit.font);
+    labelBoxes.clear();
+    struct Placed {
+        QPoint origin;
+        QRect box;
+        std::size_t index;
+    };
+    std::vector<Placed> placed;
     for (std::size_t i = 0; i < majors.size(); i += static_cast<std::size_t>(fit.stride)) {
         const QString& text = texts[i];
         const int w = metrics.horizontalAdvance(text);
@@ -259,20 +302,43 @@ void CkAxis::Paint(CkGraph& graph, QPainter& painter) {
                 outward > 0
                     ? std::min(at + kMajorTick + 2 + metrics.ascent(), room.bottom() - metrics.descent())
                     : std::max(at - kMajorTick - 2 - metrics.descent(), room.top() + metrics.ascent());
-            // The end labels stay inside the graph instead of running off its sides.
-            origin = QPoint(
-                std::clamp(majors[i] - w / 2, room.left(), std::max(room.left(), room.right() - w)), y);
+            // The end labels stay inside the graph instead of running off its sides, and before
+            // a text that stands on their line.
+            int right = room.right();
+            if (clear != nullptr && clear->rect.top() <= y + metrics.descent() &&
+                clear->rect.bottom() >= y - metrics.ascent() && clear->rect.center().x() > majors[i]) {
+                right = std::min(right, clear->rect.left() - ck::kLabelGap);
+            }
+            origin = QPoint(std::clamp(majors[i] - w / 2, room.left(), std::max(room.left(), right - w)), y);
         } else {
             const int x = outward > 0 ? at - kMajorTick - 3 - w : at + kMajorTick + 3;
             origin = QPoint(
                 x, std::clamp(majors[i] + metrics.ascent() / 2 - 1, room.top() + metrics.ascent(),
                               std::max(room.top() + metrics.ascent(), room.bottom() - metrics.descent())));
         }
+        const QRect box(origin.x(), origin.y() - metrics.ascent(), w, metrics.height());
+        if (dropMeeting &&
+            (!room.contains(box) || box.adjusted(-ck::kLabelGap, -ck::kLineGap, ck::kLabelGap, ck::kLineGap)
+                                        .intersects(clear->rect))) {
+            continue;
+        }
+        // A label moved towards its neighbour never stands on it: the last one (the scale's end)
+        // takes the place of the one before it.
+        if (!placed.empty() && placed.back().box.adjusted(-1, -1, 1, 1).intersects(box)) {
+            if (i + static_cast<std::size_t>(fit.stride) < majors.size()) {
+                continue;
+            }
+            placed.pop_back();
+        }
+        placed.push_back({origin, box, i});
+    }
+    for (const Placed& label : placed) {
+        labelBoxes.push_back(label.box);
         // The label's box on its baseline, with room for glyphs that overhang it.
-        const QRectF box(origin.x() - metrics.height(), origin.y() - metrics.ascent() - 1,
-                         w + 2 * metrics.height(), metrics.height() + 2);
+        const QRectF box(label.origin.x() - metrics.height(), label.origin.y() - metrics.ascent() - 1,
+                         label.box.width() + 2 * metrics.height(), metrics.height() + 2);
         if (clip.Meets(box)) {
-            painter.drawText(origin, text);
+            painter.drawText(label.origin, texts[label.index]);
         }
     }
 }

@@ -23,8 +23,11 @@ void UpdatePlot(CkGraph* graph) {
     const QRectF& f = graph->plotFraction;
     const int left = static_cast<int>(f.left() * size.width());
     const int right = static_cast<int>(f.right() * size.width());
-    const int bottom = static_cast<int>(f.bottom() * size.height());
+    int bottom = static_cast<int>(f.bottom() * size.height());
     int top = static_cast<int>(f.top() * size.height());
+    if (size.height() - graph->plotLeastBottom < bottom) {
+        bottom = std::max(size.height() - graph->plotLeastBottom, top + 1);
+    }
     if (graph->plotLeastTop > top) {
         top = std::min(graph->plotLeastTop, std::max(top, bottom - 1));
     }
@@ -218,6 +221,14 @@ void CkSetPlotArea(CkGraph* graph, QRectF fractions) {
 void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits) {
     if (graph != nullptr) {
         graph->plotLeastTop = std::max(0, deviceUnits);
+        ck::UpdatePlot(graph);
+        CkInvalidateAll(graph);
+    }
+}
+
+void CkSetPlotLeastBottom(CkGraph* graph, int deviceUnits) {
+    if (graph != nullptr) {
+        graph->plotLeastBottom = std::max(0, deviceUnits);
         ck::UpdatePlot(graph);
         CkInvalidateAll(graph);
     }

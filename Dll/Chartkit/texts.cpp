@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QIODevice>
 #include <QPainterPath>
+#include <QTransform>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -27,16 +28,13 @@ public:
         const QFontMetrics metrics(f);
         const QPoint at = Anchor(graph, metrics);
         const int w = metrics.horizontalAdvance(text);
-        const int h = metrics.height();
-        int left = at.x();
-        if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
-            left -= w / 2;
-        } else if ((m_align & kCkAlignRight) != 0) {
-            left -= w;
-        }
-        const int top = (m_align & kCkAlignBaseline) == kCkAlignBaseline ? at.y() - metrics.ascent() : at.y();
-        rect = m_angle == 0 ? QRect(left - 1, top - 1, w + 3, h + 2)
-                            : QRect(at.x() - w - h, at.y() - w - h, 2 * (w + h), 2 * (w + h));
+        // The glyphs' line as Paint draws it, turned with the text, and a pixel around it.
+        QTransform turn;
+        turn.translate(at.x(), at.y());
+        turn.rotate(-m_angle);
+        const QRectF line(Offset(metrics, w), QSizeF(w, metrics.height()));
+        rect = turn.mapRect(line).toAlignedRect().adjusted(-1, -1, 1, 1);
+        rect = rect.intersected(QRect(QPoint(0, 0), CkGraphSize(&graph)));
     }
 
     // A resized graph paints the text inside its new rectangle, not clipped to the old one.
@@ -55,17 +53,10 @@ public:
         painter.setPen(CkQColor(colour));
         const QFontMetrics metrics(f);
         const QPoint at = Anchor(graph, metrics);
-        const int w = metrics.horizontalAdvance(text);
-        int dx = 0;
-        if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
-            dx = -w / 2;
-        } else if ((m_align & kCkAlignRight) != 0) {
-            dx = -w;
-        }
-        const int dy = (m_align & kCkAlignBaseline) == kCkAlignBaseline ? 0 : metrics.ascent();
+        const QPointF offset = Offset(metrics, metrics.horizontalAdvance(text));
         painter.translate(at);
         painter.rotate(-m_angle);
-        painter.drawText(dx, dy, text);
+        painter.drawText(QPointF(offset.x(), offset.y() + metrics.ascent()), text);
     }
 
     QString Text() const override { return m_text; }
@@ -88,6 +79,18 @@ public:
     }
 
 private:
+    /// The top-left corner of the text's line relative to its anchor, before it is turned.
+    QPointF Offset(const QFontMetrics& metrics, int width) const {
+        double dx = 0;
+        if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
+            dx = -width / 2;
+        } else if ((m_align & kCkAlignRight) != 0) {
+            dx = -width;
+        }
+        const double dy = (m_align & kCkAlignBaseline) == kCkAlignBaseline ? -metrics.ascent() : 0;
+        return {dx, dy};
+    }
+
     /// Where the text is anchored: at its place, but a level text that would stand partly below
     /// the graph's foot or above its top is moved up or down into it.
     QPoint Anchor(const CkGraph& graph, const QFontMetrics& metrics) const {
@@ -139,6 +142,18 @@ public:
           m_style(style) {
         m_colour = fill;
     }
+    // A resized graph keeps the box at the same share of it.
+    void PlotChanged(CkGraph& graph) override {
+        const QSize size = CkGraphSize(&graph);
+        if (!placedFor.isEmpty() && placedFor != size && rect.isValid()) {
+            const double sx = double(size.width()) / placedFor.width();
+            const double sy = double(size.height()) / placedFor.height();
+            rect = QRect(QPoint(int(std::lround(rect.left() * sx)), int(std::lround(rect.top() * sy))),
+                         QPoint(int(std::lround((rect.right() + 1) * sx)) - 1,
+                                int(std::lround((rect.bottom() + 1) * sy)) - 1));
+        }
+        placedFor = size;
+    }
     void Paint(CkGraph& graph, QPainter& painter) override {
         (void)graph;
         CkDrawFrame(painter, rect, m_style, m_colour, std::max(1, m_frameWidth), m_frameKind == 2 ? 2 : 1);
@@ -163,6 +178,8 @@ public:
         }
         return std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
     }
+
+    QSize placedFor;  ///< the graph's size that `rect` was given for
 
 private:
     int m_frameColour, m_frameKind, m_frameWidth, m_style;
@@ -356,6 +373,7 @@ int CkCreateBox(CkGraph* graph, QRectF fractions, int frameColour, int frameKind
     }
     auto box = std::make_unique<BoxObject>(frameColour, frameKind, frameWidth, fill, style);
     box->rect = FractionRect(graph, fractions);
+    box->placedFor = CkGraphSize(graph);
     return CkAddObject(graph, std::move(box));
 }
 
@@ -540,6 +558,7 @@ int RestoreOwnObject(CkGraph* graph, int type, const QByteArray& payload) {
             object = BoxObject::Read(in);
             if (object) {
                 object->rect = FractionRect(graph, fractions);
+                static_cast<BoxObject&>(*object).placedFor = CkGraphSize(graph);
             }
             break;
         }

@@ -2,6 +2,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/qt_print.h"
+#include "dashboards/gauge_library.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 #include "shell/main_frame.h"
@@ -74,5 +75,26 @@ TEST(Closing, DeletesTheMachinesAndKeepsThePort) {
         EXPECT_EQ(doc.GetMachine(0), nullptr);
     }
     EXPECT_EQ(Profile::GetInt("Settings", "PortTrans", -1), 0);
+}
+
+TEST(Closing, TheGaugeLibraryIsReleasedAfterTheMachinesWhetherTheFrameClosedOrWasOnlyDestroyed) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "destroyed");
+        ScriptedPrompts prompts;
+        ScriptedPrompts::Scope scope(prompts);
+        CCorvDoc doc(CORVANE_DATA_DIR);
+        {
+            CMainFrame frame(doc);
+            ASSERT_TRUE(doc.OnNewDocument());
+            // As start-up's check of the charting library does.
+            KpMakeContextCurrent();
+            doc.HandleFrameMessage({UM_TICK, 0, 0});
+            ASSERT_NE(doc.GetMachine(0), nullptr);
+            ASSERT_TRUE(GaugeLibraryInUse());
+            if (closed) frame.close();
+        }
+        EXPECT_EQ(doc.GetMachine(0), nullptr) << "the machines go with the frame, not after it";
+        EXPECT_FALSE(GaugeLibraryInUse());
+    }
 }
 }  // namespace

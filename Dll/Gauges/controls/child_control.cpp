@@ -2,6 +2,7 @@
 // real child widgets of the graph window. Their input travels as messages through the graph's
 // window procedure to KpChildControlProc, which changes the state and calls the host.
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "core/dyn_object.h"
 #include "core/errors.h"
 
@@ -232,13 +233,14 @@ void ChildControl::DrawButton(QPainter& painter, const QRect& r, CkColour fill, 
         }
     }
     if (text != nullptr && text[0] != '\0') {
-        QFont qf = CkQFont(font);
-        const int fit = std::max(6, r.height() - 6);
-        qf.setPixelSize(std::min(qf.pixelSize(), fit));
+        // The caption keeps its font while the button leaves room for it, and steps down to
+        // fit a smaller button at its present size.
+        const QString caption = QString::fromLatin1(text);
+        const QFont qf =
+            ck::FittedFont(CkQFont(font), caption, r.width() - 4, r.height() - 2, ck::kLeastDigitPixels);
         painter.setFont(qf);
         painter.setPen(base.lightness() < 110 ? Qt::white : Qt::black);
-        painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter,
-                         QString::fromLatin1(text));
+        painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, caption);
     }
 }
 
@@ -332,14 +334,6 @@ int Create(CkGraph* graph, std::unique_ptr<ChildControl> control, QWidget* windo
         }
     }
     return Adopt(graph, std::move(control));
-}
-
-// Shrinks the caption's point size until the text fits the control's height.
-void FitFont(ChildControl& control) {
-    const int height = control.rect.height();
-    if (height - 4 < CkPointsToHeight(control.font.points)) {
-        control.font.points = std::max(1, (height - 4) * 72 / CkScreenDpi());
-    }
 }
 
 }  // namespace
@@ -487,7 +481,6 @@ extern "C" DK_API int WRSetButtonControl(CkGraph* graph, DkButtonProc proc, int 
     const int next = graph->objectCount + 1;
     QWidget* window = graph->window ? new ButtonWidget(graph, next, graph->window) : nullptr;
     control->Place(*graph);
-    FitFont(*control);
     return Create(graph, std::move(control), window);
 }
 

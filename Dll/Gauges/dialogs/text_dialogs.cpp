@@ -118,6 +118,11 @@ void GiveBox(const TextCopy& c) {
     o.rect = QRect(x, y, width, height);
     o.autoWidth = c.widthEdited ? 0 : o.autoWidth;
     o.autoHeight = c.heightEdited ? 0 : o.autoHeight;
+    // A resized graph lays the box out from its fractions: the edited box becomes them.
+    o.fx1 = static_cast<float>(c.left / kPercent);
+    o.fy1 = static_cast<float>(c.top / kPercent);
+    o.fx2 = o.autoWidth != 0 ? 0.0f : static_cast<float>((c.left + c.width) / kPercent);
+    o.fy2 = o.autoHeight != 0 ? 0.0f : static_cast<float>((c.top + c.height) / kPercent);
     o.frameFlag = c.frameFlag;
     o.framePen = c.framePen;
     o.background = c.background;

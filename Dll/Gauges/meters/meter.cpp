@@ -91,6 +91,7 @@ void Meter::Position(const CkGraph& graph) {
     textHeight = metrics.ascent();
     textDescent = metrics.descent();
     centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
+    plotBottom = graph.plot.bottom();
     // The dial is sized by the plot's width, but never rises above the graph: in a page wider
     // than the dial's shape the top of the scale, its ticks and labels stay on the page.
     const double outwardTicks = tickPosition != kInside ? 2 * relativeTick : 0.0;
@@ -120,6 +121,11 @@ void Meter::Position(const CkGraph& graph) {
         rect = grown;
     }
     rect = rect.intersected(GraphRect(&graph));
+    faceRect = rect;
+    if (valueTextOn != 0) {
+        // The value may stand as low as the plot's foot: the meter paints there too.
+        rect = rect.united(QRect(QPoint(rect.left(), rect.top()), QPoint(rect.right(), plotBottom)));
+    }
     if (subtype == kArc) {
         arcWidth =
             relativeArcWidth > 0 ? static_cast<int>(2 * relativeArcWidth * radius) : 3 * tickLength / 5;
@@ -234,16 +240,152 @@ bool Meter::ValueMeetsUnits() const {
 
 QPointF Meter::ValueCentre() const {
     const double offset = ValueMeetsUnits() ? unitsOffsetY : valueOffsetY;
-    return {centre.x() + valueOffsetX * radius, centre.y() + offset * radius};
+    // The value box reaches one pixel above its text and three below it, and stays in the plot.
+    const double lowest = plotBottom - textHeight / 2.0 - 3;
+    return {centre.x() + valueOffsetX * radius,
+            valueLowered ? lowest : std::min(centre.y() + offset * radius, lowest)};
 }
 
 QPointF Meter::UnitsCentre() const {
+    return UnitsCentreAt(unitsMoved);
+}
+
+QPointF Meter::UnitsCentreAt(std::optional<double> moved) const {
+    if (moved) {
+        return {centre.x() + unitsOffsetX * radius, *moved};
+    }
     if (!ValueMeetsUnits()) {
-        return {centre.x() + unitsOffsetX * radius, centre.y() + unitsOffsetY * radius};
+        double y = centre.y() + unitsOffsetY * radius;
+        if (valueTextOn != 0 && unitsOffsetY < valueOffsetY) {
+            // The units line ends at its descent, a line gap above the value box.
+            y = std::min(y, ValueBox(QString()).top() - ck::kLineGap - textHeight / 2.0 - textDescent - 1);
+        }
+        return {centre.x() + unitsOffsetX * radius, y};
     }
     const double hub = std::max(needleBase / 2.0, 0.05 * radius);
     return {centre.x() + unitsOffsetX * radius,
             centre.y() - hub - ck::kLineGap - textDescent - textHeight / 2.0};
+}
+
+QRect Meter::UnitsBox() const {
+    return UnitsBoxAt(unitsMoved);
+}
+
+QRect Meter::LabelBox(const QFontMetrics& metrics, const ScaleLabel& label) const {
+    const int w = metrics.horizontalAdvance(label.text);
+    const int th = metrics.ascent();
+    const double at = labelPosition == kInside ? label.edge - (w + th) / 2.0 : label.edge + (w + th) / 2.0;
+    const QPointF c = At(label.angle, at);
+    return QRectF(QPointF(c.x() - w / 2.0, c.y() + th / 2.0 - metrics.ascent()), QSizeF(w, metrics.height()))
+        .toAlignedRect();
+}
+
+Meter::LabelFit Meter::FitLabels(const QFont& given, const std::vector<ScaleLabel>& labels) {
+    // The value box of the widest label: the labels keep clear of where the value is written.
+    QString widest;
+    for (const ScaleLabel& label : labels) {
+        widest = label.text.size() > widest.size() ? label.text : widest;
+    }
+    const auto layout = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        std::vector<QRect> boxes;
+        for (const ScaleLabel& label : labels) {
+            boxes.push_back(LabelBox(metrics, label));
+        }
+        return boxes;
+    };
+    const auto meets = [&](const QRect& a, const QRect& b) { return a.adjusted(-1, -1, 1, 1).intersects(b); };
+    // A small dial steps its labels' font down until no two of them meet and none meets the value.
+    // The value goes down to the plot's foot first, where that clears it of the labels.
+    QFont font = given;
+    std::vector<QRect> boxes;
+    QRect value;
+    bool clear = false;
+    for (int pixels = given.pixelSize(); !clear && pixels >= ck::kLeastDigitPixels; --pixels) {
+        font.setPixelSize(pixels);
+        boxes = layout(font);
+        for (const bool lowered : {false, true}) {
+            valueLowered = lowered;
+            value = valueTextOn != 0 ? ValueBox(widest) : QRect();
+            std::optional<double> unitsAt;
+            clear = UnitsFit(boxes, &unitsAt);
+            for (std::size_t i = 0; i < boxes.size() && clear; ++i) {
+                clear = !meets(boxes[i], value);
+                for (std::size_t j = i + 1; j < boxes.size() && clear; ++j) {
+                    clear = !meets(boxes[i], boxes[j]);
+                }
+            }
+            if (clear) {
+                break;
+            }
+        }
+        if (given.pixelSize() <= ck::kLeastDigitPixels) {
+            break;
+        }
+    }
+    // Where even the least size crowds them, labels are left out: never one over another. The
+    // scale's last label keeps its place before the one ahead of it.
+    std::optional<double> unitsAt;
+    const QRect units = UnitsFit(boxes, &unitsAt) ? UnitsBoxAt(unitsAt) : UnitsBox();
+    std::size_t kept = boxes.size();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (meets(boxes[i], value) || (!units.isEmpty() && meets(boxes[i], units))) {
+            boxes[i] = QRect();
+            continue;
+        }
+        if (kept < boxes.size() && meets(boxes[kept], boxes[i])) {
+            if (i + 1 < boxes.size()) {
+                boxes[i] = QRect();
+                continue;
+            }
+            boxes[kept] = QRect();
+        }
+        kept = i;
+    }
+    return {font, boxes};
+}
+
+bool Meter::UnitsFit(const std::vector<QRect>& labels, std::optional<double>* moved) const {
+    moved->reset();
+    if (unitsTextOn == 0 || dataSet == nullptr) {
+        return true;
+    }
+    const QRect value = valueTextOn != 0 ? ValueBox(QStringLiteral("0")) : QRect();
+    const auto clear = [&](const QRect& units) {
+        return !units.intersects(value) && std::none_of(labels.begin(), labels.end(), [&](const QRect& l) {
+            return l.adjusted(-1, -1, 1, 1).intersects(units);
+        });
+    };
+    if (clear(UnitsBoxAt(std::nullopt))) {
+        return true;
+    }
+    // Units that would stand on a label go just under the hub, else just above it.
+    const double hub = std::max(needleBase / 2.0, 0.05 * radius);
+    for (const double y : {centre.y() + hub + ck::kLineGap + textHeight / 2.0,
+                           centre.y() - hub - ck::kLineGap - textDescent - textHeight / 2.0}) {
+        if (clear(UnitsBoxAt(y))) {
+            *moved = y;
+            return true;
+        }
+    }
+    return false;
+}
+
+QRect Meter::UnitsBoxAt(std::optional<double> y) const {
+    if (unitsTextOn == 0 || dataSet == nullptr) {
+        return {};
+    }
+    const QFontMetrics metrics(CkQFont(font));
+    const QString units = QString::fromLatin1(dataSet->units);
+    QPointF at = UnitsCentreAt(std::nullopt);
+    if (y) {
+        at.setY(*y);
+    }
+    const double baseline = at.y() + textHeight / 2.0;
+    const double w = metrics.horizontalAdvance(units);
+    return QRectF(QPointF(at.x() - w / 2.0, baseline - metrics.ascent()),
+                  QPointF(at.x() + w / 2.0, baseline + metrics.descent()))
+        .toAlignedRect();
 }
 
 QRect Meter::ValueBox(const QString& text) const {
@@ -365,6 +507,7 @@ std::optional<double> Meter::BandOuter() const {
 }
 
 void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
+    labelBoxes.clear();
     const CkColour bg = ownBackground != 0 ? background : graph.background;
     const QColor faceColour = CkQColor(bg);
     const QRectF dialF = QRectF(dial).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -374,14 +517,14 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
     painter.setBrush(faceColour);
     switch (borderStyle) {
         case kRectBorder:
-            painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.drawRect(QRectF(faceRect).adjusted(0.5, 0.5, -0.5, -0.5));
             break;
         case kCircleBorder:
-            painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.drawEllipse(QRectF(faceRect).adjusted(0.5, 0.5, -0.5, -0.5));
             break;
         case kRoundBorder: {
-            const double corner = rect.width() / 10.0;
-            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+            const double corner = faceRect.width() / 10.0;
+            painter.drawRoundedRect(QRectF(faceRect).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
             break;
         }
         default:
@@ -416,7 +559,7 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
     const QPen tickPen = CkPen(scaling);
     const QFont labelFont = CkQFont(font);
     const QFontMetrics metrics(labelFont);
-    painter.setFont(labelFont);
+    std::vector<ScaleLabel> labels;
     const double n = tickStep > 0 ? std::fabs(high - low) / tickStep : 0;
     const int majorStep = n > 0 ? static_cast<int>((toAngle - fromAngle) / n) : 0;
     if (majorStep > 0) {
@@ -442,18 +585,11 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             }
             const double value = high - direction * i * tickStep;
             const auto [r1, r2] = tick(angle, tickLength);
-            const QString text = ValueText(value, labelPrecision, -1);
-            const int w = metrics.horizontalAdvance(text);
             // Labels inside the rim keep clear of the alarm bands as well as of the ticks.
             const std::optional<double> bandOuter = BandOuter();
             const double inner = bandOuter ? std::min<double>(r1, *bandOuter - bandWidth) : r1;
-            const double labelRadius =
-                labelPosition == kInside ? inner - (w + textHeight) / 2.0 : r2 + (w + textHeight) / 2.0;
-            const QPointF c = At(angle, labelRadius);
-            CkColour textColour = kCkBlack;
-            CkResolveColour(font.colourIndex, &textColour);
-            painter.setPen(CkQColor(textColour));
-            painter.drawText(QPointF(c.x() - w / 2.0, c.y() + textHeight / 2.0), text);
+            labels.push_back(
+                {angle, labelPosition == kInside ? inner : r2, ValueText(value, labelPrecision, -1)});
             for (int j = 1; j <= minorTicks; ++j) {
                 const double a = angle + j * minorStep;
                 if (a > end || (fullCircle != 0 && i == majors - 1 && a >= toAngle)) {
@@ -466,12 +602,25 @@ void Meter::PaintFace(CkGraph& graph, QPainter& painter) {
             }
         }
     }
+    CkColour textColour = kCkBlack;
+    CkResolveColour(font.colourIndex, &textColour);
+    painter.setPen(CkQColor(textColour));
+    unitsMoved.reset();
+    const LabelFit fit = FitLabels(labelFont, labels);
+    painter.setFont(fit.font);
+    const QFontMetrics fitted(fit.font);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (fit.boxes[i].isEmpty()) {
+            continue;
+        }
+        labelBoxes.push_back(fit.boxes[i]);
+        painter.drawText(QPointF(fit.boxes[i].left(), fit.boxes[i].top() + fitted.ascent()), labels[i].text);
+    }
     // Units
+    painter.setFont(labelFont);
+    UnitsFit(labelBoxes, &unitsMoved);
     if (unitsTextOn != 0 && dataSet != nullptr) {
         const QString units = QString::fromLatin1(dataSet->units);
-        CkColour textColour = kCkBlack;
-        CkResolveColour(font.colourIndex, &textColour);
-        painter.setPen(CkQColor(textColour));
         const QPointF at = UnitsCentre();
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(units) / 2.0, at.y() + textHeight / 2.0),
                          units);
@@ -920,4 +1069,21 @@ extern "C" DK_API void MapMeter(CkGraph* graph, void* painter, int width, int he
     // One device unit is one pixel: the bitmap maps like the window.
     p->setWindow(0, 0, width, height);
     p->setViewport(0, 0, width, height);
+}
+
+extern "C" DK_API int WRGetMeterTextBoxes(CkGraph* graph, int id, int* boxes, int capacity) {
+    Meter* m = FindMeter(graph, id, " - WRGetMeterTextBoxes", true);
+    if (m == nullptr) {
+        return 0;
+    }
+    std::vector<QRect> all{m->valueShown.isNull() ? QRect() : m->ValueBox(m->valueShown), m->UnitsBox()};
+    all.insert(all.end(), m->labelBoxes.begin(), m->labelBoxes.end());
+    for (int k = 0; k < static_cast<int>(all.size()) && k < capacity && boxes != nullptr; ++k) {
+        const QRect& r = all[static_cast<std::size_t>(k)];
+        boxes[4 * k] = r.left();
+        boxes[4 * k + 1] = r.top();
+        boxes[4 * k + 2] = r.right();
+        boxes[4 * k + 3] = r.bottom();
+    }
+    return static_cast<int>(all.size());
 }

@@ -9,11 +9,19 @@
 /// are painted over it at every paint. A new value repaints only the places that the needles
 /// left and took and, when its text differs from the one shown, the value box; a needle whose
 /// tip would move by less than half a pixel stays where it is drawn.
+///
+/// The texts are laid out from their font at the dial's present size: in a small dial the labels
+/// step their font down (and leave out those that still crowd the others), the units move to
+/// the hub when they would stand on a label, and the value stays inside the plot, so that a host
+/// text under it (a title) stays free.
 
 #include "core/dyn_object.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <optional>
+#include <vector>
 
 namespace dk {
 
@@ -68,8 +76,34 @@ public:
     /// value would stand on the units below the centre of a small dial whose scale stays above
     /// the centre (the title leaves no room further down), the units go just above the hub and
     /// the value takes their place.
+    /// Both stay inside the plot: the value box ends at its foot, and the units line above the
+    /// value box, so that a text the host writes under the plot (a title) stays free.
     [[nodiscard]] QPointF ValueCentre() const;
     [[nodiscard]] QPointF UnitsCentre() const;
+    /// What the units text covers, empty without one.
+    [[nodiscard]] QRect UnitsBox() const;
+    /// A scale label: its tick's angle, the radius of the tick's end it stands beside, its text.
+    struct ScaleLabel {
+        double angle;
+        double edge;
+        QString text;
+    };
+    struct LabelFit {
+        QFont font;
+        std::vector<QRect> boxes;  ///< one per label, empty where it is left out
+    };
+    /// Where a label stands in the font of these metrics.
+    [[nodiscard]] QRect LabelBox(const QFontMetrics& metrics, const ScaleLabel& label) const;
+    /// The labels' font and boxes: as given, or stepped down in a small dial until they keep
+    /// apart and clear of the value, which goes down to the plot's foot first where that clears
+    /// it (valueLowered); labels that still crowd the others are left out.
+    [[nodiscard]] LabelFit FitLabels(const QFont& given, const std::vector<ScaleLabel>& labels);
+    /// Whether the units find a place clear of the labels and the value: their own, or (in
+    /// `moved`) just under or just above the hub.
+    bool UnitsFit(const std::vector<QRect>& labels, std::optional<double>* moved) const;
+    /// The units' box with their centre line at y, or at their own place.
+    [[nodiscard]] QRect UnitsBoxAt(std::optional<double> y) const;
+    [[nodiscard]] QPointF UnitsCentreAt(std::optional<double> moved) const;
     [[nodiscard]] bool ValueMeetsUnits() const;
     void DropFace() { face = QImage(); }
     [[nodiscard]] int ValueAngle(double value, double* exact) const;
@@ -123,6 +157,11 @@ public:
     int textHeight = 12;
     int textDescent = 3;
     QRect dial;
+    QRect faceRect;  ///< the face within its border; `rect` reaches down to the value's lowest place
+    int plotBottom = 0;
+    std::vector<QRect> labelBoxes;     ///< the scale labels' boxes of the last face painted
+    std::optional<double> unitsMoved;  ///< the units' centre line, where the labels moved them
+    bool valueLowered = false;         ///< the value stands at the plot's foot, below the labels
     QImage face;
     QSize faceSize;
     QString valueShown;  ///< the value text of the last paint

@@ -72,7 +72,35 @@ void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
     }
 }
 
+void TextObject::PlaceCorner(const CkGraph& graph) {
+    const QSize size = CkGraphSize(&graph);
+    mh = Margin(style, framePen.width, size, &mv);
+    rect = QRect(static_cast<int>(fx1 * size.width()), static_cast<int>(fy1 * size.height()), 1, 1);
+}
+
+void TextObject::KeepAbove(const CkGraph& graph) {
+    const CkObject* under = above != 0 ? CkObjectById(&graph, above) : nullptr;
+    if (under == nullptr || !under->visible || under->rect.isEmpty()) {
+        return;
+    }
+    const QRect r = under->rect;
+    if (r.left() > rect.right() || r.right() < rect.left() || r.top() > rect.bottom()) {
+        return;
+    }
+    // A box always keeps a legible line: where the object leaves it less, it rises.
+    rect.setBottom(r.top() - 1 - ck::kLineGap);
+    if (rect.height() < ck::kLegiblePixels + 1) {
+        rect.setTop(std::max(0, rect.bottom() - ck::kLegiblePixels));
+    }
+}
+
 // ---- Dynamic text ----------------------------------------------------------------------------
+
+void DynText::PlotChanged(CkGraph& graph) {
+    PlaceCorner(graph);
+    Layout(graph, fx2, fy2);
+    KeepAbove(graph);
+}
 
 void DynText::Layout(const CkGraph& graph, float fx2, float fy2) {
     const QSize size = CkGraphSize(&graph);
@@ -310,6 +338,12 @@ int AlarmText::ColourOf(int c) const {
     return colours[kind];
 }
 
+void AlarmText::PlotChanged(CkGraph& graph) {
+    PlaceCorner(graph);
+    Layout(graph, fx2, fy2);
+    KeepAbove(graph);
+}
+
 void AlarmText::Layout(const CkGraph& graph, float fx2, float fy2) {
     const QSize size = CkGraphSize(&graph);
     const int g = h;
@@ -529,15 +563,15 @@ namespace {
 
 void InitText(TextObject& text, CkGraph* graph, float fx1, float fy1, int frameColour, int frameWidth,
               int background, int style) {
-    const QSize size = CkGraphSize(graph);
     text.frameFlag = frameColour >= 0 ? 1 : 0;
     text.framePen = {0, std::max(0, frameWidth), frameColour};
     text.frameWidth = frameWidth;
     text.background = background;
     text.style = static_cast<signed char>(style);
     text.h = CkPointsToHeight(text.font.points);
-    text.mh = Margin(text.style, text.framePen.width, size, &text.mv);
-    text.rect = QRect(static_cast<int>(fx1 * size.width()), static_cast<int>(fy1 * size.height()), 1, 1);
+    text.fx1 = fx1;
+    text.fy1 = fy1;
+    text.PlaceCorner(*graph);
 }
 
 }  // namespace
@@ -582,6 +616,8 @@ extern "C" DK_API int WRSetDynText(CkGraph* graph, int dataSet, int channel, flo
     text->textWidth = QFontMetrics(text->Font()).horizontalAdvance(Measured(valueChars));
     text->autoWidth = x2 == 0 ? 1 : 0;
     text->autoHeight = y2 == 0 ? 1 : 0;
+    text->fx2 = x2;
+    text->fy2 = y2;
     text->Layout(*graph, x2, y2);
     for (int c = 0; c < set->channels; ++c) {
         text->shown[c] = set->last[c];
@@ -620,6 +656,8 @@ extern "C" DK_API int WRSetAlarmText(CkGraph* graph, int dataSet, int channel, f
     text->layout = layout;
     text->autoWidth = x2 == 0 ? 1 : 0;
     text->autoHeight = y2 == 0 ? 1 : 0;
+    text->fx2 = x2;
+    text->fy2 = y2;
     text->Layout(*graph, x2, y2);
     return Adopt(graph, std::move(text));
 }
@@ -711,6 +749,22 @@ extern "C" DK_API int WRChangeMessage(CkGraph* graph, int id, const char* text, 
     }
     message->entries[entry].colourIndex = value;
     CkInvalidate(graph, message->rect);
+    return 1;
+}
+
+extern "C" DK_API int WRKeepTextAbove(CkGraph* graph, int id, int otherId) {
+    CkObject* object = graph != nullptr ? CkObjectById(graph, id) : nullptr;
+    if (object == nullptr || object->type != DK_DYN_TEXT) {
+        if (object != nullptr) {
+            CkWrongType(object);
+        }
+        return 0;
+    }
+    auto* text = static_cast<TextObject*>(object);
+    CkInvalidate(graph, text->rect);
+    text->above = std::max(0, otherId);
+    text->PlotChanged(*graph);
+    CkInvalidate(graph, text->rect);
     return 1;
 }
 

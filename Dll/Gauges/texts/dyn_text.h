@@ -40,6 +40,15 @@ public:
     int mh = 0, mv = 0;
     int link = 0;
     int autoWidth = 0, autoHeight = 0;  ///< the box's far edges were left to the layout
+    /// Where the box was given, fractions of the graph (a far edge 0 is left to the layout):
+    /// a resized graph lays the box out anew from them.
+    float fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+    /// Id of an object under the box (a unit) that it keeps clear of, 0 none.
+    int above = 0;
+    /// The box's corner and margins for the graph's present size, before the kind lays it out.
+    void PlaceCorner(const CkGraph& graph);
+    /// The box of the layout ends where it would reach into the object it keeps above.
+    void KeepAbove(const CkGraph& graph);
 };
 
 class DynText : public TextObject {
@@ -56,6 +65,7 @@ public:
     [[nodiscard]] QColor ItemColour(const CkGraph& graph, int item) const;
     [[nodiscard]] QString ItemText(int item) const;
     void Layout(const CkGraph& graph, float fx2, float fy2);
+    void PlotChanged(CkGraph& graph) override;
     [[nodiscard]] int Items() const { return channel >= 0 ? 1 : channels; }
     [[nodiscard]] int ChannelOfItem(int item) const { return channel >= 0 ? channel : item; }
 
@@ -87,6 +97,7 @@ public:
     [[nodiscard]] QString TextOf(int channel_) const;
     [[nodiscard]] int ColourOf(int channel_) const;
     void Layout(const CkGraph& graph, float fx2, float fy2);
+    void PlotChanged(CkGraph& graph) override;
 
     int channel = -1;
     int channels = 1;

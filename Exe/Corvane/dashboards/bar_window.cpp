@@ -92,6 +92,13 @@ void CCorvBargrDialog::BuildGraphs(CkPage& page) {
         const QFontMetrics metrics(CkQFont(GaugeContext().font));
         const int below = ck::CentreBelow(0, metrics.height(), metrics.height());
         CkSetPlotLeastTop(g, static_cast<int>(std::ceil(below / (1.0 - kTitleTop / layout.plot.top()))));
+        // Likewise the label at the scale's foot keeps a line gap from the value box under the
+        // plot: in a low window the plot ends higher. With the value box's top a share t of the
+        // height and the plot's foot a share g above it, a foot kept c pixels clear needs
+        // c * (1 - t + g) / g pixels under the plot.
+        const double gap = layout.value.top() - layout.plot.bottom();
+        const int clear = (metrics.height() + 1) / 2 + ck::kLineGap;
+        CkSetPlotLeastBottom(g, static_cast<int>(std::ceil(clear * (1.0 - layout.value.top() + gap) / gap)));
     }
     CkSetWorld(g, 0.0, 1.0, 0.0, 1.0);
     const int labels = std::max(2, d.firstCount);
@@ -102,8 +109,10 @@ void CCorvBargrDialog::BuildGraphs(CkPage& page) {
     if (CkAxis* axis = CkAxisById(g, m_axis)) axis->minorTicks = d.secondCount;
     FillLabels();
     SetTextStyle(8);
-    CkCreateText(g, layout.unitX, layout.unitY, Unit().left(kUnitCharacters), kCkAlignCentre,
-                 layout.unitAngle);
+    const int unit = CkCreateText(g, layout.unitX, layout.unitY, Unit().left(kUnitCharacters), kCkAlignCentre,
+                                  layout.unitAngle);
+    // The scale's labels leave the unit its place beside them in a small window.
+    if (CkAxis* axis = CkAxisById(g, m_axis)) axis->clearOf = unit;
     const DkColour fills[1] = {static_cast<DkColour>(d.normalColour)};
     const int range = ScaleRange();
     const float base = static_cast<float>(d.centreValue - ScaleLow()) / static_cast<float>(range);
@@ -118,6 +127,8 @@ void CCorvBargrDialog::BuildGraphs(CkPage& page) {
             WRSetDynText(g, DataSet()->Id(), 0, static_cast<float>(r.left()), static_cast<float>(r.top()),
                          static_cast<float>(r.right()), static_cast<float>(r.bottom()), -1, 1, textColours,
                          LibraryColour(backgrounds[n]), 1, kValueCharacters, 0, m_bar, 4);
+        // The horizontal bar's unit stands under the value box, which gives way to it.
+        if (!IsVertical()) WRKeepTextAbove(g, m_values[n], unit);
         RecordValueText(g, m_values[n], n);
         if (n > 0) CkShowObject(g, m_values[n], false);
     }

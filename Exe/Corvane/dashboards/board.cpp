@@ -492,7 +492,8 @@ BoardDefinition CCorvBoard::CollectDefinition() const {
     for (const auto& element : m_elements) {
         if (!element) continue;
         if (element->window) {
-            if (element->window->ShowsShownItem()) definition.gauges.push_back(element->window->Definition());
+            if (element->window->ShowsShownItem())
+                definition.gauges.push_back(element->window->SavedDefinition());
         } else if (element->pending && PendingShowsItem(*element->pending, false)) {
             definition.gauges.push_back(*element->pending);
         }

@@ -68,6 +68,21 @@ bool AcceptChartkitVersion(int major) {
     return false;
 }
 
+void KpReleaseResources() {
+    Registry& registry = TheRegistry();
+    if (!registry.ready) return;
+    RTCleanup(&registry.context);
+    registry.ready = false;
+}
+
+bool GaugeLibraryInUse() {
+    return TheRegistry().ready;
+}
+
+int KpLiveDataSets() {
+    return static_cast<int>(TheRegistry().dataSets.size());
+}
+
 CkPage* CreateGaugePage(QWidget* parent, uint32_t colour, void (*build)(CkPage*), void* user) {
     KpMakeContextCurrent();
     Registry& registry = TheRegistry();

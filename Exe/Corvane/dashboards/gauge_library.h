@@ -26,6 +26,15 @@ inline constexpr int kOldestChartkitMajor = 3;
 [[nodiscard]] bool KpCheckChartkitVersion();
 /// The check for a given major version.
 [[nodiscard]] bool AcceptChartkitVersion(int major);
+/// The program's end, after every gauge window and data set is gone: the library frees what it
+/// hung on the context (RTCleanup) and the context counts as unprepared again, so that nothing
+/// of the library outlives the program's windows. Nothing when the context was never prepared;
+/// a later use prepares a fresh one.
+void KpReleaseResources();
+/// True from the context's first use until KpReleaseResources.
+[[nodiscard]] bool GaugeLibraryInUse();
+/// The data sets that the program's windows hold at this moment.
+[[nodiscard]] int KpLiveDataSets();
 
 /// A gauge page in a free page number of the context, named "PAGE%d" after a program-wide
 /// counter, as a child of parent; `build` makes its graphs on its first paint. Null when all

@@ -51,7 +51,8 @@ CCorvGaugeWindow::CCorvGaugeWindow(CCorvBoard& board, int element, const DEVBOAR
       m_board(&board),
       m_element(element),
       m_language(board.LanguageIndex()),
-      m_definition(definition) {
+      m_definition(definition),
+      m_givenRect(definition.rect) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -89,7 +90,24 @@ bool CCorvGaugeWindow::Initialise() {
     m_lastGeometry = geometry();
     m_positioned = true;
     StoreWindowRect();
+    m_placedFrame = frameGeometry();
     return true;
+}
+
+DEVBOARD CCorvGaugeWindow::SavedDefinition() const {
+    DEVBOARD saved = m_definition;
+    if (UntouchedByUser()) saved.rect = m_givenRect;
+    return saved;
+}
+
+bool CCorvGaugeWindow::UntouchedByUser() const {
+    return m_placedFrame && *m_placedFrame == frameGeometry();
+}
+
+void CCorvGaugeWindow::AdoptDefinition(const DEVBOARD& definition) {
+    m_definition = definition;
+    m_givenRect = definition.rect;
+    m_placedFrame = frameGeometry();
 }
 
 void CCorvGaugeWindow::PlaceFromRects() {
@@ -136,6 +154,8 @@ void CCorvGaugeWindow::FitPendingFrame() {
     m_correcting = false;
     m_lastGeometry = geometry();
     StoreWindowRect();
+    // The first frame completes the program's placement.
+    m_placedFrame = frameGeometry();
 }
 
 QSize CCorvGaugeWindow::FrameSize() const {
@@ -188,6 +208,7 @@ void CCorvGaugeWindow::RebuildPage() {
 }
 
 bool CCorvGaugeWindow::Rebuild() {
+    const bool untouched = UntouchedByUser();
     KillPage();
     m_positioned = false;
     m_menuPoint.reset();
@@ -204,6 +225,11 @@ bool CCorvGaugeWindow::Rebuild() {
     m_lastGeometry = geometry();
     m_positioned = true;
     StoreWindowRect();
+    // A place the user chose stays the user's, also when the rebuild put the window back on it.
+    if (untouched)
+        m_placedFrame = frameGeometry();
+    else
+        m_placedFrame.reset();
     m_board->Host().FocusMainWindow();
     return true;
 }
@@ -221,7 +247,9 @@ void CCorvGaugeWindow::End() {
 
 void CCorvGaugeWindow::PlacePage() {
     if (m_page == nullptr || m_page->window == nullptr) return;
-    m_page->window->setGeometry(CentredPage(size(), m_aspect));
+    const QRect place = CentredPage(size(), m_aspect);
+    if (m_page->built != 0) FitGraphs(*m_page, place.size());
+    m_page->window->setGeometry(place);
 }
 
 void CCorvGaugeWindow::AttachGraph(CkGraph* graph) {
@@ -253,6 +281,7 @@ void CCorvGaugeWindow::ResetPosition() {
     m_correcting = false;
     m_lastGeometry = geometry();
     m_definition.rect = {};
+    m_placedFrame.reset();
 }
 
 void CCorvGaugeWindow::showEvent(QShowEvent* event) {

@@ -72,6 +72,10 @@ public:
     [[nodiscard]] int ElementIndex() const { return m_element; }
     [[nodiscard]] GaugeType Type() const { return m_definition.type; }
     [[nodiscard]] const DEVBOARD& Definition() const { return m_definition; }
+    /// The definition as the TuneWare keeps it: while the user has neither moved nor resized the
+    /// window since the program placed it, its RCTS is the one it was given, not the place the
+    /// program fitted it to (cascade, desktop, a free place beside another board's gauges).
+    [[nodiscard]] DEVBOARD SavedDefinition() const;
     /// The element's own check box (the definition's ACTI).
     void SetElementShown(bool shown) { m_definition.shown = shown ? 1 : 0; }
     [[nodiscard]] bool IsElementShown() const { return m_definition.shown != 0; }
@@ -121,7 +125,8 @@ protected:
     [[nodiscard]] int LanguageIndex() const { return m_language; }
     /// Entry `language` of a per-language list, the first one when it has none, else empty.
     [[nodiscard]] static QString TextOf(const QStringList& texts, int language);
-    [[nodiscard]] DEVBOARD& MutableDefinition() { return m_definition; }
+    /// An edited definition: its RCTS, the window's place when the edit began, becomes the given one.
+    void AdoptDefinition(const DEVBOARD& definition);
 
     /// The client size the window opens with.
     [[nodiscard]] virtual QSize InitialClientSize() const = 0;
@@ -133,6 +138,9 @@ protected:
     virtual bool PrepareGauge() { return true; }
     /// Frees the window's data sets; called once by End(), after the page went.
     virtual void ReleaseGauge() {}
+    /// Fits the page's graphs to the size the page is about to take (before its graphs are laid
+    /// out at it): a window whose texts need fixed pixels moves its other graphs aside.
+    virtual void FitGraphs(CkPage& page, QSize pageSize) { (void)page, (void)pageSize; }
     /// Builds the window again after its definition changed: client size for the new definition
     /// at the present corner, title, a new page, and the place from RCTS when it holds one.
     bool Rebuild();
@@ -159,11 +167,15 @@ private:
     void FitPendingFrame();
     void AskToClose();
     [[nodiscard]] QSize FrameSize() const;
+    /// The window stands where the program last placed it.
+    [[nodiscard]] bool UntouchedByUser() const;
 
     CCorvBoard* m_board;
     int m_element;
     int m_language;
     DEVBOARD m_definition;
+    BoardRect m_givenRect;               ///< RCTS as the window was given it
+    std::optional<QRect> m_placedFrame;  ///< the program's last placement; none after a reset
     bool m_positioned = false;
     bool m_correcting = false;
     std::optional<QPoint> m_resetTarget;  ///< a reset move not yet arrived: moves write no RCTS

@@ -1,6 +1,9 @@
 #include "dashboards/led_window.h"
 
+#include "Dll/Chartkit/text_fitting.h"
 #include "dashboards/curve_colours.h"
+
+#include <QFontMetrics>
 
 #include <cstring>
 
@@ -87,12 +90,9 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
     AttachGraph(g);
     SetTextStyle(8);
     m_title = CkCreateText(g, 0.5, (IsVertical() ? kTitleTop : 3) / H, GetGaugeTitle(), kCkAlignCentre);
-    const QString unit = Unit().left(kUnitCharacters);
-    if (IsVertical()) {
-        CkCreateText(g, 60 / W, (kCell * n + 58) / H, unit, kCkAlignCentre);
-    } else {
-        CkCreateText(g, (kCell * n + 59) / W, 50 / H, unit, kCkAlignCentre);
-    }
+    const QString unitText = Unit().left(kUnitCharacters);
+    const int unit = IsVertical() ? CkCreateText(g, 60 / W, (kCell * n + 58) / H, unitText, kCkAlignCentre)
+                                  : CkCreateText(g, (kCell * n + 59) / W, 50 / H, unitText, kCkAlignCentre);
     SetTextStyle(12);
     const QRectF box =
         IsVertical() ? QRectF(QPointF(15 / W, (kCell * n + 29) / H), QPointF(105 / W, (kCell * n + 54) / H))
@@ -104,6 +104,8 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
             WRSetDynText(g, DataSet()->Id(), 0, static_cast<float>(box.left()), static_cast<float>(box.top()),
                          static_cast<float>(box.right()), static_cast<float>(box.bottom()), -1, 1,
                          textColours, LibraryColour(backgrounds[k]), 1, kValueCharacters, 0, 0, 4);
+        // In a small window the unit keeps its line under the box, which gives way to it.
+        WRKeepTextAbove(g, m_values[k], unit);
         RecordValueText(g, m_values[k], k);
         if (k > 0) CkShowObject(g, m_values[k], false);
     }
@@ -131,9 +133,39 @@ void CCorvLedgrDialog::BuildGraphs(CkPage& page) {
             window->installEventFilter(this);
         }
     }
+    if (page.window != nullptr) {
+        FitGraphs(page, page.window->size());
+        CkResizePage(&page, page.window->size());
+    }
     const int pending = TakePending();
     if ((pending & PendingRedraw) != 0) RequestRedraw();
     if ((pending & PendingTitle) != 0) RefreshTitle();
+}
+
+void CCorvLedgrDialog::FitGraphs(CkPage& page, QSize pageSize) {
+    (void)page;
+    if (!IsVertical() || m_leds.empty() || pageSize.height() <= 0) return;
+    const int n = LedCount();
+    const QSize client = InitialClientSize();
+    const double H = pageSize.height();
+    const double s = H / client.height();
+    // From the foot up: the unit's line, stood at the foot in a small window; the value box a
+    // line gap above it, keeping at least a legible line; then the LEDs, which
+    // share what is left under the title when their own cells would reach into the box.
+    SetTextStyle(8);
+    const int line = QFontMetrics(CkQFont(GaugeContext().font)).height();
+    const double unitTop = std::min((kCell * n + 58) * s, H - line);
+    const double boxBottom = unitTop - 2 - ck::kLineGap;
+    const double boxTop = std::min((kCell * n + 29) * s, boxBottom - ck::kLegiblePixels);
+    const double ledTop = std::max((kCell - 15) * s, static_cast<double>(kTitleTop + line));
+    const double ledBottom = std::min((kCell * n + 25) * s, boxTop - ck::kLineGap);
+    const double cell = std::max(1.0, (ledBottom - ledTop) / n);
+    for (int i = 0; i < static_cast<int>(m_leds.size()); ++i) {
+        CkGraph* graph = m_leds[static_cast<size_t>(i)].graph;
+        if (graph == nullptr) continue;
+        const double y = ledBottom - (i + 1) * cell;
+        graph->placement = QRectF(graph->placement.left(), y / H, graph->placement.width(), cell / H);
+    }
 }
 
 void CCorvLedgrDialog::ShowAlarm(AlarmState state) {

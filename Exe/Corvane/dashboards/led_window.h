@@ -33,6 +33,7 @@ protected:
     void RequestRedraw() override;
     [[nodiscard]] CkGraph* ValueGraph() const override { return Page() != nullptr ? m_text : nullptr; }
     void ResetGaugeState() override;
+    void FitGraphs(CkPage& page, QSize pageSize) override;
 
 private:
     /// One LED: its graph, the LED control the gauge library made in it, and its lit state.

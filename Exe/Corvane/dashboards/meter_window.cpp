@@ -1,5 +1,8 @@
 #include "dashboards/meter_window.h"
 
+#include "Dll/Chartkit/text_fitting.h"
+
+#include <QFontMetrics>
 #include <cstring>
 
 namespace {
@@ -77,8 +80,11 @@ void CCorvMeterDialog::BuildGraphs(CkPage& page) {
     WRSetMeterBorder(g, m_meter, m.borderX, m.borderY, m.borderWidth, m.borderHeight, background, 1,
                      background, 1);
     SetTextStyle(8, LibraryColour(d.labelColour));
-    // The title stands at the foot of the page.
-    m_title = CkCreateText(g, 0.5, 0.97, GetGaugeTitle(), kCkAlignCentre | kCkAlignBaseline);
+    // The title stands at the foot of the page, and the dial with its value and units above it:
+    // the plot ends a line gap above the title's line, whatever the window's size.
+    m_title = CkCreateText(g, 0.5, 1.0, GetGaugeTitle(), kCkAlignCentre | kCkAlignBaseline);
+    const QFontMetrics title(CkQFont(GaugeContext().font));
+    CkSetPlotLeastBottom(g, title.height() + ck::kLineGap);
     RecordValueText(g, m_meter, 0);
     const int pending = TakePending();
     if ((pending & PendingRedraw) != 0) RequestRedraw();

@@ -209,7 +209,7 @@ void CCorvSingleGauge::RefreshShownFlag() {
 void CCorvSingleGauge::ApplyDefinition(const DEVBOARD& definition) {
     KillPage();
     m_dataSet.reset();
-    MutableDefinition() = definition;
+    AdoptDefinition(definition);
     ResolveItem();
     ResetGaugeState();
     Rebuild();

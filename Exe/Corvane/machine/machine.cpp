@@ -60,13 +60,17 @@ CCorvMac::~CCorvMac() {
     // The windows go first; closing the TuneWare skips what is gone.
     m_parts.windows = MachineWindows{};
     if (m_tuneware) {
-        if (IsGeneric() || !GetDataLabel().empty())
+        if (!m_defaultRecorded && KeepsDefaultTuneware())
             m_host.SetDefaultTwr(m_number, m_tuneware->GetPathName());
         m_operations = 0;
         CloseNow(0, false);
     }
     m_tuneware.reset();
     m_parts = MachineParts{};
+}
+
+bool CCorvMac::KeepsDefaultTuneware() const {
+    return IsGeneric() || !GetDataLabel().empty();
 }
 
 int CCorvMac::Initialize() {

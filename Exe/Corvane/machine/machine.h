@@ -174,6 +174,10 @@ public:
     /// With rebind, the system register is bound again once the TuneWare is closed (at once, or
     /// when the operations on the stack have returned).
     int CloseTunewareCommand(bool rebind = false);
+    /// Before the program ends: the TuneWare closes as "Close Tuneware" does, so that ending the
+    /// program offers to save what closing the TuneWare would; the file as it stands after that
+    /// save is recorded as the machine's default TuneWare. Answers 0 when the user kept it open.
+    int CloseTunewareBeforeExit();
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
     int CanSaveTuneware();
@@ -387,6 +391,9 @@ private:
     int TakeOwnership();
     void ResetLevels();
     void CloseNow(int flags, bool rebind);
+    /// A generic machine, or a bus machine that named its domain, keeps the file it ends with as
+    /// its default TuneWare.
+    [[nodiscard]] bool KeepsDefaultTuneware() const;
     void RunPendingClose();
     void ShowTooBig(uint32_t used, uint32_t available);
     [[nodiscard]] QString MachineAndTuneware() const;
@@ -423,6 +430,8 @@ private:
     int m_importSupportId = -1;
     bool m_filtering = true;
     bool m_releaseMark = false;
+    bool m_closingForExit = false;   ///< the close runs for the program's end
+    bool m_defaultRecorded = false;  ///< that close recorded the default TuneWare
     bool m_securityReportPending = true;
     bool m_injectionTime = false;
     bool m_richness = false;

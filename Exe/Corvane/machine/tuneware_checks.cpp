@@ -326,6 +326,8 @@ void CCorvMac::CloseNow(int flags, bool rebind) {
             m_closing = false;
             return;
         }
+        // Asked before the close forgets the machine's domain.
+        const bool keepsDefault = KeepsDefaultTuneware();
         // Every object stops, the controls last: they may still be asked to save.
         for (bool controls : {false, true}) {
             for (const auto& [id, object] : m_objects.Supervisions()) {
@@ -349,6 +351,13 @@ void CCorvMac::CloseNow(int flags, bool rebind) {
         m_state &= MachineStateFlags::KeptOnTunewareClose;
         m_confirmations &= ~(m_requiredA | m_requiredB);
         m_mirrorWords.SetLimit(MachineMirrorWords::DefaultLimit(m_number));
+        if (m_closingForExit) {
+            // The program ends with the file as this save leaves it: that is the default TuneWare.
+            if (flags != 0) m_tuneware->SaveWithPrompt(flags);
+            flags = 0;
+            if (keepsDefault) m_host.SetDefaultTwr(m_number, m_tuneware->GetPathName());
+            m_defaultRecorded = true;
+        }
         m_tuneware->Close(flags);
         m_defaultTunewarePending = false;
         m_openRequest = 0;
@@ -417,4 +426,13 @@ int CCorvMac::CloseTunewareCommand(bool rebind) {
         QLatin1Char('\n') + LoadResString(MachineText::Proceed);
     if (Box(question, kAskLosingTunings) != Answer::Yes) return 0;
     return close(kCloseLosingTunings);
+}
+
+int CCorvMac::CloseTunewareBeforeExit() {
+    m_defaultRecorded = false;
+    if (!HasOpenTuneware()) return 1;
+    m_closingForExit = true;
+    const int closed = CloseTunewareCommand();
+    m_closingForExit = false;
+    return closed;
 }

@@ -12,8 +12,9 @@
 namespace LiveTextColour {
 
 /// The least contrast a text needs on its box (the ratio of the lighter colour's relative
-/// luminance to the darker one's, each plus 0.05; 1 for equal colours, 21 for black on white).
-inline constexpr double kLeastContrast = 3.0;
+/// luminance to the darker one's, each plus 0.05; 1 for equal colours, 21 for black on white):
+/// that of small text, since the values stand in a few pixels, where thin strokes look lighter.
+inline constexpr double kLeastContrast = 4.5;
 
 [[nodiscard]] double Contrast(CkColour a, CkColour b);
 

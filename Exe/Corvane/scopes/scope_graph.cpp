@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr double kNoCursor = -1e30;
 constexpr int kLargeTextTenths = 18;  // a stacked scope of one channel: 18/10 of the default size
 constexpr int kBold = 700;
 constexpr int kSmallestLegendPoints = 7;
+constexpr int kButtonPadding = 8;                // pixels of a button beside its caption
+constexpr int kLeastReadOutPoints = 5;           // a read-out's digits shrink to this size in a small window
+constexpr int kLeastMarker = 4;                  // pixels of a legend's colour sample, at least
 constexpr const char* kLargeTextFace = "Arial";  // the system's font of Arial's metrics where it has no Arial
 
 int RoundAway(double x) {
@@ -63,9 +67,10 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_historyLength = std::max(setup.historyLength, 1);
     m_sampleSeconds = kSampleSeconds;
     const int channels = std::max(m_recorder.ChannelCount(), 1);
-    const ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
-                               : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
-                                                              : ScopeLayoutFor(channels);
+    ScopeLayout layout = setup.layoutFor != nullptr     ? setup.layoutFor(channels)
+                         : m_kind == ScopeKind::Stacked ? StackedScopeLayoutFor(channels)
+                                                        : ScopeLayoutFor(channels);
+    WidenButtons(layout);
     m_layout = layout;
     // The axes and their grid are painted once; a sample's repaint copies them.
     CkKeepStaticLayer(graph, true);
@@ -102,6 +107,38 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     }
     // The titles were written as the legend was built.
     m_recorder.ClearPendingChannelFlags();
+}
+
+void ScopeGraph::WidenButtons(ScopeLayout& layout) const {
+    // A small window leaves the buttons too narrow for their captions: they grow to the left
+    // until "History" and "Mark" fit at the size their height allows, and the scroll bar and
+    // the title beside "Mark" end before them.
+    RTContext* context = CkCurrent();
+    const QSize size = CkGraphSize(m_graph);
+    if (context == nullptr || size.width() <= 0) {
+        return;
+    }
+    const int height = static_cast<int>(layout.historyButton.height() * size.height());
+    int widest = 0;
+    for (const int text : {ScopeText::HistoryButton, ScopeText::MarkButton}) {
+        const QString caption = LoadResString(text);
+        const QFont font = ck::FittedFont(CkQFont(context->font), caption, std::numeric_limits<int>::max(),
+                                          height - 2, ck::kLeastDigitPixels);
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(caption) + kButtonPadding);
+    }
+    const double left = layout.historyButton.right() - static_cast<double>(widest) / size.width();
+    if (left >= layout.historyButton.left()) {
+        return;
+    }
+    const double shift = layout.historyButton.left() - left;
+    layout.historyButton.setLeft(left);
+    layout.markButton.setLeft(left);
+    layout.scrollBar.setRight(layout.scrollBar.right() - shift);
+    for (ChannelLegendPlace& place : layout.legend) {
+        if (place.titleRight > left) {
+            place.titleRight = std::max(place.title.x(), place.titleRight - shift);
+        }
+    }
 }
 
 void ScopeGraph::BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout) {
@@ -171,8 +208,17 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         context->font.weight = kBold;
         context->font.points = std::max(1, pixels * 72 / CkScreenDpi());
     }
+    const QSize size = CkGraphSize(m_graph);
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        const ChannelLegendPlace& place = layout.legend[c];
+        ChannelLegendPlace place = layout.legend[c];
+        // A small window leaves the read-out little room before the title: the colour sample
+        // beside it narrows to a square, and the read-out follows it.
+        const double square = std::max(place.marker.height() * size.height(), double{kLeastMarker});
+        const double narrower = place.marker.width() * size.width() - square;
+        if (narrower > 0 && size.width() > 0) {
+            place.marker.setRight(place.marker.right() - narrower / size.width());
+            place.readOut.rx() -= narrower / size.width();
+        }
         const CkColour colour =
             c < static_cast<int>(setup.curveColours.size()) ? setup.curveColours[c] : kCkBlack;
         Legend& legend = m_legend[c];
@@ -194,6 +240,7 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         if (CkObject* readOut = CkObjectById(m_graph, legend.readOut)) {
             // Dark on the grey page, however light the curve: the marker beside it has the colour.
             readOut->SetColour(kTitleColour);
+            legend.readOutPoints = readOut->font.points;
         }
         CkShowObject(m_graph, legend.readOut, false);
         legend.readOutAt = place.readOut;
@@ -410,9 +457,27 @@ QString ScopeGraph::ReadOut(int channel) const {
 
 void ScopeGraph::RefreshReadOut() {
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
-        const Legend& legend = m_legend[c];
-        SetText(legend.readOut, ReadOut(c), legend.readOutAt, legend.readOutRight);
+        WriteReadOut(c, ReadOut(c));
     }
+}
+
+void ScopeGraph::WriteReadOut(int channel, const QString& text) {
+    const Legend& legend = m_legend[channel];
+    CkObject* object = CkObjectById(m_graph, legend.readOut);
+    if (object == nullptr) {
+        return;
+    }
+    // The read-out ends a gap before the title: in a small window its digits step down instead
+    // of running into it.
+    const int room =
+        static_cast<int>((legend.readOutRight - legend.readOutAt.x()) * CkGraphSize(m_graph).width()) -
+        ck::kLabelGap;
+    object->font.points = legend.readOutPoints;
+    while (object->font.points > kLeastReadOutPoints &&
+           QFontMetrics(CkQFont(object->font)).horizontalAdvance(text) > room) {
+        --object->font.points;
+    }
+    SetText(legend.readOut, text, legend.readOutAt, legend.readOutRight);
 }
 
 void ScopeGraph::RefreshScale(int channel) {
@@ -421,8 +486,7 @@ void ScopeGraph::RefreshScale(int channel) {
     }
     CkRedrawObject(m_graph, m_legend[channel].liveValue);
     if (m_inHistory) {
-        const Legend& legend = m_legend[channel];
-        SetText(legend.readOut, ReadOut(channel), legend.readOutAt, legend.readOutRight);
+        WriteReadOut(channel, ReadOut(channel));
     }
     if (m_kind == ScopeKind::Mono) {
         WriteValueLabels();
@@ -502,7 +566,7 @@ void ScopeGraph::Relayout() {
         const Legend& legend = m_legend[c];
         WriteTitle(c);
         if (const CkObject* readOut = CkObjectById(m_graph, legend.readOut)) {
-            SetText(legend.readOut, readOut->Text(), legend.readOutAt, legend.readOutRight);
+            WriteReadOut(c, readOut->Text());
         }
     }
 }

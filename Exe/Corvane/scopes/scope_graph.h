@@ -126,6 +126,7 @@ private:
         QString fullTitle;
         CkColour curveColour = kCkBlack;
         bool ownTextColour = false;  ///< written in a colour of its own, not the trace's
+        int readOutPoints = 0;       ///< the read-out's font size where it has room
     };
     void BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     void BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout);
@@ -133,6 +134,9 @@ private:
     /// The time labels' font and the plot's bottom for the graph's present height.
     void FitTimeLabels();
     void RefreshReadOut();
+    void WriteReadOut(int channel, const QString& text);
+    /// The "History" and "Mark" buttons wide enough for their captions at the graph's size.
+    void WidenButtons(ScopeLayout& layout) const;
     void SetText(int id, const QString& text, QPointF at, double right);
     void WriteTitle(int channel);
     void ShowLegendFor(bool history);

@@ -203,7 +203,7 @@ void CCorvScopeWindow::OnItemShownChanged(uint32_t dataId) {
 }
 
 void CCorvScopeWindow::ApplyDefinition(const DEVBOARD& definition) {
-    MutableDefinition() = definition;
+    AdoptDefinition(definition);
     DropGraph();
     Configure();
     Rebuild();

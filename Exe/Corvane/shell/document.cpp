@@ -65,11 +65,10 @@ MachineViews* CCorvDoc::Views() {
     return m_views != nullptr ? m_views->Machines() : nullptr;
 }
 
-bool CCorvDoc::CloseUnsavedTunewares() {
+bool CCorvDoc::CloseTunewaresBeforeExit() {
     for (int slot = 0; slot < m_machines.NextBusSlot(); ++slot) {
         CCorvMac* machine = m_machines.GetMachine(slot);
-        if (machine == nullptr || !machine->HasOpenTuneware() || !machine->HasUnsavedTunings()) continue;
-        if (machine->CloseTunewareCommand() == 0) return false;
+        if (machine != nullptr && machine->CloseTunewareBeforeExit() == 0) return false;
     }
     return true;
 }

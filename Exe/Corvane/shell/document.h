@@ -46,10 +46,10 @@ public:
 
     /// Reads the start-up files; false (after the file errors that apply) ends start-up.
     bool OnNewDocument();
-    /// Before the program ends: every TuneWare with unsaved tunings closes as the TuneWare menu's
-    /// "Close Tuneware" does, so that storing them is offered. False when the user kept one open
-    /// (the program then goes on).
-    bool CloseUnsavedTunewares();
+    /// Before the program ends: every open TuneWare closes as the TuneWare menu's "Close Tuneware"
+    /// does, so that ending offers to store and save what closing would (tunings, texts, rights,
+    /// dashboard). False when the user kept one open (the program then goes on).
+    bool CloseTunewaresBeforeExit();
     /// Deletes every machine.
     void OnCloseDocument();
     [[nodiscard]] bool IsReady() const { return m_ready; }

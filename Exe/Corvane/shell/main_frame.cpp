@@ -14,6 +14,7 @@
 #include "Platform/StringTable.h"
 #include "dashboards/colour_picker.h"
 #include "dashboards/editors/gauge_editors.h"
+#include "dashboards/gauge_library.h"
 #include "scopes/scope_editors.h"
 #include "scopes/scope_windows.h"
 #include "shell/about_dialog.h"
@@ -187,11 +188,10 @@ void CMainFrame::moveEvent(QMoveEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // Unsaved tunings are offered for storing first; keeping one open keeps the program running.
-    if (!m_shutDown && !m_document.CloseUnsavedTunewares()) {
+    if (!m_shutDown && !m_document.CloseTunewaresBeforeExit()) {
         event->ignore();
         return;
     }
-    m_document.OnCloseDocument();
     OnDestroy();
     event->accept();
 }
@@ -199,8 +199,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::OnDestroy() {
     if (m_shutDown) return;
     m_shutDown = true;
+    // The machines go first, and their boards' gauge windows with them, while the frame that
+    // parents those windows and the bindings their boards call still stand.
+    m_document.OnCloseDocument();
     // No tick may come while the driver closes.
     m_ticks.Stop();
     m_driver.CloseDriver();
     Profile::SetInt(kSettingsSection, kPortKey, static_cast<int>(m_driver.Port()));
+    // No gauge is left to draw: the gauge library lets go of what it holds, once.
+    KpReleaseResources();
 }

@@ -4,8 +4,9 @@
 /// the messages posted to it to the document. Its title is always the application's.
 ///
 /// Creation: status bar, port type from the profile, process priority, tick thread, driver,
-/// then the two panes. Closing: the document closes (machines deleted), the tick thread is
-/// joined before the driver closes, and the port type goes back to the profile. UI thread.
+/// then the two panes. Closing (or destruction without a close): the document closes (machines
+/// deleted, their gauge windows with them), the tick thread is joined before the driver closes,
+/// the port type goes back to the profile, and the gauge library releases its resources. UI thread.
 
 #include "shell/driver_binding.h"
 #include "shell/tick_thread.h"
@@ -59,8 +60,9 @@ private:
     /// Preferences/Communication port: the port dialog, refused while the bus is in use.
     void OnCommunicationPort();
     void ApplyCursorColours(int engine, int modification);
-    /// The frame's end, once (close or destruction): the tick thread is joined before the driver
-    /// closes, and the port type goes back to the profile.
+    /// The frame's end, once (close or destruction): the machines are deleted, the tick thread is
+    /// joined before the driver closes, the port type goes back to the profile, and then the
+    /// gauge library releases what it holds.
     void OnDestroy();
 
     CCorvDoc& m_document;

@@ -4,6 +4,7 @@
 
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
+#include "dashboards/gauge_library.h"
 #include "dashboards/led_window.h"
 
 #include <QApplication>
@@ -158,6 +159,58 @@ TEST_F(GaugeWindows, ASecondBoardOnTheSameStoredPlacesMovesAsOneBlockBesideTheFi
         EXPECT_FALSE(r.intersects(mainWindow->frameGeometry()));
         for (const QRect& f : first) EXPECT_FALSE(r.intersects(f));
     }
+}
+
+TEST_F(GaugeWindows, OnlyTheUsersMovesAndSizesChangeThePlacesTheBoardKeeps) {
+    Connect();
+    // The second board's panel gives way to the first one's: the program moved it, so the board
+    // keeps the place it was given. So does a panel without a place, put beside the main window.
+    DEVBOARD placed = Panel(), unplaced = Panel();
+    placed.rect = {910, 0, 1070, 128};
+    BoardDefinition definition;
+    definition.gauges = {placed, unplaced};
+    Board().LoadDefinition(definition);
+    CCorvBoard other(*machine, boardHost);
+    other.LoadDefinition(definition);
+    CCorvGaugeWindow* moved = other.WindowAt(0, 0);
+    CCorvGaugeWindow* resized = other.WindowAt(0, 1);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(resized, nullptr);
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    ASSERT_NE(moved->frameGeometry().topLeft(), corner + QPoint(910, 0));
+    EXPECT_TRUE(other.CollectDefinition().IsEqual(definition));
+    // Moving the main window moves no gauge: nothing changes for the board either.
+    mainWindow->move(mainWindow->pos() + QPoint(20, 10));
+    other.FollowFrameMove();
+    EXPECT_TRUE(other.CollectDefinition().IsEqual(definition));
+
+    moved->move(moved->pos() + QPoint(30, 0));
+    resized->resize(resized->size() + QSize(40, 0));
+    const BoardDefinition collected = other.CollectDefinition();
+    ASSERT_EQ(collected.gauges.size(), 2u);
+    EXPECT_EQ(collected.gauges[0].rect, moved->Definition().rect);
+    EXPECT_NE(collected.gauges[0].rect, placed.rect);
+    EXPECT_EQ(collected.gauges[1].rect, resized->Definition().rect);
+    EXPECT_NE(collected.gauges[1].rect, BoardRect{});
+    // A reset is the user's too: the place is forgotten, wherever the window stood.
+    Board().WindowAt(0, 0)->ResetPosition();
+    EXPECT_EQ(Board().CollectDefinition().gauges[0].rect, BoardRect{});
+}
+
+TEST_F(GaugeWindows, ClosedBoardsHoldNoDataSetsSoTheLibraryIsReleasedAndAfterwardsStartsAfresh) {
+    Connect();
+    ASSERT_NE(Load(Panel()), nullptr);
+    EXPECT_EQ(KpLiveDataSets(), 1);
+    // The windows go later; what they held of the library goes at once.
+    Board().Clear();
+    EXPECT_EQ(KpLiveDataSets(), 0);
+    KpReleaseResources();
+    EXPECT_FALSE(GaugeLibraryInUse());
+    KpReleaseResources();
+    CCorvAnnunDialog* panel = Load(Panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(GaugeLibraryInUse());
+    EXPECT_EQ(KpLiveDataSets(), 1);
 }
 
 TEST_F(GaugeWindows, ARightClickOnTheGaugeAsksForItsMenuAndLeavesTheFocus) {

@@ -16,15 +16,15 @@ struct Case {
 // Colours are 0x00BBGGRR.
 constexpr Case kCases[] = {
     {0x000000, kWhite, 0x000000},    // black: kept
-    {0x0000FF, kWhite, 0x0000FF},    // red: kept
+    {0x0000FF, kWhite, 0x000080},    // red: maroon
     {0xFF0000, kWhite, 0xFF0000},    // blue: kept
-    {0xFF00FF, kWhite, 0xFF00FF},    // magenta: kept
-    {0xFFFFFF, kWhite, 0x808080},    // white: grey
-    {0x00FFFF, kWhite, 0x008080},    // yellow: olive
+    {0xFF00FF, kWhite, 0x800080},    // magenta: purple
+    {0xFFFFFF, kWhite, 0x000000},    // white: not even grey reads, black
+    {0x00FFFF, kWhite, 0x000000},    // yellow: not even olive reads, black
     {0x00FF00, kWhite, 0x008000},    // lime: green
     {0xFFFF00, kWhite, 0x808000},    // cyan: teal
-    {0xC0C0C0, kWhite, 0x808080},    // silver: grey
-    {0xF0FBFF, kWhite, 0x808080},    // cream: grey
+    {0xC0C0C0, kWhite, 0x000000},    // silver: black, not the light grey of its half shade
+    {0xF0FBFF, kWhite, 0x000000},    // cream: black
     {0x909090, 0x808080, 0x000000},  // not even the shade reads on a grey box: black
 };
 

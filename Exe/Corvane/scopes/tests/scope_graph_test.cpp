@@ -234,8 +234,9 @@ TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     const CkColour colours[2] = {0xFFFFFF, 0x00FFFF};  // white, yellow
     ScopeGraph stacked{stackedRecorder, items};
     stacked.Build(lanes, {ScopeKind::Stacked, stackedSet, QString(), colours, Ignore, IgnoreScroll});
-    EXPECT_EQ(stacked.LiveValueColour(0), 0x808080u);  // grey
-    EXPECT_EQ(stacked.LiveValueColour(1), 0x008080u);  // olive
+    // Not even their half shades (grey, olive) read there in a value's few pixels: black.
+    EXPECT_EQ(stacked.LiveValueColour(0), 0x000000u);
+    EXPECT_EQ(stacked.LiveValueColour(1), 0x000000u);
 }
 
 TEST_F(Graph, ASampleRepaintsItsNewSliceAndOnlyAJumpRepaintsThePlot) {
@@ -314,4 +315,92 @@ TEST_F(Graph, APicturePaintedSampleBySampleAcrossAResizeEqualsAFreshOne) {
         }
         EXPECT_EQ(Differing(picture, CkRenderGraph(graph)), 0) << size.width();
     }
+}
+
+namespace {
+
+/// The plain text of an object, as it was last placed: its line, without the pixel around it.
+QRect Glyphs(const CkGraph* graph, int id) {
+    const CkObject* object = CkObjectById(graph, id);
+    return object != nullptr ? object->rect.adjusted(1, 1, -1, -1) : QRect();
+}
+
+}  // namespace
+
+TEST(CompactScope, InHistoryReadOutsEndBeforeTheirTitlesAndTheButtonsKeepTheirCaptions) {
+    // The demo's engine scope at the size of its compact board: four lanes in 250 by 221 pixels.
+    RTContext context;
+    CkInitContext(&context);
+    InitRTDll(&context);
+    CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), 0xD0D0D0);
+    CkResizePage(page, QSize(250, 221));
+    CkGraph* graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    FakeScopeItems items;
+    DEVBOARD d;
+    d.type = GaugeType::StackedScope;
+    d.firstCount = 3;
+    d.secondCount = 4;
+    for (const char* name : {"RPM", "LOAD", "TPS", "LAMBDA"}) {
+        items.Add({name, true, true, 0, {0, 9999}});
+        d.variables.emplace_back(name);
+        d.lowValues.push_back(0);
+        d.highValues.push_back(9999);
+    }
+    d.titles = {QStringLiteral("Engine speed"), QStringLiteral("Load"), QStringLiteral("Throttle"),
+                QStringLiteral("Richness")};
+    ScopeRecorder recorder;
+    recorder.Configure(d, true, items, 0, 1);
+    const int set = WRDefineDynDataSet("", 4, "", nullptr, kScopeRingLength, nullptr);
+    const CkColour colours[4] = {0x0000FF, 0xC0C0C0, 0x00FF00, 0x00FFFF};
+    ScopeGraph scope{recorder, items};
+    scope.Build(graph, {ScopeKind::Stacked, set, QString(), colours, Ignore, IgnoreScroll});
+    for (int i = 0; i < 200; ++i) {
+        for (auto& [id, item] : items.items) item.raw = static_cast<uint16_t>(8888);
+        scope.Push(recorder.Sample(items));
+    }
+    ASSERT_TRUE(scope.SetHistory(true));
+    ASSERT_EQ(scope.ReadOut(0), QStringLiteral("8888"));
+    CkRenderGraph(graph);
+    const CkFont plain = context.font;
+    for (int id = 1; id <= graph->objectCount; ++id) {
+        const CkObject* object = CkObjectById(graph, id);
+        if (object == nullptr || object->type != kCkKindText || !object->visible ||
+            object->Text().isEmpty() || !object->Text().front().isDigit()) {
+            continue;
+        }
+        // A read-out: the next plain text is its channel's title, which it ends before.
+        const QRect readOut = Glyphs(graph, id);
+        const QRect title = Glyphs(graph, id + 1);
+        EXPECT_LT(readOut.right(), title.left()) << object->Text().toStdString();
+    }
+    // Made twice as large, each colour sample still stands just before its read-out.
+    CkResizePage(page, QSize(500, 442));
+    scope.Relayout();
+    CkRenderGraph(graph);
+    int samples = 0;
+    for (int id = 2; id <= graph->objectCount; ++id) {
+        const CkObject* marker = CkObjectById(graph, id - 1);
+        const CkObject* readOut = CkObjectById(graph, id);
+        if (marker == nullptr || readOut == nullptr || marker->type != kCkKindBox ||
+            readOut->type != kCkKindText) {
+            continue;
+        }
+        const QRect text = Glyphs(graph, id);
+        EXPECT_LT(marker->rect.right(), text.left());
+        EXPECT_GT(marker->rect.right(), text.left() - 12);
+        EXPECT_TRUE(marker->rect.center().y() >= text.top() && marker->rect.center().y() <= text.bottom());
+        ++samples;
+    }
+    EXPECT_EQ(samples, 4);
+    for (const int button : {scope.HistoryButtonId(), scope.MarkButtonId()}) {
+        const QRect r = CkObjectById(graph, button)->rect;
+        const QString caption =
+            button == scope.HistoryButtonId() ? QStringLiteral("History") : QStringLiteral("Mark");
+        // The caption at the size the button's height gives it fits its width.
+        QFont font = CkQFont(plain);
+        font.setPixelSize(std::min(font.pixelSize(), r.height() - 2));
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(caption), r.width() - 4) << caption.toStdString();
+    }
+    KillRTPage(1);
+    RTCleanup(&context);
 }

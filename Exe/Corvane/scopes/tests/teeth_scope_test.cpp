@@ -264,9 +264,9 @@ TEST(TeethScope, EveryLaneWritesItsLevelInAColourThatReadsOnItsWhiteBox) {
     scope.resize(600, 400);
     scope.show();
     ASSERT_TRUE(scope.Build());
-    // Curves red, white, yellow, lime and cyan (0x00BBGGRR): the red value keeps its colour, the
-    // light ones are written grey, olive, green and teal.
-    const CkColour expected[] = {0x0000FF, 0x808080, 0x008080, 0x008000, 0x808000};
+    // Curves red, white, yellow, lime and cyan (0x00BBGGRR): red and the light ones are written
+    // maroon, black, black, green and teal.
+    const CkColour expected[] = {0x000080, 0x000000, 0x000000, 0x008000, 0x808000};
     for (int c = 0; c < 5; ++c) EXPECT_EQ(scope.Graph()->LiveValueColour(c), expected[c]) << c;
 }
 
