@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks of .clang-tidy) over every source of the project, on the compile
-# database of the default build, and fails on any finding. The default build's database is
-# GCC's: its precompiled headers and GCC-only flags are taken out for clang.
+# Checks that includes point one way (.ci/layers.py), then runs clang-tidy (the checks of
+# .clang-tidy) over every source of the project, on the compile database of the default build,
+# and fails on any finding of either. The default build's database is GCC's: its precompiled
+# headers and GCC-only flags are taken out for clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/setup.sh
+layers=0
+python3 .ci/layers.py || layers=1
 corvane_build default >/dev/null
 
 db=build/tidy
@@ -30,3 +33,4 @@ if [[ "$findings" != 0 ]]; then
     exit 1
 fi
 echo "clang-tidy: no finding"
+exit "$layers"

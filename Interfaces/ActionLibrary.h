@@ -51,13 +51,17 @@ typedef void (*HandshakeProc)(ValueBuffer* buffer);
 
 /// Value formatters bound from a register's {EXTEND}: each returns a new NUL-terminated narrow
 /// text allocated with CorvValueAlloc, freed by the program.
-typedef char* (*FormatterAff)(int32_t raw);                                       /* AFF */
-typedef char* (*FormatterAfx)(int32_t raw, int32_t changed);                      /* AFX */
+typedef char* (*FormatterAff)(int32_t raw);                                                 /* AFF */
+typedef char* (*FormatterAfx)(int32_t raw, int32_t changed);                                /* AFX */
 typedef char* (*FormatterAfs)(uint32_t slot, int32_t dataId, int32_t raw, int32_t changed); /* AFS */
 
 /// The one allocator pair for blocks that cross the boundary.
-static inline void* CorvValueAlloc(size_t bytes) { return malloc(bytes ? bytes : 1); }
-static inline void CorvValueFree(void* block) { free(block); }
+static inline void* CorvValueAlloc(size_t bytes) {
+    return malloc(bytes ? bytes : 1);
+}
+static inline void CorvValueFree(void* block) {
+    free(block);
+}
 
 #if defined(__GNUC__)
 #define CORV_EXPORT __attribute__((visibility("default")))

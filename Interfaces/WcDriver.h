@@ -30,7 +30,7 @@ typedef struct MachineRequestFrame {
 
 /* Driver results (mapped to messages 18000..18009 by the program). */
 #define WC_OK 0
-#define WC_ERR_LATCHED (-1)    /* also: bad argument / already initialised */
+#define WC_ERR_LATCHED (-1) /* also: bad argument / already initialised */
 #define WC_ERR_ALREADY_OPEN (-2)
 #define WC_ERR_NOT_OPEN (-3)
 #define WC_ERR_NO_DEVICE (-4)

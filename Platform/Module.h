@@ -11,7 +11,8 @@ class Module {
 public:
     enum class Keep { Unload, Resident };
     /// Loads path; on failure returns null and fills error (when given).
-    static std::unique_ptr<Module> Load(const QString& path, Keep keep = Keep::Unload, QString* error = nullptr);
+    static std::unique_ptr<Module> Load(const QString& path, Keep keep = Keep::Unload,
+                                        QString* error = nullptr);
     ~Module();
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
@@ -19,7 +20,9 @@ public:
     /// The address of an exported symbol, or null.
     [[nodiscard]] void* Symbol(const char* name) const;
     template <typename Fn>
-    [[nodiscard]] Fn Function(const char* name) const { return reinterpret_cast<Fn>(Symbol(name)); }
+    [[nodiscard]] Fn Function(const char* name) const {
+        return reinterpret_cast<Fn>(Symbol(name));
+    }
     [[nodiscard]] const QString& Path() const { return m_path; }
 
     /// The folder of the running program (start-up files, modules, catalogues live there).

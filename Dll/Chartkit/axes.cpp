@@ -2,7 +2,7 @@
 
 #include "internal.h"
 
-#include "text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -85,6 +85,7 @@ AxisLabelFit FitAxisLabels(QFont font, const std::vector<QString>& texts, const 
                       : ck::FittedFont(font, widest, room, std::numeric_limits<int>::max(), least);
     const QFontMetrics metrics(font);
     std::vector<int> extents;
+    extents.reserve(texts.size());
     for (const QString& text : texts) {
         extents.push_back(horizontal ? metrics.horizontalAdvance(text) : metrics.ascent());
     }

@@ -34,9 +34,10 @@ void PageWidget::LayoutGraphs() {
     for (auto& graph : m_page->graphs) {
         if (graph && graph->window) {
             const QRectF& f = graph->placement;
-            const QRect geometry(
-                static_cast<int>(std::lround(f.left() * width())), static_cast<int>(std::lround(f.top() * height())),
-                static_cast<int>(std::lround(f.width() * width())), static_cast<int>(std::lround(f.height() * height())));
+            const QRect geometry(static_cast<int>(std::lround(f.left() * width())),
+                                 static_cast<int>(std::lround(f.top() * height())),
+                                 static_cast<int>(std::lround(f.width() * width())),
+                                 static_cast<int>(std::lround(f.height() * height())));
             graph->window->setGeometry(geometry);
             graph->size = geometry.size();
             UpdatePlot(graph.get());

@@ -1,7 +1,7 @@
 // Plain texts, titles, boxes with their frames, legends, markers, numbers and the tokenizer.
 
+#include "Interfaces/TextFitting.h"
 #include "internal.h"
-#include "text_fitting.h"
 
 #include <QDataStream>
 #include <QFontMetrics>
@@ -83,7 +83,8 @@ private:
     QPointF Offset(const QFontMetrics& metrics, int width) const {
         double dx = 0;
         if ((m_align & kCkAlignCentre) == kCkAlignCentre) {
-            dx = -width / 2;
+            const int half = width / 2;  // whole pixels, as the text is drawn
+            dx = -half;
         } else if ((m_align & kCkAlignRight) != 0) {
             dx = -width;
         }

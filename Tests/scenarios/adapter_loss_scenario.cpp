@@ -6,6 +6,7 @@
 // real time here, as the tick thread paces them; every wait is bounded by a number of ticks.
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "Tests/scenarios/simulator_device.h"
 #include "Tests/support/qt_print.h"
 #include "shell/document.h"
 #include "shell/driver_binding.h"
@@ -27,14 +28,7 @@ constexpr int kMaxTicks = 2000;  // 10 s: far more than any step below needs
 class ProgramOnSimulator : public ::testing::Test {
 protected:
     void SetUp() override {
-        simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments({QStringLiteral("--demo"), QStringLiteral("--print-path")});
-        simulator.start();
-        ASSERT_TRUE(simulator.waitForStarted());
-        ASSERT_TRUE(simulator.waitForReadyRead(5000));
-        const QByteArray path = simulator.readLine().trimmed();
-        ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-        qputenv("CORVANE_CAN_DEVICE", path);
+        ASSERT_NO_FATAL_FAILURE(StartSimulatorDevice(simulator, {QStringLiteral("--demo")}));
 
         doc.Attach(&driver, &queue, nullptr);
         ASSERT_TRUE(doc.OnNewDocument());

@@ -16,7 +16,6 @@
 #include <ctime>
 #include <random>
 
-
 namespace {
 
 constexpr int kKills = 40;

@@ -7,6 +7,7 @@
 // real time here, as the tick thread paces them; every wait is bounded by a number of ticks.
 
 #include "Platform/Prompts.h"
+#include "Tests/scenarios/simulator_device.h"
 #include "Tests/support/accepting_tuning_store.h"
 #include "pages/tab_view.h"
 #include "shell/document.h"
@@ -38,15 +39,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         UseCipherKeyFile(QStringLiteral(CORVANE_BIN_DIR "/Corvane.ini"));
         statePath = folder.filePath("sim-state");
-        simulator.setProgram(QStringLiteral(CORVANE_BIN_DIR "/corvane-sim"));
-        simulator.setArguments(
-            {QStringLiteral("--demo"), QStringLiteral("--print-path"), QStringLiteral("--state"), statePath});
-        simulator.start();
-        ASSERT_TRUE(simulator.waitForStarted());
-        ASSERT_TRUE(simulator.waitForReadyRead(5000));
-        const QByteArray path = simulator.readLine().trimmed();
-        ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-        qputenv("CORVANE_CAN_DEVICE", path);
+        ASSERT_NO_FATAL_FAILURE(StartSimulatorDevice(
+            simulator, {QStringLiteral("--demo"), QStringLiteral("--state"), statePath}));
 
         doc.SetPartsMaker(std::move(makeParts));
         binding = std::make_unique<PagesBinding>(doc, queue, &window);

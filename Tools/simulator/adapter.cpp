@@ -180,16 +180,12 @@ bool Adapter::TakeFrameLine(const std::string& line) {
         for (size_t i = 0; i < frame.length; ++i)
             frame.data[i] = static_cast<uint8_t>(HexValue(line, 10 + 2 * i, 2));
     }
-    ++m_framesFromPc;
     m_bus.Send(*this, frame);
     return true;
 }
 
 void Adapter::OnFrame(const CanFrame& frame, Millis now) {
-    if (!m_open || m_faults.mute || m_faults.hungUp) {
-        ++m_framesDropped;
-        return;
-    }
+    if (!m_open || m_faults.mute || m_faults.hungUp) return;
     const char* digits = m_faults.lowerCaseDigits ? "%c%08x%u" : "%c%08X%u";
     char text[40];
     int n =

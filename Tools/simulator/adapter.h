@@ -44,15 +44,10 @@ public:
     std::string TakeOutput();
 
     [[nodiscard]] AdapterFaults& Faults() { return m_faults; }
-    [[nodiscard]] bool ChannelOpen() const { return m_open; }
     /// The lines the PC sent, exactly as they came (padding and CR included), for tests: at least
     /// the last kKeptLines; older ones are forgotten so that a long session does not grow.
     [[nodiscard]] const std::vector<std::string>& Lines() const { return m_lines; }
     void ClearLines() { m_lines.clear(); }
-    /// Frames the PC sent that reached the bus.
-    [[nodiscard]] uint64_t FramesFromPc() const { return m_framesFromPc; }
-    /// Frames the adapter could not pass to the PC (channel closed, mute).
-    [[nodiscard]] uint64_t FramesDropped() const { return m_framesDropped; }
 
     static constexpr size_t kKeptLines = 4096;
 
@@ -73,8 +68,6 @@ private:
     bool m_timeStamps = false;
     Millis m_now = 0;
     uint32_t m_random = 12345;
-    uint64_t m_framesFromPc = 0;
-    uint64_t m_framesDropped = 0;
 };
 
 }  // namespace corvsim

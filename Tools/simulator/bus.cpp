@@ -16,7 +16,6 @@ void Bus::Deliver(Millis now) {
     while (!m_queue.empty()) {
         const Pending p = m_queue.front();
         m_queue.pop_front();
-        ++m_carried;
         m_log.push_back({now, p.sender, p.frame});
         if (m_log.size() > kLogFrames) m_log.pop_front();
         for (BusNode* node : m_nodes) {

@@ -45,8 +45,6 @@ public:
 
     /// The last frames carried (at most kLogFrames), oldest first.
     [[nodiscard]] const std::deque<LoggedFrame>& Log() const { return m_log; }
-    void ClearLog() { m_log.clear(); }
-    [[nodiscard]] uint64_t FramesCarried() const { return m_carried; }
     static constexpr size_t kLogFrames = 20000;
 
 private:
@@ -57,7 +55,6 @@ private:
     std::vector<BusNode*> m_nodes;
     std::deque<Pending> m_queue;
     std::deque<LoggedFrame> m_log;
-    uint64_t m_carried = 0;
 };
 
 }  // namespace corvsim

@@ -149,7 +149,6 @@ private:
 
     void StoredChanged(const MachineObject& object);
     void BuildSystemObjects();
-    void BindEngine();
     [[nodiscard]] uint16_t ResumeState() const;
     void DropSessions();
     void TickCalendar(Millis now);

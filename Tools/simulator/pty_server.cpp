@@ -44,7 +44,6 @@ bool PtyServer::Open(std::string& error) {
         tcsetattr(m_master, TCSANOW, &t);
     }
     m_keeper = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    m_wasOpen = true;
     m_start = std::chrono::steady_clock::now();
     m_base = m_sim.Now();
     return true;

@@ -35,8 +35,6 @@ public:
     /// One round: waits at most waitMs for bytes (or for the other fds given), moves bytes both
     /// ways and brings the simulation up to the real clock.
     void Serve(int waitMs, int extraFd = -1);
-    /// The adapter hung up: the terminal is closed and the PC sees its device go.
-    [[nodiscard]] bool HungUp() const { return m_master < 0 && m_wasOpen; }
 
 private:
     void ReadFromPc();
@@ -46,7 +44,6 @@ private:
     Simulator& m_sim;
     int m_master = -1;
     int m_keeper = -1;  // our own hold on the terminal, so it stays up while no PC has it open
-    bool m_wasOpen = false;
     std::string m_path;
     std::string m_pending;
     std::chrono::steady_clock::time_point m_start;

@@ -1,7 +1,7 @@
 // Which graduation labels a crowded axis keeps, how far a text's font steps down, and where a
 // line of text stands clear of the one above it.
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ struct StrideCase {
 
 std::vector<int> Every10(int count, int from = 0, int sign = 1) {
     std::vector<int> centres;
+    centres.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         centres.push_back(from + sign * 10 * i);
     }

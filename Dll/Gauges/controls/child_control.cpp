@@ -2,7 +2,7 @@
 // real child widgets of the graph window. Their input travels as messages through the graph's
 // window procedure to KpChildControlProc, which changes the state and calls the host.
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "core/dyn_object.h"
 #include "core/errors.h"
 

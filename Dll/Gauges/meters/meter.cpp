@@ -2,7 +2,7 @@
 
 #include "meters/meter.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
 
@@ -289,6 +289,7 @@ Meter::LabelFit Meter::FitLabels(const QFont& given, const std::vector<ScaleLabe
     const auto layout = [&](const QFont& f) {
         const QFontMetrics metrics(f);
         std::vector<QRect> boxes;
+        boxes.reserve(labels.size());
         for (const ScaleLabel& label : labels) {
             boxes.push_back(LabelBox(metrics, label));
         }

@@ -400,7 +400,7 @@ std::pair<int, int> ScrollGraph::PaintedPositions(const CkGraph& graph, const QP
     int last = -1;
     for (int p = 0; p + 1 < drawn; ++p) {
         const int a = points[static_cast<std::size_t>(p)];
-        const int b = points[static_cast<std::size_t>(p + 1)];
+        const int b = points[static_cast<std::size_t>(p) + 1];
         if (std::max(a, b) + reach >= lo && std::min(a, b) - reach <= hi) {
             first = first < 0 ? p : first;
             last = p + 1;

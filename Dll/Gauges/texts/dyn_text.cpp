@@ -2,7 +2,7 @@
 
 #include "texts/dyn_text.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
 

@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "scrolling/scroll_graph.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -48,7 +48,6 @@ public:
 
     /// Text of an entry, translated when a satellite is loaded; empty for an unknown id.
     [[nodiscard]] QString Text(int id) const;
-    [[nodiscard]] const char* ModuleName() const { return m_identity.moduleName; }
     [[nodiscard]] int32_t Language() const { return m_language; }
 
 private:

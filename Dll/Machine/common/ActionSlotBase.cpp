@@ -86,7 +86,11 @@ Answer ActionSlotBase::MachineMessage(std::initializer_list<int> textIds, int st
 void ActionSlotBase::ShowHostError(int32_t result) {
     int id = CommonText::UnknownError;
     if (result == ACT_UNKNOWN_REQUEST) id = CommonText::InternalError;
-    if (result >= ACT_WRONG_SHAPE && result <= ACT_NOT_NOW) id = CommonText::InternalError + result;
+    // Host results 1 to 5 have one text each, from the data error to the transfer error.
+    static_assert(CommonText::TransferError - CommonText::DataError == ACT_NOT_NOW - ACT_WRONG_SHAPE);
+    if (result >= ACT_WRONG_SHAPE && result <= ACT_NOT_NOW) {
+        id = CommonText::DataError + (result - ACT_WRONG_SHAPE);
+    }
     MachineMessage({id});
 }
 

@@ -36,7 +36,6 @@ public:
     [[nodiscard]] uint32_t MachineSlot() const { return m_machineSlot; }
     [[nodiscard]] uint32_t Flags() const { return m_flags; }
     [[nodiscard]] bool Has(uint32_t bits) const { return (m_flags & bits) != 0; }
-    [[nodiscard]] const std::string& ActionName() const { return m_actionName; }
     [[nodiscard]] bool IsAction(const char* name) const { return m_actionName == name; }
 
     /// Fetches the machine name when the slot is made; shows the host error and fails otherwise.

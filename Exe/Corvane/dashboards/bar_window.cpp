@@ -1,6 +1,6 @@
 #include "dashboards/bar_window.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "Platform/Text.h"
 
 #include <QFontMetrics>

@@ -105,6 +105,9 @@ public:
     void AppendDefinition(const std::vector<DEVBOARD>& definitions) override;
     /// A new element: its window opened (budget taken by the caller) or pending; -1 on failure.
     int AddElement(const DEVBOARD& definition, bool open);
+    /// Adds a new element where the window system places it: open when the budget grants its
+    /// window, else pending. Refused when the element cannot be added.
+    AddResult PlaceNewElement(DEVBOARD& definition);
     int OpenElement(int index);
     /// Called by a window that leaves the board: its tree node goes, its group place becomes a hole.
     void RemoveElement(int index);
@@ -119,7 +122,6 @@ public:
     [[nodiscard]] int CountPendingInGroup(int kind) const;
     [[nodiscard]] int CountLiveInGroup(int kind) const;
     [[nodiscard]] bool IsGroupEmpty(int kind) const;
-    [[nodiscard]] bool IsVisible() const { return m_visible != 0; }
     /// Whether the window stands on the screen by the board's switches and its liveness.
     [[nodiscard]] bool WantsShown(const CCorvGaugeWindow& window) const;
     /// The default place of a new window: the first free place on the desktop beside the main
@@ -175,7 +177,6 @@ private:
     [[nodiscard]] CCorvGaugeWindow* MakeWindow(int index, const DEVBOARD& definition);
     [[nodiscard]] int FreeSlot();
     int EndAllElements();
-    void ResetFlags();
     [[nodiscard]] int VisibleFor() const;
     struct Switches {
         bool machine, dashboard, visible;

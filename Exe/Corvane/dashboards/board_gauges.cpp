@@ -121,15 +121,5 @@ AddResult CCorvBoard::NewGauge(GaugeType type, int dataId) {
     if (!editors->Edit(*this, d, EditorMode::Create, m_host.MainWindow())) return AddResult::Refused;
     // Ticks ran under the editor: the board may be gone, or cleared with its TuneWare.
     if (!IsLiveBoard(this) || m_generation != generation) return AddResult::Refused;
-    d.rect = {};
-    const int granted = m_host.AllocGraphChannels(m_machine.Slot(), 1);
-    const int index = AddElement(d, granted == 1);
-    if (index < 0) {
-        if (granted == 1) m_host.AllocGraphChannels(m_machine.Slot(), -1);
-        return AddResult::Refused;
-    }
-    RefreshTree();
-    if (granted != 1) return AddResult::Pending;
-    AfterOpened(index);
-    return AddResult::Opened;
+    return PlaceNewElement(d);
 }

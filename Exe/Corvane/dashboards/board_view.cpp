@@ -251,9 +251,13 @@ AddResult CCorvBoard::AddElementByEditor(const DEVBOARD& definition) {
         // Ticks ran under the editor: the board may be gone, or cleared with its TuneWare.
         if (!IsLiveBoard(this) || m_generation != generation) return AddResult::Refused;
     }
-    copy.rect = {};
+    return PlaceNewElement(copy);
+}
+
+AddResult CCorvBoard::PlaceNewElement(DEVBOARD& definition) {
+    definition.rect = {};
     const int granted = m_host.AllocGraphChannels(m_machine.Slot(), 1);
-    const int index = AddElement(copy, granted == 1);
+    const int index = AddElement(definition, granted == 1);
     if (index < 0) {
         if (granted == 1) m_host.AllocGraphChannels(m_machine.Slot(), -1);
         return AddResult::Refused;

@@ -111,11 +111,6 @@ void CColorStatic::SetColor(uint32_t colour) {
     repaint();
 }
 
-void CColorStatic::SetTextColor(uint32_t colour) {
-    m_text = colour;
-    ApplyColours();
-}
-
 void CColorStatic::ApplyColours() {
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(m_background));
@@ -124,12 +119,6 @@ void CColorStatic::ApplyColours() {
 }
 
 CColorButton::CColorButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
-void CColorButton::SetColors(uint32_t background, uint32_t text) {
-    m_background = background;
-    m_text = text;
-    update();
-}
 
 void CColorButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

@@ -53,7 +53,6 @@ class CColorStatic : public QLabel {
 public:
     explicit CColorStatic(QWidget* parent = nullptr);
     void SetColor(uint32_t colour);
-    void SetTextColor(uint32_t colour);
     [[nodiscard]] uint32_t Color() const { return m_background; }
 
 private:
@@ -68,8 +67,6 @@ class CColorButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CColorButton(const QString& text, QWidget* parent = nullptr);
-    void SetColors(uint32_t background, uint32_t text);
-    [[nodiscard]] uint32_t BackgroundColor() const { return m_background; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,8 +25,6 @@ public:
     [[nodiscard]] int Mode() const { return m_mode; }
     [[nodiscard]] int X() const { return m_x; }
     [[nodiscard]] int Y() const { return m_y; }
-    [[nodiscard]] int XMaximum() const { return m_xMaximum; }
-    [[nodiscard]] int YMaximum() const { return m_yMaximum; }
     [[nodiscard]] int Fixed() const { return m_fixed; }
     [[nodiscard]] uint32_t Colour() const { return m_colour; }
     /// The plane, inside the frame, in widget coordinates (right and bottom exclusive).

@@ -41,10 +41,6 @@ bool GTColorSliderWnd::Inverted() const {
     return (m_mode & kInvertedMode) != 0;
 }
 
-int GTColorSliderWnd::ComponentValue() const {
-    return Inverted() ? m_maximum - m_position : m_position;
-}
-
 void GTColorSliderWnd::SetOtherComponents(int first, int second) {
     if (first == m_first && second == m_second) return;
     m_first = first;
@@ -56,11 +52,6 @@ void GTColorSliderWnd::SetPosition(int position) {
     position = std::clamp(position, m_minimum, m_maximum);
     if (position == m_position) return;
     m_position = position;
-    update();
-}
-
-void GTColorSliderWnd::SetStyle(int style) {
-    m_style = style;
     update();
 }
 

@@ -27,15 +27,12 @@ public:
     void SetOtherComponents(int first, int second);
     /// Moves to a position, clamped to the range, without notifying.
     void SetPosition(int position);
-    void SetStyle(int style);
 
     [[nodiscard]] int Mode() const { return m_mode; }
     [[nodiscard]] bool Inverted() const;
     [[nodiscard]] int Position() const { return m_position; }
     [[nodiscard]] int Minimum() const { return m_minimum; }
     [[nodiscard]] int Maximum() const { return m_maximum; }
-    /// The component value the position stands for.
-    [[nodiscard]] int ComponentValue() const;
     /// The ramp, in widget coordinates (right and bottom exclusive).
     [[nodiscard]] QRect Inner() const;
 

@@ -7,7 +7,6 @@
 
 enum class GroupKind : int { Panels = 0, BarGraphs = 1, LedGraphs = 2, Meters = 3, Scopes = 4 };
 inline constexpr int kGroupKindCount = 5;
-inline constexpr int kElementTypeCount = 10;
 
 /// The group kind of an element type; -1 for a type outside 0..9.
 [[nodiscard]] constexpr int GroupKindOf(GaugeType type) {

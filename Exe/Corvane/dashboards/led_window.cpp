@@ -1,6 +1,6 @@
 #include "dashboards/led_window.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 #include "dashboards/curve_colours.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "dashboards/meter_window.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
 #include <cstring>

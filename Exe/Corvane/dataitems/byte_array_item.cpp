@@ -187,10 +187,7 @@ bool CCorvDatDpe::FinishReception() {
     m_transfer.Clear();
     m_state = (m_state & ~Validity) | Valid;
     ComputeDimensions();
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifyReceived(true);
-    NotifyStatusChange(statusChanged);
+    EndCompleteRead(true);
     RefreshPageValue();
     return true;
 }
@@ -211,12 +208,7 @@ RecordResult CCorvDatDpe::TakeBytes(std::span<const uint8_t> bytes) {
     const bool changed = !std::equal(bytes.begin(), bytes.end(), m_value.begin(), m_value.end());
     m_value.assign(bytes.begin(), bytes.end());
     m_state = (m_state & ~Validity) | Valid;
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(changed);
-    NotifyStatusChange(statusChanged);
-    if (!changed) return RecordResult::Unchanged;
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(changed);
 }
 
 RecordResult CCorvDatDpe::SetValueRecord(ValueRecord& record) {

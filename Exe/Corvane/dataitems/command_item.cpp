@@ -86,11 +86,7 @@ bool CCorvDatRst::ProcessReply(const MachineRequestFrame& frame) {
             frame.length == kConfirmLength && FrameBytes::Reader(frame).U16() == m_checksum;
         if (confirmed) {
             // Done: a confirmed command must not go again at the next fault or time-out.
-            if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-            const bool statusChanged = ClearExchangeStatus();
-            NotifyPagesStale();
-            NotifySended();
-            NotifyStatusChange(statusChanged);
+            EndConfirmedWrite();
             return false;
         }
         RepeatWriteIfPending();
@@ -111,10 +107,7 @@ bool CCorvDatRst::ProcessReply(const MachineRequestFrame& frame) {
     m_words = words;
     ReleaseMirrorWord();
     if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifyReceived(changed);
-    NotifyStatusChange(statusChanged);
+    EndCompleteRead(changed);
     RefreshPageValue();
     return true;
 }

@@ -270,6 +270,26 @@ void CCorvDatDat::NotifyStatusChange(bool statusChanged) {
     if (statusChanged) RefreshPageStatus();
 }
 
+RecordResult CCorvDatDat::EndLocalChange(bool changed) {
+    const bool statusChanged = SetStatusWord(ChangeStatus(false));
+    NotifyValue(changed);
+    NotifyStatusChange(statusChanged);
+    if (!changed) return RecordResult::Unchanged;
+    RefreshPageValue();
+    return RecordResult::Changed;
+}
+
+void CCorvDatDat::TellStateChange(uint32_t& lastWorth) {
+    m_host.Observer().ReportItemState(DataId());
+    if ((m_state & (Valid | Initial)) == 0) m_host.RecheckDataState();
+    const uint32_t worth = m_state & Worth;
+    if (worth == lastWorth) return;
+    const bool validityChanged = ((worth ^ lastWorth) & Validity) != 0;
+    lastWorth = worth;
+    RefreshPageItems();
+    if (validityChanged) m_host.Observer().OnBoardEvent(BoardEvent::ValidityChanged, DataId());
+}
+
 void CCorvDatDat::EnterErrorState() {
     m_state = (m_state | Error) & ~Initial;
     OnValueChanged(0);

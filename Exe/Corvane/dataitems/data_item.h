@@ -258,8 +258,6 @@ public:
     [[nodiscard]] uint16_t MirrorWord() const { return m_mirrorWord; }
     [[nodiscard]] bool HasMirrorFlag() const { return m_mirrorFlag; }
     [[nodiscard]] uint32_t RequestTime() const { return m_requestTime; }
-    [[nodiscard]] const MachineRequestFrame& RequestFrame() const { return m_frame; }
-    [[nodiscard]] uint32_t LoadFlags() const { return m_loadFlags; }
     [[nodiscard]] uint32_t ChangeFlags() const { return m_changeFlags; }
     [[nodiscard]] bool IsChanged() const { return m_changed; }
     [[nodiscard]] const ItemAttributes& Attributes() const { return m_attributes; }
@@ -354,6 +352,12 @@ protected:
     void RearmSelectedRead();
     /// A write still requested is sent again.
     void RepeatWriteIfPending();
+    /// The machine confirmed a write: the write is no longer pending unless a new one came
+    /// meanwhile, the exchange status clears, and the pages and ONSENDED observers hear of it.
+    void EndConfirmedWrite();
+    /// A read arrived whole and was taken: the exchange status clears, and the pages and
+    /// ONRECEIVED observers hear of it (`changed`: the value is another one).
+    void EndCompleteRead(bool changed);
     /// The end of a segmented write without the machine's confirmation: the phases clear, the
     /// mirror word goes back, a write still requested goes again and the status is reported.
     void AbandonSegmentedWrite(uint16_t status);
@@ -372,6 +376,13 @@ protected:
     bool ClearExchangeStatus();
     /// ONSTATUS, then the page status when it changed.
     void NotifyStatusChange(bool statusChanged);
+    /// A value set here (page, gauge, script, file) is in place: the status becomes the one a
+    /// local change leaves, ONVALUE and ONSTATUS run, and the page shows the value when it changed.
+    RecordResult EndLocalChange(bool changed);
+    /// A state change told to those who follow it: the observer's item report, the machine's data
+    /// check while the item is neither valid nor initial and, when the worth bits moved since
+    /// `lastWorth` (updated here), the page items and, for a validity change, the board.
+    void TellStateChange(uint32_t& lastWorth);
     /// Makes the state the error state and refreshes what shows it.
     void EnterErrorState();
     /// The end-of-load checks of the plain kinds.

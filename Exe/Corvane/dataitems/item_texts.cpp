@@ -13,10 +13,6 @@ bool ItemTexts::Load(TextKind kind, const std::vector<QString>& texts) {
     return true;
 }
 
-bool ItemTexts::IsLoaded(TextKind kind) const {
-    return Of(kind).loaded;
-}
-
 int ItemTexts::LanguageCount(TextKind kind) const {
     return static_cast<int>(Of(kind).current.size());
 }

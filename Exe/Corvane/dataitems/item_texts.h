@@ -34,7 +34,6 @@ public:
     /// Takes the register's texts once; answers false (nothing changed) when already taken.
     /// The prefixes get one empty entry per language.
     bool Load(TextKind kind, const std::vector<QString>& texts);
-    [[nodiscard]] bool IsLoaded(TextKind kind) const;
 
     [[nodiscard]] int LanguageCount(TextKind kind) const;
     /// The text of one language (an index outside the array reads empty) and part.

@@ -83,12 +83,7 @@ RecordResult CCorvDatSpe::TakeEntries(std::span<const uint8_t> bytes) {
     m_entries = std::move(entries);
     m_state = (m_state & ~Validity) | Valid;
     ComputeDimensions();
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(changed);
-    NotifyStatusChange(statusChanged);
-    if (!changed) return RecordResult::Unchanged;
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(changed);
 }
 
 RecordResult CCorvDatSpe::SetValueRecord(ValueRecord& record) {
@@ -214,10 +209,7 @@ bool CCorvDatSpe::CommitList() {
     m_state = (m_state & ~Validity) | Valid;
     ComputeDimensions();
     if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifyReceived(changed);
-    NotifyStatusChange(statusChanged);
+    EndCompleteRead(changed);
     RefreshPageValue();
     return true;
 }

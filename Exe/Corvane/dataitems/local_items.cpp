@@ -231,12 +231,7 @@ RecordResult CCorvDatStr::TakeText(std::span<const uint8_t> text) {
     m_text = taken;
     m_state &= ~Error;
     if (changed) ComputeDimensions();
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(changed);
-    NotifyStatusChange(statusChanged);
-    if (!changed) return RecordResult::Unchanged;
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(changed);
 }
 
 RecordResult CCorvDatStr::SetValueRecord(ValueRecord& record) {

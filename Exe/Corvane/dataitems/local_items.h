@@ -22,7 +22,6 @@ public:
 
     /// The register's INI text (lines separated by "\n").
     void SetInitialText(const QString& text);
-    [[nodiscard]] int EntryCount() const { return m_entryCount; }
 
     void ComputeDimensions() override;
     bool BuildRequest() override { return true; }

@@ -67,22 +67,30 @@ QString CCorvDatMab::SuggestedFile(const char* extension) const {
 
 // ---- .Map ----
 
-int CCorvDatMab::SaveMapFile() {
+CCorvDatMab* CCorvDatMab::ChooseSaveFile(const char* extension, QString& path) {
     const QString title = GetTitleText(-1, TextPart::Full);
     if (!IsValid()) {
         ShowNotInitialized(title);
-        return 0;
+        return nullptr;
     }
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(MapFile::kMapExtension),
-                                         MapFile::Filter(tag, MapFile::kMapExtension));
+    path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(extension),
+                                 MapFile::Filter(tag, extension));
+    // The chooser is modal: the item may be gone, or its map no longer valid.
     CCorvDatMab* self = Again(host, id);
-    if (path.isEmpty() || self == nullptr || !self->IsValid()) return 0;
-    path = MapFile::WithSuffix(path, tag, MapFile::kMapExtension);
+    if (path.isEmpty() || self == nullptr || !self->IsValid()) return nullptr;
+    path = MapFile::WithSuffix(path, tag, extension);
+    return self;
+}
+
+int CCorvDatMab::SaveMapFile() {
+    QString path;
+    CCorvDatMab* self = ChooseSaveFile(MapFile::kMapExtension, path);
+    if (self == nullptr) return 0;
     if (!WriteWholeFile(path, WordImage::ToBytes(self->m_image), true, FileAttribute::Normal)) return 0;
-    self->m_lastFileName = MapFile::LastFileNameOf(path, tag);
+    self->m_lastFileName = MapFile::LastFileNameOf(path, self->m_fileTag);
     self->ClearMarks();
     self->NotifyValue(false);
     self->RefreshPageValue();
@@ -120,19 +128,9 @@ int CCorvDatMab::LoadMapFile() {
 // ---- .csv ----
 
 int CCorvDatMab::ExportCsv() {
-    const QString title = GetTitleText(-1, TextPart::Full);
-    if (!IsValid()) {
-        ShowNotInitialized(title);
-        return 0;
-    }
-    ItemHost& host = m_host;
-    const uint32_t id = DataId();
-    const QString tag = m_fileTag;
-    QString path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(MapFile::kCsvExtension),
-                                         MapFile::Filter(tag, MapFile::kCsvExtension));
-    CCorvDatMab* self = Again(host, id);
-    if (path.isEmpty() || self == nullptr || !self->IsValid()) return 0;
-    path = MapFile::WithSuffix(path, tag, MapFile::kCsvExtension);
+    QString path;
+    CCorvDatMab* self = ChooseSaveFile(MapFile::kCsvExtension, path);
+    if (self == nullptr) return 0;
 
     const Words& image = self->m_image;
     const int lines = MapImage::Lines(image);
@@ -157,7 +155,7 @@ int CCorvDatMab::ExportCsv() {
     const auto* data = reinterpret_cast<const uint8_t*>(text.data());
     if (!WriteWholeFile(path, std::span<const uint8_t>(data, text.size()), true, FileAttribute::Normal))
         return 0;
-    self->m_lastFileName = MapFile::LastFileNameOf(path, tag);
+    self->m_lastFileName = MapFile::LastFileNameOf(path, self->m_fileTag);
     self->ClearMarks();
     self->NotifyValue(false);
     self->RefreshPageValue();

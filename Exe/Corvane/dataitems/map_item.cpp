@@ -111,9 +111,12 @@ bool CCorvDatMab::ReciprocalAxis(bool lineScale) const {
 int CCorvDatMab::InterpolationTextId(uint16_t flags, bool lineAxis) {
     // The modes in the order they take precedence.
     if ((flags & Flag::Hysteresis) != 0) return MapText::HysteresisInput;
-    if ((flags & (lineAxis ? Flag::LineProlonged : Flag::ColumnProlonged)) != 0) return MapText::ProlongedInterpolation;
-    if ((flags & (lineAxis ? Flag::LineMajorated : Flag::ColumnMajorated)) != 0) return MapText::IncreasedInput;
-    if ((flags & (lineAxis ? Flag::LineTruncated : Flag::ColumnTruncated)) != 0) return MapText::TruncatedInput;
+    if ((flags & (lineAxis ? Flag::LineProlonged : Flag::ColumnProlonged)) != 0)
+        return MapText::ProlongedInterpolation;
+    if ((flags & (lineAxis ? Flag::LineMajorated : Flag::ColumnMajorated)) != 0)
+        return MapText::IncreasedInput;
+    if ((flags & (lineAxis ? Flag::LineTruncated : Flag::ColumnTruncated)) != 0)
+        return MapText::TruncatedInput;
     return MapText::StandardInterpolation;
 }
 

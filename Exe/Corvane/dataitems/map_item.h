@@ -75,15 +75,12 @@ public:
     [[nodiscard]] int ColumnScaleType() const { return m_columnScaleType; }
     [[nodiscard]] int XAxisId() const { return m_xAxisId; }
     [[nodiscard]] int YAxisId() const { return m_yAxisId; }
-    /// The current image's words minus one; 0 while no image is held.
-    [[nodiscard]] int WordCount() const { return m_wordCount; }
     [[nodiscard]] int Lines() const { return m_layout.rows; }
     [[nodiscard]] int ColumnCount() const { return m_layout.columns; }
     /// The operating-point cursor {first column, first line, last column, last line}.
     [[nodiscard]] CellRange GetCursorRange() const { return m_cursor; }
     [[nodiscard]] bool GetCursorTracking() const { return m_tracking; }
     [[nodiscard]] int32_t LastXInput() const { return m_lastX; }
-    [[nodiscard]] int32_t LastYInput() const { return m_lastY; }
     /// The interpolation texts of the two axes (the map's titles in the page headers).
     [[nodiscard]] QString GetTitleA() const;
     [[nodiscard]] QString GetTitleB() const;
@@ -284,6 +281,10 @@ private:
     [[nodiscard]] QString AxisValueText(bool lineScale) const;
     /// The file a save chooser suggests for extension "Map" or "csv".
     [[nodiscard]] QString SuggestedFile(const char* extension) const;
+    /// Asks where to save the map as a file of the extension ("Map" or "csv"). The item looked
+    /// up again after the chooser, with the chosen path given its suffix; null when the map is not
+    /// valid (told to the user), the user cancelled, or the item went away meanwhile.
+    CCorvDatMab* ChooseSaveFile(const char* extension, QString& path);
     void RefreshAxisCursor(bool lineScale);
     void SetAxisId(int id, bool lineScale);
     /// Moves the selection (one of the table's moves) and tells the 3D view.

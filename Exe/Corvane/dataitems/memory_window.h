@@ -60,7 +60,6 @@ public:
     /// The item is going: the window forgets it.
     void Unlink(const CCorvDatDat* item);
     [[nodiscard]] CCorvDatAme* AddressItem() const { return m_addressItem; }
-    [[nodiscard]] CCorvDatVme* ContentsItem() const { return m_contentsItem; }
 
 private:
     void ComputeGrid();

@@ -102,10 +102,7 @@ bool CCorvDatAme::ProcessReply(const MachineRequestFrame& frame) {
     const bool changed = TakeWindow(address, limit);
     m_state &= ~(Error | ReplyAwaited);
     if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifyReceived(changed);
-    NotifyStatusChange(statusChanged);
+    EndCompleteRead(changed);
     if (changed) RefreshPageValue();
     return changed;
 }
@@ -125,12 +122,7 @@ RecordResult CCorvDatAme::TakeRecord(std::span<const uint8_t> record) {
     if (record.size() != kRecordSize || limit > CCorvMem::kMaxLimit) return RecordResult::Refused;
     const bool changed = TakeWindow(address, limit);
     m_state &= ~Error;
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(changed);
-    NotifyStatusChange(statusChanged);
-    if (!changed) return RecordResult::Unchanged;
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(changed);
 }
 
 RecordResult CCorvDatAme::SetValueRecord(ValueRecord& record) {
@@ -358,10 +350,7 @@ bool CCorvDatVme::ProcessReply(const MachineRequestFrame& frame) {
         // The end of a read, or the machine took the written window.
         m_state &= ~(Error | Awaited);
         if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
-        const bool statusChanged = ClearExchangeStatus();
-        NotifyPagesStale();
-        NotifyReceived(true);
-        NotifyStatusChange(statusChanged);
+        EndCompleteRead(true);
         RefreshPageValue();
         return true;
     }
@@ -400,11 +389,7 @@ RecordResult CCorvDatVme::TakeRecord(std::span<const uint8_t> record) {
     for (uint32_t offset = 0; offset < m_window->Limit(); ++offset)
         m_window->StoreByte(offset, record[kLengthWordBytes + offset]);
     m_state &= ~Error;
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(true);
-    NotifyStatusChange(statusChanged);
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(true);
 }
 
 RecordResult CCorvDatVme::SetValueRecord(ValueRecord& record) {

@@ -64,14 +64,7 @@ bool CCorvDatMul::EndOfLoad(int languageIndex) {
 
 void CCorvDatMul::OnValueChanged(int /*flag*/) {
     if (m_languageIndex == -1) return;
-    m_host.Observer().ReportItemState(DataId());
-    if ((m_state & (Valid | Initial)) == 0) m_host.RecheckDataState();
-    const uint32_t worth = m_state & Worth;
-    if (worth == m_lastWorth) return;
-    const bool validityChanged = ((worth ^ m_lastWorth) & Validity) != 0;
-    m_lastWorth = worth;
-    RefreshPageItems();
-    if (validityChanged) m_host.Observer().OnBoardEvent(BoardEvent::ValidityChanged, DataId());
+    TellStateChange(m_lastWorth);
 }
 
 void CCorvDatMul::SetReadMode(int mode) {

@@ -39,7 +39,6 @@ public:
 
     [[nodiscard]] const Words& Image() const { return m_image; }
     [[nodiscard]] const Words& OriginalImage() const { return m_original; }
-    [[nodiscard]] const Words& ReferenceImage() const { return m_reference; }
     [[nodiscard]] const std::vector<uint16_t>& ChangeMarks() const { return m_marks; }
     /// The current image's length in bytes (its word 0).
     [[nodiscard]] uint16_t ImageLength() const { return WordImage::LengthOf(m_image); }

@@ -55,12 +55,7 @@ RecordResult ParameterItem::TakeParameter(uint32_t value) {
     const bool changed = value != m_parameter;
     m_parameter = value;
     m_state &= ~Error;
-    const bool statusChanged = SetStatusWord(ChangeStatus(false));
-    NotifyValue(changed);
-    NotifyStatusChange(statusChanged);
-    if (!changed) return RecordResult::Unchanged;
-    RefreshPageValue();
-    return RecordResult::Changed;
+    return EndLocalChange(changed);
 }
 
 RecordResult ParameterItem::SetValueRecord(ValueRecord& record) {
@@ -164,10 +159,7 @@ bool ParameterItem::AdoptList() {
     m_byteList = m_list.Bytes();
     if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
     m_state &= ~Error;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifyReceived(true);
-    NotifyStatusChange(statusChanged);
+    EndCompleteRead(true);
     RefreshPageValue();
     return true;
 }
@@ -296,11 +288,7 @@ bool CCorvDatPlb::ProcessReply(const MachineRequestFrame& frame) {
     ReleaseMirrorWord();
     const bool isSum = frame.length == kChecksumLength;
     if (isSum && confirming && FrameBytes::Reader(frame).U16() == m_checksum) {
-        if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-        const bool statusChanged = ClearExchangeStatus();
-        NotifyPagesStale();
-        NotifySended();
-        NotifyStatusChange(statusChanged);
+        EndConfirmedWrite();
         return false;
     }
     RepeatWriteIfPending();

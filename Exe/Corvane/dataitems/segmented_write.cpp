@@ -43,11 +43,6 @@ bool CCorvDatDat::TakeSegmentedWriteReply(SegmentedTransfer& transfer, const Mac
     }
     m_state &= ~TransferPhases;
     ReleaseMirrorWord();
-    // Written: nothing is left to transmit unless a new write came meanwhile.
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
+    EndConfirmedWrite();
     return false;
 }

@@ -172,6 +172,22 @@ void CCorvDatDat::RepeatWriteIfPending() {
     if ((m_state & WritePending) != 0) m_state |= SendWrite;
 }
 
+void CCorvDatDat::EndConfirmedWrite() {
+    // Nothing is left to transmit unless a new write came while this one travelled.
+    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
+    const bool statusChanged = ClearExchangeStatus();
+    NotifyPagesStale();
+    NotifySended();
+    NotifyStatusChange(statusChanged);
+}
+
+void CCorvDatDat::EndCompleteRead(bool changed) {
+    const bool statusChanged = ClearExchangeStatus();
+    NotifyPagesStale();
+    NotifyReceived(changed);
+    NotifyStatusChange(statusChanged);
+}
+
 void CCorvDatDat::CheckTimeout() {
     const uint32_t elapsed = m_host.Clock() - m_requestTime;
     if ((m_state & Awaited) != 0) {

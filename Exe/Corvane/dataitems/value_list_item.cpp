@@ -110,11 +110,7 @@ bool CCorvDatLov::TakeEcho() {
         OnReply(ItemStatus::BadControl, kFromItem);
         return false;
     }
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
+    EndConfirmedWrite();
     return false;
 }
 

@@ -26,7 +26,6 @@ public:
     bool SampleDue(uint32_t clock);
     /// Puts one sample into a window of `length` samples (1 to 1000) and answers the average.
     uint32_t AddSample(uint16_t sample, uint32_t length);
-    [[nodiscard]] uint32_t SamplesInWindow() const { return m_count; }
 
 private:
     static constexpr size_t kQueueSize = 256;

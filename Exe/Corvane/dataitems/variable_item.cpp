@@ -96,18 +96,7 @@ void CCorvDatVar::ComputeDimensions() {
 
 void CCorvDatVar::OnValueChanged(int /*flag*/) {
     if (m_languageIndex == -1) return;
-    TellStateChange();
-}
-
-void CCorvDatVar::TellStateChange() {
-    m_host.Observer().ReportItemState(DataId());
-    if ((m_state & (Valid | Initial)) == 0) m_host.RecheckDataState();
-    const uint32_t worth = m_state & Worth;
-    if (worth == m_lastWorth) return;
-    const bool validityChanged = ((worth ^ m_lastWorth) & Validity) != 0;
-    m_lastWorth = worth;
-    RefreshPageItems();
-    if (validityChanged) m_host.Observer().OnBoardEvent(BoardEvent::ValidityChanged, DataId());
+    TellStateChange(m_lastWorth);
 }
 
 // ---- Requests ----
@@ -225,11 +214,7 @@ void CCorvDatVar::TakeEcho(uint16_t word) {
         OnReply(ItemStatus::BadControl, kFromItem);
         return;
     }
-    if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;
-    const bool statusChanged = ClearExchangeStatus();
-    NotifyPagesStale();
-    NotifySended();
-    NotifyStatusChange(statusChanged);
+    EndConfirmedWrite();
 }
 
 // ---- Time-out and filter ----

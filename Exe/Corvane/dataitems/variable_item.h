@@ -24,12 +24,10 @@ public:
     /// INI: taken when within [min, max]; it becomes the value and the fourth load step.
     void SetInitialValue(int32_t value);
     [[nodiscard]] int32_t Value() const { return m_value; }
-    [[nodiscard]] int32_t ReceivedValue() const { return m_received; }
     [[nodiscard]] int32_t InitialValue() const { return m_initial; }
     [[nodiscard]] int32_t ReferenceValue() const { return m_reference; }
     /// Good read replies counted since the last call; the count restarts.
     uint32_t TakeFrameCount();
-    [[nodiscard]] uint32_t FrameCount() const { return m_frames; }
 
     // Virtual operations of the item.
     void CheckTimeout() override;
@@ -91,8 +89,6 @@ protected:
     void RebuildDisplayText();
     /// The state after a local change: status word, then the value notifications.
     [[nodiscard]] uint16_t EditStatus() const;
-    /// The states notified since the last OnValueChanged (the report and the pages).
-    void TellStateChange();
     /// The edit guard: false (status 0x8601) when level 3 does not reach the right.
     bool BeginEdit(bool& statusChanged);
     /// Takes an edited value limited to [min, max]; true when it changed.

@@ -16,7 +16,6 @@ public:
 
     /// The register's name of the speed variable.
     void SetLinkedItemName(std::string name) { m_linkedName = std::move(name); }
-    [[nodiscard]] const std::string& LinkedItemName() const { return m_linkedName; }
     [[nodiscard]] int32_t GetLinkedItemId() const override { return m_linkedId; }
     [[nodiscard]] bool HasLinkedItem() const override { return m_linkedId != -1; }
     [[nodiscard]] int GetDisplayFormat() const override;

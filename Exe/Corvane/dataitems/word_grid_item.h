@@ -21,7 +21,6 @@ public:
 
     [[nodiscard]] int DataWordCount() const { return m_dataWords; }
     [[nodiscard]] int CellsPerRow() const { return m_cellsPerRow; }
-    [[nodiscard]] int BytesPerCell() const { return kBytesPerCell; }
     /// The image word of a cell, -1 when it is no cell.
     [[nodiscard]] int GetCellIndex(int column, int row) const;
     /// The heading format for headings, the item's format for cells, -1 elsewhere.

@@ -23,9 +23,6 @@ public:
     void OnHeartbeat(uint16_t code, bool connected, uint32_t clock);
 
     [[nodiscard]] uint32_t Limit() const { return m_limit; }
-    [[nodiscard]] uint32_t QuietSteps() const { return m_quietSteps; }
-    [[nodiscard]] uint32_t HeartbeatTime() const { return m_heartbeatTime; }
-    [[nodiscard]] uint32_t StepTime() const { return m_stepTime; }
 
 private:
     uint32_t m_stepTime = 0;

@@ -33,11 +33,6 @@ int CCorvMac::GetDatId(std::string_view name) const {
     return id ? static_cast<int>(*id) : -1;
 }
 
-int CCorvMac::GetMirrorHolder(uint16_t word) const {
-    const std::optional<uint32_t> holder = m_mirrorWords.Holder(word);
-    return holder ? static_cast<int>(*holder) : -1;
-}
-
 void CCorvMac::GetDatIds(std::vector<uint32_t>& ids) const {
     ids.clear();
     ids.reserve(m_items.Size());

@@ -176,7 +176,8 @@ public:
     int CloseTunewareCommand(bool rebind = false);
     /// Before the program ends: the TuneWare closes as "Close Tuneware" does, so that ending the
     /// program offers to save what closing the TuneWare would; the file as it stands after that
-    /// save is recorded as the machine's default TuneWare. Answers 0 when the user kept it open.
+    /// save is recorded as the machine's default TuneWare, and the system register is bound again.
+    /// Answers 0 when the user kept it open.
     int CloseTunewareBeforeExit();
     /// The data-protection check, the save test and the store selection (the tuning store's).
     int CheckDataProtection();
@@ -220,7 +221,6 @@ public:
     int ExchangeTunewareSoftware();
     /// Store marks: what the next rebuild of the TuneWare's data takes from the items.
     void SetStoreMark(uint32_t dataId, bool mark);
-    [[nodiscard]] bool HasStoreMark(uint32_t dataId) const { return m_storeMarks.count(dataId) != 0; }
     [[nodiscard]] const std::set<uint32_t>& StoreMarks() const { return m_storeMarks; }
     void ClearStoreMarks() { m_storeMarks.clear(); }
 
@@ -262,8 +262,6 @@ public:
     [[nodiscard]] int GetFncId(std::string_view name) const { return m_objects.GetFncId(name); }
     [[nodiscard]] int GetSupId(std::string_view name) const { return m_objects.GetSupId(name); }
     [[nodiscard]] int GetDlgId(std::string_view name) const { return m_objects.GetDlgId(name); }
-    /// The data id that holds a mirror word; -1 when none.
-    [[nodiscard]] int GetMirrorHolder(uint16_t word) const;
     /// The data ids of the items, in walk order.
     void GetDatIds(std::vector<uint32_t>& ids) const;
 

@@ -127,13 +127,6 @@ Fermez le logiciel</translation>
         <translation>Contactez HALVER</translation>
     </message>
     <message>
-        <source>Definitive error, machine memory mirror creation not possible
-Close software</source>
-        <extracomment>21211</extracomment>
-        <translation>Erreur définitive, création du miroir mémoire de la machine impossible
-Fermez le logiciel</translation>
-    </message>
-    <message>
         <source>System error : the machine register does not match the Corvane version</source>
         <extracomment>21212</extracomment>
         <translation>Erreur système : le registre machine ne correspond pas à la version de Corvane</translation>

@@ -13,7 +13,8 @@ class CCorvMac;
 
 class MachineItemHost final : public ItemHost, public ItemObserver {
 public:
-    explicit MachineItemHost(CCorvMac& machine) : m_machine(machine), m_memoryWindow(std::make_unique<CCorvMem>()) {}
+    explicit MachineItemHost(CCorvMac& machine)
+        : m_machine(machine), m_memoryWindow(std::make_unique<CCorvMem>()) {}
     /// The machine behind the host (the windows an item opens show its name).
     [[nodiscard]] CCorvMac& Machine() const { return m_machine; }
 

@@ -17,8 +17,6 @@ constexpr StringEntry kTexts[] = {
     {MachineText::TunewareNotPossible,
      "Definitive error, Tuneware manipulation not possible\nClose software"},
     {MachineText::ContactHalver, "Contact HALVER"},
-    {MachineText::MemoryMirrorNotPossible,
-     "Definitive error, machine memory mirror creation not possible\nClose software"},
     {MachineText::RegisterDoesNotMatch,
      "System error : the machine register does not match the Corvane version"},
     {MachineText::IdentifierNotChanged,

@@ -16,7 +16,6 @@ inline constexpr int RegisterMissing = 21206;
 // Initialisation and the system register.
 inline constexpr int TunewareNotPossible = 18018;
 inline constexpr int ContactHalver = 21210;
-inline constexpr int MemoryMirrorNotPossible = 21211;
 inline constexpr int RegisterDoesNotMatch = 21212;
 
 // The transmission identifier.

@@ -34,7 +34,6 @@ public:
     /// The item at index has work: visit it at every tick until it is idle.
     void MarkBusy(size_t index);
     [[nodiscard]] bool IsBusy(size_t index) const;
-    [[nodiscard]] size_t BusyCount() const { return m_busyCount; }
 
     /// One tick's visits; visit(index) answers what the visit found. True when the tick's visits
     /// all ran, false when one was refused.

@@ -56,7 +56,6 @@ enum class SupList : int {
     Help = 21,       ///< ONHELP, ONANYHELP
 };
 inline constexpr int kSupListCount = 21;
-inline constexpr int kFirstDataList = static_cast<int>(SupList::Report);
 /// The data id of an entry bound to every item (the ONANY events).
 inline constexpr uint32_t kAnyItem = 0xFFFFFFFFu;
 
@@ -189,8 +188,6 @@ public:
 
     /// Some dialog of the page lists some item whose shown flag is set.
     [[nodiscard]] bool PageCheck() const;
-    /// The page check as last stored; kept up to date by UpdatePageState.
-    [[nodiscard]] bool IsPageUsable() const { return m_pageUsable; }
     /// The shown items of its dialogs changed: the page follows.
     void UpdatePageState();
 

@@ -146,6 +146,8 @@ int CCorvMac::TakeOwnership() {
         m_levels.SetCurrent(right, Level::All);
     }
     m_state = (m_state & ~MachineStateFlags::DataSecurityMask) | MachineStateFlags::NibbleOwned;
+    // A TuneWare taken since an end was called off is the one the machine ends with.
+    m_defaultRecorded = false;
     return 1;
 }
 
@@ -429,10 +431,13 @@ int CCorvMac::CloseTunewareCommand(bool rebind) {
 }
 
 int CCorvMac::CloseTunewareBeforeExit() {
-    m_defaultRecorded = false;
+    // A machine closed by an earlier end that the user called off keeps the default it recorded.
     if (!HasOpenTuneware()) return 1;
+    m_defaultRecorded = false;
     m_closingForExit = true;
-    const int closed = CloseTunewareCommand();
+    // Bound again as after "Close Tuneware": when a later machine keeps the program running,
+    // this one goes on with its system register.
+    const int closed = CloseTunewareCommand(true);
     m_closingForExit = false;
     return closed;
 }

@@ -64,11 +64,8 @@ public:
     [[nodiscard]] const CellRange& PendingSelection() const { return m_selection.Pending(); }
     [[nodiscard]] QString CellText(int dataColumn, int dataLine) const;
     [[nodiscard]] bool IsCellEditable(int dataColumn, int dataLine) const;
-    [[nodiscard]] const QString& GridText(TextIndex index) const { return m_texts[index]; }
     [[nodiscard]] int FirstVisibleColumn() const { return m_position; }
-    [[nodiscard]] int LabelWidth() const { return m_firstColumnWidth; }
     [[nodiscard]] CListHeaderCtrl* TitleHeader() const { return m_titleHeader; }
-    [[nodiscard]] CListHeaderCtrl* LineScaleHeader() const { return m_lineHeader; }
     [[nodiscard]] CListHeaderCtrl* ColumnScaleHeader() const { return m_columnHeader; }
     [[nodiscard]] QScrollBar* ScrollBar() const { return m_scrollBar; }
     [[nodiscard]] bool IsScrollBarShown() const;

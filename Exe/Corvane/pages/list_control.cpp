@@ -62,15 +62,6 @@ CListHeaderCtrl* CDatListCtrl::CreateHeader(bool rowList, int& id) {
     return header;
 }
 
-void CDatListCtrl::DestroyHeader(CListHeaderCtrl*& header, int& id) {
-    delete header;
-    header = nullptr;
-    if (id == ControlIdPool::kNone) return;
-    m_host.ControlIds().ReleaseControlId(id);
-    m_childIds.erase(std::remove(m_childIds.begin(), m_childIds.end(), id), m_childIds.end());
-    id = ControlIdPool::kNone;
-}
-
 QRect CDatListCtrl::ClientRect() const {
     return {0, 0, std::max(0, width() - 2 * kBorder), std::max(0, height() - 2 * kBorder)};
 }
@@ -130,7 +121,6 @@ bool CDatListCtrl::DrawFixedPitch(QPainter& painter, QPoint baseline, const QStr
 }
 
 void CDatListCtrl::paintEvent(QPaintEvent* event) {
-    ++m_paints;
     QPainter painter(this);
     const QRect inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     if (!inner.contains(event->rect())) {

@@ -63,16 +63,12 @@ public:
 
     /// The cells drawn since the control was made (paint accounting for tests and benchmarks).
     [[nodiscard]] long CellsPainted() const { return m_cellsPainted; }
-    /// The paint requests the control has handled.
-    [[nodiscard]] long PaintCount() const { return m_paints; }
 
 protected:
     /// Sets the id, the current row and the enabled switch (the window exists already).
     void StartList(int controlId, int initialCurrent, bool enabled);
     /// Makes a header with an id of the pool; null (and no id kept) when the pool is empty.
     CListHeaderCtrl* CreateHeader(bool rowList, int& id);
-    /// Destroys a header made by CreateHeader and gives its id back.
-    void DestroyHeader(CListHeaderCtrl*& header, int& id);
     /// Takes an id of the pool for a child (a scroll bar); -1 when none is left.
     int TakeId();
 
@@ -112,5 +108,4 @@ private:
     int m_controlId = -1;
     std::vector<int> m_childIds;
     long m_cellsPainted = 0;
-    long m_paints = 0;
 };

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLeftIndent = 5;
 constexpr int kRightIndent = 2;
@@ -28,6 +30,7 @@ CListHeaderCtrl::CListHeaderCtrl(CDatListCtrl& list, bool rowList)
 
 int CListHeaderCtrl::InsertItem(Item item) {
     m_items.push_back(std::move(item));
+    m_laidOut.emplace_back();
     update();
     return ItemCount() - 1;
 }
@@ -36,6 +39,7 @@ void CListHeaderCtrl::SetItemText(int index, const QString& text, int data) {
     if (index < 0 || index >= ItemCount()) return;
     Item& item = m_items[static_cast<size_t>(index)];
     if (item.text == text && item.data == data) return;
+    if (item.text != text) m_laidOut[static_cast<size_t>(index)].reset();
     item.text = text;
     item.data = data;
     update(ItemLeft(index), 0, item.width, height());
@@ -70,16 +74,73 @@ QColor CListHeaderCtrl::TextColourOf(const Item& item) {
     return QColor::fromRgb(item.data == kStateItemData ? kStateTextColour : kTextColour);
 }
 
+namespace {
+// The characters of a value; none of them is shaped differently from its glyph alone.
+bool IsValueText(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+               c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+               c == QLatin1Char(' ');
+    });
+}
+}  // namespace
+
+std::optional<CListHeaderCtrl::LaidOutText> CListHeaderCtrl::PlaceGlyphs(const QString& text) const {
+    if (!m_rawFont.isValid() || !IsValueText(text)) return std::nullopt;
+    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
+    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    LaidOutText laidOut;
+    laidOut.run.setRawFont(m_rawFont);
+    laidOut.run.setGlyphIndexes(glyphs);
+    laidOut.run.setPositions(positions);
+    laidOut.ascent = m_rawFont.ascent();
+    laidOut.size = QSizeF(x, m_rawFont.ascent() + m_rawFont.descent());
+    laidOut.direct = true;
+    return laidOut;
+}
+
+const CListHeaderCtrl::LaidOutText& CListHeaderCtrl::LaidOut(size_t index, const QFont& font) {
+    if (font != m_laidOutFont || !m_rawFont.isValid()) {
+        for (auto& text : m_laidOut) text.reset();
+        m_laidOutFont = font;
+        m_rawFont = QRawFont::fromFont(font);
+    }
+    std::optional<LaidOutText>& text = m_laidOut[index];
+    if (!text) {
+        ++m_textsLaidOut;
+        text = PlaceGlyphs(m_items[index].text);
+        if (!text) {
+            ++m_textsShaped;
+            text.emplace();
+            text->shaped.setText(m_items[index].text);
+            text->shaped.setTextFormat(Qt::PlainText);
+            text->shaped.prepare(QTransform(), font);
+            text->size = text->shaped.size();
+        }
+    }
+    return *text;
+}
+
 void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
     const PageStyle& style = m_list.Host().Style();
     QPainter painter(this);
     painter.setFont(style.namesFont);
     const int bottom = height();
     int left = 0;
-    for (const Item& item : m_items) {
+    for (size_t index = 0; index < m_items.size(); ++index) {
+        const Item& item = m_items[index];
         const int right = left + item.width;
         // A changed text repaints its own item only; the others are left as they are.
         if (item.width > 0 && event->region().intersects(QRect(left, 0, item.width, bottom))) {
+            ++m_itemsPainted;
             painter.fillRect(left, 0, item.width, bottom, style.buttonFace);
             painter.setPen(style.light);
             painter.drawLine(left, bottom - 2, left, 0);
@@ -91,13 +152,33 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
             const QRect text = item.rightAligned
                                    ? QRect(left, 0, item.width - kRightIndent, bottom)
                                    : QRect(left + kLeftIndent, 0, item.width - kLeftIndent, bottom);
-            const int align = (item.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            painter.drawText(text, align | Qt::TextSingleLine, item.text);
+            if (!item.text.isEmpty() && text.width() > 0)
+                DrawItemText(painter, text, item, LaidOut(index, style.namesFont));
         }
         left = right;
         if (left >= width()) break;
     }
     if (left < width()) painter.fillRect(left, 0, width() - left, bottom, style.buttonFace);
+}
+
+void CListHeaderCtrl::DrawItemText(QPainter& painter, const QRect& area, const Item& item,
+                                   const LaidOutText& text) {
+    // Placed as a single aligned line in the area would be; a text wider than its item is cut at
+    // the item's edge.
+    const QSizeF size = text.size;
+    const double x = item.rightAligned ? area.left() + area.width() - size.width() : area.left();
+    const double y = area.top() + (area.height() - size.height()) / 2;
+    const bool overflows = size.width() > area.width() || size.height() > area.height();
+    if (overflows) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    if (text.direct) {
+        painter.drawGlyphRun(QPointF(x, y + text.ascent), text.run);
+    } else {
+        painter.drawStaticText(QPointF(x, y), text.shaped);
+    }
+    if (overflows) painter.restore();
 }
 
 int CListHeaderCtrl::EdgeAt(int x) const {

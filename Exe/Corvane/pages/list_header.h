@@ -4,17 +4,26 @@
 /// value is 1 shows a state text in red. The whole header shows one tool tip (none while its text
 /// is empty). A right click goes to the view's right-click operation; the items that the list
 /// marks resizable can be dragged wider or narrower at their right edge, and the list hears the
-/// width when the drag ends.
+/// width when the drag ends. Each item keeps its text laid out until the text or the font changes.
+/// A value (digits, sign, point) is placed from the font's own glyphs and advances, without
+/// shaping, so a scale value that changes at every tick costs little more than its glyphs.
 ///
 /// Owned by its list control (Qt parent). UI thread only.
 
 #include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QSizeF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CDatListCtrl;
+class QPainter;
 
 class CListHeaderCtrl final : public QWidget {
     Q_OBJECT
@@ -56,6 +65,11 @@ public:
     /// The colour the item's text is drawn in.
     [[nodiscard]] static QColor TextColourOf(const Item& item);
 
+    /// Items painted, texts laid out, and of those the ones shaped, since the header was made.
+    [[nodiscard]] long ItemsPainted() const { return m_itemsPainted; }
+    [[nodiscard]] long TextsLaidOut() const { return m_textsLaidOut; }
+    [[nodiscard]] long TextsShaped() const { return m_textsShaped; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,10 +80,29 @@ protected:
 private:
     /// The resizable item whose right edge lies under x, or -1.
     [[nodiscard]] int EdgeAt(int x) const;
+    /// A text ready to draw: a value's glyphs placed from the raw font, any other text shaped.
+    struct LaidOutText {
+        QGlyphRun run;
+        QStaticText shaped;
+        QSizeF size;
+        double ascent = 0;
+        bool direct = false;
+    };
+    /// The item's text laid out in font, made again only after the text or the font changed.
+    const LaidOutText& LaidOut(size_t index, const QFont& font);
+    [[nodiscard]] std::optional<LaidOutText> PlaceGlyphs(const QString& text) const;
+    static void DrawItemText(QPainter& painter, const QRect& area, const Item& item, const LaidOutText& text);
 
     CDatListCtrl& m_list;
     bool m_rowList;
     QString m_tip;
     std::vector<Item> m_items;
+    /// Beside m_items, one to one; an empty optional is a text still to lay out.
+    std::vector<std::optional<LaidOutText>> m_laidOut;
+    QFont m_laidOutFont;
+    QRawFont m_rawFont;
+    long m_itemsPainted = 0;
+    long m_textsLaidOut = 0;
+    long m_textsShaped = 0;
     int m_tracked = -1;
 };

@@ -30,7 +30,6 @@ class CCorvTree final : public QTreeWidget {
     Q_OBJECT
 public:
     enum Branch { MachineText = 0, DashBoardBranch = 1, TunewareBranch = 2 };
-    static constexpr int kBranchCount = 3;
     /// The role that holds a node's datum.
     static constexpr int kDataRole = Qt::UserRole;
 

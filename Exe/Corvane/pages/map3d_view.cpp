@@ -127,7 +127,8 @@ void CMap3DCtl::DrawSurface(const Map3DSeries& series, const Map3DSeries::Grid& 
     glShadeModel(series.flat ? GL_FLAT : GL_SMOOTH);
     glLineWidth(series.lineWidth);
     const auto at = [&](int row, int column) {
-        return series.points[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column)];
+        return series.points[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) +
+                             static_cast<size_t>(column)];
     };
     glBegin(GL_QUADS);
     for (int r = 0; r + 1 < grid.rows; ++r) {

@@ -24,7 +24,6 @@ public:
 
     [[nodiscard]] Map3DScene& Scene() { return m_scene; }
     [[nodiscard]] const Map3DScene& Scene() const { return m_scene; }
-    [[nodiscard]] Map3DCamera& Camera() { return m_camera; }
     /// The widget whose keyboard focus a click gives back; null: none.
     void SetFocusReturn(QWidget* target) { m_focusReturn = target; }
 

@@ -20,7 +20,6 @@ public:
 
     /// New counts or a new cursor: the grid is laid out and repainted.
     void Show(int lines, int columns, const CellRange& cursor);
-    [[nodiscard]] int CellWidth() const { return m_cellWidth; }
     [[nodiscard]] int RowHeight() const { return m_rowHeight; }
     /// The map position under a point of the widget; nullopt for none.
     [[nodiscard]] std::optional<std::pair<int, int>> PositionAt(QPoint point) const;

@@ -53,7 +53,8 @@ std::optional<Map3DTable> Load(const WordImage::Words& image, bool richnessAsLam
         for (int l = 0; l < table.lines; ++l) {
             const uint64_t revolution = InjectionAngle::RevolutionOf(table.lineScale[static_cast<size_t>(l)]);
             for (int c = 0; c < table.columns; ++c) {
-                const auto i = static_cast<size_t>(l) * static_cast<size_t>(table.columns) + static_cast<size_t>(c);
+                const auto i =
+                    static_cast<size_t>(l) * static_cast<size_t>(table.columns) + static_cast<size_t>(c);
                 angles[i] = InjectionAngle::AngleOf(table.cells[i], revolution);
                 largest = std::max(largest, angles[i]);
             }

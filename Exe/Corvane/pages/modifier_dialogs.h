@@ -51,7 +51,6 @@ public:
     [[nodiscard]] QLineEdit* Edit() const { return m_edit; }
     [[nodiscard]] QRadioButton* MultiplicationButton() const { return m_multiplication; }
     [[nodiscard]] QRadioButton* AdditionButton() const { return m_addition; }
-    [[nodiscard]] Modifier::Mode CurrentMode() const { return m_current; }
     void accept() override;
 
 protected:

@@ -27,8 +27,6 @@ public:
     /// the window. redraw marks the whole window.
     void SetScrollRange(int contentHeight, int lineStep, bool redraw);
     [[nodiscard]] int ScrollPosition() const { return m_position; }
-    [[nodiscard]] int ContentHeight() const { return m_content; }
-    [[nodiscard]] int PageHeight() const { return m_page; }
     [[nodiscard]] bool IsScrollBarShown() const;
     /// The width the lists take: the window without its scroll bar.
     [[nodiscard]] int ClientWidth() const;

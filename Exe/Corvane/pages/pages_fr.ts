@@ -30,16 +30,6 @@
         <translation> Addition</translation>
     </message>
     <message>
-        <source>Numerical value input</source>
-        <extracomment>7105</extracomment>
-        <translation>Saisie d&apos;une valeur numérique</translation>
-    </message>
-    <message>
-        <source>Numerical value</source>
-        <extracomment>7106</extracomment>
-        <translation>Valeur numérique</translation>
-    </message>
-    <message>
         <source>OK</source>
         <extracomment>7107</extracomment>
         <translation>OK</translation>

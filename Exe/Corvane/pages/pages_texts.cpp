@@ -10,8 +10,6 @@ constexpr StringEntry kTexts[] = {
     {PagesText::ModificationType, "Modification type"},
     {PagesText::Multiplication, " Multiplication"},
     {PagesText::Addition, " Addition"},
-    {PagesText::NumericalCaption, "Numerical value input"},
-    {PagesText::NumericalGroup, "Numerical value"},
     {PagesText::ButtonOk, "OK"},
     {PagesText::ButtonCancel, "Cancel"},
     {PagesText::NumberOutOfRange, "Please enter an integer between %1 and %2."},

@@ -107,10 +107,6 @@ int CCorvTab::GetTabData(int index) const {
     return index >= 0 && index < TabCount() ? m_data[static_cast<size_t>(index)] : -1;
 }
 
-void CCorvTab::SetTabData(int index, int data) {
-    if (index >= 0 && index < TabCount()) m_data[static_cast<size_t>(index)] = data;
-}
-
 CCorvDialog* CCorvTab::GetPageWindow(int index) const {
     return index >= 0 && index < TabCount() ? m_windows[static_cast<size_t>(index)] : nullptr;
 }

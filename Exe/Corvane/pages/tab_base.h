@@ -31,7 +31,6 @@ public:
     [[nodiscard]] int CurrentTab() const;
     /// -1 or null beyond the tabs.
     [[nodiscard]] int GetTabData(int index) const;
-    void SetTabData(int index, int data);
     [[nodiscard]] CCorvDialog* GetPageWindow(int index) const;
     [[nodiscard]] QString TabTitle(int index) const;
     /// Pixels kept free above the page window (negative counts as 0).

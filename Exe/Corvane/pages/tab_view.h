@@ -69,7 +69,6 @@ public:
     /// The tab of a page, or -1.
     [[nodiscard]] int FindTab(int slot, int pageId) const;
     [[nodiscard]] uint32_t PageKeyOf(int tab) const;
-    [[nodiscard]] int PageCount() const { return TabCount(); }
 
     // Captions and colours.
     void UpdatePageCaption(int slot, int pageId);

@@ -128,14 +128,14 @@ struct DisplayFormatDecl {
 /// An item's {DISPLAY} entry, or its defaults.
 struct DisplayDecl {
     bool declared = false;
-    RegisterTexts title;                     ///< defaults to the item's name in every language
-    RegisterTexts help;                      ///< defaults to empty texts
-    std::array<uint8_t, 3> levels{0, 0, 0};  ///< ACC, three octal digits
-    uint32_t right = 5;                      ///< RIGHT; 0 in the machine register
-    DisplayFormatDecl format;                ///< AFF
+    RegisterTexts title;                             ///< defaults to the item's name in every language
+    RegisterTexts help;                              ///< defaults to empty texts
+    std::array<uint8_t, 3> levels{0, 0, 0};          ///< ACC, three octal digits
+    uint32_t right = 5;                              ///< RIGHT; 0 in the machine register
+    DisplayFormatDecl format;                        ///< AFF
     decl::TextMode textMode = decl::TextMode::Both;  ///< VUS
-    uint32_t filter = 0;                     ///< FLT, 0..10000
-    bool userFlag = false;                   ///< REC
+    uint32_t filter = 0;                             ///< FLT, 0..10000
+    bool userFlag = false;                           ///< REC
     DeclPlace place;
 };
 

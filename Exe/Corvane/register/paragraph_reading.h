@@ -36,7 +36,6 @@ public:
     /// ACC: exactly three octal digits.
     [[nodiscard]] std::array<uint8_t, 3> Levels(const RegisterAtom& atom) const;
 
-    [[nodiscard]] int Area() const { return m_area; }
     [[nodiscard]] int LanguageCount() const { return m_languageCount; }
     [[nodiscard]] DeclPlace PlaceOf(const RegisterAtom& atom) const { return {atom.line, atom.Token()}; }
 

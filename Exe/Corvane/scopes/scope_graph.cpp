@@ -6,7 +6,7 @@
 #include "scopes/live_text_colour.h"
 #include "scopes/scope_texts.h"
 
-#include "Dll/Chartkit/text_fitting.h"
+#include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
 #include <algorithm>

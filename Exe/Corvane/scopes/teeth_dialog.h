@@ -45,7 +45,6 @@ public:
     void EditScope();
 
     [[nodiscard]] bool Ended() const { return m_ended; }
-    [[nodiscard]] bool Reconfigured() const { return m_reconfigured; }
     [[nodiscard]] bool WaitingShown() const;
     [[nodiscard]] CScopetDialog* Scope() const { return m_scope; }
 

@@ -12,10 +12,10 @@
 /// box) is not entered again by the ticks that arrive meanwhile.
 
 #include "Platform/PostedMessages.h"
+#include "dashboards/gauge_budget.h"
 #include "machine/machine_host.h"
 #include "machine/mirror_word_pool.h"
 #include "shell/document_settings.h"
-#include "shell/gauge_budget.h"
 #include "shell/machine_table.h"
 #include "shell/network_join.h"
 #include "shell/records.h"

@@ -23,7 +23,6 @@ public:
     void SetText(const QString& table, uint32_t number, const QString& text);
     /// The text, or empty when the table or the number is not there.
     [[nodiscard]] QString GetText(const QString& table, uint32_t number) const;
-    [[nodiscard]] size_t TableCount() const { return m_tables.size(); }
     [[nodiscard]] bool HasTable(const QString& name) const { return m_tables.count(name) != 0; }
 
 private:
@@ -43,7 +42,6 @@ public:
     /// The text of key in the first record of machine that holds number; empty when none.
     [[nodiscard]] std::string Lookup(const std::string& machine, uint32_t number,
                                      const std::string& key) const;
-    [[nodiscard]] size_t SectionCount() const { return m_sections.size(); }
 
 private:
     std::map<std::string, std::vector<CORMAC>> m_sections;
@@ -54,9 +52,6 @@ public:
     using Bytes = std::vector<uint8_t>;
 
     STDCOPY() = default;
-    void SetNone() { m_value = std::monostate{}; }
-    void SetInteger(int32_t value) { m_value = value; }
-    void SetBytes(Bytes bytes) { m_value = std::move(bytes); }
 
     /// Below 0: one integer; 0: no value; above 0: that many bytes.
     [[nodiscard]] int32_t Length() const;

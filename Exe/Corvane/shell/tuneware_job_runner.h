@@ -18,7 +18,6 @@ public:
     /// The document tick: one step when the period is over (the phase is kept).
     void OnTick(MachineTable& machines, uint32_t now);
     [[nodiscard]] bool IsRunning() const { return m_slot >= 0; }
-    [[nodiscard]] int JobSlot() const { return m_slot; }
     [[nodiscard]] uint32_t Period() const { return m_period; }
 
 private:

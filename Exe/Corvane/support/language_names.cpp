@@ -29,9 +29,12 @@ struct NamedLanguage {
     int text;
 };
 constexpr NamedLanguage kNames[] = {
-    {Language::International, Text::International}, {Language::German, Text::German},
-    {Language::English, Text::English},             {Language::French, Text::French},
-    {Language::Italian, Text::Italian},             {Language::Spanish, Text::Spanish},
+    {Language::International, Text::International},
+    {Language::German, Text::German},
+    {Language::English, Text::English},
+    {Language::French, Text::French},
+    {Language::Italian, Text::Italian},
+    {Language::Spanish, Text::Spanish},
 };
 }  // namespace
 

@@ -53,7 +53,6 @@ public:
     CCorvTwr(MachineObjects& machine, ActionLibraries& libraries, QString machinesFolder);
 
     [[nodiscard]] bool HasScanner() const { return true; }
-    [[nodiscard]] CTextScanner& Scanner() { return m_scanner; }
 
     // ---- opening
     /// Opens, deciphers and checks a package (an empty path asks for one): container, register

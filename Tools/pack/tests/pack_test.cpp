@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-ByteBuffer Bytes(std::string_view s) { return ByteBuffer(s.begin(), s.end()); }
+ByteBuffer Bytes(std::string_view s) {
+    return ByteBuffer(s.begin(), s.end());
+}
 
 TEST(Pack, TablesGetTheirVersionAndShortContentIsPadded) {
     struct Case {

@@ -302,7 +302,6 @@ TEST_F(OneMachineBus, APowerCycleRunsTheTeethTestUntilTheModeIsWrittenBack) {
     }
 }
 
-
 TEST(MachineObjectRecord, KeepsTheLastWritesOfALongRunAndCountsThemAll) {
     MachineObject map(0x10300, "IGNITION_MAP", ObjectKind::WordImage, {0, 0}, true);
     for (int i = 0; i < 100; ++i) map.RecordWrite(std::vector<uint8_t>{static_cast<uint8_t>(i), 0});

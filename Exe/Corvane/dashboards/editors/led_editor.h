@@ -20,7 +20,6 @@ public:
     [[nodiscard]] int CurrentLed() const { return m_current; }
     [[nodiscard]] int LedCount() const { return static_cast<int>(Definition().colourCodes.size()); }
     [[nodiscard]] TabSet* LedTabs() const { return m_tabs; }
-    [[nodiscard]] RawValueRow* LedLowRow() const { return m_ledLow; }
     [[nodiscard]] RawValueRow* LedHighRow() const { return m_ledHigh; }
     [[nodiscard]] ColourRow* LedColourRow() const { return m_ledColour; }
 

@@ -12,8 +12,6 @@ public:
     CCorvMtrmodDialog(CCorvBoard& board, const DEVBOARD& definition, bool variableChoice,
                       ColourPicking pickColour, QWidget* parent);
 
-    [[nodiscard]] ColourRow* BackgroundRow() const { return m_background; }
-    [[nodiscard]] ColourRow* LabelsRow() const { return m_labels; }
     [[nodiscard]] ColourRow* NeedleRow() const { return m_needle; }
 
 private:

@@ -35,7 +35,6 @@ public:
 
     /// The chosen item's id, -1 while there is none.
     [[nodiscard]] int ItemId() const { return m_itemId; }
-    [[nodiscard]] bool VariableChoiceAllowed() const { return m_variableChoice; }
     [[nodiscard]] LanguageTextBox* NameBox() const { return m_names; }
     [[nodiscard]] LanguageTextBox* TitleBox() const { return m_titles; }
     [[nodiscard]] LanguageTextBox* UnitsBox() const { return m_units; }

@@ -20,7 +20,6 @@ public:
     void Fill(const CCorvBoard& board, int language, const std::vector<uint32_t>& selectable, int itemId,
               bool allowed);
     [[nodiscard]] int ItemId() const { return m_itemId; }
-    [[nodiscard]] int RememberedLine() const { return m_remembered; }
 
 signals:
     /// Another item was chosen; `fromNone` when there was none before ("No Data" goes away).

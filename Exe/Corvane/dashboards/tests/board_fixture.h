@@ -5,7 +5,7 @@
 
 #include "Tests/support/fake_bus_engine.h"
 #include "dashboards/board.h"
-#include "shell/gauge_budget.h"
+#include "dashboards/gauge_budget.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace boardtest {
@@ -102,7 +103,7 @@ TEST_F(GaugeLayout, TextsStayApartAndInsideTheWindowFromSmallToLarge) {
         const QSize initial = w->InitialSize();
         // Small, the demo's and a large one: twice the window's own.
         for (const int width : {widths->second.small, widths->second.demo, 2 * initial.width()}) {
-            const QSize size(width, static_cast<int>(width * w->AspectRatio() + 0.5));
+            const QSize size(width, static_cast<int>(std::lround(width * w->AspectRatio())));
             w->resize(size);
             QApplication::processEvents();
             (void)w->grab();  // paints the window: the boxes are those of this size

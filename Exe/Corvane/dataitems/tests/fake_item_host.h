@@ -38,7 +38,7 @@ public:
     std::map<uint32_t, CCorvDatDat*> items;
     int mirrorWordLimit = 16;
     CCorvMem* memoryWindow = nullptr;
-    std::map<std::string, uint32_t, std::less<>> flagNames;  // names ParseFlagList knows
+    std::map<std::string, uint32_t, std::less<>> flagNames;        // names ParseFlagList knows
     std::map<uint32_t, std::pair<std::string, int>> importedData;  // old id -> name, kind
 
     // What the items did.

@@ -392,6 +392,28 @@ TEST_F(Tuneware, CloseCommandStoresOrClosesWithoutAsking) {
     }
 }
 
+TEST_F(Tuneware, ClosingForTheProgramsEndRecordsTheDefaultOnceAndLeavesTheMachineBound) {
+    ConnectWith(Package{});
+    ASSERT_TRUE(machine->HasOpenTuneware());
+    const QString path = machine->Tuneware()->GetPathName();
+    host.defaults.clear();
+
+    EXPECT_EQ(machine->CloseTunewareBeforeExit(), 1);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    EXPECT_EQ(host.defaults, (std::map<int, QString>{{40, path}}));
+    // Another machine may still keep the program running: this one must be usable again.
+    EXPECT_NE(machine->StateWord() & MachineStateFlags::SystemRegisterBound, 0U);
+
+    // The user called that end off; the machine names its domain again. The next end finds it
+    // closed and keeps the default it recorded.
+    RunFor(1000);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+    host.defaults.clear();
+    EXPECT_EQ(machine->CloseTunewareBeforeExit(), 1);
+    machine.reset();
+    EXPECT_TRUE(host.defaults.empty()) << "the first end recorded it already";
+}
+
 namespace {
 std::vector<std::string>& ValueCalls() {
     static std::vector<std::string> calls;

@@ -51,7 +51,6 @@ public:
     void OnYesToAllAndOk();
     void OnNoToAllAndOk();
     void OnAdvanced();
-    [[nodiscard]] QPushButton* YesToAllButton() const { return m_yesToAll; }
 
 protected:
     void reject() override {}
@@ -81,7 +80,6 @@ public:
     void ToggleSelected();
     void OnAvanced();
     [[nodiscard]] QTableWidget* List() const { return m_list; }
-    [[nodiscard]] QPushButton* YesToAllAndOkButton() const { return m_yesToAllAndOk; }
 
 protected:
     void reject() override {}

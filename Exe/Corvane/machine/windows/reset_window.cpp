@@ -101,8 +101,10 @@ void CResetUser::ShowOverOwner() {
     place.moveCenter(m_owner->window()->geometry().center());
     if (const QScreen* screen = m_owner->screen()) {
         const QRect free = screen->availableGeometry();
-        place.moveLeft(std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width())));
-        place.moveTop(std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height())));
+        place.moveLeft(
+            std::clamp(place.left(), free.left(), std::max(free.left(), free.right() - place.width())));
+        place.moveTop(
+            std::clamp(place.top(), free.top(), std::max(free.top(), free.bottom() - place.height())));
     }
     move(place.topLeft());
     raise();

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace {
@@ -304,6 +306,73 @@ TEST_F(Lists, OneUpdatedCellPaintsOneCell) {
     Paint();
     EXPECT_EQ(map.CellsPainted() - cells, 1);
     EXPECT_EQ(map.CellText(4, 6), "changed");
+}
+
+TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
+    page.resize(900, 600);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    map.InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", "1205", "Standard interpolation", "");
+    Fill(map, 4, 3);
+    map.SetPlacement(0, 0, 900, map.Measure().height, false);
+    page.show();
+    Paint();
+    CListHeaderCtrl& header = *map.ColumnScaleHeader();
+    const long cells = map.CellsPainted();
+    struct Step {
+        const char* value;
+        long itemsPainted;
+        long textsLaidOut;
+    };
+    // Counted from the settled header: a new text is laid out once, the same text never again.
+    const Step steps[] = {{"1210", 1, 1}, {"1210", 1, 1}, {"1205", 2, 2}};
+    const long items = header.ItemsPainted();
+    const long layouts = header.TextsLaidOut();
+    for (const Step& step : steps) {
+        map.SetColumnScaleValue(step.value);
+        Paint();
+        EXPECT_EQ(header.ItemsPainted() - items, step.itemsPainted) << step.value;
+        EXPECT_EQ(header.TextsLaidOut() - layouts, step.textsLaidOut) << step.value;
+    }
+    EXPECT_EQ(map.CellsPainted(), cells) << "the grid's cells stay as they are";
+    EXPECT_EQ(header.ItemAt(CMapListCtrl::ScaleValue).text, "1205");
+}
+
+TEST_F(Lists, AHeaderValuePlacedFromItsGlyphsLooksAsTheShapedTextWould) {
+    page.resize(900, 600);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    map.InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", "0", "Standard interpolation", "");
+    Fill(map, 2, 2);
+    map.SetPlacement(0, 0, 900, map.Measure().height, false);
+    page.show();
+    Paint();
+    CListHeaderCtrl& header = *map.ColumnScaleHeader();
+    const int left = header.ItemLeft(CMapListCtrl::ScaleValue);
+    const int width = header.ItemAt(CMapListCtrl::ScaleValue).width;
+    const int rightIndent = 2;
+    // Inside the item's edges.
+    const QRect inner(left + 1, 1, width - 3, header.height() - 3);
+    for (const char* value : {"1205", "-20", "+1.245", "13,80", "4 095"}) {
+        map.SetColumnScaleValue(value);
+        const long shaped = header.TextsShaped();
+        const QImage shown = header.grab().toImage().copy(inner);
+        EXPECT_EQ(header.TextsShaped(), shaped) << value << " is a value: placed without shaping";
+        QImage expected(header.size() * header.devicePixelRatio(), shown.format());
+        expected.setDevicePixelRatio(header.devicePixelRatio());
+        expected.fill(host.style.buttonFace);
+        QPainter painter(&expected);
+        painter.setFont(host.style.namesFont);
+        painter.setPen(CListHeaderCtrl::TextColourOf({}));
+        painter.drawText(QRect(left, 0, width - rightIndent, header.height()),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(value));
+        painter.end();
+        EXPECT_EQ(shown, expected.copy(inner)) << value;
+    }
+    map.SetColumnScaleValue("n/a");
+    const long shaped = header.TextsShaped();
+    header.grab();
+    EXPECT_EQ(header.TextsShaped(), shaped + 1) << "any other text is shaped";
 }
 
 // ---------------------------------------------------------------- the status list

@@ -2,8 +2,8 @@
 #include "pages/machine_tree.h"
 #include "pages/pages_host.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace {
 class NoMachines final : public PagesHost {

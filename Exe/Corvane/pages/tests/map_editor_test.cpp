@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QScrollArea>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {

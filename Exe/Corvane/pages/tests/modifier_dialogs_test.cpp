@@ -37,7 +37,8 @@ TEST(ModifierText, IsCheckedCharacterByCharacter) {
     };
     for (const Case& c : cases) {
         const double limit = c.mode == Mode::Multiplication ? Modifier::kFactorLimit : Modifier::kOffsetLimit;
-        const std::optional<double> value = Modifier::ParseModifier(QString::fromLatin1(c.text), c.mode, limit);
+        const std::optional<double> value =
+            Modifier::ParseModifier(QString::fromLatin1(c.text), c.mode, limit);
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
         if (value) {
             EXPECT_DOUBLE_EQ(*value, *c.value) << c.text;

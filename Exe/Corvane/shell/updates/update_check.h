@@ -10,9 +10,9 @@
 /// what has not come by then counts as missing. UI thread; the transfers wait in a local event
 /// loop, so posted ticks go on meanwhile.
 
-#include "support/language_names.h"
 #include "shell/updates/update_manifest.h"
 #include "shell/updates/update_site.h"
+#include "support/language_names.h"
 
 #include <QString>
 #include <chrono>

@@ -51,12 +51,7 @@ const MenuChoice* Find(const std::vector<MenuChoice>& choices, int command) {
 class DataMenus : public Menus {
 protected:
     void SetUp() override {
-        Menus::SetUp();
-        CopiedData() = DataCopy{};
-        SetDialogRunner([this](QDialog& dialog) {
-            if (onDialog) onDialog(dialog);
-            return 0;
-        });
+        PrepareMenus();
         MakeGeneric(true);
         ASSERT_NE(machine->FindDat(kLimit), nullptr);
         ASSERT_NE(machine->FindDat(kRpm), nullptr);
@@ -68,6 +63,16 @@ protected:
     void TearDown() override {
         SetDialogRunner(nullptr);
         Menus::TearDown();
+    }
+    /// The menus' fixture with no copied data and the dialogs answered by onDialog, before a
+    /// machine is made.
+    void PrepareMenus() {
+        Menus::SetUp();
+        CopiedData() = DataCopy{};
+        SetDialogRunner([this](QDialog& dialog) {
+            if (onDialog) onDialog(dialog);
+            return 0;
+        });
     }
     CCorvDatDat& Item(uint32_t id) { return *machine->FindDat(id); }
     /// Opens the display menu of a value cell of the item.
@@ -221,12 +226,7 @@ void ChooseLanguage(QComboBox& combo, int index) {
 class TwoLanguages : public DataMenus {
 protected:
     void SetUp() override {
-        Menus::SetUp();
-        CopiedData() = DataCopy{};
-        SetDialogRunner([this](QDialog& dialog) {
-            if (onDialog) onDialog(dialog);
-            return 0;
-        });
+        PrepareMenus();
         std::string text = kRegister;
         text.replace(text.find("LOC=1033"), 8, "LOC=(1033,1036)");
         text.replace(text.find("ITEM(LIMIT,"), 11, R"(ITEM(LIMIT,TITLE=("Limit","Limite"),)");

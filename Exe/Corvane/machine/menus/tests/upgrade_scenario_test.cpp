@@ -38,8 +38,8 @@ protected:
         const DataRecord map{DataRecord::WordImage, MapImage(4)};
         const auto parts = BuildPackage(PackageParts{text, {{kMap, map}}, {}, "", ""}, error);
         EXPECT_TRUE(parts) << error.reason;
-        const QStringList paths{folder.filePath(name + ".Rgi"), folder.filePath(name + ".Boo"),
-                                folder.filePath(name + ".Bin"), folder.filePath(name + ".Dau")};
+        QStringList paths{folder.filePath(name + ".Rgi"), folder.filePath(name + ".Boo"),
+                          folder.filePath(name + ".Bin"), folder.filePath(name + ".Dau")};
         EXPECT_TRUE(WriteWholeFile(paths[0], ByteBuffer(text.begin(), text.end()), false));
         EXPECT_TRUE(WriteWholeFile(paths[1], parts->systemImages[0], false));
         EXPECT_TRUE(WriteWholeFile(paths[2], parts->applicationImage, false));

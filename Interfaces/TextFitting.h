@@ -2,7 +2,7 @@
 /// Fitting texts into the room a small gauge window leaves them: which graduation labels an axis
 /// can draw without one running into the next, and the font a title or a value steps down to
 /// so that it stays whole inside its box, and where a line of text stands clear of the one above
-/// it. Header-only, so that the gauge library shares it.
+/// it. Header-only: the chart and gauge libraries and the program's gauge windows share it.
 /// Pure functions of their arguments; any thread that may use QFontMetrics.
 
 #include <QFont>

@@ -1,14 +1,14 @@
 // The shipped action libraries, bound by the machine register as the program binds them, run on a
 // real machine object against a machine of the simulator, through the program's exported
 // ACTIONDLL. Program and bus step together, 5 ms at a time.
-#include "CorvRda/RecordingFile.h"
+#include "Dll/Machine/CorvRda/RecordingFile.h"
+#include "Dll/Machine/common/ActionUi.h"
 #include "Interfaces/ActionRequests.h"
 #include "Platform/Module.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/folder_cipher_key.h"
 #include "Tools/simulator/simulator.h"
-#include "common/ActionUi.h"
 #include "machine/action_dll.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"

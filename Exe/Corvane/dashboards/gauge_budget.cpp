@@ -1,5 +1,5 @@
 // Grants of the gauge-window budget.
-#include "shell/gauge_budget.h"
+#include "dashboards/gauge_budget.h"
 
 #include <algorithm>
 
