@@ -3,6 +3,8 @@
 
 #include "Platform/BoxStyle.h"
 
+#include <QFileInfo>
+
 namespace {
 Prompts*& Installed() {
     static Prompts* installed = nullptr;
@@ -44,7 +46,15 @@ QString ScriptedPrompts::OpenFile(const QString&, const QString&, const QString&
     return Next(files);
 }
 QString ScriptedPrompts::SaveFile(const QString&, const QString&, const QString&) {
-    return Next(files);
+    // As Qt's save chooser: an existing file is replaced only after its own question, whose
+    // default is No; a No leaves the chooser open for the next name.
+    for (;;) {
+        QString file = Next(files);
+        if (file.isEmpty() || !QFileInfo::exists(file)) return file;
+        const QString question =
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName());
+        if (Box(question, Box::YesNo | Box::IconWarning | Box::DefaultSecond) == Answer::Yes) return file;
+    }
 }
 QString ScriptedPrompts::Folder(const QString&, const QString&) {
     return Next(files);

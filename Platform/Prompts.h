@@ -77,7 +77,9 @@ inline Answer ShowBox(const QString& text, int style = Box::IconWarning, const Q
 }
 
 /// Prompts for tests: answers from queues, records every box text.
-/// An empty queue answers the box's default button and cancels choosers and menus.
+/// An empty queue answers the box's default button and cancels choosers and menus. SaveFile asks
+/// before an existing file is replaced, as the real chooser does: the question is shown and answered
+/// like a box (default No), and a No takes the next file.
 class ScriptedPrompts final : public Prompts {
 public:
     std::deque<Answer> answers;

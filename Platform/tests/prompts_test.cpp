@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +63,36 @@ TEST(ScriptedPrompts, ChoosersAndMenusCancelWhenQueueIsEmpty) {
     EXPECT_EQ(GetPrompts().Menu({{7, "Seven"}}), 0);
     ASSERT_EQ(prompts.menusShown.size(), 2u);
     EXPECT_EQ(prompts.menusShown[0][0].text, QStringLiteral("Seven"));
+}
+
+TEST(Prompts, TheScriptedSaveChooserAsksOnceBeforeReplacingAFileAsTheRealOneDoes) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("old.Map");
+    const QString fresh = folder.filePath("new.Map");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString question = QStringLiteral("old.Map already exists.\nDo you want to replace it?");
+    struct Case {
+        const char* what;
+        std::deque<QString> files;
+        std::deque<Answer> answers;
+        QString chosen;
+        QStringList shown;
+    } cases[] = {
+        {"a new file: no question", {fresh}, {}, fresh, {}},
+        {"replacing, yes", {existing}, {Answer::Yes}, existing, {question}},
+        {"replacing, default no: the chooser stays open", {existing, fresh}, {}, fresh, {question}},
+        {"no, then cancelled", {existing}, {Answer::No}, QString(), {question}},
+    };
+    for (Case& c : cases) {
+        ScriptedPrompts prompts;
+        ScriptedPrompts::Scope scope(prompts);
+        prompts.files = c.files;
+        prompts.answers = c.answers;
+        EXPECT_EQ(GetPrompts().SaveFile("t", "x", "*"), c.chosen) << c.what;
+        EXPECT_EQ(prompts.shown, c.shown) << c.what;
+    }
 }
 
 TEST(Prompts, DefaultPromptsAreRestoredAfterScope) {

@@ -201,7 +201,7 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
     }
     const QString path = GetActionPrompts().SaveFile(
         Text(RecordingText::DataFileName) + u' ' + GetMachineName(), QFile::decodeName(folder.value.c_str()),
-        QString::fromLatin1(RecordingText::kRecordingFilter), QStringLiteral("CrvRda"), true);
+        QString::fromLatin1(RecordingText::kRecordingFilter), QStringLiteral("CrvRda"), !sections);
     if (path.isEmpty()) {
         EndAction();
         return false;
@@ -211,7 +211,8 @@ bool CActionSlot::ChooseRecordingPath(bool sections) {
     m_folder = info.absolutePath();
     m_title = info.completeBaseName();
     m_extension = info.suffix();
-    // The chosen path itself is never written: the sections are, so they are what may be replaced.
+    // A sectioned recording never writes the chosen path itself but its sections: the chooser does
+    // not ask about that path, the question names the first section instead.
     if (sections && QFile::exists(SectionPath(0)) &&
         GetActionPrompts().Box(Text(RecordingText::ReplaceSections).arg(SectionPath(0)),
                                Box::YesNo | Box::IconWarning) != Answer::Yes) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <cstdlib>
@@ -39,9 +40,18 @@ QString ScriptedActionPrompts::OpenFile(const QString& title, const QString&, co
     return NextFile(files);
 }
 QString ScriptedActionPrompts::SaveFile(const QString& title, const QString&, const QString&, const QString&,
-                                        bool) {
+                                        bool confirmOverwrite) {
     titles << title;
-    return NextFile(files);
+    // As Qt's save chooser: when asked to, it confirms an existing file (default No) and a No
+    // leaves it open for the next name.
+    for (;;) {
+        QString file = NextFile(files);
+        if (file.isEmpty() || !confirmOverwrite || !QFileInfo::exists(file)) return file;
+        if (Box(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(file).fileName()),
+                Box::YesNo | Box::IconWarning | Box::DefaultSecond) == Answer::Yes)
+            return file;
+    }
 }
 QString ScriptedActionPrompts::Folder(const QString& title, const QString&) {
     titles << title;

@@ -29,7 +29,7 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 class ScriptedActionPrompts final : public ActionPrompts {
 public:
     std::deque<Answer> answers;  ///< for boxes with a choice; empty: the default button
-    std::deque<QString> files;   ///< for the choosers; empty: cancelled
+    std::deque<QString> files;   ///< for the choosers; empty: cancelled (SaveFile confirms as Qt does)
     std::deque<std::function<void(QDialog&)>> dialogs;  ///< for RunModal; empty: cancelled
     QStringList shown;                                  ///< every box text, in order
     std::vector<int> styles;

@@ -224,6 +224,31 @@ TEST_F(Recording, AskedBeforeReplacingAnEarlierSectionedRecording) {
     EXPECT_EQ(ReadFile(Path("run.000.CrvRda")), (Bytes{1, 2, 3}));
 }
 
+TEST_F(Recording, ReplacingAnEarlierRecordingAsksOnceAboutWhatIsWritten) {
+    // Both the chosen file and the first section of an earlier sectioned run exist. The chooser
+    // asks about the file it names, the library about the first section it would write.
+    WriteFile(Path("run.CrvRda"), {9});
+    WriteFile(Path("run.000.CrvRda"), {1, 2, 3});
+    struct Case {
+        const char* start;
+        QString question;
+    } cases[] = {{"ENRRDA", "run.CrvRda already exists.\nDo you want to replace it?"},
+                 {"MULRDA", Path("run.000.CrvRda") + " already exists.\nDo you want to replace it?"}};
+    for (const Case& c : cases) {
+        NewMachine();
+        prompts.shown.clear();
+        ChooseFrequency("period100");
+        if (std::string(c.start) == "MULRDA") ChooseSection("2");
+        prompts.files = {Path("run.CrvRda")};
+        prompts.answers = {Answer::No};
+        Start(c.start, "RdaSup");
+        EXPECT_EQ(prompts.shown, QStringList{c.question}) << c.start;
+        DeliverEnds();
+    }
+    EXPECT_EQ(ReadFile(Path("run.CrvRda")), (Bytes{9}));
+    EXPECT_EQ(ReadFile(Path("run.000.CrvRda")), (Bytes{1, 2, 3}));
+}
+
 TEST_F(Recording, AnAbortWritesTheRecordingAndARestartWritesTheEarlierOne) {
     ChooseFrequency("period1000");
     prompts.files = {Path("first.CrvRda")};

@@ -64,6 +64,7 @@ int CVarListCtrl::SetRow(int position, bool editable, bool emphasised, const QSt
         RenumberRows();
     }
     m_titles[p] = title;
+    FitTitleColumn(title);
     m_texts[p] = comment;
     m_states[p] = state;
     m_values[p] = value;
@@ -142,7 +143,10 @@ int CVarListCtrl::SetTitle(int position, const QString& text) {
     const auto p = static_cast<size_t>(position);
     if (m_rowOf[p] < 0 || m_titles[p] == text) return 1;
     m_titles[p] = text;
-    UpdatePositionCell(position, TitleColumn);
+    if (FitTitleColumn(text))
+        update();
+    else
+        UpdatePositionCell(position, TitleColumn);
     return 1;
 }
 
@@ -199,6 +203,20 @@ void CVarListCtrl::ApplyPlacement(bool redraw) {
         m_header->SetItemWidth(StateColumn, m_stateWidth);
     }
     if (redraw) update();
+}
+
+bool CVarListCtrl::FitTitleColumn(const QString& title) {
+    // The fixed starting width holds the English titles; a translation may run longer, and a title
+    // cut under the value column would hide its unit.
+    const int wanted = MeasureText(title);
+    if (wanted <= m_firstColumnWidth) return false;
+    m_firstColumnWidth = wanted;
+    m_stateWidth = m_placement.width() - m_valueWidth - m_firstColumnWidth;
+    if (m_header != nullptr) {
+        m_header->SetItemWidth(TitleColumn, m_firstColumnWidth);
+        m_header->SetItemWidth(StateColumn, m_stateWidth);
+    }
+    return true;
 }
 
 ListSize CVarListCtrl::Measure() const {

@@ -22,6 +22,7 @@ public:
     static constexpr uint32_t kEditable = 0x10000000u;
     static constexpr uint32_t kOwnBits = kHasState | kEmphasised | kFilled | kEditable;
 
+    /// The title column starts this wide and widens to its longest title; a drag sets it anew.
     static constexpr int kTitleWidth = 300;
     static constexpr int kStateWidth = 500;
     enum Column { TitleColumn = 0, ValueColumn = 1, StateColumn = 2 };
@@ -87,6 +88,8 @@ private:
     [[nodiscard]] bool Inside(int position) const { return position >= 0 && position < RowCount(); }
     [[nodiscard]] int ColumnAt(int x) const;
     void RenumberRows();
+    /// Widens the title column so that the title stands whole; true when it widened.
+    bool FitTitleColumn(const QString& title);
     /// Marks one cell of a position for the next paint.
     void UpdatePositionCell(int position, int column);
 

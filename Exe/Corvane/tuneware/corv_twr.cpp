@@ -339,13 +339,9 @@ int CCorvTwr::SaveWithPrompt(int flags) {
         const QString target = GetPrompts().SaveFile(LoadResString(TwrText::SaveTitle), suggested,
                                                      LoadResString(TwrText::FileFilter));
         if (target.isEmpty()) continue;
+        // The chooser has asked before an existing file is chosen, so replacing one has consent:
+        // the package's own file after an upgrade, an input of that upgrade, is no exception.
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        // After an upgrade the package's own file is an input too: replacing it needs consent.
-        const bool ownFile = absolute == m_path && m_suggestedSave.isEmpty();
-        if (!ownFile && QFileInfo::exists(absolute) &&
-            ShowBox(FormatResString(TwrText::Overwrite, absolute), Box::YesNo | Box::IconWarning) !=
-                Answer::Yes)
-            continue;
         if (!WriteSafely(absolute, toWrite)) {
             Tell(FormatResString(TwrText::SaveFailed, absolute), Box::IconError);
             continue;

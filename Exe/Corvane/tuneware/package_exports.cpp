@@ -78,9 +78,6 @@ int CCorvTwr::ExportText(const QString& suggested, const QString& filter, const 
         const QString target = GetPrompts().SaveFile(LoadResString(TwrText::ExportTitle), suggested, filter);
         if (target.isEmpty()) return 0;
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        if (QFileInfo::exists(absolute) && ShowBox(FormatResString(TwrText::Overwrite, absolute),
-                                                   Box::YesNo | Box::IconWarning) != Answer::Yes)
-            continue;
         // Neither the open package nor the source is ever the target of an export.
         if (absolute == m_path || absolute == source || !WriteWholeFile(absolute, bytes, false)) {
             Tell(FormatResString(TwrText::ExportFailed, absolute), Box::IconError);

@@ -183,9 +183,6 @@ int CCorvTwr::CreateFromParts() {
                                                 LoadResString(TwrText::FileFilter));
         if (target.isEmpty()) return 0;
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        if (QFileInfo::exists(absolute) && ShowBox(FormatResString(TwrText::Overwrite, absolute),
-                                                   Box::YesNo | Box::IconWarning) != Answer::Yes)
-            continue;
         if (!WriteSafely(absolute, created.file)) {
             Tell(FormatResString(TwrText::SaveFailed, absolute), Box::IconError);
             continue;

@@ -87,13 +87,6 @@ Le fichier est resté tel quel</translation>
         <translation>Ouvrir un Tuneware</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <extracomment>16716</extracomment>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>The program has no valid cipher key: Tunewares can be neither read nor written</source>
         <extracomment>16717</extracomment>
         <translation>Le programme n&apos;a pas de clé de chiffrement valide : les Tunewares ne peuvent être ni lus ni écrits</translation>

@@ -24,7 +24,6 @@ constexpr StringEntry kTexts[] = {
     {SaveFailed, "The Tuneware could not be saved in %1\nThe file was left as it was"},
     {FileFilter, "Tuneware (*.CrvTwr)"},
     {OpenTitle, "Open a Tuneware"},
-    {Overwrite, "%1 already exists.\nDo you want to replace it?"},
     {NoKey, "The program has no valid cipher key: Tunewares can be neither read nor written"},
     {SaveIt, "Do you want to save it?"},
     {RegisterFilter, "Register (*.Rgi)"},

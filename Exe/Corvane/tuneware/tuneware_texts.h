@@ -18,7 +18,6 @@ inline constexpr int SaveTitle = 16712;
 inline constexpr int SaveFailed = 16713;
 inline constexpr int FileFilter = 16714;
 inline constexpr int OpenTitle = 16715;
-inline constexpr int Overwrite = 16716;
 inline constexpr int NoKey = 16717;
 inline constexpr int SaveIt = 16718;
 // The operations on packages.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,6 +125,30 @@ TEST_F(Lists, DraggingTheHeaderResizesTheTitleAndValueColumnsOnly) {
     EXPECT_EQ(rows.Header()->ItemAt(CVarListCtrl::StateColumn).width, 900 - 200 - value);
     rows.OnHeaderTrackEnd(CVarListCtrl::StateColumn, 10);
     EXPECT_EQ(rows.StateWidth(), 900 - 200 - value);
+}
+
+TEST_F(Lists, TheTitleColumnWidensToItsLongestTitleAndNeverShrinks) {
+    CVarListCtrl rows(0, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetPlacement(0, 0, 900, 100, false);
+    const int value = rows.ValueWidth();
+    rows.SetRow(0, true, false, "Fan", "95", "", "");
+    EXPECT_EQ(rows.TitleWidth(), CVarListCtrl::kTitleWidth) << "short titles keep the starting width";
+
+    const QString french = QStringLiteral("Température d'enclenchement du ventilateur (°C)");
+    const int whole = QFontMetrics(host.style.namesFont).horizontalAdvance(french) + 4;
+    ASSERT_GT(whole, CVarListCtrl::kTitleWidth);
+    rows.SetRow(1, true, false, french, "95", "", "");
+    EXPECT_GE(rows.TitleWidth(), whole);
+    EXPECT_EQ(rows.Header()->ItemAt(CVarListCtrl::TitleColumn).width, rows.TitleWidth());
+    EXPECT_EQ(rows.StateWidth(), 900 - rows.TitleWidth() - value);
+    EXPECT_EQ(rows.Header()->ItemAt(CVarListCtrl::StateColumn).width, rows.StateWidth());
+
+    const int fitted = rows.TitleWidth();
+    rows.SetTitle(1, "Fan");
+    EXPECT_EQ(rows.TitleWidth(), fitted);
+    rows.SetTitle(0, french + french);
+    EXPECT_GT(rows.TitleWidth(), fitted) << "a retitled row widens the column too";
 }
 
 TEST_F(Lists, OneChangedValuePaintsOnlyItsCell) {

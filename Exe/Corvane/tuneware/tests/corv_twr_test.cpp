@@ -141,7 +141,7 @@ TEST_F(TuneWare, SavedChangesReopenAndEveryOtherByteStays) {
     machine.marked = {{0x10001, Raw(8000)}};
     machine.liveBoard.gauges[0].alarmHigh = 0x1C00;
 
-    prompts->answers = {Answer::Yes};
+    prompts->answers = {Answer::Yes, Answer::Yes};  // save, and replace the file in the chooser
     prompts->files = {path};
     ASSERT_EQ(twr.SaveWithPrompt(TwrSave::All), 1) << prompts->shown.join("|").toStdString();
     EXPECT_EQ(twr.modifiedFlags, 0u);
@@ -210,7 +210,7 @@ TEST_F(TuneWare, AReadOnlyTuneWareIsNotReplacedAndTheSaveGoesWhereTheUserChooses
     machine.marked = {{0x10001, Raw(9000)}};
     // Its own file is refused (back to the question), then the user saves under another name.
     const QString other = dir.filePath("Tuned.CrvTwr");
-    prompts->answers = {Answer::Yes, Answer::Ok, Answer::Yes};
+    prompts->answers = {Answer::Yes, Answer::Yes, Answer::Ok, Answer::Yes};
     prompts->files = {path, other};
     ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts->shown.join("|").toStdString();
     EXPECT_TRUE(prompts->shown.join("|").contains("could not be saved"));
@@ -229,7 +229,7 @@ TEST_F(TuneWare, SavingThroughALinkReplacesTheFileItNamesAndNothingStaysBehind) 
     ASSERT_EQ(twr.Open(link), 1);
     ASSERT_EQ(twr.LoadRegisterData(), 1);
     machine.marked = {{0x10001, Raw(9000)}};
-    prompts->answers = {Answer::Yes};
+    prompts->answers = {Answer::Yes, Answer::Yes};  // save, and replace what the link names
     prompts->files = {link};
     ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts->shown.join("|").toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());

@@ -150,6 +150,25 @@ TEST_F(Packages, ExportsWriteTheHeldRegisterAndDataAndNeverThePackage) {
     EXPECT_EQ(*data->Find(0x10001), Raw(7100));
 }
 
+TEST_F(Packages, AnExportOverAnExistingFileAsksOnceAndADeclineKeepsIt) {
+    const std::string text = Register("0x10103");
+    ASSERT_EQ(twr.Open(WritePackage("Base.CrvTwr", text, {{0x10001, Raw(7100)}, {0x10002, Raw(800)}})), 1);
+    const ByteBuffer old{'o', 'l', 'd'};
+    ASSERT_TRUE(WriteWholeFile(Path("Out.Rgi"), old, false));
+
+    prompts.files = {Path("Out.Rgi")};
+    prompts.answers = {Answer::No};
+    EXPECT_EQ(twr.ExportRegister(), 0);
+    EXPECT_EQ(Bytes(Path("Out.Rgi")), old);
+
+    prompts.shown.clear();
+    prompts.files = {Path("Out.Rgi")};
+    prompts.answers = {Answer::Yes};
+    ASSERT_EQ(twr.ExportRegister(), 1);
+    EXPECT_EQ(prompts.shown, QStringList{"Out.Rgi already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(Bytes(Path("Out.Rgi")), ByteBuffer(text.begin(), text.end()));
+}
+
 TEST_F(Packages, FolderConversionSkipsTheDamagedOneAndNamesItInTheSummary) {
     const std::string text = Register("0x10103");
     WritePackage("A.CrvTwr", text, {{0x10001, Raw(7100)}, {0x10002, Raw(800)}});
@@ -222,6 +241,35 @@ TEST_F(Packages, UpgradeCopiesTheOlderTuningsAndProposesANewNameSparingBothInput
     EXPECT_EQ(saved.Software(), 0x10104u);  // the base's software stays
 }
 
+TEST_F(Packages, AnUpgradeSavedOverThePackagesOwnFileAsksOnceBeforeReplacingIt) {
+    const QString base =
+        WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
+    WritePackage("Old.CrvTwr", Register("0x10103"), {{0x10001, Raw(9100)}, {0x10002, Raw(650)}});
+    const ByteBuffer baseBytes = Bytes(base);
+    ASSERT_EQ(twr.Open(base), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    twr.languageModeChoice = LanguageMode::Matching;
+    prompts.answers = {Answer::Yes};
+    ASSERT_EQ(twr.Upgrade(Path("Old.CrvTwr")), 1) << prompts.shown.join("|").toStdString();
+    const QString replace = "Base.CrvTwr already exists.\nDo you want to replace it?";
+
+    prompts.shown.clear();
+    prompts.answers = {Answer::Yes, Answer::No, Answer::No};  // save; keep the package; give up
+    prompts.files = {base};
+    EXPECT_EQ(twr.SaveWithPrompt(TwrSave::Data), 0);
+    EXPECT_EQ(prompts.shown.count(replace), 1);
+    EXPECT_EQ(Bytes(base), baseBytes);
+
+    prompts.shown.clear();
+    prompts.answers = {Answer::Yes, Answer::Yes};  // save; replace the package
+    prompts.files = {base};
+    ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts.shown.join("|").toStdString();
+    EXPECT_EQ(prompts.shown.count(replace), 1);
+    CCorvTwr saved{machine, libraries, QString()};
+    ASSERT_EQ(saved.Open(base), 1);
+    EXPECT_EQ(*saved.DataImage().Find(0x10001), Raw(9100));
+}
+
 TEST_F(Packages, UpgradeRefusesAnotherFirmwareAndACancelledConfirmation) {
     const QString base =
         WritePackage("Base.CrvTwr", Register("0x10104"), {{0x10001, Raw(7000)}, {0x10002, Raw(800)}});
@@ -283,7 +331,7 @@ TEST_F(Packages, ImportedDashboardReplacesOrJoinsTheBoardAndIsSaved) {
         ASSERT_EQ(machine.liveBoard.gauges.size(), c.gauges);
         ExpectImportedScope(machine.liveBoard.gauges.back());
 
-        prompts.answers = {Answer::Yes};
+        prompts.answers = {Answer::Yes, Answer::Yes};  // save, and replace the package
         prompts.files = {base};
         ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Board), 1) << prompts.shown.join("|").toStdString();
         CCorvTwr saved{machine, libraries, QString()};

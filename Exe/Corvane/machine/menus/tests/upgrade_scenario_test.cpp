@@ -63,7 +63,7 @@ TEST_F(UpgradeScenario, AMapEditedInACreatedTunewareSurvivesTheUpgradeIntoANewer
     ValueRecord edited = MapImage(44);
     ASSERT_NE(machine->FindDat(kMap)->SetValueRecord(edited), RecordResult::Refused);
     machine->SetStoreMark(kMap, true);
-    scripted.answers = {Answer::Yes};
+    scripted.answers = {Answer::Yes, Answer::Yes};  // save, and replace the created file
     scripted.files = {created};
     machine->SaveTunings();
     const ByteBuffer createdBytes = *ReadWholeFile(created, false);
