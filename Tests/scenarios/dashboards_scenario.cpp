@@ -129,7 +129,8 @@ TEST_P(DemoDashboardEnds, OnlyAGaugeMovedByHandIsOfferedForSaving) {
     }
     prompts.shown.clear();
     // A question asked again after its answer would show here instead of asking for ever.
-    prompts.answers = {ending.answer, Answer::No};
+    // A save over the file itself is confirmed in the chooser, as Qt's asks before replacing.
+    prompts.answers = {ending.answer, ending.saved ? Answer::Yes : Answer::No, Answer::No};
     prompts.files = {path};
     const bool ended =
         ending.programEnds ? doc.CloseTunewaresBeforeExit() : engine->CloseTunewareCommand(true) == 1;
@@ -137,7 +138,7 @@ TEST_P(DemoDashboardEnds, OnlyAGaugeMovedByHandIsOfferedForSaving) {
     EXPECT_TRUE(ended);
     EXPECT_FALSE(engine->HasOpenTuneware());
     if (ending.gaugeMoved) {
-        ASSERT_EQ(prompts.shown.size(), 1) << Shown();
+        ASSERT_EQ(prompts.shown.size(), ending.saved ? 2 : 1) << Shown();
         EXPECT_TRUE(prompts.shown[0].contains(LoadResString(TwrText::ChangedRegister))) << Shown();
     } else {
         EXPECT_EQ(prompts.shown, QStringList()) << "the program's own placing changes nothing";
