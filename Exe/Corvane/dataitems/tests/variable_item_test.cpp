@@ -1,4 +1,5 @@
 // Variables: loading, read replies, write echoes, connection resets and notification order.
+#include "dataitems/display_formats.h"
 #include "item_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +286,33 @@ TEST(VariableFilter, AveragesTheLastSamplesFromTheFirstValueOn) {
         tick();
     }
     EXPECT_EQ(values, (std::vector<int32_t>{0, 100, 150, 200, 300}));
+}
+
+TEST(VariableFilter, APageIsToldOfAFilteredValueOnlyWhenTheTextItShowsChanges) {
+    FakeItemHost host;
+    // A truth value, two samples: every raw value from 2 up shows as unknown.
+    auto item = OnlineSetting(host, {.displayFormat = DisplayFormat::Bool, .edi = 0, .filter = 20});
+    item->AddSupervisor(SupervisionList::Pages, 100);
+    struct Step {
+        uint16_t received;
+        int32_t value;
+        const char* text;
+        int told;  // page value events of the step
+    };
+    const Step steps[] = {
+        {2, 2, " UNKNOWN", 0},                         // the first value: no average moved
+        {2, 2, " UNKNOWN", 0}, {4, 3, " UNKNOWN", 0},  // a new value, the same text
+        {0, 2, " UNKNOWN", 0}, {0, 0, "   FALSE", 1}, {2, 1, "    TRUE", 1},
+    };
+    for (const Step& step : steps) {
+        host.ClearRecords();
+        item->ProcessReply(WordReply(step.received));
+        host.clock += 10;
+        item->CheckTimeout();
+        EXPECT_EQ(item->Value(), step.value) << step.received;
+        EXPECT_EQ(host.Count(ItemEvent::PageShowValue), step.told) << step.received;
+        EXPECT_EQ(item->FormatCell(0, 0), QString::fromLatin1(step.text)) << step.received;
+    }
 }
 
 TEST(VariableFilter, FilteringSwitchedOffTakesReadsDirectly) {
