@@ -79,6 +79,7 @@ bool CCorvDatVar::FinishLoad() {
 
 void CCorvDatVar::RebuildDisplayText() {
     m_displayText = FromCp1252(FormatText(m_value, GetDisplayFormat(), 0, 0, false));
+    m_displayTextRead = false;
     m_state &= ~DisplayStale;
 }
 
@@ -257,9 +258,11 @@ void CCorvDatVar::FilterStep() {
 }
 
 // A filtered value moves far more often than its text: a page that shows it is told only when the
-// text it shows changes, and that text is made once, for the page's own paint too.
+// text it shows changes. The text is compared only once a page, a map or a library has read the
+// last one: a visible page reads it as it is told, so the text is made once for both; on a hidden
+// page nobody reads it, and nothing is made that the page will not show.
 std::optional<QString> CCorvDatVar::ShownText() const {
-    if (Supervisors(SupervisionList::Pages).empty() || (m_state & DisplayStale) != 0 ||
+    if (!m_displayTextRead || (m_state & DisplayStale) != 0 || Supervisors(SupervisionList::Pages).empty() ||
         GetDisplayFormat() == DisplayFormat::DurationAngle) {
         return std::nullopt;
     }
@@ -268,7 +271,10 @@ std::optional<QString> CCorvDatVar::ShownText() const {
 
 bool CCorvDatVar::ShownTextChanged(const QString& shown) {
     if ((m_state & DisplayStale) != 0) RebuildDisplayText();
-    return m_displayText != shown;
+    if (m_displayText != shown) return true;
+    // The pages show this very text already.
+    m_displayTextRead = true;
+    return false;
 }
 
 // ---- Connection ----
@@ -335,6 +341,7 @@ QString CCorvDatVar::FormatCell(int column, int row) {
     // A duration shown as an angle depends on the speed's value too: never cached.
     if ((m_state & DisplayStale) != 0 || GetDisplayFormat() == DisplayFormat::DurationAngle)
         RebuildDisplayText();
+    m_displayTextRead = true;
     return ExtractCellText(m_displayText, column, row);
 }
 
