@@ -135,7 +135,12 @@ void CCorvMap3DDialog::Close() {
     deleteLater();
 }
 
+void CCorvMap3DDialog::reject() {
+    close();
+}
+
 void CCorvMap3DDialog::closeEvent(QCloseEvent* event) {
     Forget();
-    QDialog::closeEvent(event);
+    // Not the dialog's own close: it would reject, and a rejection only hides.
+    QWidget::closeEvent(event);
 }
