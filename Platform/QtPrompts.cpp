@@ -112,8 +112,18 @@ QString QtPrompts::OpenFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(Parent(), title, ChooserFolder(folder), QtFileFilter(filter));
 }
 
-QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(Parent(), title, ChooserFile(suggested), QtFileFilter(filter));
+QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                            const QString& defaultSuffix) {
+    if (defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(Parent(), title, ChooserFile(suggested), QtFileFilter(filter));
+    QFileDialog dialog(Parent(), title, ChooserFile(suggested), QtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // Qt's own chooser adds the suffix before it asks about replacing a file; a desktop's native
+    // one may ask about the name as typed and so about another file than the one written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 QString QtPrompts::Folder(const QString& title, const QString& initial) {

@@ -13,7 +13,8 @@ public:
 
     Answer Box(const QString& text, int style, const QString& title = {}) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override;
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix = {}) override;
     QString Folder(const QString& title, const QString& initial) override;
     int Menu(const std::vector<MenuChoice>& entries) override;
 
