@@ -141,6 +141,7 @@ void CCorvMap3DDialog::reject() {
 
 void CCorvMap3DDialog::closeEvent(QCloseEvent* event) {
     Forget();
-    // Not the dialog's own close: it would reject, and a rejection only hides.
-    QWidget::closeEvent(event);
+    // Not the dialog's own handling: it would reject, which closes again, and refuse the close
+    // while the window still shows.
+    event->accept();
 }
