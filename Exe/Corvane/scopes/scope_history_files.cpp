@@ -4,7 +4,6 @@
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
 #include "dashboards/board.h"
-#include "dataitems/exchange_files.h"
 #include "machine/machine.h"
 #include "scopes/history_file.h"
 #include "scopes/scope_texts.h"
@@ -106,21 +105,13 @@ HistoryFileResult Save(CCorvBoard& board, const std::vector<CCorvScopeWindow*>& 
         records.push_back(scope->FrozenHistory());
     }
     const ByteBuffer plain = EncodeScopeHistoryFile(records);
-    const QString title = DialogTitle(board, ScopeText::SaveHistoryTitle);
-    const QString suggested = SuggestedPath(board);
-    QString path;
-    for (;;) {
-        const QString chosen = GetPrompts().SaveFile(title, suggested, Filter());
-        if (chosen.isEmpty()) {
-            return HistoryFileResult::Cancelled;
-        }
-        path = chosen;
-        if (QFileInfo(path).suffix().isEmpty()) {
-            path += QLatin1Char('.') + kExtension;
-        }
-        // The chooser asked about the name typed, not about the one the extension makes; a No
-        // offers the chooser again.
-        if (ExchangeFile::MayReplace(chosen, path)) break;
+    QString path = GetPrompts().SaveFile(DialogTitle(board, ScopeText::SaveHistoryTitle),
+                                         SuggestedPath(board), Filter());
+    if (path.isEmpty()) {
+        return HistoryFileResult::Cancelled;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + kExtension;
     }
     return WriteEncipheredFile(path, plain, true, ProgramCipherKey(), FileAttribute::Normal)
                ? HistoryFileResult::Done

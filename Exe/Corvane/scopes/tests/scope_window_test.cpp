@@ -153,37 +153,6 @@ TEST_F(ScopesOnABoard, OneScopesHistoryLoadsIntoOneScope) {
     EXPECT_EQ(ReadOuts(target), ReadOuts(stacked));
 }
 
-TEST_F(ScopesOnABoard, AHistoryFileTheExtensionNamesIsReplacedOnlyAfterAYes) {
-    BoardOfMachine station(8, items);
-    station.AddScope(Scope(GaugeType::MonoScope, {"N_MOTEUR"}));
-    Run(station, 100);
-    QFile old(File("bench.CrvScp"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    const auto bytesOf = [this](const char* name) {
-        QFile file(File(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QString question = QStringLiteral("bench.CrvScp already exists.\nDo you want to replace it?");
-
-    // No: the chooser comes again and takes another name.
-    prompts.files = {File("bench"), File("spare")};
-    prompts.answers = {Answer::No};
-    ASSERT_EQ(SaveScopesHistory(*station.board), HistoryFileResult::Done);
-    EXPECT_EQ(prompts.shown, QStringList{question});
-    EXPECT_EQ(bytesOf("bench.CrvScp"), QByteArray("old"));
-    const QByteArray saved = bytesOf("spare.CrvScp");
-    EXPECT_FALSE(saved.isEmpty());
-
-    prompts.shown.clear();
-    prompts.files = {File("bench")};
-    prompts.answers = {Answer::Yes};
-    ASSERT_EQ(SaveScopesHistory(*station.board), HistoryFileResult::Done);
-    EXPECT_EQ(prompts.shown, QStringList{question});
-    EXPECT_NE(bytesOf("bench.CrvScp"), QByteArray("old"));
-}
-
 TEST_F(ScopesOnABoard, AScopesMenuSavesItsHistoryOnABusStationAndLoadsItOnALocalMachine) {
     const auto commands = [this] {
         std::vector<int> shown;
