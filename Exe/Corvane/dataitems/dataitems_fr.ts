@@ -333,12 +333,5 @@ Impossible de la charger</translation>
         <extracomment>16868</extracomment>
         <translation>Fonctionnement actuel valide</translation>
     </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <extracomment>16869</extracomment>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
 </context>
 </TS>

@@ -1,6 +1,5 @@
 #include "dataitems/exchange_files.h"
 
-#include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
 
 #include <QFileInfo>
@@ -9,7 +8,6 @@ namespace {
 constexpr StringEntry kTexts[] = {
     {ExchangeFileText::IncorrectTable, "Incorrect table\nImpossible to load it"},
     {ExchangeFileText::NotInitialized, "Impossible to save this data, its value is not initialized"},
-    {ExchangeFileText::ReplaceExisting, "%1 already exists.\nDo you want to replace it?"},
 };
 const StringTableRegistration registration{kTexts};
 }  // namespace
@@ -43,13 +41,6 @@ QString DialogTitle(const QString& itemTitle) {
 QString WithDefaultExtension(const QString& path, const QString& tag, const QString& extension) {
     if (QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
     return QStringLiteral("%1.%2.%3").arg(path, SafeTag(tag), extension);
-}
-
-bool MayReplace(const QString& chosen, const QString& written) {
-    if (written == chosen || !QFileInfo::exists(written)) return true;
-    const QString question =
-        LoadResString(ExchangeFileText::ReplaceExisting).arg(QFileInfo(written).fileName());
-    return ShowBox(question, Box::YesNo | Box::IconWarning | Box::DefaultSecond) == Answer::Yes;
 }
 
 QString LastFileNameOf(const QString& path, const QString& tag) {

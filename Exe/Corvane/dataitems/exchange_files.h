@@ -7,9 +7,8 @@
 #include <QString>
 
 namespace ExchangeFileText {
-inline constexpr int IncorrectTable = 18014;   ///< a file that is no image the item can take
-inline constexpr int NotInitialized = 18025;   ///< nothing to save: the value is not known yet
-inline constexpr int ReplaceExisting = 16869;  ///< a file the default extension named exists
+inline constexpr int IncorrectTable = 18014;  ///< a file that is no image the item can take
+inline constexpr int NotInitialized = 18025;  ///< nothing to save: the value is not known yet
 }  // namespace ExchangeFileText
 
 namespace ExchangeFile {
@@ -32,11 +31,6 @@ QString Filter(const QString& tag, const QString& extension);
 QString DialogTitle(const QString& itemTitle);
 /// The chosen path with ".TAG.ext" added when its file name has no extension.
 QString WithDefaultExtension(const QString& path, const QString& tag, const QString& extension);
-/// Whether the file at `written` may be replaced, `chosen` being the chooser's answer and
-/// `written` that answer with the default extension added. The chooser asked before it gave an
-/// existing file, but not about the name the extension makes: when that is another file and it
-/// exists, the user is asked here (default No). A modal box: the caller looks its item up again.
-[[nodiscard]] bool MayReplace(const QString& chosen, const QString& written);
 /// The file title without ".TAG" and what follows (without the extension when the tag is not
 /// in the name): the item's last file name.
 QString LastFileNameOf(const QString& path, const QString& tag);

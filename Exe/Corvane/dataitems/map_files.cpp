@@ -76,19 +76,13 @@ CCorvDatMab* CCorvDatMab::ChooseSaveFile(const char* extension, QString& path) {
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    const QString suggested = SuggestedFile(extension);
-    const QString filter = MapFile::Filter(tag, extension);
-    for (;;) {
-        const QString chosen = GetPrompts().SaveFile(MapFile::DialogTitle(title), suggested, filter);
-        if (chosen.isEmpty()) return nullptr;
-        path = MapFile::WithSuffix(chosen, tag, extension);
-        // A No to replacing the file the suffix named offers the chooser again.
-        const bool mayReplace = ExchangeFile::MayReplace(chosen, path);
-        // The chooser and the question are modal: the item may be gone, or its map no longer valid.
-        CCorvDatMab* self = Again(host, id);
-        if (self == nullptr || !self->IsValid()) return nullptr;
-        if (mayReplace) return self;
-    }
+    path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(extension),
+                                 MapFile::Filter(tag, extension));
+    // The chooser is modal: the item may be gone, or its map no longer valid.
+    CCorvDatMab* self = Again(host, id);
+    if (path.isEmpty() || self == nullptr || !self->IsValid()) return nullptr;
+    path = MapFile::WithSuffix(path, tag, extension);
+    return self;
 }
 
 int CCorvDatMab::SaveMapFile() {

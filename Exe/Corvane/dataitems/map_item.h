@@ -282,10 +282,8 @@ private:
     /// The file a save chooser suggests for extension "Map" or "csv".
     [[nodiscard]] QString SuggestedFile(const char* extension) const;
     /// Asks where to save the map as a file of the extension ("Map" or "csv"). The item looked
-    /// up again after the chooser, with the chosen path given its suffix; a file that the suffix
-    /// named and that exists is replaced only after the user's yes, a No offers the chooser again.
-    /// Null when the map is not valid (told to the user), the user cancelled, or the item went
-    /// away meanwhile.
+    /// up again after the chooser, with the chosen path given its suffix; null when the map is not
+    /// valid (told to the user), the user cancelled, or the item went away meanwhile.
     CCorvDatMab* ChooseSaveFile(const char* extension, QString& path);
     void RefreshAxisCursor(bool lineScale);
     void SetAxisId(int id, bool lineScale);

@@ -245,18 +245,11 @@ bool WordGridItem::ExportToFile() {
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
-    const QString title = FileDialogTitle();
-    const QString filter = ExchangeFile::Filter(tag, extension);
-    for (;;) {
-        const QString chosen = GetPrompts().SaveFile(title, suggested, filter);
-        if (chosen.isEmpty()) return false;
-        const QString path = ExchangeFile::WithDefaultExtension(chosen, tag, extension);
-        // A No to replacing the file the extension named offers the chooser again.
-        const bool mayReplace = ExchangeFile::MayReplace(chosen, path);
-        auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
-        if (self == nullptr) return false;
-        if (mayReplace) return self->SaveFile(path);
-    }
+    const QString path =
+        GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension));
+    auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
+    if (path.isEmpty() || self == nullptr) return false;
+    return self->SaveFile(ExchangeFile::WithDefaultExtension(path, tag, extension));
 }
 
 bool WordGridItem::TakeFileImage(const QString& path, Words image) {

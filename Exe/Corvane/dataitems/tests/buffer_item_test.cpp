@@ -384,33 +384,6 @@ TEST_F(BufferFiles, AFileTheBufferCannotTakeIsRefusedAndTheChoiceOfferedAgain) {
     EXPECT_EQ(item->Image(), (Words{6, 4, 5}));
 }
 
-TEST_F(BufferFiles, AFileTheExtensionNamesIsReplacedOnlyAfterAYes) {
-    Give({0x1234});
-    const Bytes old = ImageBytes({4, 7});
-    Write("fuel.TAG.Buf", old);
-    const auto bytesOf = [this](const char* name) {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray oldBytes(reinterpret_cast<const char*>(old.data()), static_cast<int>(old.size()));
-    const QString question = QStringLiteral("fuel.TAG.Buf already exists.\nDo you want to replace it?");
-
-    // No: the chooser comes again and takes another name.
-    prompts.files = {Path("fuel"), Path("spare")};
-    prompts.answers = {Answer::No};
-    ASSERT_TRUE(item->ExportBuffer());
-    EXPECT_EQ(prompts.shown, QStringList{question});
-    EXPECT_EQ(bytesOf("fuel.TAG.Buf"), oldBytes);
-    EXPECT_EQ(bytesOf("spare.TAG.Buf"), QByteArray("\x04\x00\x34\x12", 4));
-
-    prompts.shown.clear();
-    prompts.files = {Path("fuel")};
-    prompts.answers = {Answer::Yes};
-    ASSERT_TRUE(item->ExportBuffer());
-    EXPECT_EQ(prompts.shown, QStringList{question});
-    EXPECT_EQ(bytesOf("fuel.TAG.Buf"), QByteArray("\x04\x00\x34\x12", 4));
-}
-
 TEST_F(BufferFiles, NothingIsSavedWithoutAValueOrWhereTheFileCannotBeWritten) {
     EXPECT_FALSE(item->ExportBuffer());
     EXPECT_EQ(

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -255,40 +254,6 @@ TEST_F(MapFiles, AFileThatCannotBeWrittenIsReportedAndNothingCountsAsSaved) {
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(map->LastFileName().isEmpty());
 }
-
-// The chooser asked about the name as typed; the suffix the map adds may name a file that exists.
-struct ReplaceCase {
-    int (CCorvDatMab::*save)();
-    const char* written;  ///< the file that "Fuel" becomes
-    Answer answer;
-    friend void PrintTo(const ReplaceCase& c, std::ostream* os) {
-        *os << c.written << (c.answer == Answer::Yes ? ", yes" : ", no");
-    }
-};
-struct MapReplaceQuestion : MapFiles, ::testing::WithParamInterface<ReplaceCase> {};
-
-TEST_P(MapReplaceQuestion, AFileTheSuffixNamesIsReplacedOnlyAfterAYes) {
-    const ReplaceCase& c = GetParam();
-    GiveImage(*map, CountingMap(1, 1));
-    Write(c.written, "old");
-    // A No offers the chooser again, which gives a new name.
-    prompts.files = {Path("Fuel"), Path("Other")};
-    prompts.answers = {c.answer};
-    EXPECT_EQ((map.get()->*c.save)(), 1);
-    EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                             .arg(QString::fromLatin1(c.written))});
-    EXPECT_EQ(Read(c.written) == "old", c.answer == Answer::No);
-    const QString other =
-        QString::fromLatin1(c.written).replace(QStringLiteral("Fuel"), QStringLiteral("Other"));
-    EXPECT_EQ(QFileInfo::exists(dir.filePath(other)), c.answer == Answer::No);
-}
-
-INSTANTIATE_TEST_SUITE_P(Saves, MapReplaceQuestion,
-                         ::testing::Values(ReplaceCase{&CCorvDatMab::SaveMapFile, "Fuel.TAG.Map",
-                                                       Answer::Yes},
-                                           ReplaceCase{&CCorvDatMab::SaveMapFile, "Fuel.TAG.Map", Answer::No},
-                                           ReplaceCase{&CCorvDatMab::ExportCsv, "Fuel.TAG.csv", Answer::Yes},
-                                           ReplaceCase{&CCorvDatMab::ExportCsv, "Fuel.TAG.csv", Answer::No}));
 
 TEST_F(MapFiles, AMapNeverReceivedImportsWithZeroMachineWords) {
     Write("n.csv", "0.1;0.2\r\n7\r\n1;2\r\n");
