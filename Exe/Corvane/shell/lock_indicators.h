@@ -7,7 +7,7 @@
 /// key too. When the source cannot tell (no X display), the panes are hidden rather than show a
 /// state nobody read. UI thread; the panes are children of the status bar.
 
-#include "shell/lock_keys.h"
+#include "Platform/LockKeys.h"
 
 #include <QObject>
 #include <QString>

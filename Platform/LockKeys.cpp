@@ -1,5 +1,5 @@
 // The lock keys, from the X keyboard extension's named indicators.
-#include "shell/lock_keys.h"
+#include "Platform/LockKeys.h"
 
 #include <QGuiApplication>
 // Last: the X headers define short macros (None, KeyPress, Bool) that Qt's names would meet.
