@@ -1,0 +1,195 @@
+// Texts shaped once and drawn again from their glyphs; fitted fonts remembered.
+
+#include "Interfaces/LaidOutText.h"
+
+#include "Interfaces/TextFitting.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QTextLayout>
+#include <cmath>
+#include <limits>
+
+namespace ck {
+namespace {
+
+// Past this many entries a cache starts afresh: more distinct texts than every window of a
+// board shows at once, few enough that a cache stays small.
+constexpr qsizetype kMostEntries = 4096;
+// Text positions are kept in 1/64 of a device unit, as the text engine keeps them.
+constexpr double kPositionSteps = 64.0;
+
+struct LineKey {
+    QFont font;
+    QString text;
+    bool operator==(const LineKey&) const = default;
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.font, key.text);
+}
+
+struct FitKey {
+    QFont font;
+    QString text;
+    int width;
+    int height;
+    int least;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.font, key.text, key.width, key.height, key.least);
+}
+
+long g_shaped = 0;
+
+QHash<LineKey, LaidOutLine>& Lines() {
+    static QHash<LineKey, LaidOutLine> lines;
+    return lines;
+}
+
+QHash<FitKey, int>& Fits() {
+    static QHash<FitKey, int> fits;
+    return fits;
+}
+
+// Control characters (tabs, line breaks) are placed by drawText in its own way.
+bool HasControls(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LaidOutLine Shape(const QFont& font, const QString& text) {
+    ++g_shaped;
+    LaidOutLine line;
+    if (text.isEmpty() || font.underline() || font.strikeOut() || font.overline() || HasControls(text)) {
+        const QFontMetricsF metrics(font);
+        line.advance = QFontMetrics(font).horizontalAdvance(text);
+        line.height = metrics.height();
+        line.ascent = metrics.ascent();
+        line.drawnAsText = !text.isEmpty();
+        return line;
+    }
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    if (!textLine.isValid()) {
+        layout.endLayout();
+        line.advance = QFontMetrics(font).horizontalAdvance(text);
+        line.drawnAsText = true;
+        return line;
+    }
+    textLine.setLineWidth(std::numeric_limits<int>::max() / 256);
+    layout.endLayout();
+    // The advance as QFontMetrics tells it: the line's whole advance, trailing spaces too, in
+    // whole device units.
+    line.advance = qRound(textLine.horizontalAdvance());
+    line.width = textLine.naturalTextWidth();
+    line.height = textLine.height();
+    line.ascent = textLine.ascent();
+    // Positions relative to the baseline's left end.
+    const double ascent = textLine.ascent();
+    line.runs = layout.glyphRuns();
+    for (QGlyphRun& run : line.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) {
+            p.ry() -= ascent;
+        }
+        run.setPositions(positions);
+    }
+    return line;
+}
+
+// Glyphs placed at one pixel per device unit: under a scale (a high-density screen, a zoomed
+// print) drawText places them from the scaled font's own advances instead.
+bool PlacedAsLaidOut(const QPainter& painter) {
+    return painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+}  // namespace
+
+LaidOutLine LaidOut(const QFont& font, const QString& text) {
+    QHash<LineKey, LaidOutLine>& lines = Lines();
+    LineKey key{font, text};
+    if (const auto found = lines.constFind(key); found != lines.cend()) {
+        return *found;
+    }
+    if (lines.size() >= kMostEntries) {
+        lines.clear();
+    }
+    return *lines.insert(std::move(key), Shape(font, text));
+}
+
+int LaidOutAdvance(const QFont& font, const QString& text) {
+    return LaidOut(font, text).advance;
+}
+
+void DrawLaidOut(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
+    const LaidOutLine line = LaidOut(font, text);
+    if (line.drawnAsText || !PlacedAsLaidOut(painter)) {
+        const QFont saved = painter.font();
+        painter.setFont(font);
+        painter.drawText(at, text);
+        painter.setFont(saved);
+        return;
+    }
+    // drawText starts its line at the position rounded to the engine's steps.
+    at.setX(std::round(at.x() * kPositionSteps) / kPositionSteps);
+    for (const QGlyphRun& run : line.runs) {
+        painter.drawGlyphRun(at, run);
+    }
+}
+
+void DrawLaidOutCentred(QPainter& painter, const QFont& font, const QRectF& box, const QString& text) {
+    const LaidOutLine line = LaidOut(font, text);
+    const QRectF bounds(box.left() + (box.width() - line.width) / 2,
+                        box.top() + (box.height() - line.height) / 2, line.width, line.height);
+    // A text that overflows its box is cut at the box: drawText does that its own way.
+    if (line.drawnAsText || !box.contains(bounds) || !PlacedAsLaidOut(painter)) {
+        const QFont saved = painter.font();
+        painter.setFont(font);
+        painter.drawText(box, Qt::AlignCenter, text);
+        painter.setFont(saved);
+        return;
+    }
+    DrawLaidOut(painter, font, QPointF(bounds.left(), bounds.top() + line.ascent), text);
+}
+
+QFont RememberedFittedFont(const QFont& font, const QString& text, int width, int height, int least) {
+    if (font.pixelSize() <= least) {
+        return font;
+    }
+    // Most texts fit at their own size: the line's advance tells it, and the paint that asks
+    // draws that very line.
+    if (LaidOutAdvance(font, text) <= width && QFontMetrics(font).height() <= height) {
+        return font;
+    }
+    QHash<FitKey, int>& fits = Fits();
+    FitKey key{font, text, width, height, least};
+    if (const auto found = fits.constFind(key); found != fits.cend()) {
+        QFont fitted = font;
+        fitted.setPixelSize(*found);
+        return fitted;
+    }
+    if (fits.size() >= kMostEntries) {
+        fits.clear();
+    }
+    const QFont fitted = FittedFont(font, text, width, height, least);
+    fits.insert(std::move(key), fitted.pixelSize());
+    return fitted;
+}
+
+long TextsShaped() {
+    return g_shaped;
+}
+
+}  // namespace ck
