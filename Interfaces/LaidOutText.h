@@ -37,7 +37,8 @@ struct LaidOutLine {
 };
 
 /// The line of `text` in `font`, shaped at its first use and taken from the cache afterwards.
-CK_API LaidOutLine LaidOut(const QFont& font, const QString& text);
+/// The reference holds until the next call of any function here.
+CK_API const LaidOutLine& LaidOut(const QFont& font, const QString& text);
 /// The advance of `text` in `font`, as QFontMetrics(font).horizontalAdvance(text).
 CK_API int LaidOutAdvance(const QFont& font, const QString& text);
 /// Draws `text` in `font` and the painter's pen with its baseline's left end at `at`: the

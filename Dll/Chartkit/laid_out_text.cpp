@@ -117,7 +117,7 @@ bool PlacedAsLaidOut(const QPainter& painter) {
 
 }  // namespace
 
-LaidOutLine LaidOut(const QFont& font, const QString& text) {
+const LaidOutLine& LaidOut(const QFont& font, const QString& text) {
     QHash<LineKey, LaidOutLine>& lines = Lines();
     LineKey key{font, text};
     if (const auto found = lines.constFind(key); found != lines.cend()) {
@@ -134,7 +134,7 @@ int LaidOutAdvance(const QFont& font, const QString& text) {
 }
 
 void DrawLaidOut(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
-    const LaidOutLine line = LaidOut(font, text);
+    const LaidOutLine& line = LaidOut(font, text);
     if (line.drawnAsText || !PlacedAsLaidOut(painter)) {
         const QFont saved = painter.font();
         painter.setFont(font);
@@ -150,7 +150,7 @@ void DrawLaidOut(QPainter& painter, const QFont& font, QPointF at, const QString
 }
 
 void DrawLaidOutCentred(QPainter& painter, const QFont& font, const QRectF& box, const QString& text) {
-    const LaidOutLine line = LaidOut(font, text);
+    const LaidOutLine& line = LaidOut(font, text);
     const QRectF bounds(box.left() + (box.width() - line.width) / 2,
                         box.top() + (box.height() - line.height) / 2, line.width, line.height);
     // A text that overflows its box is cut at the box: drawText does that its own way.
@@ -183,7 +183,10 @@ QFont RememberedFittedFont(const QFont& font, const QString& text, int width, in
     if (fits.size() >= kMostEntries) {
         fits.clear();
     }
-    const QFont fitted = FittedFont(font, text, width, height, least);
+    // The sizes tried are measured from kept lines: the one the paint then draws is among them.
+    const QFont fitted = FittedFont(font, text, width, height, least, [](const QFont& f, const QString& t) {
+        return std::pair<int, int>(LaidOutAdvance(f, t), QFontMetrics(f).height());
+    });
     fits.insert(std::move(key), fitted.pixelSize());
     return fitted;
 }
