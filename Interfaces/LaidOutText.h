@@ -3,42 +3,25 @@
 ///
 /// A value box or a time label repaints the same text at every frame in which anything near it
 /// moved. Measuring and drawing it through QFontMetrics and QPainter::drawText shapes it anew
-/// each time; here each (font, text) is shaped once into glyph runs and kept, so that a repaint
-/// only places the glyphs, which gives the very pixels that drawText gives. Under a scaling
-/// painter (a high-density screen) the texts are drawn by drawText itself. Fitting a font to a
-/// box (ck::FittedFont) is remembered the same way per (font, text, box).
+/// each time; here each (font, text) is measured once, and a text drawn a second time is laid
+/// out into glyph runs and kept, so that its later repaints only place the glyphs, which gives
+/// the very pixels that drawText gives. A text drawn once only (a reading that never comes
+/// back) is drawn by drawText and costs what it cost before. Under a scaling painter (a
+/// high-density screen) the texts are drawn by drawText itself. Fitting a font to a box
+/// (ck::FittedFont) is remembered the same way per (font, text, box).
 ///
-/// The caches hold the most recent few thousand texts and start afresh past that: a scope's
-/// read-out that shows a new number every frame costs one layout per number, as before.
+/// The caches hold the most recent few thousand texts and start afresh past that.
 /// Thread: the user-interface thread only (as the rest of Chartkit).
 
 #include "Interfaces/Chartkit.h"
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 
 namespace ck {
 
-/// A line of text shaped in a font: its glyph runs with the baseline's left end at (0, 0) and its
-/// advance, which is QFontMetrics::horizontalAdvance of the text.
-struct LaidOutLine {
-    QList<QGlyphRun> runs;
-    int advance = 0;
-    /// The line's exact width and height (ascent and descent), device units.
-    double width = 0;
-    double height = 0;
-    double ascent = 0;
-    /// Drawn through QPainter::drawText instead (a font with lines through or under its text).
-    bool drawnAsText = false;
-};
-
-/// The line of `text` in `font`, shaped at its first use and taken from the cache afterwards.
-/// The reference holds until the next call of any function here.
-CK_API const LaidOutLine& LaidOut(const QFont& font, const QString& text);
 /// The advance of `text` in `font`, as QFontMetrics(font).horizontalAdvance(text).
 CK_API int LaidOutAdvance(const QFont& font, const QString& text);
 /// Draws `text` in `font` and the painter's pen with its baseline's left end at `at`: the
@@ -52,8 +35,8 @@ CK_API void DrawLaidOutCentred(QPainter& painter, const QFont& font, const QRect
 /// ck::FittedFont(font, text, width, height, least), fitted at the first use of these
 /// arguments and remembered.
 CK_API QFont RememberedFittedFont(const QFont& font, const QString& text, int width, int height, int least);
-/// Texts shaped since the library was loaded (each cache miss counts once): a repaint of
-/// unchanged texts adds nothing to it.
+/// Texts measured or laid out since the library was loaded: a repaint of texts that were drawn
+/// twice before adds nothing to it.
 CK_API long TextsShaped();
 
 }  // namespace ck

@@ -5,7 +5,9 @@
 #include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QTextLayout>
 #include <cmath>
 #include <limits>
@@ -18,6 +20,19 @@ namespace {
 constexpr qsizetype kMostEntries = 4096;
 // Text positions are kept in 1/64 of a device unit, as the text engine keeps them.
 constexpr double kPositionSteps = 64.0;
+
+// A text as kept: its advance (QFontMetrics::horizontalAdvance), and once it is drawn a second
+// time its glyph runs with the baseline's left end at (0, 0) and its exact extent.
+struct LaidOutLine {
+    int advance = 0;
+    bool drawnAsText = false;  ///< drawn by drawText always (lines through or under, controls)
+    bool drawnOnce = false;
+    bool laidOut = false;
+    QList<QGlyphRun> runs;
+    double width = 0;
+    double height = 0;
+    double ascent = 0;
+};
 
 struct LineKey {
     QFont font;
@@ -64,17 +79,19 @@ bool HasControls(const QString& text) {
     return false;
 }
 
-LaidOutLine Shape(const QFont& font, const QString& text) {
+// Measures a text the way QFontMetrics does, for a text seen for the first time.
+LaidOutLine Measure(const QFont& font, const QString& text) {
     ++g_shaped;
     LaidOutLine line;
-    if (text.isEmpty() || font.underline() || font.strikeOut() || font.overline() || HasControls(text)) {
-        const QFontMetricsF metrics(font);
-        line.advance = QFontMetrics(font).horizontalAdvance(text);
-        line.height = metrics.height();
-        line.ascent = metrics.ascent();
-        line.drawnAsText = !text.isEmpty();
-        return line;
-    }
+    line.advance = QFontMetrics(font).horizontalAdvance(text);
+    line.drawnAsText =
+        text.isEmpty() || font.underline() || font.strikeOut() || font.overline() || HasControls(text);
+    return line;
+}
+
+// Lays the line out into glyph runs: once a text is drawn again, it is kept that way.
+void LayOut(const QFont& font, const QString& text, LaidOutLine& line) {
+    ++g_shaped;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -84,29 +101,24 @@ LaidOutLine Shape(const QFont& font, const QString& text) {
     QTextLine textLine = layout.createLine();
     if (!textLine.isValid()) {
         layout.endLayout();
-        line.advance = QFontMetrics(font).horizontalAdvance(text);
         line.drawnAsText = true;
-        return line;
+        return;
     }
     textLine.setLineWidth(std::numeric_limits<int>::max() / 256);
     layout.endLayout();
-    // The advance as QFontMetrics tells it: the line's whole advance, trailing spaces too, in
-    // whole device units.
-    line.advance = qRound(textLine.horizontalAdvance());
     line.width = textLine.naturalTextWidth();
     line.height = textLine.height();
     line.ascent = textLine.ascent();
     // Positions relative to the baseline's left end.
-    const double ascent = textLine.ascent();
     line.runs = layout.glyphRuns();
     for (QGlyphRun& run : line.runs) {
         QList<QPointF> positions = run.positions();
         for (QPointF& p : positions) {
-            p.ry() -= ascent;
+            p.ry() -= line.ascent;
         }
         run.setPositions(positions);
     }
-    return line;
+    line.laidOut = true;
 }
 
 // Glyphs placed at one pixel per device unit: under a scale (a high-density screen, a zoomed
@@ -115,27 +127,49 @@ bool PlacedAsLaidOut(const QPainter& painter) {
     return painter.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
-}  // namespace
-
-const LaidOutLine& LaidOut(const QFont& font, const QString& text) {
+// The kept entry of a text, measured at its first use.
+LaidOutLine& Entry(const QFont& font, const QString& text) {
     QHash<LineKey, LaidOutLine>& lines = Lines();
     LineKey key{font, text};
-    if (const auto found = lines.constFind(key); found != lines.cend()) {
+    if (const auto found = lines.find(key); found != lines.end()) {
         return *found;
     }
     if (lines.size() >= kMostEntries) {
         lines.clear();
     }
-    return *lines.insert(std::move(key), Shape(font, text));
+    return *lines.insert(std::move(key), Measure(font, text));
 }
 
+// The entry ready to draw from its glyphs, or null where drawText draws it: a text met for
+// the first time (a reading that never comes back costs what drawText costs), a font with
+// lines through or under its text, a scaling painter.
+const LaidOutLine* Drawable(QPainter& painter, const QFont& font, const QString& text) {
+    LaidOutLine& line = Entry(font, text);
+    if (line.drawnAsText || !PlacedAsLaidOut(painter)) {
+        return nullptr;
+    }
+    if (!line.laidOut) {
+        if (!line.drawnOnce) {
+            line.drawnOnce = true;
+            return nullptr;
+        }
+        LayOut(font, text, line);
+        if (line.drawnAsText) {
+            return nullptr;
+        }
+    }
+    return &line;
+}
+
+}  // namespace
+
 int LaidOutAdvance(const QFont& font, const QString& text) {
-    return LaidOut(font, text).advance;
+    return Entry(font, text).advance;
 }
 
 void DrawLaidOut(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
-    const LaidOutLine& line = LaidOut(font, text);
-    if (line.drawnAsText || !PlacedAsLaidOut(painter)) {
+    const LaidOutLine* line = Drawable(painter, font, text);
+    if (line == nullptr) {
         const QFont saved = painter.font();
         painter.setFont(font);
         painter.drawText(at, text);
@@ -144,24 +178,26 @@ void DrawLaidOut(QPainter& painter, const QFont& font, QPointF at, const QString
     }
     // drawText starts its line at the position rounded to the engine's steps.
     at.setX(std::round(at.x() * kPositionSteps) / kPositionSteps);
-    for (const QGlyphRun& run : line.runs) {
+    for (const QGlyphRun& run : line->runs) {
         painter.drawGlyphRun(at, run);
     }
 }
 
 void DrawLaidOutCentred(QPainter& painter, const QFont& font, const QRectF& box, const QString& text) {
-    const LaidOutLine& line = LaidOut(font, text);
-    const QRectF bounds(box.left() + (box.width() - line.width) / 2,
-                        box.top() + (box.height() - line.height) / 2, line.width, line.height);
+    const LaidOutLine* line = Drawable(painter, font, text);
+    const QRectF bounds =
+        line != nullptr ? QRectF(box.left() + (box.width() - line->width) / 2,
+                                 box.top() + (box.height() - line->height) / 2, line->width, line->height)
+                        : QRectF();
     // A text that overflows its box is cut at the box: drawText does that its own way.
-    if (line.drawnAsText || !box.contains(bounds) || !PlacedAsLaidOut(painter)) {
+    if (line == nullptr || !box.contains(bounds)) {
         const QFont saved = painter.font();
         painter.setFont(font);
         painter.drawText(box, Qt::AlignCenter, text);
         painter.setFont(saved);
         return;
     }
-    DrawLaidOut(painter, font, QPointF(bounds.left(), bounds.top() + line.ascent), text);
+    DrawLaidOut(painter, font, QPointF(bounds.left(), bounds.top() + line->ascent), text);
 }
 
 QFont RememberedFittedFont(const QFont& font, const QString& text, int width, int height, int least) {

@@ -7,7 +7,8 @@
 //    a set with 3000 samples of history saved into a graph file and restored into an empty
 //    graph. Target: 2 ms.
 //  - The repaint of a small window's value texts (a lone value fitted to its box, a meter's
-//    value, clock labels) after each sample of an idling engine. Target: 30 us.
+//    value, clock labels) after each sample: 30 us while the readings come back (an idling
+//    engine), 60 us when every reading is new.
 
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
@@ -170,9 +171,9 @@ BENCHMARK(SaveAndRestore_Graph_7Objects_Target2ms)->Unit(benchmark::kMicrosecond
 
 // A small gauge window's value texts repainted as an idling engine's readings come and go: a
 // lone value that steps its font down to fit its box, a meter with its value under the hub and
-// a time axis with clock labels, fed from a round of 16 readings; each sample's dirty region
-// is painted as the window would paint it.
-void Gauges_RepaintOfValueTexts_16Readings_Target30us(benchmark::State& state) {
+// a time axis with clock labels, fed from a round of `readings` readings; each sample's dirty
+// region is painted as the window would paint it.
+void RepaintValueTexts(benchmark::State& state, int readings) {
     bench::App();
     RTContext context;
     CkInitContext(&context);
@@ -192,7 +193,7 @@ void Gauges_RepaintOfValueTexts_16Readings_Target30us(benchmark::State& state) {
     image.fill(Qt::white);
     int i = 0;
     for (auto _ : state) {
-        float value = 850.0f + 12.5f * static_cast<float>(i % 16);
+        float value = 850.0f + 0.5f * static_cast<float>(i % readings);
         WRUpdateData(set, &value, graph);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -203,6 +204,17 @@ void Gauges_RepaintOfValueTexts_16Readings_Target30us(benchmark::State& state) {
     KillRTPage(1);
     RTCleanup(&context);
 }
-BENCHMARK(Gauges_RepaintOfValueTexts_16Readings_Target30us);
+
+// An idling engine: its readings come back.
+void Gauges_RepaintOfRecurringValueTexts_Target30us(benchmark::State& state) {
+    RepaintValueTexts(state, 16);
+}
+BENCHMARK(Gauges_RepaintOfRecurringValueTexts_Target30us);
+
+// Every reading new: the texts cost what drawing them afresh costs.
+void Gauges_RepaintOfNewValueTexts_Target60us(benchmark::State& state) {
+    RepaintValueTexts(state, 1 << 30);
+}
+BENCHMARK(Gauges_RepaintOfNewValueTexts_Target60us);
 
 }  // namespace

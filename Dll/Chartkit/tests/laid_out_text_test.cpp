@@ -36,6 +36,13 @@ QImage Drawn(Draw&& draw, qreal ratio = 1) {
     return image;
 }
 
+// A text is laid out to be kept when it is drawn a second time: the first drawing goes here.
+void DrawnBefore(const QFont& font, const QString& text) {
+    QImage scratch = Blank();
+    QPainter painter(&scratch);
+    ck::DrawLaidOut(painter, font, {0, 20}, text);
+}
+
 struct LineCase {
     const char* what;
     QFont font;
@@ -62,6 +69,7 @@ TEST(LaidOutText, DrawsTheVeryPixelsOfDrawText) {
                     p.drawText(c.at, c.text);
                 },
                 ratio);
+            DrawnBefore(c.font, c.text);
             const QImage drawn = Drawn([&](QPainter& p) { ck::DrawLaidOut(p, c.font, c.at, c.text); }, ratio);
             EXPECT_EQ(drawn, expected) << c.what << " at ratio " << ratio;
             EXPECT_NE(drawn, Blank(ratio)) << c.what;
@@ -95,6 +103,7 @@ TEST(LaidOutText, CentresInABoxAsDrawTextDoes) {
                     p.drawText(c.box, Qt::AlignCenter, c.text);
                 },
                 ratio);
+            DrawnBefore(c.font, c.text);
             const QImage drawn =
                 Drawn([&](QPainter& p) { ck::DrawLaidOutCentred(p, c.font, c.box, c.text); }, ratio);
             EXPECT_EQ(drawn, expected) << c.text.toStdString() << " at ratio " << ratio;
@@ -102,21 +111,24 @@ TEST(LaidOutText, CentresInABoxAsDrawTextDoes) {
     }
 }
 
-TEST(LaidOutText, ARepaintOfTheSameTextShapesNothing) {
+TEST(LaidOutText, ATextDrawnAgainIsLaidOutOnceAndThenShapesNothing) {
     const QFont font = Pixels(14);
     const QString text = QStringLiteral("7001 rpm");
     QImage image = Blank();
     QPainter painter(&image);
+    const long before = ck::TextsShaped();
     ck::DrawLaidOut(painter, font, {2, 20}, text);
-    const long shaped = ck::TextsShaped();
+    EXPECT_EQ(ck::TextsShaped(), before + 1) << "a first drawing measures the text";
+    ck::DrawLaidOut(painter, font, {3, 20}, text);
+    EXPECT_EQ(ck::TextsShaped(), before + 2) << "a second one lays it out";
     for (int frame = 0; frame < 5; ++frame) {
         ck::DrawLaidOut(painter, font, {2.0 + frame, 20}, text);
         (void)ck::LaidOutAdvance(font, text);
     }
-    EXPECT_EQ(ck::TextsShaped(), shaped);
+    EXPECT_EQ(ck::TextsShaped(), before + 2);
     ck::DrawLaidOut(painter, Pixels(15), {2, 20}, text);
     ck::DrawLaidOut(painter, font, {2, 20}, QStringLiteral("7002 rpm"));
-    EXPECT_EQ(ck::TextsShaped(), shaped + 2) << "another font and another text are each shaped once";
+    EXPECT_EQ(ck::TextsShaped(), before + 4) << "another font and another text are each measured";
 }
 
 TEST(LaidOutText, ARememberedFitIsTheFitOfItsArguments) {

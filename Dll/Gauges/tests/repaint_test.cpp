@@ -321,11 +321,12 @@ TEST_F(GaugeTest, ARepaintOfTextsThatReadTheSameShapesNone) {
     ASSERT_NE(WRLabelTimeAxis(graph, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr), 0);
     Feed(set, {12345.6f});
     const QImage first = CkRenderGraph(graph);
+    EXPECT_EQ(CkRenderGraph(graph), first);  // a text drawn twice is kept laid out
     const long shaped = ck::TextsShaped();
     Feed(set, {12345.6f});
     EXPECT_EQ(CkRenderGraph(graph), first);
     EXPECT_EQ(ck::TextsShaped(), shaped);
     Feed(set, {12.5f});
     EXPECT_NE(CkRenderGraph(graph), first);
-    EXPECT_GT(ck::TextsShaped(), shaped) << "a new reading is laid out";
+    EXPECT_GT(ck::TextsShaped(), shaped) << "a new reading is measured";
 }
