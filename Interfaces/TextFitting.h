@@ -94,8 +94,9 @@ QFont FittedFont(QFont font, const QString& text, int width, int height, int lea
 }
 
 /// FittedFont measured through QFontMetrics.
-inline QFont FittedFont(QFont font, const QString& text, int width, int height, int least = kLegiblePixels) {
-    return FittedFont(std::move(font), text, width, height, least, [](const QFont& f, const QString& t) {
+inline QFont FittedFont(const QFont& font, const QString& text, int width, int height,
+                        int least = kLegiblePixels) {
+    return FittedFont(font, text, width, height, least, [](const QFont& f, const QString& t) {
         const QFontMetrics metrics(f);
         return std::pair<int, int>(metrics.horizontalAdvance(t), metrics.height());
     });

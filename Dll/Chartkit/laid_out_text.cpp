@@ -10,7 +10,6 @@
 #include <QList>
 #include <QTextLayout>
 #include <cmath>
-#include <limits>
 
 namespace ck {
 namespace {
@@ -20,6 +19,8 @@ namespace {
 constexpr qsizetype kMostEntries = 4096;
 // Text positions are kept in 1/64 of a device unit, as the text engine keeps them.
 constexpr double kPositionSteps = 64.0;
+// The width given to a line of one text: wider than any window, so that it never wraps.
+constexpr qreal kUnboundedLine = 1e7;
 
 // A text as kept: its advance (QFontMetrics::horizontalAdvance), and once it is drawn a second
 // time its glyph runs with the baseline's left end at (0, 0) and its exact extent.
@@ -104,7 +105,7 @@ void LayOut(const QFont& font, const QString& text, LaidOutLine& line) {
         line.drawnAsText = true;
         return;
     }
-    textLine.setLineWidth(std::numeric_limits<int>::max() / 256);
+    textLine.setLineWidth(kUnboundedLine);
     layout.endLayout();
     line.width = textLine.naturalTextWidth();
     line.height = textLine.height();
@@ -130,14 +131,14 @@ bool PlacedAsLaidOut(const QPainter& painter) {
 // The kept entry of a text, measured at its first use.
 LaidOutLine& Entry(const QFont& font, const QString& text) {
     QHash<LineKey, LaidOutLine>& lines = Lines();
-    LineKey key{font, text};
+    const LineKey key{font, text};
     if (const auto found = lines.find(key); found != lines.end()) {
         return *found;
     }
     if (lines.size() >= kMostEntries) {
         lines.clear();
     }
-    return *lines.insert(std::move(key), Measure(font, text));
+    return *lines.insert(key, Measure(font, text));
 }
 
 // The entry ready to draw from its glyphs, or null where drawText draws it: a text met for
@@ -210,7 +211,7 @@ QFont RememberedFittedFont(const QFont& font, const QString& text, int width, in
         return font;
     }
     QHash<FitKey, int>& fits = Fits();
-    FitKey key{font, text, width, height, least};
+    const FitKey key{font, text, width, height, least};
     if (const auto found = fits.constFind(key); found != fits.cend()) {
         QFont fitted = font;
         fitted.setPixelSize(*found);
@@ -223,7 +224,7 @@ QFont RememberedFittedFont(const QFont& font, const QString& text, int width, in
     const QFont fitted = FittedFont(font, text, width, height, least, [](const QFont& f, const QString& t) {
         return std::pair<int, int>(LaidOutAdvance(f, t), QFontMetrics(f).height());
     });
-    fits.insert(std::move(key), fitted.pixelSize());
+    fits.insert(key, fitted.pixelSize());
     return fitted;
 }
 
