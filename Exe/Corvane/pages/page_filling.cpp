@@ -343,7 +343,7 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
 bool CCorvView::DeferredWhilePageHidden(int slot, int pageId) const {
     // The tabs hide every page window but the current one.
     CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
-    if (window == nullptr || !window->isHidden()) return false;
+    if (window == nullptr || (!window->isHidden() && m_onScreen.OnScreen())) return false;
     window->MarkStale();
     return true;
 }

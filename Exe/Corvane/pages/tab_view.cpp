@@ -378,6 +378,11 @@ void CCorvView::PostCellClick(int controlIndex, int cell) {
 
 // ---------------------------------------------------------------- keys
 
+void CCorvView::showEvent(QShowEvent* event) {
+    CCorvTab::showEvent(event);
+    m_onScreen.Watch(*this);
+}
+
 bool CCorvView::event(QEvent* event) {
     // Tab, Esc and Enter are the page's: caught before focus moves or a default button reacts.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
