@@ -353,6 +353,12 @@ void CCorvView::ShowLogo(bool shown) {
     m_hint->setVisible(shown);
 }
 
+void CCorvView::showEvent(QShowEvent* event) {
+    CCorvTab::showEvent(event);
+    // The view may have come into another window; the watch follows the window it is in now.
+    m_onScreen.Watch(*this);
+}
+
 void CCorvView::resizeEvent(QResizeEvent* event) {
     CCorvTab::resizeEvent(event);
     const QSize logo = m_logo->GetPictureSizePixels();
@@ -377,11 +383,6 @@ void CCorvView::PostCellClick(int controlIndex, int cell) {
 }
 
 // ---------------------------------------------------------------- keys
-
-void CCorvView::showEvent(QShowEvent* event) {
-    CCorvTab::showEvent(event);
-    m_onScreen.Watch(*this);
-}
 
 bool CCorvView::event(QEvent* event) {
     // Tab, Esc and Enter are the page's: caught before focus moves or a default button reacts.
