@@ -58,12 +58,12 @@ public:
     }
     void AddFormatter(void*, ExportKind) override {}
 
-    bool CreateFunction(int, const FunctionDecl&) override { return true; }
-    bool CreateSupervision(int id, int, const SupervisionDecl& supervision) override {
+    bool CreateFunction(int, const FunctionDecl&, int) override { return true; }
+    bool CreateSupervision(int id, int, const SupervisionDecl& supervision, int) override {
         supervisions[id] = supervision.head.name;
         return true;
     }
-    bool CreateList(int, int, const ListDecl& list, std::span<const uint32_t> ids) override {
+    bool CreateList(int, int, const ListDecl& list, std::span<const uint32_t> ids, int) override {
         std::vector<decl::ItemKind> kinds;
         for (uint32_t id : ids) kinds.push_back(items.at(id).kind);
         if (!Suits(list.kind, kinds)) {

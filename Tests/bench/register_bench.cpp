@@ -26,9 +26,9 @@ public:
     bool EndItemLoad(uint32_t, int) override { return true; }
     void LoadReferenceValue(uint32_t, const DataRecord&) override {}
     void AddFormatter(void*, ExportKind) override {}
-    bool CreateFunction(int, const FunctionDecl&) override { return true; }
-    bool CreateSupervision(int, int, const SupervisionDecl&) override { return true; }
-    bool CreateList(int, int, const ListDecl&, std::span<const uint32_t>) override { return true; }
+    bool CreateFunction(int, const FunctionDecl&, int) override { return true; }
+    bool CreateSupervision(int, int, const SupervisionDecl&, int) override { return true; }
+    bool CreateList(int, int, const ListDecl&, std::span<const uint32_t>, int) override { return true; }
     void BindEvent(int, const EventBinding&) override {}
     void AddToMenu(FunctionKind, int) override {}
     void AddAutoActivation(int) override {}

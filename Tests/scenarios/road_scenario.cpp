@@ -9,9 +9,12 @@
 #include "Tests/scenarios/simulator_program.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
+#include "dataitems/map_item.h"
 #include "machine/windows/data_report_window.h"
 #include "machine/windows/machine_window_parts.h"
+#include "pages/grid_list.h"
 #include "pages/machine_tree.h"
+#include "pages/page_keys.h"
 #include "pages/tab_view.h"
 #include "pages/var_list.h"
 
@@ -101,5 +104,35 @@ TEST_F(MainRoad, TheSimulatedEngineOpensItsDefaultTunewareAndGoesOnlineWithNoQue
     EXPECT_TRUE(TickUntil([&] { return report->Summary() == "ALL TUNEWARE DATA ARE VALID"; }))
         << report->Summary().toStdString();
     EXPECT_TRUE(prompts.shown.isEmpty()) << "no question asked: " << prompts.shown.join(u'|').toStdString();
+}
+
+TEST_F(MainRoad, EscOnAChangedMapGivesItsTuneWareCellsBackOnThePageAndTheEchoKeepsThem) {
+    constexpr int kWarmUpMap = 1;  // the warm-up page: its operating point, then the map
+    ASSERT_TRUE(TickUntil([&] {
+        const CCorvMac* m = doc.GetMachine(doc.GetSlotOfStation(kStation));
+        return m != nullptr && m->Has(MachineStateFlags::DataOnline);
+    }));
+    CCorvMac* machine = doc.GetMachine(doc.GetSlotOfStation(kStation));
+    auto* map = dynamic_cast<CCorvDatMab*>(machine->FindDatByName("WARMUP_MAP"));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return map->IsValid(); }));
+    View().ActivatePage(machine->Slot(), machine->GetSupId("WARM_UP"));
+    auto* grid = dynamic_cast<CGridListCtrl*>(View().CurrentList(kWarmUpMap));
+    ASSERT_NE(grid, nullptr);
+    const std::vector<uint16_t> opened = map->Image();
+    const QString shown = grid->CellText(1, 1);
+
+    View().OnListCellClicked(kWarmUpMap, 1 << 16 | 1);
+    ASSERT_TRUE(View().RunCommand(PageCommand::AddStep3));
+    ASSERT_NE(map->Image(), opened);
+    ASSERT_NE(grid->CellText(1, 1), shown);
+    prompts.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(View().RunCommand(PageCommand::Reinitialize));
+    EXPECT_EQ(prompts.shown.back(), "Reinitialize the data to its initial value ?");
+    EXPECT_EQ(map->Image(), opened);
+    EXPECT_EQ(grid->CellText(1, 1), shown);
+    // The cells go to the engine, whose echo leaves them as they are.
+    for (int i = 0; i < 200; ++i) Tick();
+    EXPECT_EQ(map->Image(), opened);
 }
 }  // namespace

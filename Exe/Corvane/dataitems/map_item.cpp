@@ -357,6 +357,9 @@ int CCorvDatMab::RestoreReferenceValue() {
     m_state = (m_state & ~(Error | Initial | SetLocally | FromMachine)) | Valid;
     RecomputeDerived();
     OnValueChanged(0);
+    // The pages and the 3D view show the TuneWare's cells again, not the ones they replaced.
+    RefreshPageValue();
+    Refresh3DView();
     return 1;
 }
 

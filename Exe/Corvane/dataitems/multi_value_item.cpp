@@ -205,6 +205,7 @@ int CCorvDatMul::RestoreReferenceValue() {
     ClearMarks();
     m_state = (m_state & ~Validity) | Valid;
     OnValueChanged(0);
+    RefreshPageValue();  // the pages show the TuneWare's value again
     return 1;
 }
 

@@ -60,11 +60,6 @@ std::string_view MachineLoader::MachineRegister() const {
     return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
-int MachineLoader::LanguageIndex() const {
-    const CCorvTwr* tuneware = m_machine.Tuneware();
-    return tuneware != nullptr ? tuneware->LanguageIndex() : 0;
-}
-
 bool MachineLoader::CreateItem(const ItemDecl& item) {
     std::unique_ptr<CCorvDatDat> made =
         MakeItem(item.keyword, m_machine.GetItemHost(), item.dataId, item.name);
@@ -112,19 +107,19 @@ void MachineLoader::AddFormatter(void* function, ExportKind kind) {
     m_machine.AddDisplayFunction(std::move(entry));
 }
 
-bool MachineLoader::CreateFunction(int id, const FunctionDecl& function) {
-    return m_machine.Objects().CreateFunction(id, function, LanguageIndex());
+bool MachineLoader::CreateFunction(int id, const FunctionDecl& function, int languageIndex) {
+    return m_machine.Objects().CreateFunction(id, function, languageIndex);
 }
 
-bool MachineLoader::CreateSupervision(int id, int functionId, const SupervisionDecl& supervision) {
-    return m_machine.Objects().CreateSupervision(id, functionId, supervision, LanguageIndex());
+bool MachineLoader::CreateSupervision(int id, int functionId, const SupervisionDecl& supervision,
+                                      int languageIndex) {
+    return m_machine.Objects().CreateSupervision(id, functionId, supervision, languageIndex);
 }
 
 bool MachineLoader::CreateList(int id, int supervisionId, const ListDecl& list,
-                               std::span<const uint32_t> itemIds) {
-    return m_machine.Objects().CreateList(id, supervisionId, list,
-                                          std::vector<uint32_t>(itemIds.begin(), itemIds.end()),
-                                          LanguageIndex(), *this);
+                               std::span<const uint32_t> itemIds, int languageIndex) {
+    return m_machine.Objects().CreateList(
+        id, supervisionId, list, std::vector<uint32_t>(itemIds.begin(), itemIds.end()), languageIndex, *this);
 }
 
 void MachineLoader::BindEvent(int supervisionId, const EventBinding& binding) {

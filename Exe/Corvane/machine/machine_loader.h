@@ -23,10 +23,11 @@ public:
     bool EndItemLoad(uint32_t dataId, int languageIndex) override;
     void LoadReferenceValue(uint32_t dataId, const DataRecord& record) override;
     void AddFormatter(void* function, ExportKind kind) override;
-    bool CreateFunction(int id, const FunctionDecl& function) override;
-    bool CreateSupervision(int id, int functionId, const SupervisionDecl& supervision) override;
-    bool CreateList(int id, int supervisionId, const ListDecl& list,
-                    std::span<const uint32_t> itemIds) override;
+    bool CreateFunction(int id, const FunctionDecl& function, int languageIndex) override;
+    bool CreateSupervision(int id, int functionId, const SupervisionDecl& supervision,
+                           int languageIndex) override;
+    bool CreateList(int id, int supervisionId, const ListDecl& list, std::span<const uint32_t> itemIds,
+                    int languageIndex) override;
     void BindEvent(int supervisionId, const EventBinding& binding) override;
     void AddToMenu(FunctionKind place, int functionId) override;
     void AddAutoActivation(int supervisionId) override;
@@ -46,7 +47,5 @@ public:
     void LinkSupervisorToAll(int itemList, int supervisionId) override;
 
 private:
-    [[nodiscard]] int LanguageIndex() const;
-
     CCorvMac& m_machine;
 };

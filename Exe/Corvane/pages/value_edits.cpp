@@ -50,7 +50,10 @@ int ResetDatValue(CCorvMac& machine, uint32_t dataId) {
     if (!MayReset(item) || !IsResettable(item->GetKind())) return 0;
     auto* numeric = dynamic_cast<CCorvDatNum*>(item);
     if (numeric == nullptr || numeric->RestoreReferenceValue() == 0) return 0;
-    if (item->Attributes().eme != 0 && item->Attributes().rce != 0) item->SetReadMode(RequestMode::Write);
+    if (item->Attributes().eme != 0 && item->Attributes().rce != 0) {
+        item->SetReadMode(RequestMode::Write);
+        machine.WakeItem(dataId);
+    }
     return 1;
 }
 }  // namespace PageEdits

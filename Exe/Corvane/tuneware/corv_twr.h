@@ -239,7 +239,7 @@ private:
                    std::optional<ApplicationDataImage>& data);
     bool BindLibraries(const std::vector<LibraryDecl>& libraries);
     bool LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, int languageIndex);
-    bool LoadInterface(const InterfaceDecl& decl);
+    bool LoadInterface(const InterfaceDecl& decl, int languageIndex);
     [[nodiscard]] RegisterContext ContextOf(RegisterRole role) const;
     /// The TuneWare register's tree, parsed once per text; null after its message.
     const RegisterSyntax* Syntax(RegisterError& error) const;

@@ -89,13 +89,14 @@ public:
     /// Appends a value formatter bound from {EXTEND} to the machine's formatter list.
     virtual void AddFormatter(void* function, ExportKind kind) = 0;
 
-    // --- interface
-    virtual bool CreateFunction(int id, const FunctionDecl& function) = 0;
-    virtual bool CreateSupervision(int id, int functionId, const SupervisionDecl& supervision) = 0;
+    // --- interface: labels and help texts are taken in the declaring register's language index
+    virtual bool CreateFunction(int id, const FunctionDecl& function, int languageIndex) = 0;
+    virtual bool CreateSupervision(int id, int functionId, const SupervisionDecl& supervision,
+                                   int languageIndex) = 0;
     /// Creates a list of the page; each item gains the page as supervisor. False when the
     /// descriptor is not consistent.
     virtual bool CreateList(int id, int supervisionId, const ListDecl& list,
-                            std::span<const uint32_t> itemIds) = 0;
+                            std::span<const uint32_t> itemIds, int languageIndex) = 0;
     virtual void BindEvent(int supervisionId, const EventBinding& binding) = 0;
     /// Appends a function id to the list of its menu place (in text order).
     virtual void AddToMenu(FunctionKind place, int functionId) = 0;

@@ -223,13 +223,13 @@ bool CCorvTwr::LoadItems(const std::vector<ItemDecl>& items, RegisterRole role, 
 
 // ---------------------------------------------------------------- interface
 
-bool CCorvTwr::LoadInterface(const InterfaceDecl& decl) {
+bool CCorvTwr::LoadInterface(const InterfaceDecl& decl, int languageIndex) {
     constexpr int kArea = RegisterText::AreaInterface;
     for (const auto& function : decl.functions) {
         if (!m_functionNames.insert(function.head.name).second)
             return Fail(ErrorAt(kArea, RegisterText::DuplicateName, function.head.place));
         const int functionId = m_nextFunction++;
-        if (!m_machine.CreateFunction(functionId, function))
+        if (!m_machine.CreateFunction(functionId, function, languageIndex))
             return Fail(ErrorAt(kArea, RegisterText::NotAllowedHere, function.head.place));
         m_machine.AddToMenu(function.kind, functionId);
         for (const auto& supervision : function.supervisions) {
@@ -237,7 +237,7 @@ bool CCorvTwr::LoadInterface(const InterfaceDecl& decl) {
                 return Fail(ErrorAt(kArea, RegisterText::DuplicateName, supervision.head.place));
             const int supervisionId = m_nextSupervision++;
             m_supervisionIds[supervision.head.name] = supervisionId;
-            if (!m_machine.CreateSupervision(supervisionId, functionId, supervision))
+            if (!m_machine.CreateSupervision(supervisionId, functionId, supervision, languageIndex))
                 return Fail(ErrorAt(kArea, RegisterText::NotAllowedHere, supervision.head.place));
             if (supervision.autoActivate) m_machine.AddAutoActivation(supervisionId);
             for (const auto& list : supervision.lists) {
@@ -249,7 +249,7 @@ bool CCorvTwr::LoadInterface(const InterfaceDecl& decl) {
                     if (!info) return Fail(ErrorAt(kArea, RegisterText::UndeclaredName, list.itemPlaces[i]));
                     ids.push_back(info->dataId);
                 }
-                if (!m_machine.CreateList(m_nextList++, supervisionId, list, ids))
+                if (!m_machine.CreateList(m_nextList++, supervisionId, list, ids, languageIndex))
                     return Fail(ErrorAt(0, RegisterText::InconsistentList, list.head.place));
             }
             for (const auto& binding : supervision.bindings) {
@@ -312,7 +312,7 @@ int CCorvTwr::LoadMachineRegisterInterface() {
     const auto decl =
         ReadInterface(*m_machineSyntax, ContextOf(RegisterRole::Machine), ActionNames(*libraries), error);
     if (!decl) return Fail(error);
-    return LoadInterface(*decl) ? 1 : 0;
+    return LoadInterface(*decl, m_machineLanguageIndex) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- the TuneWare register
@@ -356,7 +356,7 @@ int CCorvTwr::ParseInterface() {
     if (!libraries) return Fail(error);
     const auto decl = ReadInterface(*syntax, context, ActionNames(*libraries), error);
     if (!decl) return Fail(error);
-    return LoadInterface(*decl) ? 1 : 0;
+    return LoadInterface(*decl, m_languageIndex) ? 1 : 0;
 }
 
 int CCorvTwr::LoadRegisterBoard() {

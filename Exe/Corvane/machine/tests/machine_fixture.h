@@ -182,7 +182,8 @@ public:
     QString GetDataStatusText(int status) const override { return QString::number(status, 16); }
     const QString& GetDocumentsDir() const override { return documents; }
     const QString& GetTunewareDir() const override { return folder; }
-    int ProgramLanguage() const override { return 1033; }
+    int programLanguage = 1033;
+    int ProgramLanguage() const override { return programLanguage; }
     QString GetDefaultTwr(int station) const override {
         auto it = defaults.find(station);
         return it == defaults.end() ? QString() : it->second;

@@ -54,15 +54,15 @@ public:
         references[dataId] = record;
     }
     void AddFormatter(void*, ExportKind) override { ++formatters; }
-    bool CreateFunction(int id, const FunctionDecl& f) override {
+    bool CreateFunction(int id, const FunctionDecl& f, int) override {
         functions.emplace_back(id, f.head.name);
         return true;
     }
-    bool CreateSupervision(int id, int, const SupervisionDecl& s) override {
+    bool CreateSupervision(int id, int, const SupervisionDecl& s, int) override {
         supervisions.emplace_back(id, s.head.name);
         return true;
     }
-    bool CreateList(int id, int, const ListDecl& l, std::span<const uint32_t> ids) override {
+    bool CreateList(int id, int, const ListDecl& l, std::span<const uint32_t> ids, int) override {
         lists.emplace_back(id, l.head.name);
         listItems.emplace_back(ids.begin(), ids.end());
         return true;
