@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 namespace ck {
 
@@ -57,8 +58,10 @@ inline int CentreBelow(int wanted, int above, int height, int gap = kLineGap) {
 
 /// The font, stepped down by whole pixels until the text is no wider than `width` and no taller
 /// than `height`, but never below `least` pixels (nor above its own size). A font sized in
-/// points is returned as it is.
-inline QFont FittedFont(QFont font, const QString& text, int width, int height, int least = kLegiblePixels) {
+/// points is returned as it is. `measure(font, text)` tells the text's advance and the font's
+/// height, as QFontMetrics does (a caller may answer from texts it keeps laid out).
+template <class Measure>
+QFont FittedFont(QFont font, const QString& text, int width, int height, int least, Measure&& measure) {
     const int given = font.pixelSize();
     if (given <= least) {
         return font;
@@ -67,9 +70,9 @@ inline QFont FittedFont(QFont font, const QString& text, int width, int height, 
     int tall = 0;
     auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        advance = metrics.horizontalAdvance(text);
-        tall = metrics.height();
+        const std::pair<int, int> measured = measure(font, text);
+        advance = measured.first;
+        tall = measured.second;
         return advance <= width && tall <= height;
     };
     if (fits(given)) {
@@ -88,6 +91,15 @@ inline QFont FittedFont(QFont font, const QString& text, int width, int height, 
     }
     font.setPixelSize(pixels);
     return font;
+}
+
+/// FittedFont measured through QFontMetrics.
+inline QFont FittedFont(const QFont& font, const QString& text, int width, int height,
+                        int least = kLegiblePixels) {
+    return FittedFont(font, text, width, height, least, [](const QFont& f, const QString& t) {
+        const QFontMetrics metrics(f);
+        return std::pair<int, int>(metrics.horizontalAdvance(t), metrics.height());
+    });
 }
 
 /// The text as it fits `width` in the font: whole, or elided at its end.

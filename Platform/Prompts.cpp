@@ -45,11 +45,12 @@ Answer ScriptedPrompts::Box(const QString& text, int style, const QString& /*tit
 QString ScriptedPrompts::OpenFile(const QString&, const QString&, const QString&) {
     return Next(files);
 }
-QString ScriptedPrompts::SaveFile(const QString&, const QString&, const QString&) {
+QString ScriptedPrompts::SaveFile(const QString&, const QString&, const QString&,
+                                  const QString& defaultSuffix) {
     // As Qt's save chooser: an existing file is replaced only after its own question, whose
     // default is No; a No leaves the chooser open for the next name.
     for (;;) {
-        QString file = Next(files);
+        QString file = WithDefaultSuffix(Next(files), defaultSuffix);
         if (file.isEmpty() || !QFileInfo::exists(file)) return file;
         const QString question =
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(file).fileName());
@@ -81,4 +82,11 @@ QString QtFileFilter(const QString& filter) {
         entries << (label.contains(u'(') ? label : label + QStringLiteral(" (") + wanted + u')');
     }
     return entries.join(u";;");
+}
+
+QString WithDefaultSuffix(const QString& typed, const QString& defaultSuffix) {
+    QString suffix = defaultSuffix;
+    if (suffix.startsWith(u'.')) suffix.remove(0, 1);
+    if (typed.isEmpty() || suffix.isEmpty() || QFileInfo(typed).fileName().contains(u'.')) return typed;
+    return typed + u'.' + suffix;
 }

@@ -52,7 +52,11 @@ public:
     /// File choosers: filter in Qt's form ("TuneWare (*.CrvTwr)") or the string tables' pair form
     /// ("Data (*.x)|*.x|All Files (*.*)|*.*||", see QtFileFilter); empty result = cancelled.
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual QString SaveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
+    /// A default suffix ("TAG.Map", a leading '.' is dropped) is appended to a name typed without
+    /// any '.' before the chooser asks about replacing a file, so the question names the file
+    /// that will be written; the answer carries it.
+    virtual QString SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                             const QString& defaultSuffix = {}) = 0;
     virtual QString Folder(const QString& title, const QString& initial) = 0;
     /// A pop-up menu at the cursor; answers the chosen command or 0.
     virtual int Menu(const std::vector<MenuChoice>& entries) = 0;
@@ -71,6 +75,10 @@ void SetPrompts(Prompts* prompts);
 /// as it is.
 QString QtFileFilter(const QString& filter);
 
+/// The name a save chooser answers for a typed name, as Qt's does with a default suffix: the
+/// suffix (without its leading '.') is appended when the file name holds no '.' at all.
+QString WithDefaultSuffix(const QString& typed, const QString& defaultSuffix);
+
 /// Shorthand for the common case.
 inline Answer ShowBox(const QString& text, int style = Box::IconWarning, const QString& title = {}) {
     return GetPrompts().Box(text, style, title);
@@ -78,8 +86,8 @@ inline Answer ShowBox(const QString& text, int style = Box::IconWarning, const Q
 
 /// Prompts for tests: answers from queues, records every box text.
 /// An empty queue answers the box's default button and cancels choosers and menus. SaveFile asks
-/// before an existing file is replaced, as the real chooser does: the question is shown and answered
-/// like a box (default No), and a No takes the next file.
+/// before an existing file is replaced, as the real chooser does: the default suffix is added
+/// first, the question is shown and answered like a box (default No), and a No takes the next file.
 class ScriptedPrompts final : public Prompts {
 public:
     std::deque<Answer> answers;
@@ -91,7 +99,8 @@ public:
 
     Answer Box(const QString& text, int style, const QString& title = {}) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override;
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix = {}) override;
     QString Folder(const QString& title, const QString& initial) override;
     int Menu(const std::vector<MenuChoice>& entries) override;
 

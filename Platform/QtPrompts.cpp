@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTreeView>
 
 namespace {
+/// Room for a chooser's file names beside their size, kind and date.
+constexpr QSize kChooserSize{820, 480};
+
 struct ButtonMapping {
     Answer answer;
     QMessageBox::StandardButton button;
@@ -108,16 +113,56 @@ QString ChooserFile(const QString& suggested) {
     return QDir(ChooserFolder(file.absolutePath())).filePath(file.fileName());
 }
 
-QString QtPrompts::OpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(Parent(), title, ChooserFolder(folder), QtFileFilter(filter));
+QString RunChooser(QWidget* parent, const ChooserRequest& request) {
+    using Kind = ChooserRequest::Kind;
+    QFileDialog dialog(parent, request.title, request.start, request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    switch (request.kind) {
+        case Kind::Open:
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            break;
+        case Kind::Save:
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(request.defaultSuffix);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+            break;
+        case Kind::Folder:
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            break;
+    }
+    // The name column takes the room the size, kind and date leave, so that they read whole.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(dialog.sizeHint().expandedTo(kChooserSize));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
-QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(Parent(), title, ChooserFile(suggested), QtFileFilter(filter));
+QString QtPrompts::OpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return RunChooser(Parent(), {.kind = ChooserRequest::Kind::Open,
+                                 .title = title,
+                                 .start = ChooserFolder(folder),
+                                 .filter = QtFileFilter(filter)});
+}
+
+QString QtPrompts::SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                            const QString& defaultSuffix) {
+    return RunChooser(Parent(), {.kind = ChooserRequest::Kind::Save,
+                                 .title = title,
+                                 .start = ChooserFile(suggested),
+                                 .filter = QtFileFilter(filter),
+                                 .defaultSuffix = defaultSuffix});
 }
 
 QString QtPrompts::Folder(const QString& title, const QString& initial) {
-    return QFileDialog::getExistingDirectory(Parent(), title, ChooserFolder(initial));
+    return RunChooser(
+        Parent(), {.kind = ChooserRequest::Kind::Folder, .title = title, .start = ChooserFolder(initial)});
 }
 
 int QtPrompts::Menu(const std::vector<MenuChoice>& entries) {

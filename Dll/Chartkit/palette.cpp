@@ -3,6 +3,9 @@
 #include "internal.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,7 +150,9 @@ int CkPointsToHeight(int points) {
     return std::max(1, static_cast<int>(std::lround(points * kScreenDpi / 72.0)));
 }
 
-QFont CkQFont(const CkFont& font) {
+namespace {
+
+QFont MakeQFont(const CkFont& font) {
     QFont qfont(QString::fromLatin1(font.face));
     qfont.setPixelSize(CkPointsToHeight(std::max(1, font.points)));
     qfont.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
@@ -156,4 +161,32 @@ QFont CkQFont(const CkFont& font) {
     qfont.setStyleStrategy(QFont::PreferAntialias);
     qfont.setHintingPreference(QFont::PreferNoHinting);
     return qfont;
+}
+
+// What of a chart font makes its QFont (its colour does not).
+bool SameQFont(const CkFont& a, const CkFont& b) {
+    return std::strncmp(a.face, b.face, sizeof a.face) == 0 && a.points == b.points &&
+           (a.weight >= 600) == (b.weight >= 600) && (a.italic != 0) == (b.italic != 0) &&
+           (a.underline != 0) == (b.underline != 0);
+}
+
+// The fonts of a board are few; past this many the oldest is made anew when asked for again.
+constexpr std::size_t kFontsKept = 32;
+
+}  // namespace
+
+QFont CkQFont(const CkFont& font) {
+    // Every paint of a text asks for its font: a font made once keeps its resolved engine, so
+    // that measuring and drawing with it again finds everything ready.
+    static std::vector<std::pair<CkFont, QFont>> made;
+    for (const auto& [given, qfont] : made) {
+        if (SameQFont(given, font)) {
+            return qfont;
+        }
+    }
+    if (made.size() >= kFontsKept) {
+        made.erase(made.begin());
+    }
+    made.emplace_back(font, MakeQFont(font));
+    return made.back().second;
 }

@@ -73,24 +73,35 @@ TEST(Prompts, TheScriptedSaveChooserAsksOnceBeforeReplacingAFileAsTheRealOneDoes
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     const QString question = QStringLiteral("old.Map already exists.\nDo you want to replace it?");
+    const QString typed = folder.filePath("old");
+    const QString versioned = folder.filePath("new.v2");
     struct Case {
         const char* what;
         std::deque<QString> files;
+        const char* suffix;
         std::deque<Answer> answers;
         QString chosen;
         QStringList shown;
     } cases[] = {
-        {"a new file: no question", {fresh}, {}, fresh, {}},
-        {"replacing, yes", {existing}, {Answer::Yes}, existing, {question}},
-        {"replacing, default no: the chooser stays open", {existing, fresh}, {}, fresh, {question}},
-        {"no, then cancelled", {existing}, {Answer::No}, QString(), {question}},
+        {"a new file: no question", {fresh}, "", {}, fresh, {}},
+        {"replacing, yes", {existing}, "", {Answer::Yes}, existing, {question}},
+        {"replacing, default no: the chooser stays open", {existing, fresh}, "", {}, fresh, {question}},
+        {"no, then cancelled", {existing}, "", {Answer::No}, QString(), {question}},
+        {"typed without its suffix: asked about the suffixed file",
+         {typed},
+         ".Map",
+         {Answer::Yes},
+         existing,
+         {question}},
+        {"a typed extension takes no suffix", {versioned}, "Map", {}, versioned, {}},
+        {"without a default suffix, the typed name", {typed}, "", {}, typed, {}},
     };
     for (Case& c : cases) {
         ScriptedPrompts prompts;
         ScriptedPrompts::Scope scope(prompts);
         prompts.files = c.files;
         prompts.answers = c.answers;
-        EXPECT_EQ(GetPrompts().SaveFile("t", "x", "*"), c.chosen) << c.what;
+        EXPECT_EQ(GetPrompts().SaveFile("t", "x", "*", c.suffix), c.chosen) << c.what;
         EXPECT_EQ(prompts.shown, c.shown) << c.what;
     }
 }

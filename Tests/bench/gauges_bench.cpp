@@ -6,6 +6,9 @@
 //  - A graph of seven objects (scrolling trace, meter, bars, texts, time axis and labels) over
 //    a set with 3000 samples of history saved into a graph file and restored into an empty
 //    graph. Target: 2 ms.
+//  - The repaint of a small window's value texts (a lone value fitted to its box, a meter's
+//    value, clock labels) after each sample: 30 us while the readings come back (an idling
+//    engine), 60 us when every reading is new.
 
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
@@ -15,6 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -163,5 +168,53 @@ void SaveAndRestore_Graph_7Objects_Target2ms(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(SaveAndRestore_Graph_7Objects_Target2ms)->Unit(benchmark::kMicrosecond);
+
+// A small gauge window's value texts repainted as an idling engine's readings come and go: a
+// lone value that steps its font down to fit its box, a meter with its value under the hub and
+// a time axis with clock labels, fed from a round of `readings` readings; each sample's dirty
+// region is painted as the window would paint it.
+void RepaintValueTexts(benchmark::State& state, int readings) {
+    bench::App();
+    RTContext context;
+    CkInitContext(&context);
+    InitRTDll(&context);
+    CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), kCkWhite);
+    CkResizePage(page, QSize(240, 160));
+    CkGraph* graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    CkSetWorld(graph, 0, 10, 0, 100);
+    const int set = WRDefineDynDataSet("Idle", 1, "rpm", nullptr, 0, nullptr);
+    const int colours[1] = {9};
+    WRSetMeter(graph, set, 0, 0, 10000, 0.3f, 0.5f, 0.25f, 310, 230, 2, colours, 0.05f, 10, 1, 0, 0, 0, 1, 1,
+               0, 0.4f, 0, 0, 0, 0, 0, 0, nullptr);
+    WRSetDynText(graph, set, 0, 0.6f, 0.1f, 0.68f, 0.16f, -1, 0, nullptr, -1, 0, 6, 1, 0, 0);
+    const int time = WRDrawTimeAxis(graph, 2.0f, 1, 0, 1, 0);
+    WRLabelTimeAxis(graph, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr);
+    QImage image(CkGraphSize(graph), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    int i = 0;
+    for (auto _ : state) {
+        float value = 850.0f + 0.5f * static_cast<float>(i % readings);
+        WRUpdateData(set, &value, graph);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        CkPaintGraph(graph, painter, graph->dirty);
+        graph->dirty = QRegion();
+        ++i;
+    }
+    KillRTPage(1);
+    RTCleanup(&context);
+}
+
+// An idling engine: its readings come back.
+void Gauges_RepaintOfRecurringValueTexts_Target30us(benchmark::State& state) {
+    RepaintValueTexts(state, 16);
+}
+BENCHMARK(Gauges_RepaintOfRecurringValueTexts_Target30us);
+
+// Every reading new: the texts cost what drawing them afresh costs.
+void Gauges_RepaintOfNewValueTexts_Target60us(benchmark::State& state) {
+    RepaintValueTexts(state, 1 << 30);
+}
+BENCHMARK(Gauges_RepaintOfNewValueTexts_Target60us);
 
 }  // namespace

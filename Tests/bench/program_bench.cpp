@@ -234,21 +234,44 @@ BENCHMARK(BM_Program_StartToMainWindow_TargetAtMost500ms)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-/// Unmaps every top-level window of the X server: the program goes on, but nothing is exposed,
-/// so nothing is painted or sent to the server.
-void UnmapEveryWindow() {
+/// Unmaps every viewable top-level window of the X server: the program goes on, but nothing is
+/// exposed, so nothing is painted or sent to the server. Answers how many it unmapped.
+int UnmapViewableWindows() {
+    int unmapped = 0;
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x) == 0) {
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, screen->root), nullptr);
         if (tree != nullptr) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) xcb_unmap_window(x, children[i]);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                xcb_get_window_attributes_reply_t* attributes =
+                    xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr);
+                if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+                    xcb_unmap_window(x, children[i]);
+                    ++unmapped;
+                }
+                free(attributes);
+            }
             free(tree);
         }
         xcb_flush(x);
     }
     xcb_disconnect(x);
+    return unmapped;
+}
+
+/// Unmaps the program's windows until none has come for two seconds, also those it opens late:
+/// the dashboards' windows come once the machines are online and their TuneWare read, which may
+/// take longer than the settling time.
+void UnmapEveryWindow() {
+    constexpr auto kRound = std::chrono::milliseconds(500);
+    constexpr int kQuietRounds = 4;
+    const auto start = Clock::now();
+    for (int quiet = 0; quiet < kQuietRounds && Clock::now() - start < kWindowTimeout;) {
+        quiet = UnmapViewableWindows() > 0 ? 0 : quiet + 1;
+        std::this_thread::sleep_for(kRound);
+    }
 }
 
 enum class Windows { Shown, Unmapped };

@@ -149,8 +149,9 @@ public:
         return file;
     }
     /// The program's save chooser and a library's take the next file as well.
-    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override {
-        return OpenFile(title, suggested, filter);
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix) override {
+        return WithDefaultSuffix(OpenFile(title, suggested, filter), defaultSuffix);
     }
     QString SaveFile(const QString& title, const QString& initial, const QString& filter, const QString&,
                      bool) override {

@@ -2,6 +2,7 @@
 
 #include "meters/meter.h"
 
+#include "Interfaces/LaidOutText.h"
 #include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
@@ -394,7 +395,7 @@ QRect Meter::ValueBox(const QString& text) const {
     f.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(f);
     const QPointF at = ValueCentre();
-    const double w = metrics.horizontalAdvance(text);
+    const double w = ck::LaidOutAdvance(f, text);
     const double baseline = at.y() + textHeight / 2.0;
     const double top = std::min(at.y() - textHeight / 2.0 - 1, baseline - metrics.ascent());
     const double bottom = std::max(at.y() + textHeight / 2.0 + 3, baseline + metrics.descent());
@@ -656,10 +657,8 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         const QString text = ValueText(dataSet->last[c], valuePrecision, c);
         QFont f = CkQFont(font);
         f.setWeight(QFont::DemiBold);
-        painter.setFont(f);
-        const QFontMetrics metrics(f);
         const QPointF at = ValueCentre();
-        const int w = metrics.horizontalAdvance(text);
+        const int w = ck::LaidOutAdvance(f, text);
         painter.fillRect(QRectF(at.x() - w / 2.0 - 2, at.y() - textHeight / 2.0 - 1, w + 4, textHeight + 4),
                          CkQColor(bg));
         valueShown = text;
@@ -667,7 +666,7 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         CkColour textColour = kCkBlack;
         CkResolveColour(font.colourIndex, &textColour);
         painter.setPen(CkQColor(textColour));
-        painter.drawText(QPointF(at.x() - w / 2.0, at.y() + textHeight / 2.0), text);
+        ck::DrawLaidOut(painter, f, QPointF(at.x() - w / 2.0, at.y() + textHeight / 2.0), text);
     }
     if (subtype == kArc || subtype == kPie) {
         const double from = sectorAngle;

@@ -4,6 +4,8 @@
 
 #include "fixture.h"
 
+#include "Interfaces/LaidOutText.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -304,4 +306,27 @@ TEST_F(GaugeTest, AValueThatWouldDrawTheSameDirtiesNothing) {
         WRDeleteRTObject(graph, id);
         WRFreeDynDataSet(set);
     }
+}
+
+TEST_F(GaugeTest, ARepaintOfTextsThatReadTheSameShapesNone) {
+    // A lone value in a box too small for its font, a meter's value, and a time axis' labels:
+    // painted again with the same readings, no text is measured or laid out anew.
+    const int set = Set(1);
+    const int colours[1] = {9};
+    CkSetWorld(graph, 0, 10, 0, 100);
+    WRSetMeter(graph, set, 0, 0, 100, 0.3f, 0.5f, 0.25f, 310, 230, 2, colours, 0.05f, 10, 1, 0, 0, 0, 1, 1, 0,
+               0.4f, 0, 0, 0, 0, 0, 0, nullptr);
+    WRSetDynText(graph, set, 0, 0.6f, 0.1f, 0.68f, 0.16f, -1, 0, nullptr, -1, 0, 6, 1, 0, 0);
+    const int time = WRDrawTimeAxis(graph, 2.0f, 1, 0, 1, 0);
+    ASSERT_NE(WRLabelTimeAxis(graph, time, 6, 1, -1, 13, 59, 50, 0, 0, nullptr), 0);
+    Feed(set, {12345.6f});
+    const QImage first = CkRenderGraph(graph);
+    EXPECT_EQ(CkRenderGraph(graph), first);  // a text drawn twice is kept laid out
+    const long shaped = ck::TextsShaped();
+    Feed(set, {12345.6f});
+    EXPECT_EQ(CkRenderGraph(graph), first);
+    EXPECT_EQ(ck::TextsShaped(), shaped);
+    Feed(set, {12.5f});
+    EXPECT_NE(CkRenderGraph(graph), first);
+    EXPECT_GT(ck::TextsShaped(), shaped) << "a new reading is measured";
 }

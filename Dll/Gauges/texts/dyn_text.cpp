@@ -2,6 +2,7 @@
 
 #include "texts/dyn_text.h"
 
+#include "Interfaces/LaidOutText.h"
 #include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
@@ -237,28 +238,30 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
     if (dataSet == nullptr) {
         return;
     }
-    QFont f = Font();
+    const QFont given = Font();
+    QFont f = given;
+    QString lone;
     if (channel >= 0) {
         // A lone value steps its font down until it stands whole in its box: a clipped digit
         // would show another number.
-        f = ck::FittedFont(f, ItemText(0), rect.width() - 2 * (2 + mh), rect.height() - 2,
-                           ck::kLeastDigitPixels);
+        lone = ItemText(0);
+        f = ck::RememberedFittedFont(f, lone, rect.width() - 2 * (2 + mh), rect.height() - 2,
+                                     ck::kLeastDigitPixels);
     }
-    painter.setFont(f);
-    const QFontMetrics metrics(f);
     for (int item = 0; item < Items(); ++item) {
         QPoint at;
         int align = 0;
         ItemPosition(graph, item, &at, &align);
-        if (channel >= 0 && f.pixelSize() != Font().pixelSize()) {
+        if (channel >= 0 && f.pixelSize() != given.pixelSize()) {
+            const QFontMetrics metrics(f);
             at.setY(rect.center().y() + (metrics.ascent() - metrics.descent() + 1) / 2);
         }
-        const QString text = ItemText(item);
-        shownTexts[item] = text;
-        const int w = metrics.horizontalAdvance(text);
+        QString text = channel >= 0 ? lone : ItemText(item);
+        const int w = ck::LaidOutAdvance(f, text);
         painter.setPen(ItemColour(graph, item));
         const int x = align == kAlignCentreBaseline ? at.x() - w / 2 : at.x() - w;
-        painter.drawText(QPoint(x, at.y()), text);
+        ck::DrawLaidOut(painter, f, QPoint(x, at.y()), text);
+        shownTexts[item] = std::move(text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "scrolling/scroll_graph.h"
 
+#include "Interfaces/LaidOutText.h"
 #include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
@@ -178,27 +179,29 @@ std::vector<TimeLabels::Label> TimeLabels::Labels(const CkGraph& graph) const {
 }
 
 void TimeLabels::Place(const CkGraph& graph) {
-    const QFontMetrics metrics(CkQFont(font));
-    const CkAxis* axis = CkAxisById(&graph, axisId);
-    if (axis == nullptr) {
+    Place(graph, Labels(graph), CkQFont(font));
+}
+
+void TimeLabels::Place(const CkGraph& graph, const std::vector<Label>& labels, const QFont& f) {
+    if (CkAxisById(&graph, axisId) == nullptr) {
         rect = QRect();
         return;
     }
+    const int height = QFontMetrics(f).height();
     int widest = 0;
     QRect r;
-    for (const Label& label : Labels(graph)) {
-        widest = std::max(widest, metrics.horizontalAdvance(label.text));
-        const QRect box = TextBox(graph, label, metrics);
+    for (const Label& label : labels) {
+        widest = std::max(widest, ck::LaidOutAdvance(f, label.text));
+        const QRect box = TextBox(graph, label, f, height);
         r = r.isNull() ? box : r.united(box);
     }
     labelWidth = widest;
     rect = r.isNull() ? r : r.adjusted(-2, -2, 2, 2);
 }
 
-QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFontMetrics& metrics) const {
+QRect TimeLabels::TextBox(const CkGraph& graph, const Label& label, const QFont& f, int h) const {
     const CkAxis* axis = CkAxisById(&graph, axisId);
-    const int w = metrics.horizontalAdvance(label.text);
-    const int h = metrics.height();
+    const int w = ck::LaidOutAdvance(f, label.text);
     if (horizontal != 0) {
         const int axisY = CkWorldToDeviceY(&graph, axis->intercept);
         int lineY = axisY;
@@ -252,21 +255,26 @@ void TimeLabels::Paint(CkGraph& graph, QPainter& painter) {
         return;
     }
     const QFont f = CkQFont(font);
-    painter.setFont(f);
     painter.setPen(CkQColor(colour));
-    const QFontMetrics metrics(f);
-    Place(graph);
+    const int height = QFontMetrics(f).height();
     const std::vector<Label> labels = Labels(graph);
+    Place(graph, labels, f);
     // Labels too close for their width are thinned to every second, fifth, tenth...
     std::vector<int> centres, extents;
     for (const Label& label : labels) {
         centres.push_back(label.position);
-        extents.push_back(horizontal != 0 ? metrics.horizontalAdvance(label.text) : metrics.height());
+        extents.push_back(horizontal != 0 ? ck::LaidOutAdvance(f, label.text) : height);
     }
+    // A label that the paint does not reach would be clipped away whole.
+    const QRect reached = painter.hasClipping()
+                              ? painter.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1)
+                              : QRect(QPoint(0, 0), CkGraphSize(&graph));
     const std::size_t stride = static_cast<std::size_t>(ck::LabelStride(centres, extents));
     for (std::size_t i = 0; i < labels.size(); i += stride) {
-        const QRect box = TextBox(graph, labels[i], metrics);
-        painter.drawText(box, Qt::AlignCenter, labels[i].text);
+        const QRect box = TextBox(graph, labels[i], f, height);
+        if (box.intersects(reached)) {
+            ck::DrawLaidOutCentred(painter, f, box, labels[i].text);
+        }
     }
 }
 

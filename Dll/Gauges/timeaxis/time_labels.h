@@ -71,7 +71,10 @@ protected:
 private:
     void RedrawTest(CkGraph& graph);
     [[nodiscard]] std::vector<Label> Labels(const CkGraph& graph) const;
-    [[nodiscard]] QRect TextBox(const CkGraph& graph, const Label& label, const QFontMetrics& metrics) const;
+    /// Place, for labels already made, in the labels' font.
+    void Place(const CkGraph& graph, const std::vector<Label>& labels, const QFont& f);
+    /// The box of a label in the labels' font, `h` high.
+    [[nodiscard]] QRect TextBox(const CkGraph& graph, const Label& label, const QFont& f, int h) const;
 };
 
 TimeLabels* FindLabels(const CkGraph& graph, int id);

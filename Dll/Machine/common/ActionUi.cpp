@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 
 #include "Platform/QtPrompts.h"
 
@@ -18,12 +17,12 @@ public:
     }
     QString SaveFile(const QString& title, const QString& initial, const QString& filter,
                      const QString& defaultSuffix, bool confirmOverwrite) override {
-        QFileDialog dialog(QApplication::activeWindow(), title, initial, QtFileFilter(filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(defaultSuffix);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-        return dialog.selectedFiles().front();
+        return RunChooser(QApplication::activeWindow(), {.kind = ChooserRequest::Kind::Save,
+                                                         .title = title,
+                                                         .start = initial,
+                                                         .filter = QtFileFilter(filter),
+                                                         .defaultSuffix = defaultSuffix,
+                                                         .confirmOverwrite = confirmOverwrite});
     }
     QString Folder(const QString& title, const QString& initial) override {
         return Program().Folder(title, initial);

@@ -38,9 +38,8 @@ QString DialogTitle(const QString& itemTitle) {
     return QStringLiteral("Buffer : ") + itemTitle;
 }
 
-QString WithDefaultExtension(const QString& path, const QString& tag, const QString& extension) {
-    if (QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
-    return QStringLiteral("%1.%2.%3").arg(path, SafeTag(tag), extension);
+QString DefaultSuffix(const QString& tag, const QString& extension) {
+    return QStringLiteral("%1.%2").arg(SafeTag(tag), extension);
 }
 
 QString LastFileNameOf(const QString& path, const QString& tag) {

@@ -26,12 +26,6 @@ QString DialogTitle(const QString& itemTitle) {
     return QStringLiteral("Map : ") + itemTitle;
 }
 
-QString WithSuffix(const QString& path, const QString& tag, const char* extension) {
-    const QString suffix = QStringLiteral(".%1.%2").arg(ExchangeFile::SafeTag(tag), QLatin1String(extension));
-    if (QFileInfo(path).fileName().endsWith(suffix, Qt::CaseInsensitive)) return path;
-    return path + suffix;
-}
-
 QString LastFileNameOf(const QString& path, const QString& tag) {
     const QString name = QFileInfo(path).fileName();
     const QString safe = ExchangeFile::SafeTag(tag);
@@ -76,12 +70,13 @@ CCorvDatMab* CCorvDatMab::ChooseSaveFile(const char* extension, QString& path) {
     ItemHost& host = m_host;
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
+    // The chooser adds the suffix itself, so its question about replacing a file names this one.
     path = GetPrompts().SaveFile(MapFile::DialogTitle(title), SuggestedFile(extension),
-                                 MapFile::Filter(tag, extension));
+                                 MapFile::Filter(tag, extension),
+                                 ExchangeFile::DefaultSuffix(tag, QLatin1String(extension)));
     // The chooser is modal: the item may be gone, or its map no longer valid.
     CCorvDatMab* self = Again(host, id);
     if (path.isEmpty() || self == nullptr || !self->IsValid()) return nullptr;
-    path = MapFile::WithSuffix(path, tag, extension);
     return self;
 }
 

@@ -23,8 +23,6 @@ inline constexpr const char* kCsvExtension = "csv";
 QString Filter(const QString& tag, const char* extension);
 /// "Map : " and the item's title.
 QString DialogTitle(const QString& itemTitle);
-/// The chosen path with ".TAG.ext" added unless its name already ends so (in any case).
-QString WithSuffix(const QString& path, const QString& tag, const char* extension);
 /// The file's title without everything from the first ".TAG" on (in any case); without a tag
 /// in the name, the title without its extension.
 QString LastFileNameOf(const QString& path, const QString& tag);

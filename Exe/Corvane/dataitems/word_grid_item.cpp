@@ -246,10 +246,11 @@ bool WordGridItem::ExportToFile() {
     const uint32_t id = DataId();
     const QString tag = m_fileTag;
     const QString path =
-        GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension));
+        GetPrompts().SaveFile(FileDialogTitle(), suggested, ExchangeFile::Filter(tag, extension),
+                              ExchangeFile::DefaultSuffix(tag, extension));
     auto* self = dynamic_cast<WordGridItem*>(host.FindItem(id));
     if (path.isEmpty() || self == nullptr) return false;
-    return self->SaveFile(ExchangeFile::WithDefaultExtension(path, tag, extension));
+    return self->SaveFile(path);
 }
 
 bool WordGridItem::TakeFileImage(const QString& path, Words image) {

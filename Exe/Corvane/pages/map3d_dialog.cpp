@@ -135,7 +135,13 @@ void CCorvMap3DDialog::Close() {
     deleteLater();
 }
 
+void CCorvMap3DDialog::reject() {
+    close();
+}
+
 void CCorvMap3DDialog::closeEvent(QCloseEvent* event) {
     Forget();
-    QDialog::closeEvent(event);
+    // Not the dialog's own handling: it would reject, which closes again, and refuse the close
+    // while the window still shows.
+    event->accept();
 }

@@ -41,6 +41,10 @@ public:
     [[nodiscard]] const std::optional<Map3DTable>& Table() const { return m_table; }
     [[nodiscard]] CCorvDatMab* Item() const { return m_item; }
 
+    /// Escape closes the window as its frame's close button does: the item's link is cut and the
+    /// window deleted, where a dialog's rejection would only hide it.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -343,7 +343,7 @@ void CCorvView::RefreshGridValue(const Page& page, CDatListCtrl& list, CCorvDatD
 bool CCorvView::DeferredWhilePageHidden(int slot, int pageId) const {
     // The tabs hide every page window but the current one.
     CCorvDialog* window = GetPageWindow(FindTab(slot, pageId));
-    if (window == nullptr || !window->isHidden()) return false;
+    if (window == nullptr || (!window->isHidden() && m_onScreen.OnScreen())) return false;
     window->MarkStale();
     return true;
 }
@@ -363,10 +363,13 @@ void CCorvView::RefreshItemValue(int slot, int pageId, uint32_t itemId) {
     if (!page) return;
     CCorvDatDat* item = page->machine->FindDat(itemId);
     if (item == nullptr) return;
+    // Only a grid is filled anew, and so may change its height; a row's value never does.
+    bool refilled = false;
     ForEachListShowing(*page, itemId, [&](CDatListCtrl& list, int kind, int position) {
         ShowValueIn(*page, list, kind, position, *item);
+        refilled = refilled || kind != DialogKind::Variables;
     });
-    LayoutIfShapeChanged(*page);
+    if (refilled) LayoutIfShapeChanged(*page);
 }
 
 void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
@@ -395,7 +398,7 @@ void CCorvView::RefreshItemCells(int slot, int pageId, uint32_t itemId) {
             }
         }
     });
-    LayoutIfShapeChanged(*page);
+    // Cells are only rewritten where they stand: no list changes its height.
 }
 
 void CCorvView::ShowStaleValuesOf(const Page& page) {

@@ -353,6 +353,12 @@ void CCorvView::ShowLogo(bool shown) {
     m_hint->setVisible(shown);
 }
 
+void CCorvView::showEvent(QShowEvent* event) {
+    CCorvTab::showEvent(event);
+    // The view may have come into another window; the watch follows the window it is in now.
+    m_onScreen.Watch(*this);
+}
+
 void CCorvView::resizeEvent(QResizeEvent* event) {
     CCorvTab::resizeEvent(event);
     const QSize logo = m_logo->GetPictureSizePixels();

@@ -15,6 +15,7 @@
 #include "dataitems/data_item.h"
 #include "pages/control_id_pool.h"
 #include "pages/list_host.h"
+#include "pages/on_screen_watch.h"
 #include "pages/page_style.h"
 #include "pages/tab_base.h"
 
@@ -126,6 +127,7 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     /// A page that has a tab, with its machine and supervision object, looked up now.
@@ -155,7 +157,8 @@ private:
     void ShowValueIn(const Page& page, CDatListCtrl& list, int kind, int position, CCorvDatDat& item);
     /// A map grid's scale cells and, in its header, the axis variable's value.
     void ShowScaleValuesIn(const Page& page, CDatListCtrl& list, CCorvDatDat& item, bool lineScale);
-    /// True, and the page marked, when the page is behind another tab.
+    /// True, and the page marked, when the page is behind another tab or the window is off the
+    /// screen (minimised or unmapped).
     [[nodiscard]] bool DeferredWhilePageHidden(int slot, int pageId) const;
     /// A marked page that comes to the front writes every value, cells and scale value anew.
     void ShowStaleValuesOf(const Page& page);
@@ -203,4 +206,8 @@ private:
     QLabel* m_hint = nullptr;
     Modifiers m_modifiers;
     bool m_captionActive = true;
+    /// The current page catches up with the values that waited while the window was off screen.
+    OnScreenWatch m_onScreen{[this] {
+        if (const std::optional<Page> page = CurrentPage()) ShowStaleValuesOf(*page);
+    }};
 };

@@ -105,13 +105,11 @@ HistoryFileResult Save(CCorvBoard& board, const std::vector<CCorvScopeWindow*>& 
         records.push_back(scope->FrozenHistory());
     }
     const ByteBuffer plain = EncodeScopeHistoryFile(records);
-    QString path = GetPrompts().SaveFile(DialogTitle(board, ScopeText::SaveHistoryTitle),
-                                         SuggestedPath(board), Filter());
+    // The chooser adds the extension itself, so its question about replacing a file names this one.
+    const QString path = GetPrompts().SaveFile(DialogTitle(board, ScopeText::SaveHistoryTitle),
+                                               SuggestedPath(board), Filter(), kExtension);
     if (path.isEmpty()) {
         return HistoryFileResult::Cancelled;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QLatin1Char('.') + kExtension;
     }
     return WriteEncipheredFile(path, plain, true, ProgramCipherKey(), FileAttribute::Normal)
                ? HistoryFileResult::Done

@@ -22,6 +22,7 @@
 #include "shell/document.h"
 #include "shell/frame_messages.h"
 #include "shell/language.h"
+#include "shell/lock_indicators.h"
 #include "shell/pages_binding.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_texts.h"
@@ -105,7 +106,9 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateStatusBar() {
+    // The message pane, then the caps-lock, num-lock and scroll-lock panes at the right.
     statusBar()->showMessage(LoadResString(ShellText::Ready));
+    new LockIndicators(*statusBar(), &ReadLockKeys);
 }
 
 void CMainFrame::RaiseProcessPriority() {

@@ -40,6 +40,21 @@
         <translation>&amp;A propos de Corvane...</translation>
     </message>
     <message>
+        <source>CAP</source>
+        <extracomment>108</extracomment>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <extracomment>109</extracomment>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <extracomment>110</extracomment>
+        <translation>DEF</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <extracomment>111</extracomment>
         <translation>Prêt</translation>

@@ -11,6 +11,10 @@ inline constexpr int MenuFile = 104;
 inline constexpr int MenuExit = 105;
 inline constexpr int MenuHelp = 106;
 inline constexpr int MenuAbout = 107;
+// The status bar's lock-key panes.
+inline constexpr int IndicatorCaps = 108;
+inline constexpr int IndicatorNum = 109;
+inline constexpr int IndicatorScroll = 110;
 inline constexpr int Ready = 111;
 /// The document strings: window title, document name, new-file name, file filter, extension and
 /// the two file-type names, one to a line.

@@ -400,11 +400,12 @@ TEST_F(BufferFiles, NothingIsSavedWithoutAValueOrWhereTheFileCannotBeWritten) {
 TEST(BufferFileNames, TheTagNeverLeadsANameIntoAnotherFolder) {
     EXPECT_EQ(ExchangeFile::Filter(QStringLiteral("MAP"), QStringLiteral("Buf")),
               QStringLiteral("Corvane Buffer (*.MAP.Buf)|*.MAP.Buf|All Files (*.*)|*.*||"));
-    EXPECT_EQ(ExchangeFile::WithDefaultExtension(QStringLiteral("/d/x"), QStringLiteral("../../etc/T"),
-                                                 QStringLiteral("Buf")),
-              QStringLiteral("/d/x.....etcT.Buf"));
-    EXPECT_EQ(ExchangeFile::WithDefaultExtension(QStringLiteral("/d/x.bin"), QStringLiteral("T"),
-                                                 QStringLiteral("Buf")),
+    EXPECT_EQ(
+        WithDefaultSuffix(QStringLiteral("/d/x"),
+                          ExchangeFile::DefaultSuffix(QStringLiteral("../../etc/T"), QStringLiteral("Buf"))),
+        QStringLiteral("/d/x....etcT.Buf"));
+    EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/x.bin"),
+                                ExchangeFile::DefaultSuffix(QStringLiteral("T"), QStringLiteral("Buf"))),
               QStringLiteral("/d/x.bin"));
     EXPECT_EQ(ExchangeFile::LastFileNameOf(QStringLiteral("/d/my.table.MAP.Buf"), QStringLiteral("MAP")),
               QStringLiteral("my.table"));

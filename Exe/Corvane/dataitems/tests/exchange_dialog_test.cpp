@@ -19,9 +19,9 @@ struct ClosingPrompts final : Prompts {
         close();
         return answer;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override {
+    QString SaveFile(const QString&, const QString&, const QString&, const QString& defaultSuffix) override {
         close();
-        return answer;
+        return WithDefaultSuffix(answer, defaultSuffix);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }

@@ -113,9 +113,9 @@ TEST(MapFileNames, TheTagAndTheExtensionGoTogether) {
               QStringLiteral("Fuel"));
     EXPECT_EQ(MapFile::LastFileNameOf(QStringLiteral("/d/Fuel.csv"), QStringLiteral("TAG")),
               QStringLiteral("Fuel"));
-    EXPECT_EQ(MapFile::WithSuffix(QStringLiteral("/d/Fuel"), QStringLiteral("TAG"), "Map"),
-              QStringLiteral("/d/Fuel.TAG.Map"));
-    EXPECT_EQ(MapFile::WithSuffix(QStringLiteral("/d/Fuel.tag.MAP"), QStringLiteral("TAG"), "Map"),
+    const QString suffix = ExchangeFile::DefaultSuffix(QStringLiteral("TAG"), QStringLiteral("Map"));
+    EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/Fuel"), suffix), QStringLiteral("/d/Fuel.TAG.Map"));
+    EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/Fuel.tag.MAP"), suffix),
               QStringLiteral("/d/Fuel.tag.MAP"));
     EXPECT_EQ(MapFile::Filter(QStringLiteral("T/../x"), "csv"),
               QStringLiteral("Corvane Map (*.T..x.csv)|*.T..x.csv|All Files (*.*)|*.*||"));
@@ -186,6 +186,34 @@ TEST_F(MapFiles, ACsvExportOfACoeffMapImportsWithoutChangingAWord) {
     ASSERT_EQ(map->ImportCsv(), 1);
     EXPECT_EQ(map->Image(), image);
     EXPECT_FALSE(map->IsCellEditable(0, 0));
+}
+
+TEST_F(MapFiles, ANameTypedWithoutItsSuffixIsAskedAboutAsTheFileItWouldReplace) {
+    GiveImage(*map, MapWords({1, 2}, {1, 2, 3}, {0, 0, 0, 0, 0, 0}));
+    struct Case {
+        const char* existing;
+        int (CCorvDatMab::*save)();
+        Answer answer;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"Fuel.TAG.Map", &CCorvDatMab::SaveMapFile, Answer::No, "old"},
+        {"Fuel.TAG.csv", &CCorvDatMab::ExportCsv, Answer::No, "old"},
+        {"Fuel.TAG.csv", &CCorvDatMab::ExportCsv, Answer::Yes,
+         "0.0019;0.0039\r\n1;2;3\r\n0.000000;0.000000;0.000000\r\n0.000000;0.000000;0.000000\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.existing);
+        Write(c.existing, "old");
+        prompts.shown.clear();
+        prompts.files = {Path("Fuel")};
+        prompts.answers = {c.answer};
+        EXPECT_EQ((map.get()->*c.save)(), c.answer == Answer::Yes ? 1 : 0);
+        EXPECT_EQ(prompts.shown, QStringList(QString::fromLatin1(c.existing) +
+                                             QStringLiteral(" already exists.\nDo you want to replace it?")));
+        EXPECT_EQ(Read(c.existing), c.after);
+        EXPECT_FALSE(QFile::exists(Path("Fuel")));
+    }
 }
 
 TEST_F(MapFiles, CellsAreTakenInFileOrderWhateverTheirRecords) {
@@ -269,9 +297,10 @@ struct SuggestionPrompts final : Prompts {
     QString answer;
     Answer Box(const QString&, int, const QString&) override { return Answer::Ok; }
     QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString& file, const QString&) override {
+    QString SaveFile(const QString&, const QString& file, const QString&,
+                     const QString& defaultSuffix) override {
         suggested << file;
-        return answer;
+        return WithDefaultSuffix(answer, defaultSuffix);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }
@@ -301,9 +330,9 @@ struct ClosingPrompts final : Prompts {
         close();
         return answer;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override {
+    QString SaveFile(const QString&, const QString&, const QString&, const QString& defaultSuffix) override {
         close();
-        return answer;
+        return WithDefaultSuffix(answer, defaultSuffix);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }

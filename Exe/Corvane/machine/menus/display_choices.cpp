@@ -23,9 +23,10 @@ bool Shows(const CCorvDatDat& item, Choice choice) {
     return false;
 }
 
-bool HasItems(CCorvMac& m, Choice choice) {
+// The data protection check noted, when the TuneWare was opened, whether any item shows each kind.
+bool HasItems(const CCorvMac& m, Choice choice) {
     return m.HasOpenTuneware() &&
-           m.Items().FindIf([choice](const CCorvDatDat& item) { return Shows(item, choice); }) != nullptr;
+           (choice == Choice::Injection ? m.HasInjectionTimeAttribute() : m.HasRichnessAttribute());
 }
 
 /// Keeps the choice in the document, then every item showing it refreshes its texts.

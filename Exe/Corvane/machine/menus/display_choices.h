@@ -9,7 +9,7 @@
 #include "machine/menus/menu_table.h"
 
 /// The "Injection time display" and "Richness type display" pop-ups, each offered while a
-/// TuneWare is open and the machine holds items of its kind.
+/// TuneWare is open whose data protection check found items of its kind.
 std::vector<MenuEntry> DisplayChoiceMenus();
 /// The same pop-ups in the display menu of one item's value cell, each offered while the item
 /// shows injection durations or richness.

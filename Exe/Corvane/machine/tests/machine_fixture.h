@@ -54,11 +54,11 @@ public:
         files.pop_front();
         return file;
     }
-    QString SaveFile(const QString&, const QString&, const QString&) override {
+    QString SaveFile(const QString&, const QString&, const QString&, const QString& defaultSuffix) override {
         if (saveFiles.empty()) return {};
         QString file = saveFiles.front();
         saveFiles.pop_front();
-        return file;
+        return WithDefaultSuffix(file, defaultSuffix);
     }
     QString Folder(const QString&, const QString&) override { return {}; }
     int Menu(const std::vector<MenuChoice>&) override { return 0; }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <memory>
 
 namespace {
 class FakeListHost final : public ListHost {
@@ -198,6 +199,21 @@ void Fill(CGridListCtrl& grid, int lines, int columns) {
             grid.SetCell(column, line, false, QString::number(line * 100 + column));
 }
 
+/// A map of lines by columns under a column scale header showing value, on the page shown and
+/// painted once.
+std::unique_ptr<CMapListCtrl> ShownScaledMap(FakeListHost& host, QWidget& page, const char* value, int lines,
+                                             int columns) {
+    page.resize(900, 600);
+    auto map = std::make_unique<CMapListCtrl>(0, host, &page);
+    map->Create(4096, 0, true);
+    map->InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", value, "Standard interpolation", "");
+    Fill(*map, lines, columns);
+    map->SetPlacement(0, 0, 900, map->Measure().height, false);
+    page.show();
+    Paint();
+    return map;
+}
+
 TEST_F(Lists, EveryNewGridLineBeginsWithItsScaleCell) {
     CBufListCtrl grid(0, host, &page);
     grid.Create(4096, 0, true);
@@ -309,16 +325,9 @@ TEST_F(Lists, OneUpdatedCellPaintsOneCell) {
 }
 
 TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
-    page.resize(900, 600);
-    CMapListCtrl map(0, host, &page);
-    map.Create(4096, 0, true);
-    map.InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", "1205", "Standard interpolation", "");
-    Fill(map, 4, 3);
-    map.SetPlacement(0, 0, 900, map.Measure().height, false);
-    page.show();
-    Paint();
-    CListHeaderCtrl& header = *map.ColumnScaleHeader();
-    const long cells = map.CellsPainted();
+    const std::unique_ptr<CMapListCtrl> map = ShownScaledMap(host, page, "1205", 4, 3);
+    CListHeaderCtrl& header = *map->ColumnScaleHeader();
+    const long cells = map->CellsPainted();
     struct Step {
         const char* value;
         long itemsPainted;
@@ -329,32 +338,25 @@ TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
     const long items = header.ItemsPainted();
     const long layouts = header.TextsLaidOut();
     for (const Step& step : steps) {
-        map.SetColumnScaleValue(step.value);
+        map->SetColumnScaleValue(step.value);
         Paint();
         EXPECT_EQ(header.ItemsPainted() - items, step.itemsPainted) << step.value;
         EXPECT_EQ(header.TextsLaidOut() - layouts, step.textsLaidOut) << step.value;
     }
-    EXPECT_EQ(map.CellsPainted(), cells) << "the grid's cells stay as they are";
+    EXPECT_EQ(map->CellsPainted(), cells) << "the grid's cells stay as they are";
     EXPECT_EQ(header.ItemAt(CMapListCtrl::ScaleValue).text, "1205");
 }
 
 TEST_F(Lists, AHeaderValuePlacedFromItsGlyphsLooksAsTheShapedTextWould) {
-    page.resize(900, 600);
-    CMapListCtrl map(0, host, &page);
-    map.Create(4096, 0, true);
-    map.InitColumnScaleHeader("COLUMN SCALE", "Engine speed (rpm)", "0", "Standard interpolation", "");
-    Fill(map, 2, 2);
-    map.SetPlacement(0, 0, 900, map.Measure().height, false);
-    page.show();
-    Paint();
-    CListHeaderCtrl& header = *map.ColumnScaleHeader();
+    const std::unique_ptr<CMapListCtrl> map = ShownScaledMap(host, page, "0", 2, 2);
+    CListHeaderCtrl& header = *map->ColumnScaleHeader();
     const int left = header.ItemLeft(CMapListCtrl::ScaleValue);
     const int width = header.ItemAt(CMapListCtrl::ScaleValue).width;
     const int rightIndent = 2;
     // Inside the item's edges.
     const QRect inner(left + 1, 1, width - 3, header.height() - 3);
     for (const char* value : {"1205", "-20", "+1.245", "13,80", "4 095"}) {
-        map.SetColumnScaleValue(value);
+        map->SetColumnScaleValue(value);
         const long shaped = header.TextsShaped();
         const QImage shown = header.grab().toImage().copy(inner);
         EXPECT_EQ(header.TextsShaped(), shaped) << value << " is a value: placed without shaping";
@@ -369,7 +371,7 @@ TEST_F(Lists, AHeaderValuePlacedFromItsGlyphsLooksAsTheShapedTextWould) {
         painter.end();
         EXPECT_EQ(shown, expected.copy(inner)) << value;
     }
-    map.SetColumnScaleValue("n/a");
+    map->SetColumnScaleValue("n/a");
     const long shaped = header.TextsShaped();
     header.grab();
     EXPECT_EQ(header.TextsShaped(), shaped + 1) << "any other text is shaped";

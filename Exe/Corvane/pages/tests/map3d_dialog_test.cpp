@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -91,6 +92,25 @@ TEST_F(View3D, AClickOrAPassingMouseGivesTheKeyboardBackToThePage) {
         EXPECT_EQ(frame.focusWidget(), page) << c.type;
     }
     delete front.data();
+}
+
+TEST_F(View3D, EscapeClosesItWhereverItsKeyboardLiesAndCutsTheMapsLink) {
+    enum class Target { Dialog, Control };
+    for (const Target target : {Target::Dialog, Target::Control}) {
+        if (view.isNull()) {
+            view = new CCorvMap3DDialog(QStringLiteral("machine"), *map, -1, -1, nullptr);
+            map->Link3DView(view);
+            ASSERT_TRUE(view->Open());
+        }
+        // Not shown on screen: the key reaches the window all the same, and no GL driver is loaded
+        // (the software one keeps blocks for the whole process and is unloaded with the display).
+        QWidget* receiver = target == Target::Dialog ? static_cast<QWidget*>(view.data()) : &view->Control();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &escape);
+        EXPECT_EQ(map->View3D(), nullptr) << static_cast<int>(target);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view.isNull()) << static_cast<int>(target);
+    }
 }
 
 TEST_F(View3D, AnImageItCannotDrawOrTheEndOfTheMapClosesIt) {

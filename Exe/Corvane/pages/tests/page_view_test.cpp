@@ -255,6 +255,41 @@ TEST_F(Pages, APageBehindAnotherTabMakesNoTextsUntilItIsShownAgain) {
     EXPECT_EQ(VarList()->ValueOf(0).trimmed(), "2080") << "a value that came while hidden shows at once";
 }
 
+TEST_F(Pages, APageOfAWindowOffTheScreenMakesNoTextsAndCatchesUpWhenTheWindowComesBack) {
+    struct Way {
+        const char* name;
+        void (*leave)(QWidget&);
+        void (*back)(QWidget&);
+    };
+    const Way ways[] = {
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, [](QWidget& w) { w.showNormal(); }},
+        {"hidden", [](QWidget& w) { w.hide(); }, [](QWidget& w) { w.show(); }},
+    };
+    Connect();
+    ShowMaps();
+    FakeGridItem& item = Map();
+    int value = 900;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.leave(*window);
+        Paint();
+        item.formats = 0;
+        item.SetCell(1, 1, ++value);
+        item.RefreshPageValue();
+        EXPECT_EQ(item.formats, 0) << "nobody can see the page";
+        EXPECT_NE(GridList(0)->CellText(1, 1).trimmed(), QString::number(value));
+
+        way.back(*window);
+        Paint();
+        EXPECT_GT(item.formats, 0);
+        EXPECT_EQ(GridList(0)->CellText(1, 1).trimmed(), QString::number(value));
+        item.formats = 0;
+        item.SetCell(1, 1, ++value);
+        item.RefreshPageValue();
+        EXPECT_EQ(GridList(0)->CellText(1, 1).trimmed(), QString::number(value)) << "on screen, at once";
+    }
+}
+
 TEST_F(Pages, AShownPageWhoseValuesStayMakesNoTextsAndPaintsNothing) {
     Connect();
     ShowMaps();

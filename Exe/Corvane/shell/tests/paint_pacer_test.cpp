@@ -99,4 +99,41 @@ TEST_F(PacedWindow, AWindowClosedWhileItsPaintIsHeldBackIsForgotten) {
     EXPECT_EQ(pacer.Waiting(), 0u);
 }
 
+TEST_F(PacedWindow, BurstsOfSeveralWindowsPaintEachWindowOnceAtTheEndOfItsFrame) {
+    CountingWidget other;
+    other.resize(100, 50);
+    other.show();
+    for (int i = 0; i < 500 && other.paints == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GT(other.paints, 0) << "the second window was never shown";
+    now += PaintPacer::kFrameMs;  // both start a frame together
+    Update(QRect());
+    other.update();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(window->paints, 1);
+    ASSERT_GT(other.paints, 0);
+    window->paints = 0;
+    window->painted = QRegion();
+    other.paints = 0;
+
+    // A burst: every 5 ms tick marks a cell of each window.
+    for (int tick = 0; tick < 4; ++tick) {
+        now += 4;
+        Update(QRect(tick * 10, 0, 10, 10));
+        other.update(tick * 10, 0, 10, 10);
+        QCoreApplication::sendPostedEvents();
+        pacer.SendDue();
+    }
+    EXPECT_EQ(window->paints, 0);
+    EXPECT_EQ(other.paints, 0);
+    EXPECT_EQ(pacer.Waiting(), 2u);
+
+    now += 4;  // both frames are over
+    pacer.SendDue();
+    EXPECT_EQ(window->paints, 1);
+    EXPECT_EQ(other.paints, 1);
+    EXPECT_TRUE(window->painted.contains(QRect(0, 0, 40, 10)));
+    EXPECT_EQ(pacer.Waiting(), 0u);
+}
+
 }  // namespace

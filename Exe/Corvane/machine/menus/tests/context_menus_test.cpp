@@ -31,6 +31,7 @@ TEST_F(Menus, EachStateOffersItsEntries) {
         {true,
          {DataStateDisplay,
           CloseTuneware,
+          SaveTuneware,  // the release mark: rights allow storing
           SaveOpenRegister,
           SaveDiskRegister,
           SaveOpenData,
@@ -108,6 +109,33 @@ TEST_F(Menus, DisplayChoicesAreKeptByTheDocumentAndToldToTheItemsThatShowThem) {
         EXPECT_EQ(std::find(leaves.begin(), leaves.end(), c.command), leaves.end());
         scripted.menusShown.clear();
         machine.reset();
+    }
+}
+
+TEST_F(Menus, TheDisplayChoicesFollowWhatTheDataProtectionNotedOfTheItems) {
+    MakeGeneric(true);
+    EXPECT_TRUE(machine->HasInjectionTimeAttribute());
+    EXPECT_TRUE(machine->HasRichnessAttribute());
+    struct Case {
+        bool injectionTime;
+        bool richness;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {true, false, {DisplayInTime}},
+        {false, true, {DisplayInLambda}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        machine->SetDisplayAttributes(c.injectionTime, c.richness);
+        scripted.menusShown.clear();
+        EXPECT_EQ(Choose(0), 1);
+        std::vector<int> offered;
+        for (int command : Leaves(scripted.menusShown.at(0)))
+            if (command == DisplayInTime || command == DisplayInDegrees || command == DisplayInLambda ||
+                command == DisplayInRichness)
+                offered.push_back(command);
+        EXPECT_EQ(offered, c.offered) << c.injectionTime << c.richness;
     }
 }
 
@@ -285,8 +313,9 @@ struct ChangingWhileMenuOpen final : Prompts {
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override {
         return inner.OpenFile(title, folder, filter);
     }
-    QString SaveFile(const QString& title, const QString& suggested, const QString& filter) override {
-        return inner.SaveFile(title, suggested, filter);
+    QString SaveFile(const QString& title, const QString& suggested, const QString& filter,
+                     const QString& defaultSuffix) override {
+        return inner.SaveFile(title, suggested, filter, defaultSuffix);
     }
     QString Folder(const QString& title, const QString& initial) override {
         return inner.Folder(title, initial);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Tests/support/folder_cipher_key.h"
+#include "machine/machine_tuning_store.h"
 #include "machine/menus/context_menus.h"
 #include "machine/tests/machine_fixture.h"
 #include "support/cipher_key.h"
@@ -34,6 +35,21 @@ FNCAPP(ENGINE,TITLE="Engine",SUPPAG(PAGE,TITLE="Page",LISTVAR(VARS,ITEMS=(LIMIT,
 FNCTWR(TOOLS,TITLE="Tools",SUPEXE(RUNNER,TITLE="Runner"))
 )";
 
+/// The tuning store's questions, answered as a user who takes what is offered: every entry as it
+/// was proposed, and neither report's TuneWare update. A sound TuneWare on a generic machine
+/// raises no report.
+struct OfferTakingDialogs final : TuningDialogs {
+    void ConfirmDataAccess(DataActionMode, const QString&, DataActionEntries&) override {}
+    bool ReportTunewareFaults(const QString&, const DataFaultEntries&) override {
+        ADD_FAILURE() << "faults reported";
+        return false;
+    }
+    bool ReportTunewareSecurity(const QString&, int&) override {
+        ADD_FAILURE() << "security reported";
+        return false;
+    }
+};
+
 /// The commands of the offered, enabled leaves, in menu order.
 inline std::vector<int> Leaves(const std::vector<MenuChoice>& choices) {
     std::vector<int> leaves;
@@ -54,6 +70,10 @@ protected:
         MachineFixture::SetUp();
         ASSERT_TRUE(UseFolderCipherKey(folder));
         host.folder = folder.path();
+        // The program's own data protection check, which notes the items' display attributes.
+        host.makeStore = [](CCorvMac& m) {
+            return std::make_unique<MachineTuningStore>(m, std::make_unique<OfferTakingDialogs>());
+        };
         RegisterError error;
         const auto file = BuildPackage(
             PackageParts{kRegister, {{0x10011, DataRecord{DataRecord::Raw, {0x58, 0x1B}}}}, {}, "", ""},
