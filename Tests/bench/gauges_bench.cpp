@@ -24,15 +24,22 @@
 
 namespace {
 
-void WRUpdateData_8Channels_History_Alarms_Trace_Target2us(benchmark::State& state) {
+/// One graph over the whole of a page of the given size, on a fresh gauge library context that
+/// the caller keeps; its world runs 0 to 10 across and 0 to `top` up.
+CkGraph* OneGraphPage(RTContext& context, QSize size, float top) {
     bench::App();
-    RTContext context;
     CkInitContext(&context);
     InitRTDll(&context);
     CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), kCkWhite);
-    CkResizePage(page, QSize(800, 400));
+    CkResizePage(page, size);
     CkGraph* graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
-    CkSetWorld(graph, 0, 10, 0, 1);
+    CkSetWorld(graph, 0, 10, 0, top);
+    return graph;
+}
+
+void WRUpdateData_8Channels_History_Alarms_Trace_Target2us(benchmark::State& state) {
+    RTContext context;
+    CkGraph* graph = OneGraphPage(context, QSize(800, 400), 1);
     const int set = WRDefineDynDataSet("Bench", 8, "V", nullptr, static_cast<int>(state.range(0)), nullptr);
     for (int kind = 1; kind <= 4; ++kind) {
         WRSetAlarm(set, kind, kind % 2 == 1 ? 0.9f : 0.1f, "ALARM");
@@ -174,14 +181,8 @@ BENCHMARK(SaveAndRestore_Graph_7Objects_Target2ms)->Unit(benchmark::kMicrosecond
 // a time axis with clock labels, fed from a round of `readings` readings; each sample's dirty
 // region is painted as the window would paint it.
 void RepaintValueTexts(benchmark::State& state, int readings) {
-    bench::App();
     RTContext context;
-    CkInitContext(&context);
-    InitRTDll(&context);
-    CkPage* page = CkCreatePage(&context, 1, nullptr, QStringLiteral("BENCH"), kCkWhite);
-    CkResizePage(page, QSize(240, 160));
-    CkGraph* graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
-    CkSetWorld(graph, 0, 10, 0, 100);
+    CkGraph* graph = OneGraphPage(context, QSize(240, 160), 100);
     const int set = WRDefineDynDataSet("Idle", 1, "rpm", nullptr, 0, nullptr);
     const int colours[1] = {9};
     WRSetMeter(graph, set, 0, 0, 10000, 0.3f, 0.5f, 0.25f, 310, 230, 2, colours, 0.05f, 10, 1, 0, 0, 0, 1, 1,
