@@ -64,7 +64,8 @@ void UpdatePlot(CkGraph* graph) {
     int bottom = full;
     const int limit = size.height() - graph->plotLeastBottom;
     if (limit < full) {
-        const CkGraph::PlotLift lift{size, f, graph->plotLeastTop, graph->plotLeastBottom, graph->objects.size()};
+        const CkGraph::PlotLift lift{size, f, graph->plotLeastTop, graph->plotLeastBottom,
+                                     graph->objects.size()};
         if (lift == graph->plotLiftFor) {
             bottom = graph->plotLiftedBottom;
         } else {

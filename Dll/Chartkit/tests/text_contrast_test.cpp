@@ -33,8 +33,7 @@ TEST(TextContrast, ALightCurveOnTheScopesWhiteBoxIsWrittenInADarkerShadeThatRead
         const std::optional<int> index = ck::ReadableTextIndex(c.curve, c.box);
         const CkColour written = index ? CkPaletteColour(*index) : c.curve;
         EXPECT_EQ(written, c.written) << std::hex << "curve 0x" << c.curve;
-        EXPECT_GE(ck::Contrast(written, c.box), ck::kLeastContrast)
-            << std::hex << "curve 0x" << c.curve;
+        EXPECT_GE(ck::Contrast(written, c.box), ck::kLeastContrast) << std::hex << "curve 0x" << c.curve;
     }
 }
 

@@ -396,7 +396,8 @@ QRect Meter::UnitsBoxAt(std::optional<double> y) const {
 }
 
 std::optional<int> Meter::Foot(const CkGraph& /*graph*/) const {
-    double foot = centre.y() + std::max({needleBase / 2.0, 0.05 * radius, double(needles[0].tail)}) + kAntialias;
+    double foot =
+        centre.y() + std::max({needleBase / 2.0, 0.05 * radius, double(needles[0].tail)}) + kAntialias;
     const double ticks = tickPosition != kInside ? tickLength : 0.0;
     const double labels = labelPosition == kOutside ? 2.0 * textHeight : 0.0;
     const double outer = std::max(radius + ticks + labels, BandOuter().value_or(0.0)) + kAntialias;

@@ -161,7 +161,8 @@ public:
     int textDescent = 3;
     QRect dial;
     QRect faceRect;  ///< the face within its border; `rect` reaches down to the value's lowest place
-    int plotBottom = 0;  ///< the lowest row the value may reach: the plot's foot, above the host's least bottom
+    int plotBottom =
+        0;  ///< the lowest row the value may reach: the plot's foot, above the host's least bottom
     std::vector<QRect> labelBoxes;     ///< the scale labels' boxes of the last face painted
     std::optional<double> unitsMoved;  ///< the units' centre line, where the labels moved them
     bool valueLowered = false;         ///< the value stands at the plot's foot, below the labels

@@ -163,8 +163,8 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
                 const LaidOutText& laidOut = LaidOut(index, style.namesFont);
                 if (!item.rightAligned && !laidOut.direct && laidOut.size.width() > shown.width()) {
                     m_elided[index] = true;
-                    const QString elided = QFontMetrics(style.namesFont).elidedText(item.text, Qt::ElideRight,
-                                                                                   shown.width());
+                    const QString elided =
+                        QFontMetrics(style.namesFont).elidedText(item.text, Qt::ElideRight, shown.width());
                     painter.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
                 } else {
                     DrawItemText(painter, text, item, laidOut);

@@ -3,9 +3,10 @@
 /// button face with a light top-left edge and a blue-grey bottom-right edge; an item whose data
 /// value is 1 shows a state text in red. A left-aligned text longer than the header leaves it
 /// ends in an ellipsis. The whole header shows one tool tip (none while its text is empty), but
-/// over a text cut short its whole text. A right click goes to the view's right-click operation; the items that the list
-/// marks resizable can be dragged wider or narrower at their right edge, and the list hears the
-/// width when the drag ends. Each item keeps its text laid out until the text or the font changes.
+/// over a text cut short its whole text. A right click goes to the view's right-click operation;
+/// the items that the list marks resizable can be dragged wider or narrower at their right edge,
+/// and the list hears the width when the drag ends. Each item keeps its text laid out until the
+/// text or the font changes.
 /// A value (digits, sign, point) is placed from the font's own glyphs and advances, without
 /// shaping, so a scale value that changes at every tick costs little more than its glyphs.
 ///
