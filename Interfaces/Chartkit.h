@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,14 @@ public:
     /// The graph's plot rectangle changed (the graph was resized): device geometry that the
     /// object keeps is recomputed from its state before the next paint.
     virtual void PlotChanged(CkGraph& graph) { (void)graph; }
+    /// The lowest device row the object draws on at the present plot, where it knows it better
+    /// than the plot's foot (a dial whose scale leaves the bottom open): the plot is lifted over
+    /// the graph's least bottom only as far as the objects that know their foot need. None:
+    /// the object does not say; where no object says, the plot is lifted all the way.
+    [[nodiscard]] virtual std::optional<int> Foot(const CkGraph& graph) const {
+        (void)graph;
+        return std::nullopt;
+    }
     /// Text services of the kinds that carry one.
     virtual QString Text() const { return {}; }
     virtual void SetText(const QString&) {}
@@ -254,6 +263,16 @@ struct CkGraph {
     QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
     int plotLeastTop = 0;                   ///< device units kept above the plot at least
     int plotLeastBottom = 0;                ///< device units kept below the plot at least
+    /// What the plot's foot under the least bottom was last found for, and that foot: it is
+    /// searched again only when one of them changes.
+    struct PlotLift {
+        QSize size;
+        QRectF fraction;
+        int leastTop = -1, leastBottom = -1;
+        std::size_t objects = 0;
+        bool operator==(const PlotLift&) const = default;
+    } plotLiftFor;
+    int plotLiftedBottom = 0;
     QRect plot;                             ///< device units, recomputed from the size
     double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  ///< world ranges
     CkColour background = kCkWhite;
@@ -330,7 +349,9 @@ CK_API void CkSetPlotArea(CkGraph* graph, QRectF fractions);
 /// The least room above the plot, in device units: in a small graph the plot's top moves down
 /// to keep it (for a title above the scale), in a large one the fraction holds.
 CK_API void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits);
-/// The least room below the plot, in device units (for a line of text at the graph's foot).
+/// The least room below the plot, in device units (for a line of text at the graph's foot). The
+/// plot is lifted only as far as its objects would otherwise reach into that room (see
+/// CkObject::Foot): a text there never meets them, and they keep the size it leaves them.
 CK_API void CkSetPlotLeastBottom(CkGraph* graph, int deviceUnits);
 CK_API QSize CkGraphSize(const CkGraph* graph);
 

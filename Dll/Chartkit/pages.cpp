@@ -17,31 +17,79 @@ ck::PageWidget* PageWindow(const CkPage* page) {
 
 namespace ck {
 
-void UpdatePlot(CkGraph* graph) {
-    const QSize size = graph->window ? graph->window->size() : graph->size;
-    graph->size = size;
-    const QRectF& f = graph->plotFraction;
-    const int left = static_cast<int>(f.left() * size.width());
-    const int right = static_cast<int>(f.right() * size.width());
-    int bottom = static_cast<int>(f.bottom() * size.height());
-    int top = static_cast<int>(f.top() * size.height());
-    if (size.height() - graph->plotLeastBottom < bottom) {
-        bottom = std::max(size.height() - graph->plotLeastBottom, top + 1);
-    }
-    if (graph->plotLeastTop > top) {
-        top = std::min(graph->plotLeastTop, std::max(top, bottom - 1));
-    }
-    // The plot's right and bottom edges are the last pixel inside it.
-    const QRect plot(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
-    if (plot == graph->plot) {
-        return;
-    }
+namespace {
+
+void ApplyPlot(CkGraph* graph, const QRect& plot) {
     graph->plot = plot;
     for (auto& object : graph->objects) {
         if (object) {
             object->PlotChanged(*graph);
         }
     }
+}
+
+/// Whether the objects of the graph that know their foot, laid out on its present plot, all stay
+/// above row `limit`; false when none knows it.
+bool StaysAbove(const CkGraph& graph, int limit) {
+    bool known = false;
+    for (const auto& object : graph.objects) {
+        if (!object) continue;
+        const std::optional<int> foot = object->Foot(graph);
+        if (!foot) continue;
+        if (*foot > limit) return false;
+        known = true;
+    }
+    return known;
+}
+
+// The plot's right and bottom edges are the last pixel inside it.
+QRect PlotOf(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+}
+
+}  // namespace
+
+void UpdatePlot(CkGraph* graph) {
+    const QSize size = graph->window ? graph->window->size() : graph->size;
+    graph->size = size;
+    const QRectF& f = graph->plotFraction;
+    const int left = static_cast<int>(f.left() * size.width());
+    const int right = static_cast<int>(f.right() * size.width());
+    const int full = static_cast<int>(f.bottom() * size.height());
+    const int givenTop = static_cast<int>(f.top() * size.height());
+    const auto topOver = [&](int bottom) {
+        return graph->plotLeastTop > givenTop ? std::min(graph->plotLeastTop, std::max(givenTop, bottom - 1))
+                                              : givenTop;
+    };
+    int bottom = full;
+    const int limit = size.height() - graph->plotLeastBottom;
+    if (limit < full) {
+        const CkGraph::PlotLift lift{size, f, graph->plotLeastTop, graph->plotLeastBottom,
+                                     graph->objects.size()};
+        if (lift == graph->plotLiftFor) {
+            bottom = graph->plotLiftedBottom;
+        } else {
+            // The plot is lifted as little as its objects allow: from the whole height down to
+            // the highest foot that keeps them all above the least bottom, which the foot at the
+            // limit does by itself. The objects rise as the plot shrinks, so the search halves
+            // the range.
+            int fits = std::max(limit, givenTop + 1);
+            int fails = full + 1;
+            while (fails - fits > 1) {
+                const int tried = fits + (fails - fits) / 2;
+                ApplyPlot(graph, PlotOf(left, topOver(tried), right, tried));
+                (StaysAbove(*graph, limit - 1) ? fits : fails) = tried;
+            }
+            bottom = fits;
+            graph->plotLiftFor = lift;
+            graph->plotLiftedBottom = bottom;
+        }
+    }
+    const QRect plot = PlotOf(left, topOver(bottom), right, bottom);
+    if (plot == graph->plot) {
+        return;
+    }
+    ApplyPlot(graph, plot);
 }
 
 }  // namespace ck

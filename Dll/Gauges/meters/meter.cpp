@@ -3,6 +3,7 @@
 #include "meters/meter.h"
 
 #include "Interfaces/LaidOutText.h"
+#include "Interfaces/TextContrast.h"
 #include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
@@ -92,7 +93,11 @@ void Meter::Position(const CkGraph& graph) {
     textHeight = metrics.ascent();
     textDescent = metrics.descent();
     centre = QPointF(graph.plot.left() + std::trunc(x * w), graph.plot.top() + std::trunc(y * h));
-    plotBottom = graph.plot.bottom();
+    // The value's lowest place keeps out of the room the host keeps under the plot for its title,
+    // however far the plot reaches into it.
+    plotBottom = graph.plotLeastBottom > 0
+                     ? std::min(graph.plot.bottom(), graph.size.height() - graph.plotLeastBottom - 1)
+                     : graph.plot.bottom();
     // The dial is sized by the plot's width, but never rises above the graph: in a page wider
     // than the dial's shape the top of the scale, its ticks and labels stay on the page.
     const double outwardTicks = tickPosition != kInside ? 2 * relativeTick : 0.0;
@@ -390,6 +395,21 @@ QRect Meter::UnitsBoxAt(std::optional<double> y) const {
         .toAlignedRect();
 }
 
+std::optional<int> Meter::Foot(const CkGraph& /*graph*/) const {
+    double foot =
+        centre.y() + std::max({needleBase / 2.0, 0.05 * radius, double(needles[0].tail)}) + kAntialias;
+    const double ticks = tickPosition != kInside ? tickLength : 0.0;
+    const double labels = labelPosition == kOutside ? 2.0 * textHeight : 0.0;
+    const double outer = std::max(radius + ticks + labels, BandOuter().value_or(0.0)) + kAntialias;
+    const int end = fullCircle != 0 ? fromAngle + 360 : toAngle;
+    for (int angle = fromAngle; angle <= end; ++angle) foot = std::max(foot, At(angle, outer).y());
+    if (valueTextOn != 0) foot = std::max(foot, double(ValueBox(QStringLiteral("0")).bottom()));
+    if (const QRect units = UnitsBox(); unitsTextOn != 0 && !units.isEmpty()) {
+        foot = std::max(foot, double(units.bottom()));
+    }
+    return static_cast<int>(std::ceil(foot));
+}
+
 QRect Meter::ValueBox(const QString& text) const {
     QFont f = CkQFont(font);
     f.setWeight(QFont::DemiBold);
@@ -665,7 +685,7 @@ void Meter::PaintNeedles(CkGraph& graph, QPainter& painter) {
         valueBox = ValueBox(text);
         CkColour textColour = kCkBlack;
         CkResolveColour(font.colourIndex, &textColour);
-        painter.setPen(CkQColor(textColour));
+        painter.setPen(CkQColor(ck::ReadableTextColour(textColour, bg)));
         ck::DrawLaidOut(painter, f, QPointF(at.x() - w / 2.0, at.y() + textHeight / 2.0), text);
     }
     if (subtype == kArc || subtype == kPie) {

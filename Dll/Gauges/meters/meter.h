@@ -53,6 +53,9 @@ public:
         }
         return false;
     }
+    /// The lowest row of what the meter draws: its value and units, the rim with its ticks and
+    /// bands along the arc, and the hub.
+    [[nodiscard]] std::optional<int> Foot(const CkGraph& graph) const override;
     void PlotChanged(CkGraph& graph) override {
         Position(graph);
         faceSize = graph.size;
@@ -158,7 +161,8 @@ public:
     int textDescent = 3;
     QRect dial;
     QRect faceRect;  ///< the face within its border; `rect` reaches down to the value's lowest place
-    int plotBottom = 0;
+    int plotBottom =
+        0;  ///< the lowest row the value may reach: the plot's foot, above the host's least bottom
     std::vector<QRect> labelBoxes;     ///< the scale labels' boxes of the last face painted
     std::optional<double> unitsMoved;  ///< the units' centre line, where the labels moved them
     bool valueLowered = false;         ///< the value stands at the plot's foot, below the labels

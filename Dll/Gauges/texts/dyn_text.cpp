@@ -3,6 +3,7 @@
 #include "texts/dyn_text.h"
 
 #include "Interfaces/LaidOutText.h"
+#include "Interfaces/TextContrast.h"
 #include "Interfaces/TextFitting.h"
 #include "core/errors.h"
 #include "datasets/data_set.h"
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace dk {
 namespace {
@@ -46,6 +48,22 @@ int Margin(int style, int frameWidth, const QSize& size, int* mv) {
 QString Measured(int chars) {
     QString text = QStringLiteral("-.") + QString(std::max(0, chars - 1), QLatin1Char('0'));
     return text.left(std::max(0, chars + 1));
+}
+
+/// The colour of the box a value is written on: an annunciator's own colour, else the fill of its
+/// style; none where the text stands bare on the graph.
+std::optional<CkColour> BoxFill(const CkGraph& graph, const TextObject& text, int ownBackground,
+                                CkColour ownColour) {
+    if (ownBackground != 0) return ownColour;
+    CkColour fill = graph.background;
+    const bool filled = CkResolveColour(text.background, &fill);
+    if (filled || (text.style >= 1 && text.style <= 5)) return fill;
+    return std::nullopt;
+}
+
+/// The pen of a value on its box: its own colour where that reads there, else one that does.
+QColor ReadablePen(const QColor& own, std::optional<CkColour> box) {
+    return box ? CkQColor(ck::ReadableTextColour(CkFromQColor(own), *box)) : own;
 }
 
 }  // namespace
@@ -248,6 +266,7 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
         f = ck::RememberedFittedFont(f, lone, rect.width() - 2 * (2 + mh), rect.height() - 2,
                                      ck::kLeastDigitPixels);
     }
+    const std::optional<CkColour> box = BoxFill(graph, *this, ownBackgroundColour, backgroundColour);
     for (int item = 0; item < Items(); ++item) {
         QPoint at;
         int align = 0;
@@ -258,7 +277,8 @@ void DynText::Paint(CkGraph& graph, QPainter& painter) {
         }
         QString text = channel >= 0 ? lone : ItemText(item);
         const int w = ck::LaidOutAdvance(f, text);
-        painter.setPen(ItemColour(graph, item));
+        const QColor own = ItemColour(graph, item);
+        painter.setPen(highlight != 0 ? own : ReadablePen(own, box));
         const int x = align == kAlignCentreBaseline ? at.x() - w / 2 : at.x() - w;
         ck::DrawLaidOut(painter, f, QPoint(x, at.y()), text);
         shownTexts[item] = std::move(text);
@@ -376,6 +396,7 @@ void AlarmText::Paint(CkGraph& graph, QPainter& painter) {
     const int n = channel >= 0 ? 1 : channels;
     // Side by side: one cell per channel across the box; else one row per channel.
     const bool across = layout == kSideBySide && n > 1;
+    const std::optional<CkColour> box = BoxFill(graph, *this, ownBackgroundColour, backgroundColour);
     const int rh = across ? rect.height() - 2 * mv : (rect.height() - 2 * mv) / std::max(1, n);
     const double cell = double(rect.width()) / n;
     for (int i = 0; i < n; ++i) {
@@ -386,7 +407,7 @@ void AlarmText::Paint(CkGraph& graph, QPainter& painter) {
         const int left = across ? rect.left() + static_cast<int>(i * cell) : rect.left();
         const int centre = across ? rect.left() + static_cast<int>((i + 0.5) * cell) : rect.center().x();
         const int x = alignment == 6 ? centre - w / 2 : left + mh + h / 2;
-        painter.setPen(CkQColor(CkColourOfIndex(ColourOf(c))));
+        painter.setPen(ReadablePen(CkQColor(CkColourOfIndex(ColourOf(c))), box));
         painter.drawText(QPoint(x, y), text);
     }
 }

@@ -6,6 +6,7 @@
 #include "pages/page_style.h"
 #include "pages/plain_text.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -31,6 +32,7 @@ CListHeaderCtrl::CListHeaderCtrl(CDatListCtrl& list, bool rowList)
 int CListHeaderCtrl::InsertItem(Item item) {
     m_items.push_back(std::move(item));
     m_laidOut.emplace_back();
+    m_elided.push_back(false);
     update();
     return ItemCount() - 1;
 }
@@ -152,8 +154,22 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
             const QRect text = item.rightAligned
                                    ? QRect(left, 0, item.width - kRightIndent, bottom)
                                    : QRect(left + kLeftIndent, 0, item.width - kLeftIndent, bottom);
-            if (!item.text.isEmpty() && text.width() > 0)
-                DrawItemText(painter, text, item, LaidOut(index, style.namesFont));
+            // What the header's own edge leaves of the item: a left-aligned text longer than
+            // that (a long comment, a longer translation) ends in an ellipsis, and its tip
+            // gives the whole of it.
+            const QRect shown = text.intersected(QRect(0, 0, width() - kRightIndent, bottom));
+            m_elided[index] = false;
+            if (!item.text.isEmpty() && shown.width() > 0) {
+                const LaidOutText& laidOut = LaidOut(index, style.namesFont);
+                if (!item.rightAligned && !laidOut.direct && laidOut.size.width() > shown.width()) {
+                    m_elided[index] = true;
+                    const QString elided =
+                        QFontMetrics(style.namesFont).elidedText(item.text, Qt::ElideRight, shown.width());
+                    painter.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+                } else {
+                    DrawItemText(painter, text, item, laidOut);
+                }
+            }
         }
         left = right;
         if (left >= width()) break;
@@ -179,6 +195,19 @@ void CListHeaderCtrl::DrawItemText(QPainter& painter, const QRect& area, const I
         painter.drawStaticText(QPointF(x, y), text.shaped);
     }
     if (overflows) painter.restore();
+}
+
+int CListHeaderCtrl::ItemUnder(int x) const {
+    int right = 0;
+    for (int i = 0; i < ItemCount(); ++i) {
+        right += m_items[static_cast<size_t>(i)].width;
+        if (x < right) return i;
+    }
+    return -1;
+}
+
+bool CListHeaderCtrl::IsElided(int index) const {
+    return index >= 0 && index < ItemCount() && m_elided[static_cast<size_t>(index)];
 }
 
 int CListHeaderCtrl::EdgeAt(int x) const {
@@ -222,10 +251,16 @@ void CListHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
 bool CListHeaderCtrl::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (m_tip.isEmpty()) {
+        // Over a text cut by the header's edge the tip is that whole text, unless the
+        // header's own tip says it already.
+        const int item = ItemUnder(help->pos().x());
+        const QString tip = item >= 0 && IsElided(item) && m_items[static_cast<size_t>(item)].text != m_tip
+                                ? m_items[static_cast<size_t>(item)].text
+                                : m_tip;
+        if (tip.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), PlainTip(m_tip), this, rect());
+            QToolTip::showText(help->globalPos(), PlainTip(tip), this, rect());
         }
         return true;
     }

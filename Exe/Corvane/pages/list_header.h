@@ -1,10 +1,12 @@
 #pragma once
 /// CListHeaderCtrl: the painted header band of a list control. Its items are drawn flat on the
 /// button face with a light top-left edge and a blue-grey bottom-right edge; an item whose data
-/// value is 1 shows a state text in red. The whole header shows one tool tip (none while its text
-/// is empty). A right click goes to the view's right-click operation; the items that the list
-/// marks resizable can be dragged wider or narrower at their right edge, and the list hears the
-/// width when the drag ends. Each item keeps its text laid out until the text or the font changes.
+/// value is 1 shows a state text in red. A left-aligned text longer than the header leaves it
+/// ends in an ellipsis. The whole header shows one tool tip (none while its text is empty), but
+/// over a text cut short its whole text. A right click goes to the view's right-click operation;
+/// the items that the list marks resizable can be dragged wider or narrower at their right edge,
+/// and the list hears the width when the drag ends. Each item keeps its text laid out until the
+/// text or the font changes.
 /// A value (digits, sign, point) is placed from the font's own glyphs and advances, without
 /// shaping, so a scale value that changes at every tick costs little more than its glyphs.
 ///
@@ -55,7 +57,14 @@ public:
     /// The left edge of an item, in header pixels.
     [[nodiscard]] int ItemLeft(int index) const;
 
-    /// The tip of the whole header; an empty text shows none.
+    /// The item under x, header pixels, or -1.
+    [[nodiscard]] int ItemUnder(int x) const;
+    /// Whether the item's text, longer than the header leaves it, was last drawn cut short with
+    /// an ellipsis; its tip then shows the whole text.
+    [[nodiscard]] bool IsElided(int index) const;
+
+    /// The tip of the whole header; an empty text shows none. Over an item drawn cut short it
+    /// is that item's whole text instead, unless the two are the same.
     void SetTipText(const QString& text);
     [[nodiscard]] const QString& TipText() const { return m_tip; }
 
@@ -99,6 +108,8 @@ private:
     std::vector<Item> m_items;
     /// Beside m_items, one to one; an empty optional is a text still to lay out.
     std::vector<std::optional<LaidOutText>> m_laidOut;
+    /// Beside m_items, one to one: the item's text was last drawn cut short.
+    std::vector<bool> m_elided;
     QFont m_laidOutFont;
     QRawFont m_rawFont;
     long m_itemsPainted = 0;

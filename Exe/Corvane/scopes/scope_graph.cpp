@@ -3,9 +3,9 @@
 
 #include "Platform/StringTable.h"
 #include "Platform/Text.h"
-#include "scopes/live_text_colour.h"
 #include "scopes/scope_texts.h"
 
+#include "Interfaces/TextContrast.h"
 #include "Interfaces/TextFitting.h"
 
 #include <QFontMetrics>
@@ -225,8 +225,7 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
         legend.curveColour = colour;
         // The value is written in its curve's colour (the text follows the trace) unless that
         // colour cannot be read on the text's box.
-        const std::optional<int> own =
-            LiveTextColour::PaletteIndexFor(colour, CkPaletteColour(kLiveTextBackground));
+        const std::optional<int> own = ck::ReadableTextIndex(colour, CkPaletteColour(kLiveTextBackground));
         const int ownColours[1] = {own.value_or(-1)};
         legend.liveValue = WRSetDynText(
             m_graph, m_dataSet, c, static_cast<float>(place.liveValue.left()),

@@ -54,7 +54,7 @@ public:
     /// The value-text identifier of a channel's live value, which the board records.
     [[nodiscard]] uint32_t LiveTextIdentifier(int channel) const;
     /// The colour a channel's live value is written in: its curve's, unless that cannot be read
-    /// on the value's white box (live_text_colour.h).
+    /// on the value's white box (Interfaces/TextContrast.h).
     [[nodiscard]] CkColour LiveValueColour(int channel) const;
 
     /// Hands one sample of every channel to the data set and the trace.

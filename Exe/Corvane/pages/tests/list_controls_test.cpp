@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -411,6 +413,44 @@ TEST_F(Lists, AHeaderItemOfStateDataIsRedAndAnEmptyTipShowsNone) {
     EXPECT_EQ(grid.TitleHeader()->ItemAt(1).data, CListHeaderCtrl::kStateItemData);
     grid.SetStatusText("");
     EXPECT_EQ(grid.TitleHeader()->ItemAt(1).data, 0);
+}
+
+TEST_F(Lists, AHeaderTextLongerThanTheListEndsInAnEllipsisAndItsTipGivesTheWholeOfIt) {
+    const QString comment = QStringLiteral(
+        "Facteur de carburant selon la température du liquide de refroidissement (lignes) et le "
+        "régime moteur (colonnes) ; ajoutez des lignes ou des colonnes selon les besoins.");
+    const QString status = QStringLiteral("Time out ") + QString(300, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QString comment;
+        QString status;
+        bool elided;
+        QString tip;  ///< over the comment's item
+    };
+    const Case cases[] = {
+        {"a comment that fits", "Fuel factor", "", false, "Fuel factor"},
+        {"a long comment: the header's tip is that comment", comment, "", true, comment},
+        {"a long state text: the tip over it is the state text", "Fuel factor", status, true, status},
+    };
+    for (const Case& c : cases) {
+        page.resize(400, 300);
+        CMapListCtrl map(0, host, &page);
+        map.Create(4096, 0, true);
+        map.SetTitleHeader(c.comment, "Warm-up enrichment");
+        if (!c.status.isEmpty()) map.SetStatusText(c.status);
+        Fill(map, 2, 2);
+        map.SetPlacement(0, 0, 400, map.Measure().height, false);
+        page.show();
+        CListHeaderCtrl& header = *map.TitleHeader();
+        (void)header.grab();
+        EXPECT_EQ(header.IsElided(1), c.elided) << c.what;
+        EXPECT_FALSE(header.IsElided(0)) << c.what;
+        const QPoint over(header.ItemLeft(1) + 20, header.height() / 2);
+        QHelpEvent help(QEvent::ToolTip, over, header.mapToGlobal(over));
+        QApplication::sendEvent(&header, &help);
+        EXPECT_TRUE(QToolTip::text().contains(c.tip)) << c.what << ": " << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(Lists, WithoutIdsLeftAListHasNoHeadersAndStillPaintsItsCells) {
