@@ -29,10 +29,21 @@ std::vector<CCorvBoard*>& LiveBoards() {
     return boards;
 }
 
+/// The live boards by machine slot, boards of one slot as they were made. A machine keeps its
+/// slot, so a board takes its place once, when it is made.
+std::vector<CCorvBoard*>& SlotOrder() {
+    static std::vector<CCorvBoard*> boards;
+    return boards;
+}
+
 }  // namespace
 
 const std::vector<CCorvBoard*>& AllBoards() {
     return LiveBoards();
+}
+
+const std::vector<CCorvBoard*>& BoardsBySlot() {
+    return SlotOrder();
 }
 
 bool IsLiveBoard(const CCorvBoard* board) {
@@ -43,6 +54,11 @@ bool IsLiveBoard(const CCorvBoard* board) {
 CCorvBoard::CCorvBoard(CCorvMac& machine, BoardHost& host)
     : m_machine(machine), m_host(host), m_visible(VisibleFor()) {
     LiveBoards().push_back(this);
+    auto& bySlot = SlotOrder();
+    const auto place =
+        std::upper_bound(bySlot.begin(), bySlot.end(), m_machine.Slot(),
+                         [](int slot, const CCorvBoard* board) { return slot < board->Machine().Slot(); });
+    bySlot.insert(place, this);
 }
 
 CCorvBoard::~CCorvBoard() {
@@ -51,6 +67,8 @@ CCorvBoard::~CCorvBoard() {
     if (closed > 0) m_host.AllocGraphChannels(m_machine.Slot(), -closed);
     auto& boards = LiveBoards();
     boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
+    auto& bySlot = SlotOrder();
+    bySlot.erase(std::remove(bySlot.begin(), bySlot.end(), this), bySlot.end());
 }
 
 int CCorvBoard::VisibleFor() const {

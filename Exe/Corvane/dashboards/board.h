@@ -219,6 +219,8 @@ private:
 
 /// The boards of all machines, as they were made.
 [[nodiscard]] const std::vector<CCorvBoard*>& AllBoards();
+/// The same boards in machine-slot order (boards of one slot as they were made).
+[[nodiscard]] const std::vector<CCorvBoard*>& BoardsBySlot();
 /// Whether the board still exists: after a modal step (editor, question), ticks may have removed
 /// its machine. Compares the address only, so it may be asked of a board already destroyed.
 [[nodiscard]] bool IsLiveBoard(const CCorvBoard* board);

@@ -42,11 +42,8 @@ void CCorvBoard::OnTick(uint32_t clock) {
 }
 
 std::string GetBoardGaugeValue(uint32_t identifier, float value, int channel) {
-    std::vector<CCorvBoard*> boards = AllBoards();
-    std::stable_sort(boards.begin(), boards.end(), [](const CCorvBoard* a, const CCorvBoard* b) {
-        return a->Machine().Slot() < b->Machine().Slot();
-    });
-    for (const CCorvBoard* board : boards) {
+    // Formatting a value text opens nothing, so no board comes or goes during the walk.
+    for (const CCorvBoard* board : BoardsBySlot()) {
         for (int index = 0; index < board->ElementCount(); ++index) {
             const BoardElement* element = board->GetElement(index);
             if (element == nullptr || !element->window) continue;

@@ -105,6 +105,8 @@ inline constexpr int kRightIndexDefault = 5;
 /// Right indexes above this need no level.
 inline constexpr int kLastRightIndex = 28;
 
+class MapAxisUser;
+
 class CCorvDatDat {
 public:
     CCorvDatDat(ItemHost& host, uint32_t dataId, std::string name);
@@ -134,6 +136,8 @@ public:
     /// Refreshes what shows the value after its state changed.
     virtual void OnValueChanged(int flag) = 0;
     [[nodiscard]] virtual int GetKind() const = 0;
+    /// The maps answer themselves: what a variable tells the maps that use it as an axis.
+    [[nodiscard]] virtual MapAxisUser* AsAxisUser() { return nullptr; }
     /// The TuneWare check state of the item's stored value (plain kinds: 0x80000000).
     virtual uint32_t GetStateFlags();
     virtual int GetAlarmState();

@@ -212,6 +212,7 @@ public:
     int32_t ScriptGetEditorColumnScaleId(ValueBuffer& buffer) override;
 
     // ---- MapAxisUser ----
+    [[nodiscard]] MapAxisUser* AsAxisUser() override { return this; }
     bool OnXAxisChanged(int32_t value, bool flag) override;
     bool OnYAxisChanged(int32_t value, bool flag) override;
     void RebuildAxisTexts() override;

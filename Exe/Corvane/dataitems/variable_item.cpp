@@ -8,6 +8,7 @@
 #include "dataitems/value_buffer.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace ItemState;
 
@@ -78,6 +79,7 @@ bool CCorvDatVar::FinishLoad() {
 
 void CCorvDatVar::RebuildDisplayText() {
     m_displayText = FromCp1252(FormatText(m_value, GetDisplayFormat(), 0, 0, false));
+    m_displayTextRead = false;
     m_state &= ~DisplayStale;
 }
 
@@ -232,8 +234,9 @@ void CCorvDatVar::FilterStep() {
         m_received = *queued;
         m_state = (m_state | FromMachine) & ~SetLocally;
         if ((m_state & Valid) == 0) {
+            // The first value is shown at once, as an unfiltered one: its text is made again.
             m_value = m_received;
-            m_state = (m_state & ~(Validity | SetLocally)) | Valid | FromMachine;
+            m_state = (m_state & ~(Validity | SetLocally)) | Valid | FromMachine | DisplayStale;
             OnValueChanged(0);
         }
     }
@@ -242,15 +245,36 @@ void CCorvDatVar::FilterStep() {
     if ((m_state & Valid) != 0 && m_filter.SampleDue(m_host.Clock()))
         average = static_cast<int32_t>(m_filter.AddSample(static_cast<uint16_t>(m_received), m_filterLength));
     if (average != m_value) {
+        const std::optional<QString> shown = ShownText();
         m_value = average;
         m_state |= ValueChanged | DisplayStale;
         if (taken) NotifyReceivedValue(true);
-        RefreshPageValue();
+        if (!shown || ShownTextChanged(*shown)) RefreshPageValue();
         NotifyAxisUsers(true);
         return;
     }
     if (taken) NotifyReceivedValue(false);
     if (!m_axisRefreshed) NotifyAxisUsers(false);
+}
+
+// A filtered value moves far more often than its text: a page that shows it is told only when the
+// text it shows changes. The text is compared only once a page, a map or a library has read the
+// last one: a visible page reads it as it is told, so the text is made once for both; on a hidden
+// page nobody reads it, and nothing is made that the page will not show.
+std::optional<QString> CCorvDatVar::ShownText() const {
+    if (!m_displayTextRead || (m_state & DisplayStale) != 0 || Supervisors(SupervisionList::Pages).empty() ||
+        GetDisplayFormat() == DisplayFormat::DurationAngle) {
+        return std::nullopt;
+    }
+    return m_displayText;
+}
+
+bool CCorvDatVar::ShownTextChanged(const QString& shown) {
+    if ((m_state & DisplayStale) != 0) RebuildDisplayText();
+    if (m_displayText != shown) return true;
+    // The pages show this very text already.
+    m_displayTextRead = true;
+    return false;
 }
 
 // ---- Connection ----
@@ -317,6 +341,7 @@ QString CCorvDatVar::FormatCell(int column, int row) {
     // A duration shown as an angle depends on the speed's value too: never cached.
     if ((m_state & DisplayStale) != 0 || GetDisplayFormat() == DisplayFormat::DurationAngle)
         RebuildDisplayText();
+    m_displayTextRead = true;
     return ExtractCellText(m_displayText, column, row);
 }
 
@@ -409,7 +434,8 @@ bool CCorvDatVar::SetHelpText(const QString& text, int language, int part) {
 // ---- Axis users ----
 
 MapAxisUser* CCorvDatVar::AxisUser(uint32_t mapId) const {
-    return dynamic_cast<MapAxisUser*>(m_host.FindItem(mapId));
+    CCorvDatDat* item = m_host.FindItem(mapId);
+    return item != nullptr ? item->AsAxisUser() : nullptr;
 }
 
 namespace {
@@ -419,6 +445,21 @@ void AddOnce(std::vector<uint32_t>& ids, uint32_t id) {
 void RemoveFirst(std::vector<uint32_t>& ids, uint32_t id) {
     auto it = std::find(ids.begin(), ids.end(), id);
     if (it != ids.end()) ids.erase(it);
+}
+
+// Over a copy of the ids: a map may change its axis from inside the call. A variable has few
+// users, and a filtered one tells them up to a hundred times a second: the copy stays off the heap.
+template <typename Fn>
+void ForEachUser(const std::vector<uint32_t>& ids, Fn&& fn) {
+    constexpr size_t kFewUsers = 8;
+    if (ids.size() > kFewUsers) {
+        for (uint32_t id : std::vector<uint32_t>(ids)) fn(id);
+        return;
+    }
+    std::array<uint32_t, kFewUsers> copy{};
+    const size_t count = ids.size();
+    std::copy(ids.begin(), ids.end(), copy.begin());
+    for (size_t n = 0; n < count; ++n) fn(copy[n]);
 }
 }  // namespace
 
@@ -439,24 +480,27 @@ void CCorvDatVar::RemoveYAxisUser(uint32_t mapId) {
 
 void CCorvDatVar::NotifyAxisUsers(bool flag) {
     bool all = true;
-    // Copies: a map may change its axis from inside the call.
-    for (uint32_t id : std::vector<uint32_t>(m_xAxisUsers))
+    ForEachUser(m_xAxisUsers, [&](uint32_t id) {
         if (MapAxisUser* map = AxisUser(id)) all = map->OnXAxisChanged(m_value, flag) && all;
-    for (uint32_t id : std::vector<uint32_t>(m_yAxisUsers))
+    });
+    ForEachUser(m_yAxisUsers, [&](uint32_t id) {
         if (MapAxisUser* map = AxisUser(id)) all = map->OnYAxisChanged(m_value, flag) && all;
+    });
     m_axisRefreshed = all;
 }
 
 void CCorvDatVar::RefreshAxisUserTexts() {
-    for (uint32_t id : std::vector<uint32_t>(m_xAxisUsers))
+    const auto rebuild = [&](uint32_t id) {
         if (MapAxisUser* map = AxisUser(id)) map->RebuildAxisTexts();
-    for (uint32_t id : std::vector<uint32_t>(m_yAxisUsers))
-        if (MapAxisUser* map = AxisUser(id)) map->RebuildAxisTexts();
+    };
+    ForEachUser(m_xAxisUsers, rebuild);
+    ForEachUser(m_yAxisUsers, rebuild);
 }
 
 void CCorvDatVar::RefreshAxisUsers() {
-    for (uint32_t id : std::vector<uint32_t>(m_xAxisUsers))
+    const auto redraw = [&](uint32_t id) {
         if (MapAxisUser* map = AxisUser(id)) map->RedrawForAxis();
-    for (uint32_t id : std::vector<uint32_t>(m_yAxisUsers))
-        if (MapAxisUser* map = AxisUser(id)) map->RedrawForAxis();
+    };
+    ForEachUser(m_xAxisUsers, redraw);
+    ForEachUser(m_yAxisUsers, redraw);
 }

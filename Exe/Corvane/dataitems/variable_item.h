@@ -13,6 +13,7 @@
 #include "dataitems/numeric_item.h"
 #include "dataitems/variable_filter.h"
 
+#include <optional>
 #include <vector>
 
 class MapAxisUser;
@@ -103,6 +104,10 @@ private:
     void TakeEcho(uint16_t word);
     void NotifyReceivedValue(bool changed);
     void FilterStep();
+    /// The text the pages show of the value, when it is known: made and read since.
+    [[nodiscard]] std::optional<QString> ShownText() const;
+    /// Makes the display text of the new value; false when it equals what the pages show.
+    bool ShownTextChanged(const QString& shown);
     MapAxisUser* AxisUser(uint32_t mapId) const;
 
     int32_t m_reference = -1;
@@ -110,6 +115,8 @@ private:
     int32_t m_initial = 0;
     uint32_t m_frames = 0;
     QString m_displayText;
+    /// The display text was read (FormatCell) since it was made.
+    bool m_displayTextRead = false;
     VariableFilter m_filter;
     bool m_axisRefreshed = false;
     uint32_t m_lastWorth = ItemState::Initial;

@@ -2,22 +2,42 @@
 #include "machine/item_table.h"
 
 bool ItemTable::Add(std::unique_ptr<CCorvDatDat> item) {
-    if (!item || m_byId.count(item->DataId()) != 0 || m_byName.count(item->Name()) != 0) return false;
-    m_byId.emplace(item->DataId(), m_items.size());
-    m_byName.emplace(item->Name(), item->DataId());
+    if (!item || Lookup(item->DataId()) || m_byName.count(item->Name()) != 0) return false;
+    const uint32_t dataId = item->DataId();
+    const size_t origin = dataId >> kOriginShift;
+    if (origin < kDenseOrigins) {
+        std::vector<uint32_t>& table = m_byObject[origin];
+        const size_t object = dataId & kObjectMask;
+        if (object >= table.size()) table.resize(object + 1, kNoIndex);
+        table[object] = static_cast<uint32_t>(m_items.size());
+    } else {
+        m_byOtherId.emplace(dataId, m_items.size());
+    }
+    m_byName.emplace(item->Name(), dataId);
     m_items.push_back(std::move(item));
     return true;
 }
 
+std::optional<size_t> ItemTable::Lookup(uint32_t dataId) const {
+    const size_t origin = dataId >> kOriginShift;
+    if (origin < kDenseOrigins) {
+        const std::vector<uint32_t>& table = m_byObject[origin];
+        const size_t object = dataId & kObjectMask;
+        if (object >= table.size() || table[object] == kNoIndex) return std::nullopt;
+        return table[object];
+    }
+    auto it = m_byOtherId.find(dataId);
+    if (it == m_byOtherId.end()) return std::nullopt;
+    return it->second;
+}
+
 CCorvDatDat* ItemTable::Find(uint32_t dataId) const {
-    auto it = m_byId.find(dataId);
-    return it == m_byId.end() ? nullptr : m_items[it->second].get();
+    const std::optional<size_t> index = Lookup(dataId);
+    return index ? m_items[*index].get() : nullptr;
 }
 
 std::optional<size_t> ItemTable::IndexOf(uint32_t dataId) const {
-    auto it = m_byId.find(dataId);
-    if (it == m_byId.end()) return std::nullopt;
-    return it->second;
+    return Lookup(dataId);
 }
 
 std::optional<uint32_t> ItemTable::IdOf(std::string_view name) const {
@@ -34,6 +54,7 @@ CCorvDatDat* ItemTable::FindByName(std::string_view name) const {
 void ItemTable::Clear() {
     // Maps first: an item's destructor may still look another one up.
     m_byName.clear();
-    m_byId.clear();
+    for (std::vector<uint32_t>& table : m_byObject) table.clear();
+    m_byOtherId.clear();
     m_items.clear();
 }

@@ -2,9 +2,14 @@
 /// The data items of one machine: owned in creation order (the order of the polling walk), found
 /// by data id (origin << 16 | object number) and by name. The TuneWare's loading adds them; closing
 /// the TuneWare deletes them all at once. UI thread only.
+///
+/// Every received frame looks its item up, so the ids of the bus origins (object numbers under
+/// eight origins) are found through one table per origin indexed by object number; the table
+/// grows to the highest object number loaded. Any other id falls back to a hash.
 
 #include "dataitems/data_item.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,7 +51,17 @@ public:
     void Clear();
 
 private:
+    static constexpr uint32_t kOriginShift = 16;
+    static constexpr uint32_t kObjectMask = 0xFFFF;
+    static constexpr size_t kDenseOrigins = 8;
+    /// An object number with no item in its origin's table.
+    static constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
+
+    [[nodiscard]] std::optional<size_t> Lookup(uint32_t dataId) const;
+
     std::vector<std::unique_ptr<CCorvDatDat>> m_items;
-    std::unordered_map<uint32_t, size_t> m_byId;
+    /// Positions in m_items by origin, then object number.
+    std::array<std::vector<uint32_t>, kDenseOrigins> m_byObject;
+    std::unordered_map<uint32_t, size_t> m_byOtherId;
     std::map<std::string, uint32_t, std::less<>> m_byName;
 };

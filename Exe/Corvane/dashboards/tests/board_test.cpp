@@ -224,6 +224,29 @@ TEST_F(ConnectedBoard, AValueTextNoBoardRecordedIsEmpty) {
     EXPECT_STREQ(BoardValueCallback(0xFFFFFFF0u, 0.5f, 0), "");
 }
 
+TEST_F(ConnectedBoard, BoardsStandInSlotOrderAndThoseOfOneSlotAsTheyWereMade) {
+    // The value texts are asked of the boards in this order.
+    std::vector<std::unique_ptr<CCorvMac>> machines;
+    std::vector<std::unique_ptr<CCorvBoard>> boards;
+    for (const int slot : {12, 3, 12, 7}) {
+        machines.push_back(std::make_unique<CCorvMac>(50 + static_cast<int>(machines.size()), slot, host));
+        boards.push_back(std::make_unique<CCorvBoard>(*machines.back(), boardHost));
+    }
+    const auto made = [&] {
+        std::vector<CCorvBoard*> order;
+        for (CCorvBoard* board : BoardsBySlot()) {
+            for (const auto& own : boards) {
+                if (own.get() == board) order.push_back(board);
+            }
+        }
+        return order;
+    };
+    EXPECT_EQ(made(),
+              (std::vector<CCorvBoard*>{boards[1].get(), boards[3].get(), boards[0].get(), boards[2].get()}));
+    boards[0].reset();
+    EXPECT_EQ(made(), (std::vector<CCorvBoard*>{boards[1].get(), boards[3].get(), boards[2].get()}));
+}
+
 TEST_F(ConnectedBoard, AnInvalidValueHidesItsGaugesAndTheyComeBackWhenItIsValidAgain) {
     Connect();
     CCorvMeterDialog* meter = First<CCorvMeterDialog>();

@@ -1,7 +1,10 @@
 // Variables: loading, read replies, write echoes, connection resets and notification order.
+#include "dataitems/display_formats.h"
 #include "item_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
+#include <string>
 
 namespace {
 using namespace ItemState;
@@ -285,6 +288,81 @@ TEST(VariableFilter, AveragesTheLastSamplesFromTheFirstValueOn) {
         tick();
     }
     EXPECT_EQ(values, (std::vector<int32_t>{0, 100, 150, 200, 300}));
+}
+
+TEST(VariableFilter, APageIsToldOfAFilteredValueOnlyWhenTheTextItShowsChanges) {
+    FakeItemHost host;
+    // A truth value, two samples: every raw value from 2 up shows as unknown.
+    auto item = OnlineSetting(host, {.displayFormat = DisplayFormat::Bool, .edi = 0, .filter = 20});
+    item->AddSupervisor(SupervisionList::Pages, 100);
+    struct Step {
+        uint16_t received;
+        int32_t value;
+        const char* text;
+        int told;  // page value events of the step
+    };
+    const Step steps[] = {
+        {2, 2, " UNKNOWN", 0},                         // the first value: no average moved
+        {2, 2, " UNKNOWN", 0}, {4, 3, " UNKNOWN", 0},  // a new value, the same text
+        {0, 2, " UNKNOWN", 0}, {0, 0, "   FALSE", 1}, {2, 1, "    TRUE", 1},
+    };
+    for (const Step& step : steps) {
+        host.ClearRecords();
+        item->ProcessReply(WordReply(step.received));
+        host.clock += 10;
+        item->CheckTimeout();
+        EXPECT_EQ(item->Value(), step.value) << step.received;
+        EXPECT_EQ(host.Count(ItemEvent::PageShowValue), step.told) << step.received;
+        EXPECT_EQ(item->FormatCell(0, 0), QString::fromLatin1(step.text)) << step.received;
+    }
+}
+
+int gFormats = 0;
+char* CountedFormat(int32_t raw) {
+    ++gFormats;
+    const std::string text = "V" + std::to_string(raw);
+    char* block = static_cast<char*>(CorvValueAlloc(text.size() + 1));
+    std::memcpy(block, text.c_str(), text.size() + 1);
+    return block;
+}
+
+TEST(VariableFilter, NoTextIsMadeForAPageThatDoesNotReadItAndAReadOneIsMadeOnce) {
+    FakeItemHost host;
+    host.displayFunctions = {{&CountedFormat, "AFF"}};
+    auto item = OnlineSetting(host, {.displayFormat = DisplayFormat::FirstFunction, .edi = 0, .filter = 20});
+    item->AddSupervisor(SupervisionList::Pages, 100);
+    item->ProcessReply(WordReply(10));
+    host.clock += 10;
+    item->CheckTimeout();
+    struct Step {
+        uint16_t received;
+        bool read;    // the page reads the text after the step (it is shown)
+        int told;     // page value events of the step
+        int formats;  // texts made in the step and the read
+        int32_t value;
+    };
+    const Step steps[] = {
+        {30, false, 1, 0, 20},    // a hidden page: told, nothing made
+        {50, false, 1, 0, 40},    // still hidden
+        {50, true, 1, 1, 50},     // shown: the text is made as the page reads it
+        {50, true, 0, 0, 50},     // a still value
+        {70, true, 1, 1, 60},     // made once for the comparison and the page
+        {90, false, 1, 1, 80},    // hidden again: made for the comparison, then never read
+        {110, false, 1, 0, 100},  // and no more after that
+    };
+    for (const Step& step : steps) {
+        host.ClearRecords();
+        gFormats = 0;
+        item->ProcessReply(WordReply(step.received));
+        host.clock += 10;
+        item->CheckTimeout();
+        if (step.read) {
+            EXPECT_EQ(item->FormatCell(0, 0), QString::fromStdString("V" + std::to_string(step.value)));
+        }
+        EXPECT_EQ(item->Value(), step.value) << step.received;
+        EXPECT_EQ(host.Count(ItemEvent::PageShowValue), step.told) << step.received;
+        EXPECT_EQ(gFormats, step.formats) << step.received;
+    }
 }
 
 TEST(VariableFilter, FilteringSwitchedOffTakesReadsDirectly) {
