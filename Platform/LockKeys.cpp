@@ -2,6 +2,8 @@
 #include "Platform/LockKeys.h"
 
 #include <QGuiApplication>
+#include <array>
+#include <iterator>
 // Last: the X headers define short macros (None, KeyPress, Bool) that Qt's names would meet.
 #include <X11/XKBlib.h>
 
@@ -15,6 +17,20 @@ constexpr NamedIndicator kNamedIndicators[] = {
     {"Num Lock", &LockKeys::num},
     {"Scroll Lock", &LockKeys::scroll},
 };
+
+/// The indicator's name as an atom, asked of the display once; an indicator the server does not
+/// name yet is asked again next time.
+Atom NameOf(Display* display, size_t indicator) {
+    static Display* askedOf = nullptr;
+    static std::array<Atom, std::size(kNamedIndicators)> names{};
+    if (askedOf != display) {
+        names.fill(None);
+        askedOf = display;
+    }
+    if (names[indicator] == None)
+        names[indicator] = XInternAtom(display, kNamedIndicators[indicator].name, True);
+    return names[indicator];
+}
 }  // namespace
 
 std::optional<LockKeys> ReadLockKeys() {
@@ -23,12 +39,12 @@ std::optional<LockKeys> ReadLockKeys() {
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr) return std::nullopt;
     LockKeys keys;
-    for (const NamedIndicator& indicator : kNamedIndicators) {
+    for (size_t i = 0; i < std::size(kNamedIndicators); ++i) {
         // A keyboard description without the indicator leaves its key unlocked.
-        const Atom name = XInternAtom(display, indicator.name, True);
+        const Atom name = NameOf(display, i);
         Bool on = False;
         if (name != None && XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr) != False)
-            keys.*indicator.locked = on != False;
+            keys.*kNamedIndicators[i].locked = on != False;
     }
     return keys;
 }

@@ -39,7 +39,9 @@ QString DialogTitle(const QString& itemTitle) {
 }
 
 QString DefaultSuffix(const QString& tag, const QString& extension) {
-    return QStringLiteral("%1.%2").arg(SafeTag(tag), extension);
+    // The chooser drops one leading '.' of a default suffix: this one, so that a tag that is
+    // empty or begins with a '.' reaches the name whole, as in the filter and the suggestion.
+    return QStringLiteral(".%1.%2").arg(SafeTag(tag), extension);
 }
 
 QString LastFileNameOf(const QString& path, const QString& tag) {

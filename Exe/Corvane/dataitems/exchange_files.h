@@ -29,8 +29,8 @@ QString SuggestedFile(const QString& folder, const QString& lastFileName, const 
 QString Filter(const QString& tag, const QString& extension);
 /// "Buffer : " and the item's title.
 QString DialogTitle(const QString& itemTitle);
-/// The save chooser's default suffix "TAG.ext": the chooser adds it to a name typed without
-/// extension before it asks about replacing a file.
+/// The save chooser's default suffix ".TAG.ext": the chooser adds it to a name typed without
+/// extension before it asks about replacing a file, giving "name.TAG.ext" for any tag.
 QString DefaultSuffix(const QString& tag, const QString& extension);
 /// The file title without ".TAG" and what follows (without the extension when the tag is not
 /// in the name): the item's last file name.

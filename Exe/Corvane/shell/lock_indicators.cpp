@@ -52,8 +52,10 @@ void LockIndicators::Refresh() {
 bool LockIndicators::eventFilter(QObject* watched, QEvent* event) {
     // The lock state can change with any key, here or in another program while this one was
     // in the background.
+    // A key event is read once, as it reaches the program's window, not again at each widget it
+    // passes on its way to the one that takes it.
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ApplicationActivate)
-        Refresh();
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if ((key && watched->isWindowType()) || type == QEvent::ApplicationActivate) Refresh();
     return QObject::eventFilter(watched, event);
 }

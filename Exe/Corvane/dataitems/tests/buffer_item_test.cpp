@@ -403,7 +403,7 @@ TEST(BufferFileNames, TheTagNeverLeadsANameIntoAnotherFolder) {
     EXPECT_EQ(
         WithDefaultSuffix(QStringLiteral("/d/x"),
                           ExchangeFile::DefaultSuffix(QStringLiteral("../../etc/T"), QStringLiteral("Buf"))),
-        QStringLiteral("/d/x....etcT.Buf"));
+        QStringLiteral("/d/x.....etcT.Buf"));
     EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/x.bin"),
                                 ExchangeFile::DefaultSuffix(QStringLiteral("T"), QStringLiteral("Buf"))),
               QStringLiteral("/d/x.bin"));

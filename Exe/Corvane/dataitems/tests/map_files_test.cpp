@@ -117,6 +117,15 @@ TEST(MapFileNames, TheTagAndTheExtensionGoTogether) {
     EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/Fuel"), suffix), QStringLiteral("/d/Fuel.TAG.Map"));
     EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/d/Fuel.tag.MAP"), suffix),
               QStringLiteral("/d/Fuel.tag.MAP"));
+    // The chooser's default suffix gives the name that the filter and the suggestion show,
+    // also for a tag that is empty or begins with a '.'.
+    const std::pair<const char*, const char*> tagged[] = {{"", "/d/Fuel..Map"}, {".T", "/d/Fuel..T.Map"}};
+    for (const auto& [tag, written] : tagged) {
+        EXPECT_EQ(
+            WithDefaultSuffix(QStringLiteral("/d/Fuel"),
+                              ExchangeFile::DefaultSuffix(QString::fromLatin1(tag), QStringLiteral("Map"))),
+            QString::fromLatin1(written));
+    }
     EXPECT_EQ(MapFile::Filter(QStringLiteral("T/../x"), "csv"),
               QStringLiteral("Corvane Map (*.T..x.csv)|*.T..x.csv|All Files (*.*)|*.*||"));
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 struct PaneCase {
@@ -36,18 +37,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, LockPanes,
 TEST(LockIndicators, AKeyPressedAnywhereInTheProgramReadsTheKeysAgain) {
     QStatusBar bar;
     LockKeys keys;
-    const LockIndicators indicators(bar, [&keys] { return keys; });
+    int reads = 0;
+    const LockIndicators indicators(bar, [&keys, &reads] {
+        ++reads;
+        return keys;
+    });
     EXPECT_EQ(indicators.Pane(0).text(), QString());
 
     keys.caps = true;
     QWidget elsewhere;
+    elsewhere.winId();
+    QWindow* window = elsewhere.windowHandle();
+    ASSERT_NE(window, nullptr);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
-    QApplication::sendEvent(&elsewhere, &press);
+    QApplication::sendEvent(window, &press);
     EXPECT_EQ(indicators.Pane(0).text(), QStringLiteral("CAP"));
 
     keys.caps = false;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
-    QApplication::sendEvent(&elsewhere, &release);
+    QApplication::sendEvent(window, &release);
     EXPECT_EQ(indicators.Pane(0).text(), QString());
+
+    // The same key passed on from widget to widget is not read again at each of them.
+    const int readsBefore = reads;
+    QApplication::sendEvent(&elsewhere, &press);
+    EXPECT_EQ(reads, readsBefore);
 }
 }  // namespace
