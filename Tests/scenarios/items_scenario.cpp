@@ -10,6 +10,7 @@
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/demo_tuneware.h"
 #include "Tests/support/qt_print.h"
+#include "Tests/support/system_objects.h"
 #include "Tests/support/value_buffers.h"
 #include "Tools/simulator/object_table.h"
 #include "Tools/simulator/simulator.h"
@@ -52,30 +53,11 @@ constexpr uint16_t kNoAnswer = 0x8002;
 constexpr uint16_t kWrongControl = 0x8304;
 
 /// The system objects a machine reads when it connects, and the byte array of the test.
-constexpr const char* kMachineRegister = R"({ACCESS}
-IDENT(LOC=1033)
-{DATA}
-DPS(VSYS_DOMAINE,SYS=1,EME=TRUE,RCE=TRUE)
-DPS(VSYS_POSSESS,SYS=2,EME=TRUE)
-SPT(VSYS_IDHSYST,SYS=16,EME=TRUE)
-SPT(VSYS_IDFSYST,SYS=17,EME=TRUE)
-SPT(VSYS_IDVSYST,SYS=18,EME=TRUE)
-SPT(VSYS_IDLSYST,SYS=19,EME=TRUE)
-SPT(VSYS_RECTUBE,SYS=24,EME=TRUE)
-RST(VSYS_POSUNLOCK,SYS=80,RCE=TRUE)
-DPS(VSYS_APPUSER,SYS=4096,EME=TRUE)
-SPT(VSYS_IDSPUSR,SYS=4112,EME=TRUE)
-SPT(VSYS_IDGPUSR,SYS=4113,EME=TRUE)
-SPT(VSYS_IDFPUSR,SYS=4114,EME=TRUE)
-SPT(VSYS_IDVPUSR,SYS=4115,EME=TRUE)
-SPT(VSYS_IDLPUSR,SYS=4116,EME=TRUE)
-SPT(VSYS_IDSDUSR,SYS=4128,EME=TRUE)
-SPT(VSYS_IDGDUSR,SYS=4129,EME=TRUE)
-SPT(VSYS_IDFDUSR,SYS=4130,EME=TRUE)
-BUF(VSYS_CALENDAR,SYS=8192,EME=TRUE)
-DPF(TEST_BYTES,SYS=0x0300,EME=TRUE,RCE=TRUE)
-{INTERFACE}
-)";
+const std::string& MachineRegister() {
+    static const std::string text = std::string("{ACCESS}\nIDENT(LOC=1033)\n{DATA}\n") + kSystemObjects +
+                                    "DPF(TEST_BYTES,SYS=0x0300,EME=TRUE,RCE=TRUE)\n{INTERFACE}\n";
+    return text;
+}
 
 /// The TuneWare's register after its identity: the items above, a page, and a watch on the
 /// items' events.
@@ -132,7 +114,7 @@ public:
     MachineSettings settings;
 
     std::span<const uint8_t> SystemRegister() const override {
-        return {reinterpret_cast<const uint8_t*>(kMachineRegister), std::strlen(kMachineRegister)};
+        return {reinterpret_cast<const uint8_t*>(MachineRegister().data()), MachineRegister().size()};
     }
     QString MachineStateText(int code, int) const override { return QString::number(code, 16); }
     void PostMachineState(int, StateArgument argument) override { posted.push_back(argument); }

@@ -8,6 +8,7 @@
 #include "Platform/Prompts.h"
 #include "Tests/support/accepting_tuning_store.h"
 #include "Tests/support/folder_cipher_key.h"
+#include "Tests/support/system_objects.h"
 #include "Tools/simulator/simulator.h"
 #include "machine/action_dll.h"
 #include "machine/machine.h"
@@ -39,30 +40,12 @@ constexpr int kSlot = 8;
 
 /// The machine register of the test: the system objects, and the domain library bound as the
 /// shipped register binds it.
-constexpr const char* kMachineRegister = R"({ACCESS}
+const std::string kMachineRegister = std::string(R"({ACCESS}
 IDENT(LOC=1033)
 {EXTEND}
 DLL("CorvDom.dll"=0x10004,ACT=SISDOM,ACT=RSTDOM,ACT=CONDOM,ACT=DECDOM,ACT=FEMDOM,ACT=ERRDOM)
 {DATA}
-DPS(VSYS_DOMAINE,SYS=1,EME=TRUE,RCE=TRUE)
-DPS(VSYS_POSSESS,SYS=2,EME=TRUE)
-SPT(VSYS_IDHSYST,SYS=16,EME=TRUE)
-SPT(VSYS_IDFSYST,SYS=17,EME=TRUE)
-SPT(VSYS_IDVSYST,SYS=18,EME=TRUE)
-SPT(VSYS_IDLSYST,SYS=19,EME=TRUE)
-SPT(VSYS_RECTUBE,SYS=24,EME=TRUE)
-RST(VSYS_POSUNLOCK,SYS=80,RCE=TRUE)
-DPS(VSYS_APPUSER,SYS=4096,EME=TRUE)
-SPT(VSYS_IDSPUSR,SYS=4112,EME=TRUE)
-SPT(VSYS_IDGPUSR,SYS=4113,EME=TRUE)
-SPT(VSYS_IDFPUSR,SYS=4114,EME=TRUE)
-SPT(VSYS_IDVPUSR,SYS=4115,EME=TRUE)
-SPT(VSYS_IDLPUSR,SYS=4116,EME=TRUE)
-SPT(VSYS_IDSDUSR,SYS=4128,EME=TRUE)
-SPT(VSYS_IDGDUSR,SYS=4129,EME=TRUE)
-SPT(VSYS_IDFDUSR,SYS=4130,EME=TRUE)
-BUF(VSYS_CALENDAR,SYS=8192,EME=TRUE)
-{INTERFACE}
+)") + kSystemObjects + R"({INTERFACE}
 FNCSYS(SYSTEM,RIGHT=29,
   SUPEXE(DOMAIN,RIGHT=29,TITLE="Machine domain",
     ONRUN(DOMAIN,SISDOM()),ONCLOSE(DOMAIN,RSTDOM()),ONSYSCONNECT(DOMAIN,CONDOM()),
