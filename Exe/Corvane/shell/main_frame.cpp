@@ -21,6 +21,7 @@
 #include "shell/board_binding.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
+#include "shell/idle_message.h"
 #include "shell/language.h"
 #include "shell/lock_indicators.h"
 #include "shell/pages_binding.h"
@@ -107,7 +108,7 @@ void CMainFrame::CreateMenus() {
 
 void CMainFrame::CreateStatusBar() {
     // The message pane, then the caps-lock, num-lock and scroll-lock panes at the right.
-    statusBar()->showMessage(LoadResString(ShellText::Ready));
+    KeepIdleMessage(*statusBar(), LoadResString(ShellText::Ready));
     new LockIndicators(*statusBar(), &ReadLockKeys);
 }
 
