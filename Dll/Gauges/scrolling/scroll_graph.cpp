@@ -227,7 +227,9 @@ QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPos
         r = r.isNull() ? bar.normalized().adjusted(-3, -3, 3, 3)
                        : r.united(bar.normalized().adjusted(-3, -3, 3, 3));
     }
-    return r;
+    // Past the rectangle lie the time labels and the scope's buttons: repainting them for a
+    // trace that cannot reach them would cost a paint of each at every sample.
+    return rect.isValid() ? r.intersected(rect) : r;
 }
 
 bool ScrollGraph::HasPlotKinds() const {

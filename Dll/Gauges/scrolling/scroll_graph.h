@@ -166,6 +166,8 @@ protected:
 
     void Jump(CkGraph& graph);
     void Store(int slot);
+    /// What a new segment changes on the screen: its pens' extent, within the graph's own
+    /// rectangle, where its paint is clipped (a value off the plot draws nothing beyond it).
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                     int toSlot) const;
     void PaintBars(CkGraph& graph, QPainter& painter);

@@ -1,6 +1,6 @@
 // Painting from state: a graph updated piecemeal, repainting only what was invalidated, equals
 // a fresh full repaint pixel for pixel; a first sample dirties nothing, later samples only their
-// segment; deletion gives back the data set.
+// segment, and never more than the scope; deletion gives back the data set.
 
 #include "fixture.h"
 
@@ -260,6 +260,31 @@ TEST_F(GaugeTest, AKeptStaticLayerShowsWhatAFullRepaintShowsThroughValuesAndEdit
         }
         if (i == 50) CkShowObject(graph, axis, false);
         if (i == 70) CkSetBackground(graph, 0x00D0D0D0);
+        PaintDirty(graph, piecemeal);
+    }
+    EXPECT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0);
+}
+
+TEST_F(GaugeTest, ATraceRunningOffThePlotDirtiesNothingBeyondTheScope) {
+    // A value far outside the axis draws its line out of the plot, where the scope's paint is
+    // clipped: the time labels beneath are neither dirtied nor changed by it.
+    const int set = Set(2);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
+    const int labels = WRLabelTimeAxis(graph, axis, 3, 0, 1, 0, 0, 0, 0, 0, nullptr);
+    const int colours[2] = {2, 9};
+    const int scope = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, nullptr, colours);
+    WRStartTimeLabelsUpdate(graph, labels, scope);
+    QImage piecemeal = CkRenderGraph(graph);
+    const QRect own = CkObjectById(graph, scope)->rect;
+    const QRect labelBand = CkObjectById(graph, labels)->rect;
+    ASSERT_FALSE(own.intersects(labelBand));
+    graph->dirty = QRegion();
+    for (int i = 0; i < 60; ++i) {
+        // Below the plot, then back across it; the other channel stays far above it.
+        Feed(set, {i < 30 ? -50.0f : 0.5f + 0.4f * std::sin(i * 0.3f), 60.0f});
+        EXPECT_TRUE(graph->dirty.subtracted(own).isEmpty()) << "sample " << i;
+        EXPECT_FALSE(graph->dirty.intersects(labelBand)) << "sample " << i;
         PaintDirty(graph, piecemeal);
     }
     EXPECT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0);
