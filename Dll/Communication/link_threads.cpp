@@ -37,6 +37,7 @@ void TimerThread::Stop() {
 }
 
 void TimerThread::TimerThreadProc() {
+    NameCurrentThread("link timer");
     RaiseCurrentThreadPriority(ThreadPriority::Highest);
     auto next = std::chrono::steady_clock::now();
     while (m_run.load()) {
@@ -78,6 +79,7 @@ void DeviceThreads::Pause() {
 }
 
 void DeviceThreads::WriterThreadProc() {
+    NameCurrentThread("link writer");
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     std::array<char, kWireLineBytes> line{};
     size_t length = 0;
@@ -113,6 +115,7 @@ void DeviceThreads::WriterThreadProc() {
 }
 
 void DeviceThreads::ReaderThreadProc() {
+    NameCurrentThread("link reader");
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     m_link.StartReceiving();
     std::array<char, kReadBlockBytes> block{};
