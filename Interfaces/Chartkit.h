@@ -353,6 +353,9 @@ CK_API void CkSetPlotLeastTop(CkGraph* graph, int deviceUnits);
 /// plot is lifted only as far as its objects would otherwise reach into that room (see
 /// CkObject::Foot): a text there never meets them, and they keep the size it leaves them.
 CK_API void CkSetPlotLeastBottom(CkGraph* graph, int deviceUnits);
+/// An object changed how far down it reaches (a new arc, scale or centre at the same plot): the
+/// plot's lift over the least bottom is found again, and the graph is drawn anew when it moved.
+CK_API void CkRefitPlot(CkGraph* graph);
 CK_API QSize CkGraphSize(const CkGraph* graph);
 
 /// Object table. Ids start at 1, are never reused and paint in id order.

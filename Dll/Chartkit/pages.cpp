@@ -282,6 +282,18 @@ void CkSetPlotLeastBottom(CkGraph* graph, int deviceUnits) {
     }
 }
 
+void CkRefitPlot(CkGraph* graph) {
+    if (graph == nullptr) {
+        return;
+    }
+    const QRect before = graph->plot;
+    graph->plotLiftFor = {};
+    ck::UpdatePlot(graph);
+    if (graph->plot != before) {
+        CkInvalidateAll(graph);
+    }
+}
+
 QSize CkGraphSize(const CkGraph* graph) {
     if (graph == nullptr) {
         return {};

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <array>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,33 @@ TEST(PostedMessages, EveryPostArrivesInOrderFromAnotherThread) {
     QCoreApplication::sendPostedEvents(&receiver);
     ASSERT_EQ(received.size(), kCount);
     for (uintptr_t i = 0; i < kCount; ++i) ASSERT_EQ(received[i], i);
+}
+
+TEST(PostedMessages, UnderBurstsFromTwoThreadsWhileDeliveringEveryPostArrivesOnceInItsOrder) {
+    // The events' memory goes round: posts take the blocks that deliveries give back while the
+    // bursts grow the queue past the blocks kept.
+    constexpr uintptr_t kCount = 20000;
+    std::array<std::vector<uintptr_t>, 2> received;
+    MessageReceiver receiver([&](const PostedMessage& m) {
+        ASSERT_LT(m.message - 0x401u, 2u);
+        EXPECT_EQ(m.lParam, -static_cast<intptr_t>(m.wParam));
+        received[m.message - 0x401u].push_back(m.wParam);
+    });
+    std::atomic<int> running{2};
+    const auto post = [&](uint32_t message) {
+        for (uintptr_t i = 0; i < kCount; ++i) receiver.Post(message, i, -static_cast<intptr_t>(i));
+        --running;
+    };
+    std::thread first(post, 0x401u);
+    std::thread second(post, 0x402u);
+    while (running.load() > 0) QCoreApplication::sendPostedEvents(&receiver);
+    first.join();
+    second.join();
+    QCoreApplication::sendPostedEvents(&receiver);
+    for (const std::vector<uintptr_t>& sequence : received) {
+        ASSERT_EQ(sequence.size(), kCount);
+        for (uintptr_t i = 0; i < kCount; ++i) ASSERT_EQ(sequence[i], i);
+    }
 }
 
 TEST(PostedMessages, AMessageAHandlerPostsFollowsItInTheSameDelivery) {

@@ -974,6 +974,16 @@ extern "C" DK_API int WRSetMeterAlarmStartStop(CkGraph* graph, int id, float sta
     return 1;
 }
 
+namespace {
+/// Under a title the plot is lifted only as far as the dial reaches down (CkObject::Foot): a
+/// dial that now reaches further, or less far, has its plot fitted again.
+void RefitUnderTitle(CkGraph* graph) {
+    if (graph->plotLeastBottom > 0) {
+        CkRefitPlot(graph);
+    }
+}
+}  // namespace
+
 extern "C" DK_API void WRChangeMeterRange(CkGraph* graph, int id, float low, float high, float centreValue,
                                           int redraw) {
     Meter* m = FindMeter(graph, id, "", false);
@@ -1016,6 +1026,7 @@ extern "C" DK_API void WRChangeMeterTicks(CkGraph* graph, int id, float tickLeng
     m->minorTicks = std::max(0, minorTicks);
     m->tickPosition = tickPosition == kAcross || tickPosition == kOutside ? tickPosition : kInside;
     m->Position(*graph);
+    RefitUnderTitle(graph);
     if (redraw != 0 || grew) {
         CkInvalidate(graph, m->rect);
     }
@@ -1046,6 +1057,7 @@ extern "C" DK_API void WRChangeMeterCenter(CkGraph* graph, int id, float x, floa
     m->y = y;
     m->r = diameter * 0.5f;
     m->Position(*graph);
+    RefitUnderTitle(graph);
     CkInvalidate(graph, m->rect);
 }
 
@@ -1065,6 +1077,7 @@ extern "C" DK_API void WRChangeMeterAngles(CkGraph* graph, int id, int fromAngle
         return;
     }
     m->Angles(fromAngle, toAngle);
+    RefitUnderTitle(graph);
     m->MoveNeedles();
     m->DropFace();
     if (redraw != 0) {

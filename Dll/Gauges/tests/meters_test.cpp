@@ -116,3 +116,26 @@ TEST_F(GaugeTest, AMeterShowsAnyOneChannelOfItsSetAndRefusesOneBeyondIt) {
     EXPECT_TRUE(NeedleAt(image, 90));
     EXPECT_FALSE(NeedleAt(image, 230));
 }
+
+TEST_F(GaugeTest, UnderATitleTheDialIsLiftedOnlyAsFarAsItReachesAlsoAfterItsArcOrSizeChanges) {
+    const int id = Set(1);
+    const int colours[1] = {12};
+    // The upper half of a dial ends at its hub, well above the room kept for a title.
+    const int meter = WRSetMeter(graph, id, 0, 0, 1, 0.5f, 0.5f, 0.5f, 0, 180, 1, colours, 0.05f, 0.1f, 0, 0,
+                                 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    ASSERT_NE(meter, 0);
+    constexpr int kTitleRoom = 60;
+    CkSetPlotLeastBottom(graph, kTitleRoom);
+    const int limit = CkGraphSize(graph).height() - kTitleRoom;
+    const CkObject* dial = CkObjectById(graph, meter);
+    CkRenderGraph(graph);
+    EXPECT_GT(graph->plot.bottom(), limit) << "lifted less than the whole room";
+    EXPECT_LT(dial->Foot(*graph).value_or(limit), limit);
+    // The whole circle, then a larger one: each reaches further down than the dial before it.
+    WRChangeMeterAngles(graph, meter, 0, 0, 1);
+    CkRenderGraph(graph);
+    EXPECT_LT(dial->Foot(*graph).value_or(limit), limit) << "whole circle";
+    WRChangeMeterCenter(graph, meter, 0.5f, 0.5f, 0.55f, 1);
+    CkRenderGraph(graph);
+    EXPECT_LT(dial->Foot(*graph).value_or(limit), limit) << "larger circle";
+}

@@ -247,6 +247,26 @@ TEST_F(ConnectedBoard, BoardsStandInSlotOrderAndThoseOfOneSlotAsTheyWereMade) {
     EXPECT_EQ(made(), (std::vector<CCorvBoard*>{boards[1].get(), boards[3].get(), boards[2].get()}));
 }
 
+TEST_F(ConnectedBoard, AfterTheBoardBeforeItIsDeletedTheGaugesOfABoardAreFedAndAnswerTheirValueTexts) {
+    Connect();
+    CCorvMeterDialog* meter = First<CCorvMeterDialog>();
+    ASSERT_NE(meter, nullptr);
+    meter->BuildPage();
+    std::vector<std::unique_ptr<CCorvMac>> machines;
+    std::vector<std::unique_ptr<CCorvBoard>> boards;
+    for (const int slot : {3, kSlot, 12}) {
+        machines.push_back(std::make_unique<CCorvMac>(50 + static_cast<int>(machines.size()), slot, host));
+        boards.push_back(std::make_unique<CCorvBoard>(*machines.back(), boardHost));
+    }
+    boards[0].reset();
+    boards[1].reset();
+    Settle(Rpm, 4000);
+    EXPECT_FLOAT_EQ(LastValue(meter->DataSet()), 0.5f);
+    const BoardElement* element = Board().GetElement(meter->ElementIndex());
+    ASSERT_FALSE(element->valueTexts.empty());
+    EXPECT_STREQ(BoardValueCallback(element->valueTexts[0], 0.5f, -1), "4000");
+}
+
 TEST_F(ConnectedBoard, AnInvalidValueHidesItsGaugesAndTheyComeBackWhenItIsValidAgain) {
     Connect();
     CCorvMeterDialog* meter = First<CCorvMeterDialog>();

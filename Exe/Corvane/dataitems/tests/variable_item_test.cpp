@@ -349,6 +349,7 @@ TEST(VariableFilter, NoTextIsMadeForAPageThatDoesNotReadItAndAReadOneIsMadeOnce)
         {70, true, 1, 1, 60},     // made once for the comparison and the page
         {90, false, 1, 1, 80},    // hidden again: made for the comparison, then never read
         {110, false, 1, 0, 100},  // and no more after that
+        {130, true, 1, 1, 120},   // shown again: the value that came meanwhile, made as it is read
     };
     for (const Step& step : steps) {
         host.ClearRecords();
