@@ -67,6 +67,7 @@ bool DeviceThreads::Start() {
 void DeviceThreads::Stop() {
     m_run.store(false);
     m_link.WakeWriter();
+    m_device.StopReading();
     { std::lock_guard<std::mutex> lock(m_pauseLock); }
     m_pauseCv.notify_all();
     if (m_writer.joinable()) m_writer.join();
@@ -120,7 +121,7 @@ void DeviceThreads::ReaderThreadProc() {
     m_link.StartReceiving();
     std::array<char, kReadBlockBytes> block{};
     while (m_run.load()) {
-        const IoResult r = m_device.Read(block, kIoWaitMs);
+        const IoResult r = m_device.Read(block, SerialDevice::kWaitForBytes);
         if (r.status == IoStatus::Done) {
             m_link.OnReceived(std::span<const char>(block.data(), r.bytes));
         } else if (r.status != IoStatus::TimedOut) {
