@@ -1,22 +1,26 @@
-// Posted messages ride on Qt's event queue, which keeps the posting order per receiver and is
-// thread-safe; each post is its own event, so none is merged.
+// Posted messages wait in the receiver's own queue; Qt's event queue carries only the wake-up, so
+// a message that a handler posts costs no second turn of the event loop (and no write to the
+// loop's wake-up descriptor), and a post that finds a wake-up already on its way costs none.
 #include "Platform/PostedMessages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGlobalStatic>
-#include <mutex>
-#include <vector>
+#include <QPointer>
+#include <QThread>
+#include <algorithm>
 
 namespace {
-const QEvent::Type kPostedType = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kWakeType = static_cast<QEvent::Type>(QEvent::registerEventType());
+constexpr size_t kFirstRingSize = 16;
 
-/// The memory of delivered events, kept for the next posts: the tick posts 200 events a second,
-/// and none of them needs the allocator once the queue has been as long as it gets. Posting
-/// threads take blocks and the UI thread gives them back, so the list is locked.
+/// The memory of delivered wake-up events, kept for the next ones: the tick wakes the loop 200
+/// times a second, and none of them needs the allocator. Posting threads take blocks and the UI
+/// thread gives them back, so the list is locked.
 class EventBlocks {
 public:
-    static constexpr size_t kKeptBlocks = 256;
+    static constexpr size_t kKeptBlocks = 16;
 
     EventBlocks() = default;
     EventBlocks(const EventBlocks&) = delete;
@@ -58,10 +62,9 @@ private:
 // An event that outlives the list at the program's end goes back to the allocator.
 Q_GLOBAL_STATIC(EventBlocks, gBlocks)
 
-class PostedEvent final : public QEvent {
+class WakeEvent final : public QEvent {
 public:
-    explicit PostedEvent(const PostedMessage& message) : QEvent(kPostedType), m_message(message) {}
-    const PostedMessage& Message() const { return m_message; }
+    WakeEvent() : QEvent(kWakeType) {}
 
     static void* operator new(size_t size) {
         return gBlocks.isDestroyed() ? ::operator new(size) : gBlocks->Take(size);
@@ -73,24 +76,97 @@ public:
             gBlocks->GiveBack(block, size);
         }
     }
-
-private:
-    PostedMessage m_message;
 };
 }  // namespace
 
+void MessageReceiver::Queue::Push(const PostedMessage& message) {
+    if (m_count == m_ring.size()) {
+        // Full: a ring twice as long, the oldest message first.
+        std::vector<PostedMessage> longer(std::max(kFirstRingSize, 2 * m_ring.size()));
+        for (size_t i = 0; i < m_count; ++i) longer[i] = m_ring[(m_head + i) % m_ring.size()];
+        m_ring.swap(longer);
+        m_head = 0;
+    }
+    m_ring[(m_head + m_count) % m_ring.size()] = message;
+    ++m_count;
+}
+
+bool MessageReceiver::Queue::Pop(PostedMessage& message) {
+    if (m_count == 0) return false;
+    message = m_ring[m_head];
+    m_head = (m_head + 1) % m_ring.size();
+    --m_count;
+    return true;
+}
+
 MessageReceiver::MessageReceiver(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)) {}
+    : QObject(parent), m_handler(std::move(handler)) {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MessageReceiver::WakeIfWaiting);
+    }
+}
 
 void MessageReceiver::Post(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(m_lock);
+        m_queue.Push(PostedMessage{message, wParam, lParam});
+        // A post from a handler is reached by the delivery under way, or by the check before the
+        // loop sleeps when the handler runs a modal loop.
+        const bool fromHandler = QThread::currentThread() == thread() && m_delivering > 0;
+        if (!fromHandler) wake = TakeWakeLocked();
+    }
+    if (wake) PostWake();
+}
+
+bool MessageReceiver::TakeWakeLocked() {
+    if (m_wakePending) return false;
+    m_wakePending = true;
+    return true;
+}
+
+void MessageReceiver::PostWake() {
     // The queue owns the event and deletes it once delivered.
-    QCoreApplication::postEvent(this, new PostedEvent(PostedMessage{message, wParam, lParam}));
+    QCoreApplication::postEvent(this, new WakeEvent);
+}
+
+void MessageReceiver::WakeIfWaiting() {
+    bool wake = false;
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_queue.Size() > 0) wake = TakeWakeLocked();
+    }
+    if (wake) PostWake();
 }
 
 bool MessageReceiver::event(QEvent* e) {
-    if (e->type() == kPostedType) {
-        if (m_handler) m_handler(static_cast<PostedEvent*>(e)->Message());
+    if (e->type() == kWakeType) {
+        Deliver();
         return true;
     }
     return QObject::event(e);
+}
+
+void MessageReceiver::Deliver() {
+    size_t budget = kLatePostsPerDelivery;
+    {
+        const std::lock_guard lock(m_lock);
+        // Posts from other threads wake the loop again: a modal loop in a handler delivers them.
+        m_wakePending = false;
+        budget += m_queue.Size();
+    }
+    const QPointer<MessageReceiver> alive(this);
+    ++m_delivering;
+    PostedMessage message{};
+    for (; budget > 0; --budget) {
+        {
+            const std::lock_guard lock(m_lock);
+            if (!m_queue.Pop(message)) break;
+        }
+        if (m_handler) m_handler(message);
+        if (alive.isNull()) return;  // a handler closed what owns the receiver
+    }
+    --m_delivering;
+    // What is left after the budget comes in the loop's next turn.
+    WakeIfWaiting();
 }

@@ -37,6 +37,7 @@ void TimerThread::Stop() {
 }
 
 void TimerThread::TimerThreadProc() {
+    NameCurrentThread("link timer");
     RaiseCurrentThreadPriority(ThreadPriority::Highest);
     auto next = std::chrono::steady_clock::now();
     while (m_run.load()) {
@@ -66,6 +67,7 @@ bool DeviceThreads::Start() {
 void DeviceThreads::Stop() {
     m_run.store(false);
     m_link.WakeWriter();
+    m_device.StopReading();
     { std::lock_guard<std::mutex> lock(m_pauseLock); }
     m_pauseCv.notify_all();
     if (m_writer.joinable()) m_writer.join();
@@ -78,6 +80,7 @@ void DeviceThreads::Pause() {
 }
 
 void DeviceThreads::WriterThreadProc() {
+    NameCurrentThread("link writer");
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     std::array<char, kWireLineBytes> line{};
     size_t length = 0;
@@ -113,11 +116,12 @@ void DeviceThreads::WriterThreadProc() {
 }
 
 void DeviceThreads::ReaderThreadProc() {
+    NameCurrentThread("link reader");
     RaiseCurrentThreadPriority(ThreadPriority::TimeCritical);
     m_link.StartReceiving();
     std::array<char, kReadBlockBytes> block{};
     while (m_run.load()) {
-        const IoResult r = m_device.Read(block, kIoWaitMs);
+        const IoResult r = m_device.Read(block, SerialDevice::kWaitForBytes);
         if (r.status == IoStatus::Done) {
             m_link.OnReceived(std::span<const char>(block.data(), r.bytes));
         } else if (r.status != IoStatus::TimedOut) {

@@ -5,8 +5,9 @@
 /// clock and runs one supervision step. (One thread for both keeps an idle open driver well below
 /// 1% of a core; a step takes microseconds, so no tick waits for it.)
 /// DeviceThreads live while the device is open: the writer sends what the link hands it, the
-/// reader hands the link what arrives, in blocks. Both look at their run flag at least every
-/// 50 ms and pause between failing tries, so stopping never hangs.
+/// reader hands the link what arrives, in blocks. The writer looks at its run flag at least every
+/// 50 ms; the reader sleeps until bytes come, and Stop wakes it. Both pause between failing tries,
+/// so stopping never hangs.
 /// Start and Stop are called from the caller's thread; Stop joins.
 
 #include <atomic>

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace corvlink {
@@ -58,14 +60,21 @@ SerialDevice::OpenError SerialDevice::Open(const std::string& path, std::unique_
             return OpenError::StateUnwritable;
         }
     }
+    const int stopFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (stopFd < 0) {
+        tcsetattr(fd, TCSANOW, &saved);
+        ::close(fd);
+        return OpenError::StateUnwritable;
+    }
     tcflush(fd, TCIFLUSH);
-    out.reset(new SerialDevice(fd, path, saved));
+    out.reset(new SerialDevice(fd, stopFd, path, saved));
     return OpenError::None;
 }
 
 SerialDevice::~SerialDevice() {
     tcsetattr(m_fd, TCSANOW, &m_saved);
     ::close(m_fd);
+    ::close(m_stopFd);
 }
 
 IoResult SerialDevice::Write(std::span<const char> bytes, int timeoutMs) {
@@ -80,16 +89,23 @@ IoResult SerialDevice::Write(std::span<const char> bytes, int timeoutMs) {
 }
 
 IoResult SerialDevice::Read(std::span<char> bytes, int timeoutMs) {
-    pollfd p{m_fd, POLLIN, 0};
-    const int ready = ::poll(&p, 1, timeoutMs);
+    pollfd p[] = {{m_fd, POLLIN, 0}, {m_stopFd, POLLIN, 0}};
+    const int ready = ::poll(p, 2, timeoutMs);
     if (ready == 0) return {IoStatus::TimedOut, 0};
     if (ready < 0) return {errno == EINTR ? IoStatus::TimedOut : IoStatus::Failed, 0};
+    // The counter is never read back, so a stopped device stays stopped.
+    if (p[1].revents != 0) return {IoStatus::TimedOut, 0};
     const ssize_t n = ::read(m_fd, bytes.data(), bytes.size());
     if (n > 0) return {IoStatus::Done, static_cast<size_t>(n)};
     // A terminal that reports readable and then gives nothing has been hung up.
     if (n == 0) return {IoStatus::Gone, 0};
     if (errno == EAGAIN || errno == EINTR) return {IoStatus::TimedOut, 0};
     return {IsDeviceGoneError(errno) ? IoStatus::Gone : IoStatus::Failed, 0};
+}
+
+void SerialDevice::StopReading() {
+    const uint64_t one = 1;
+    (void)!::write(m_stopFd, &one, sizeof one);
 }
 
 void SerialDevice::PurgeInput() {

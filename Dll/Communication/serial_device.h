@@ -3,9 +3,10 @@
 /// parity, one stop bit. A pseudo-terminal drops the parity bit; that is tolerated. The settings
 /// found at open are put back at close, so the next open starts from them again.
 ///
-/// Reads and writes never wait longer than the time-out given, so the threads that use them can
-/// look at their run flags. One thread writes and one reads; opening and closing happen while
-/// neither runs.
+/// Writes never wait longer than the time-out given, so the writer can look at its run flag. A read
+/// may wait until bytes come (kWaitForBytes), since StopReading ends the wait from another thread;
+/// a quiet open device then costs its reader no wake-ups. One thread writes and one reads; opening
+/// and closing happen while neither runs.
 
 #include <cstddef>
 #include <memory>
@@ -31,6 +32,8 @@ struct IoResult {
 class SerialDevice {
 public:
     enum class OpenError { None, Missing, StateUnreadable, StateUnwritable };
+    /// A read's time-out that waits until bytes come or StopReading is called.
+    static constexpr int kWaitForBytes = -1;
 
     /// Opens and configures path; on failure out stays empty.
     static OpenError Open(const std::string& path, std::unique_ptr<SerialDevice>& out);
@@ -39,7 +42,11 @@ public:
     SerialDevice& operator=(const SerialDevice&) = delete;
 
     IoResult Write(std::span<const char> bytes, int timeoutMs);
+    /// TimedOut once StopReading has been called: a waiting read returns at once, and so does
+    /// every read after it.
     IoResult Read(std::span<char> bytes, int timeoutMs);
+    /// Thread-safe: ends the wait of the read under way and of every later one.
+    void StopReading();
     /// Drops whatever the device has received and not yet delivered.
     void PurgeInput();
     /// Asks a USB serial converter for a 2 ms latency timer; silently does nothing elsewhere.
@@ -48,9 +55,10 @@ public:
     [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
-    SerialDevice(int fd, std::string path, const termios& saved)
-        : m_fd(fd), m_path(std::move(path)), m_saved(saved) {}
+    SerialDevice(int fd, int stopFd, std::string path, const termios& saved)
+        : m_fd(fd), m_stopFd(stopFd), m_path(std::move(path)), m_saved(saved) {}
     int m_fd;
+    int m_stopFd;  ///< an event counter that StopReading raises
     std::string m_path;
     termios m_saved;
 };

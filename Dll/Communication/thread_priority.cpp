@@ -1,5 +1,6 @@
 #include "Dll/Communication/thread_priority.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -15,6 +16,10 @@ void RaiseCurrentThreadPriority(ThreadPriority priority) {
     // On Linux a nice value set for a thread id applies to that thread alone.
     const auto tid = static_cast<id_t>(syscall(SYS_gettid));
     (void)setpriority(PRIO_PROCESS, tid, nice);
+}
+
+void NameCurrentThread(const char* name) {
+    (void)pthread_setname_np(pthread_self(), name);
 }
 
 }  // namespace corvlink

@@ -1,5 +1,5 @@
 #pragma once
-/// Thread priorities, best effort: a process without the right keeps the normal priority.
+/// Thread priorities and names, best effort: a process without the right keeps the normal priority.
 
 namespace corvlink {
 
@@ -7,5 +7,7 @@ enum class ThreadPriority { Highest, TimeCritical };
 
 /// Applies to the calling thread.
 void RaiseCurrentThreadPriority(ThreadPriority priority);
+/// Names the calling thread for ps, top and perf (at most 15 characters are kept).
+void NameCurrentThread(const char* name);
 
 }  // namespace corvlink

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <array>
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -52,6 +55,69 @@ TEST(PostedMessages, UnderBurstsFromTwoThreadsWhileDeliveringEveryPostArrivesOnc
     for (const std::vector<uintptr_t>& sequence : received) {
         ASSERT_EQ(sequence.size(), kCount);
         for (uintptr_t i = 0; i < kCount; ++i) ASSERT_EQ(sequence[i], i);
+    }
+}
+
+TEST(PostedMessages, AMessageAHandlerPostsFollowsItInTheSameDelivery) {
+    std::string log;
+    MessageReceiver* self = nullptr;
+    MessageReceiver receiver([&](const PostedMessage& m) {
+        log += "<" + std::to_string(m.wParam);
+        if (m.wParam < 3) self->Post(0x401, m.wParam + 1);
+        log += ">";
+    });
+    self = &receiver;
+    receiver.Post(0x401, 1);
+    QCoreApplication::sendPostedEvents(&receiver);
+    EXPECT_EQ(log, "<1><2><3>") << "each handled on its own, after the handler that posted it";
+}
+
+TEST(PostedMessages, AHandlerThatKeepsPostingLetsTheLoopGoOn) {
+    size_t handled = 0;
+    bool repost = true;
+    MessageReceiver* self = nullptr;
+    MessageReceiver receiver([&](const PostedMessage&) {
+        ++handled;
+        if (repost) self->Post(0x401);
+    });
+    self = &receiver;
+    receiver.Post(0x401);
+    receiver.Post(0x401);
+    QCoreApplication::sendPostedEvents(&receiver);
+    EXPECT_EQ(handled, 2 + MessageReceiver::kLatePostsPerDelivery) << "the two queued and the late budget";
+    repost = false;
+    QCoreApplication::sendPostedEvents(&receiver);
+    EXPECT_EQ(handled, 2 + MessageReceiver::kLatePostsPerDelivery + 2) << "the two left come next";
+}
+
+TEST(PostedMessages, AModalLoopInAHandlerDeliversWhatIsPostedMeanwhile) {
+    // Ticks go on under every modal box: a message posted while a handler runs its own loop,
+    // from the handler itself or from another thread, is handled inside that loop.
+    for (const bool fromHandler : {true, false}) {
+        SCOPED_TRACE(fromHandler ? "posted by the handler" : "posted by another thread");
+        std::vector<uintptr_t> received;
+        QEventLoop modal;
+        MessageReceiver* self = nullptr;
+        MessageReceiver receiver([&](const PostedMessage& m) {
+            received.push_back(m.wParam);
+            if (m.wParam == 2) modal.quit();
+            if (m.wParam != 1) return;
+            if (fromHandler) {
+                self->Post(0x401, 2);
+            } else {
+                std::thread([&] { self->Post(0x401, 2); }).join();
+            }
+            QTimer failsafe;
+            failsafe.setSingleShot(true);
+            QObject::connect(&failsafe, &QTimer::timeout, &modal, &QEventLoop::quit);
+            failsafe.start(10000);
+            modal.exec();
+            received.push_back(100);  // the modal loop ended
+        });
+        self = &receiver;
+        receiver.Post(0x401, 1);
+        QCoreApplication::sendPostedEvents(&receiver);
+        EXPECT_EQ(received, (std::vector<uintptr_t>{1, 2, 100}));
     }
 }
 }  // namespace

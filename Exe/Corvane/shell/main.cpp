@@ -14,6 +14,14 @@ namespace {
 void PreferPlainImageTransfer() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
+
+/// The tick wakes the event loop 200 times a second. Qt's plain Unix dispatcher costs less per
+/// wake-up than the GLib one (no source preparing and checking around each poll), and the program
+/// needs nothing of GLib's loop: every dialog is Qt's own. It must be chosen before the
+/// application object exists; a user's own setting of the variable is kept.
+void PreferPlainEventDispatcher() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,6 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     PreferPlainImageTransfer();
+    PreferPlainEventDispatcher();
     CCorvaneApp app(argc, argv);
     if (!app.InitInstance()) return 1;
     return app.exec();

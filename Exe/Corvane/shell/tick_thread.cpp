@@ -47,6 +47,7 @@ void TickThread::Stop() {
 }
 
 void TickThread::TickThreadProc() {
+    pthread_setname_np(pthread_self(), "Corvane tick");
     RaiseThreadPriority();
     timespec next{};
     clock_gettime(CLOCK_MONOTONIC, &next);
