@@ -80,6 +80,19 @@ private:
     QProcess m_process;
 };
 
+// The services' sockets lie in a runtime folder of this run's own: a server launched by its
+// program's name has a fixed service name, which another run of these tests at the same time
+// (another build's) would otherwise answer for, or remove.
+class OwnRuntimeFolder : public ::testing::Environment {
+public:
+    void SetUp() override { qputenv("XDG_RUNTIME_DIR", m_folder.path().toLocal8Bit()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+[[maybe_unused]] ::testing::Environment* const kRuntimeFolder =
+    ::testing::AddGlobalTestEnvironment(new OwnRuntimeFolder);
+
 class Dde : public GaugeTest {
 protected:
     void TearDown() override {
