@@ -179,10 +179,15 @@ void CCorvSingleGauge::PushValue() {
     // inside a band comes.
     if (SettlesAlarms(input.x)) {
         m_unfed = input;
-    } else if (m_unfed) {
-        Feed(*m_unfed, *graph);
-        m_unfed.reset();
+    } else {
+        FeedUnfed();
     }
+}
+
+void CCorvSingleGauge::FeedUnfed() {
+    CkGraph* graph = ValueGraph();
+    if (m_unfed && m_dataSet && graph != nullptr) Feed(*m_unfed, *graph);
+    m_unfed.reset();
 }
 
 void CCorvSingleGauge::CameBackOnScreen() {
@@ -219,6 +224,8 @@ void CCorvSingleGauge::OnItemTextsChanged(uint32_t dataId) {
 
 void CCorvSingleGauge::OnItemScaleChanged(uint32_t dataId) {
     if (!ShowsItem(dataId)) return;
+    // What waits off the screen was read on the old scale, and would have been fed on it.
+    FeedUnfed();
     if (ValueGraph() != nullptr) {
         RequestRedraw();
     } else {

@@ -111,6 +111,8 @@ private:
     };
     [[nodiscard]] Input ReadInput() const;
     void Feed(const Input& input, CkGraph& graph);
+    /// Feeds the input that waits off the screen, if any.
+    void FeedUnfed();
     /// Whether x sets the alarm states alone, whatever they were: outside both hysteresis bands.
     [[nodiscard]] bool SettlesAlarms(float x) const;
 
