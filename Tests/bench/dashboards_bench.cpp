@@ -79,7 +79,10 @@ double ResidentMegabytes() {
     return 0;
 }
 
-void BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB(benchmark::State& state) {
+enum class Windows { Shown, OffTheScreen };
+
+/// 59 gauges fed a new value every 20 ms: the UI thread's share of a core, with and without them.
+void MeasureGauges(benchmark::State& state, Windows windows) {
     if (App() == nullptr) {
         state.SkipWithError("no QApplication");
         return;
@@ -113,6 +116,12 @@ void BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB(benchmark::
         state.SkipWithError("not every gauge window is shown");
         return;
     }
+    if (windows == Windows::OffTheScreen) {
+        for (int index = 0; index < board->ElementCount(); ++index) {
+            const BoardElement* element = board->GetElement(index);
+            if (element != nullptr && element->window) element->window->hide();
+        }
+    }
     constexpr int kTicksPerRound = 4;  // 20 ms
     constexpr int kRounds = 100;       // 2 s
     auto run = [&] {
@@ -143,7 +152,19 @@ void BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB(benchmark::
     state.counters["resident_MB"] = resident;
     state.counters["windows"] = shown;
 }
+
+void BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB(benchmark::State& state) {
+    MeasureGauges(state, Windows::Shown);
+}
 BENCHMARK(BM_Dashboards_59LiveGauges_TargetAtMost12PercentOfACoreAnd200MB)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The same gauges with their windows hidden: what feeding them costs while nobody sees them.
+void BM_Dashboards_59GaugesOffTheScreen_TargetGaugesShareAtMost1PercentOfACore(benchmark::State& state) {
+    MeasureGauges(state, Windows::OffTheScreen);
+}
+BENCHMARK(BM_Dashboards_59GaugesOffTheScreen_TargetGaugesShareAtMost1PercentOfACore)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -410,6 +410,14 @@ bool CCorvGaugeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             m_board->Host().FocusMainWindow();
             break;
+        case QEvent::Paint:
+            // A page paints only once its window is exposed: from then on the window follows
+            // whether it can be seen.
+            if (!m_screenWatched) {
+                m_screenWatched = true;
+                m_onScreen.Watch(*this);
+            }
+            break;
         default:
             break;
     }

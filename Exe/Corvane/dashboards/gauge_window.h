@@ -14,6 +14,7 @@
 /// its destructor before they go, since the library frees no set that an object still uses.
 /// UI thread only.
 
+#include "pages/on_screen_watch.h"
 #include "register/board_records.h"
 
 #include <QPoint>
@@ -84,6 +85,9 @@ public:
 
     // What the board calls on each tick and on the item notifications.
     [[nodiscard]] virtual FeedState State() const { return FeedState::Running; }
+    /// Whether the window can be seen: shown, not minimised and mapped by the window system.
+    /// It is followed from the first paint of its page on; before that it counts as on screen.
+    [[nodiscard]] bool OnScreen() const { return m_onScreen.OnScreen(); }
     /// Reads the item(s), normalises and hands the values to the gauge library.
     virtual void PushValue() = 0;
     /// The text of normalised value x for the value-text object recorded at position n of the
@@ -141,6 +145,8 @@ protected:
     /// Fits the page's graphs to the size the page is about to take (before its graphs are laid
     /// out at it): a window whose texts need fixed pixels moves its other graphs aside.
     virtual void FitGraphs(CkPage& page, QSize pageSize) { (void)page, (void)pageSize; }
+    /// The window came back on the screen after it was off it (hidden, minimised, unmapped).
+    virtual void CameBackOnScreen() {}
     /// Builds the window again after its definition changed: client size for the new definition
     /// at the present corner, title, a new page, and the place from RCTS when it holds one.
     bool Rebuild();
@@ -189,4 +195,8 @@ private:
     bool m_captured = false;
     bool m_dragging = false;
     QPoint m_dragPoint;
+    bool m_screenWatched = false;
+    OnScreenWatch m_onScreen{[this] {
+        if (!IsEnded()) CameBackOnScreen();
+    }};
 };

@@ -123,11 +123,13 @@ bool CCorvSingleGauge::PrepareGauge() {
     WRSetAlarm(id, 2, levels.low, LoadResStringA(BoardText::AlarmLow).c_str());
     if (HysteresisKind() == Hysteresis::Library) WRSetAlarmHyst(id, levels.hysteresis, 0.0f);
     m_pending = 0;
+    m_unfed.reset();
     return true;
 }
 
 void CCorvSingleGauge::ReleaseGauge() {
     m_dataSet.reset();
+    m_unfed.reset();
 }
 
 QString CCorvSingleGauge::GetGaugeTitle() const {
@@ -140,18 +142,57 @@ QString CCorvSingleGauge::GetGaugeTitle() const {
     return title;
 }
 
+CCorvSingleGauge::Input CCorvSingleGauge::ReadInput() const {
+    Input input;
+    if (const CCorvDatNum* item = Item()) {
+        const ValueRecord record = item->GetValueRecord();
+        if (const auto* value = std::get_if<int32_t>(&record)) input.raw = *value;
+    }
+    if (input.raw) input.x = static_cast<float>(*input.raw - ScaleLow()) / static_cast<float>(ScaleRange());
+    return input;
+}
+
+void CCorvSingleGauge::Feed(const Input& input, CkGraph& graph) {
+    float x = input.x;
+    m_dataSet->UpdateData(&x, &graph);
+    AfterPush(input.x, input.raw);
+}
+
+bool CCorvSingleGauge::SettlesAlarms(float x) const {
+    const AlarmLevels levels = Levels();
+    return x >= levels.high || x <= levels.low ||
+           (x > levels.low + levels.hysteresis && x < levels.high - levels.hysteresis);
+}
+
 void CCorvSingleGauge::PushValue() {
     CkGraph* graph = ValueGraph();
     if (!m_dataSet || graph == nullptr) return;
-    std::optional<int32_t> raw;
-    if (const CCorvDatNum* item = Item()) {
-        const ValueRecord record = item->GetValueRecord();
-        if (const auto* value = std::get_if<int32_t>(&record)) raw = *value;
+    const Input input = ReadInput();
+    if (OnScreen()) {
+        m_unfed.reset();
+        Feed(input, *graph);
+        return;
     }
-    float x = raw ? static_cast<float>(*raw - ScaleLow()) / static_cast<float>(ScaleRange()) : 0.0f;
-    const float pushed = x;
-    m_dataSet->UpdateData(&x, graph);
-    AfterPush(pushed, raw);
+    // Nobody sees the needle, the bar or the LEDs: they take the newest value when the window
+    // is back. Only the alarms remember where a value has been: inside a hysteresis band they
+    // keep the state that the last value outside it set, so that value is fed before one
+    // inside a band comes.
+    if (SettlesAlarms(input.x)) {
+        m_unfed = input;
+    } else {
+        FeedUnfed();
+    }
+}
+
+void CCorvSingleGauge::FeedUnfed() {
+    CkGraph* graph = ValueGraph();
+    if (m_unfed && m_dataSet && graph != nullptr) Feed(*m_unfed, *graph);
+    m_unfed.reset();
+}
+
+void CCorvSingleGauge::CameBackOnScreen() {
+    m_unfed.reset();
+    PushValue();
 }
 
 std::optional<std::string> CCorvSingleGauge::FormatValue(float x, int /*n*/, int index) {
@@ -183,6 +224,8 @@ void CCorvSingleGauge::OnItemTextsChanged(uint32_t dataId) {
 
 void CCorvSingleGauge::OnItemScaleChanged(uint32_t dataId) {
     if (!ShowsItem(dataId)) return;
+    // What waits off the screen was read on the old scale, and would have been fed on it.
+    FeedUnfed();
     if (ValueGraph() != nullptr) {
         RequestRedraw();
     } else {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const KpDynData* DataSet() const { return m_dataSet.get(); }
     [[nodiscard]] AlarmLevels Levels() const;
 
+    /// While the window is off the screen the library is not fed, except where the alarm
+    /// states need it; the newest value goes to it the moment the window is back.
     void PushValue() override;
     [[nodiscard]] std::optional<std::string> FormatValue(float x, int n, int index) override;
     [[nodiscard]] bool IsLive() const override { return m_shown && m_valid; }
@@ -99,8 +101,21 @@ protected:
     void AddPending(int flags) { m_pending |= flags; }
     bool PrepareGauge() override;
     void ReleaseGauge() override;
+    void CameBackOnScreen() override;
 
 private:
+    /// The input of a push: the normalised value and the raw one (none without a value).
+    struct Input {
+        float x = 0.0f;
+        std::optional<int32_t> raw;
+    };
+    [[nodiscard]] Input ReadInput() const;
+    void Feed(const Input& input, CkGraph& graph);
+    /// Feeds the input that waits off the screen, if any.
+    void FeedUnfed();
+    /// Whether x sets the alarm states alone, whatever they were: outside both hysteresis bands.
+    [[nodiscard]] bool SettlesAlarms(float x) const;
+
     void ResolveItem();
     /// The item's valid, resp. shown, flag copied again (nothing while the item is unknown).
     void RefreshValidFlag();
@@ -113,4 +128,6 @@ private:
     int32_t m_rawMax = 0;
     int m_pending = 0;
     std::unique_ptr<KpDynData> m_dataSet;
+    /// Off the screen: the last input that settles the alarms and was not fed yet.
+    std::optional<Input> m_unfed;
 };

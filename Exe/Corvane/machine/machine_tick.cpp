@@ -36,7 +36,9 @@ int CCorvMac::OnTick(uint32_t now) {
     if (!m_ready) return 1;
     m_clock = now;
     if (m_watchdog.Tick(now)) LoseConnection();
-    m_host.PostMachineState(m_slot, StateArgument::EveryTick);
+    // The timer event is posted only while a running object listens to it: most TuneWares bind
+    // nothing to it, and a message at every tick for every machine would wake the queue for no one.
+    if (AnyRunningObjectFills(SupList::Timer)) m_host.PostMachineState(m_slot, StateArgument::EveryTick);
     if (Has(MachineStateFlags::PageObjectsOnline)) {
         StepAccessChecks();
         StartupStage1();

@@ -63,8 +63,9 @@ void CCorvMac::ProcessState(StateArgument argument) {
 }
 
 void CCorvMac::FireMachineEvent(SupList list) {
-    // The timer event comes at every tick for every machine, and most TuneWares bind nothing to
-    // it: a list that no running object fills costs one look at a mask.
+    // Events come often (the timer one at every tick while it has a listener) and most TuneWares
+    // bind nothing to them: a list that no running object fills costs one look at a mask. The
+    // look is made again here, since the objects may have stopped since the event was posted.
     if (!AnyRunningObjectFills(list)) return;
     OperationScope scope(*this);
     // By id: an action may stop, start or replace objects while the event runs.

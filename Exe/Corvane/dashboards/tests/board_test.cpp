@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 namespace boardtest {
@@ -61,6 +62,25 @@ QRgb Pixel(CkGraph* graph, QPoint at) {
 }
 
 class ConnectedBoard : public BoardFixture {};
+
+/// Shows the window and runs the event loop until the window system has exposed it.
+bool BringOnScreen(CCorvGaugeWindow& window) {
+    constexpr int kRounds = 500;
+    window.show();
+    for (int round = 0; round < kRounds; ++round) {
+        if (window.windowHandle() != nullptr && window.windowHandle()->isExposed()) return true;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return false;
+}
+
+/// Shows the window, exposed, and paints its page, from which on the window follows the screen.
+bool ShowAndPaint(CCorvGaugeWindow& window) {
+    window.BuildPage();
+    if (!BringOnScreen(window) || window.Page() == nullptr || window.Page()->window == nullptr) return false;
+    window.Page()->window->repaint();
+    return window.OnScreen();
+}
 
 /// An editor that answers OK at once, after running what happens meanwhile (ticks under its
 /// modal loop).
@@ -128,6 +148,51 @@ TEST_F(ConnectedBoard, TheTemperaturePanelTurnsRedAboveItsHighLimitAndBackOnlyBe
         Settle(Temperature, step.raw);
         EXPECT_EQ(CkObjectById(panel->Graph(), alarmText)->Text(), step.word) << step.raw;
         EXPECT_EQ(Pixel(panel->Graph(), QPoint(3, 3)), step.box) << step.raw;
+    }
+}
+
+TEST_F(ConnectedBoard, AGaugeOffTheScreenIsNotFedAndTakesTheNewestValueTheMomentItIsBack) {
+    Connect();
+    CCorvMeterDialog* meter = First<CCorvMeterDialog>();
+    ASSERT_NE(meter, nullptr);
+    ASSERT_TRUE(ShowAndPaint(*meter));
+    Settle(Rpm, 2000);
+    EXPECT_FLOAT_EQ(LastValue(meter->DataSet()), 0.25f);
+    meter->hide();
+    EXPECT_FALSE(meter->OnScreen());
+    Settle(Rpm, 6000);
+    EXPECT_FLOAT_EQ(LastValue(meter->DataSet()), 0.25f) << "nobody sees it";
+    ASSERT_TRUE(BringOnScreen(*meter));
+    EXPECT_TRUE(meter->OnScreen());
+    EXPECT_FLOAT_EQ(LastValue(meter->DataSet()), 0.75f) << "before any tick";
+    Settle(Rpm, 4000);
+    EXPECT_FLOAT_EQ(LastValue(meter->DataSet()), 0.5f) << "fed again at every push";
+}
+
+TEST_F(ConnectedBoard, AnAlarmReachedOffTheScreenShowsAsIfThePanelHadSeenEveryValue) {
+    // Limits 323 and 373, a hysteresis of 2 raw steps: 372 and 373 keep the state they find.
+    struct Case {
+        std::vector<uint16_t> hidden;
+        const char* word;
+    };
+    const Case cases[] = {
+        {{374, 373}, "*** HIGH ***"},
+        {{374, 373, 350}, "OK"},
+        {{373}, "OK"},
+        {{374, 380, 372}, "*** HIGH ***"},
+    };
+    Connect();
+    CCorvAnnunDialog* panel = First<CCorvAnnunDialog>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ShowAndPaint(*panel));
+    const int alarmText = WRGetAnnAlm(panel->Graph(), panel->PanelObject(), 0);
+    for (const Case& c : cases) {
+        Settle(Temperature, 350);
+        ASSERT_EQ(CkObjectById(panel->Graph(), alarmText)->Text(), "OK");
+        panel->hide();
+        for (uint16_t raw : c.hidden) Settle(Temperature, raw);
+        ASSERT_TRUE(BringOnScreen(*panel));
+        EXPECT_EQ(CkObjectById(panel->Graph(), alarmText)->Text(), c.word) << c.hidden.back();
     }
 }
 

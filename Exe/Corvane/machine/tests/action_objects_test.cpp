@@ -4,6 +4,8 @@
 
 #include "machine/state_bits.h"
 
+#include <algorithm>
+
 using namespace actiontest;
 
 namespace {
@@ -66,6 +68,32 @@ TEST_F(Online, TheTimerEventRunsTheListsOfTheObjectsRunningNow) {
     EXPECT_EQ(timerCalls(), Calls{}) << "a callback of an object that does not run";
     Runner().Activate();
     EXPECT_EQ(timerCalls(), Calls{"TIMPRB RUNNER"}) << "a callback added later";
+}
+
+TEST_F(Online, TheTickPostsTheTimerEventOnlyWhileARunningObjectListens) {
+    ProbeHook() = [](const std::string& exportName, uint32_t, const std::string& name) {
+        g_calls.push_back(exportName + " " + name);
+    };
+    CCorvSupSup& ticker = *machine->FindSup(machine->GetSupId("TICKER"));
+    // Posted timer events and the calls they made over ten ticks.
+    const auto overTenTicks = [&] {
+        g_calls.clear();
+        const int before = host.postedCount(StateArgument::EveryTick);
+        RunFor(50);
+        const auto heard = std::count_if(g_calls.begin(), g_calls.end(),
+                                         [](const std::string& call) { return call.starts_with("TIMPRB"); });
+        return std::make_pair(host.postedCount(StateArgument::EveryTick) - before, heard);
+    };
+    using Counts = std::pair<int, std::ptrdiff_t>;
+    EXPECT_EQ(overTenTicks(), (Counts{0, 0})) << "nobody listens";
+    ticker.Activate();
+    EXPECT_EQ(overTenTicks(), (Counts{10, 10})) << "the listener hears every tick";
+    ticker.Deactivate();
+    EXPECT_EQ(overTenTicks(), (Counts{0, 0})) << "stopped";
+    Runner().Activate();
+    EXPECT_EQ(overTenTicks(), (Counts{0, 0})) << "running, but bound to nothing";
+    Runner().AddCallback(SupList::Timer, ticker.Callbacks(SupList::Timer).front().action);
+    EXPECT_EQ(overTenTicks(), (Counts{10, 10})) << "a callback added to a running object";
 }
 
 TEST_F(Online, SupervisionAndFunctionFacts) {
