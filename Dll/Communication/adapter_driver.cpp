@@ -74,6 +74,8 @@ int CCorvLwclApp::OpenAdapter(const char16_t* portSpec) {
             return WC_ERR_STATE_READ;
         case SerialDevice::OpenError::StateUnwritable:
             return WC_ERR_STATE_WRITE;
+        case SerialDevice::OpenError::NoStopEvent:
+            return WC_ERR_THREADS;
     }
     m_device->LowerLatency();
 

@@ -64,7 +64,7 @@ SerialDevice::OpenError SerialDevice::Open(const std::string& path, std::unique_
     if (stopFd < 0) {
         tcsetattr(fd, TCSANOW, &saved);
         ::close(fd);
-        return OpenError::StateUnwritable;
+        return OpenError::NoStopEvent;
     }
     tcflush(fd, TCIFLUSH);
     out.reset(new SerialDevice(fd, stopFd, path, saved));

@@ -31,7 +31,9 @@ struct IoResult {
 
 class SerialDevice {
 public:
-    enum class OpenError { None, Missing, StateUnreadable, StateUnwritable };
+    /// NoStopEvent: the counter that ends a waiting read could not be had, so no reader could
+    /// be stopped; the driver counts it as a reader that did not start.
+    enum class OpenError { None, Missing, StateUnreadable, StateUnwritable, NoStopEvent };
     /// A read's time-out that waits until bytes come or StopReading is called.
     static constexpr int kWaitForBytes = -1;
 

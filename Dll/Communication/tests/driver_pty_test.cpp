@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -82,6 +83,23 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
     EXPECT_EQ(Open(), WC_ERR_NO_DEVICE);
     setenv("CORVANE_CAN_DEVICE", "/dev/null", 1);
     EXPECT_EQ(Open(), WC_ERR_STATE_READ) << "not a terminal: its settings cannot be read";
+}
+
+TEST_F(DriverOnSimulator, AReaderThatCannotBeWokenCountsAsAReaderThatDidNotStart) {
+    // The device takes the lowest free descriptor; a limit just above it leaves none for the
+    // counter that ends the reader's wait.
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const int result = Open();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(result, WC_ERR_THREADS);
+    EXPECT_EQ(Open(), WC_OK) << "a failed open leaves the driver closed and ready";
 }
 
 TEST_F(DriverOnSimulator, OpenWithoutInitIsRefused) {
