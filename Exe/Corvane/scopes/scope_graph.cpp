@@ -55,12 +55,37 @@ int ColourArgument(CkColour colour) {
                                                                            : colour);
 }
 
+/// New texts take the context's current font, which the gauge built before leaves as it set it
+/// (an annunciator's bold 10 points, a meter's 7-point labels). While it lives the scope's texts
+/// start from the library's own font, so that a scope looks the same whatever was built before.
+class LibraryFont {
+public:
+    LibraryFont() : m_context(CkCurrent()) {
+        if (m_context != nullptr) {
+            m_kept = m_context->font;
+            m_context->font = CkFont{};
+        }
+    }
+    ~LibraryFont() {
+        if (m_context != nullptr) {
+            m_context->font = m_kept;
+        }
+    }
+    LibraryFont(const LibraryFont&) = delete;
+    LibraryFont& operator=(const LibraryFont&) = delete;
+
+private:
+    RTContext* m_context;
+    CkFont m_kept;
+};
+
 }  // namespace
 
 void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     if (graph == nullptr || m_graph != nullptr) {
         return;
     }
+    const LibraryFont font;
     m_graph = graph;
     m_kind = setup.kind;
     m_dataSet = setup.dataSet;
