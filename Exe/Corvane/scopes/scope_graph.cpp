@@ -30,6 +30,10 @@ constexpr CkColour kTitleColour = 0x202020;
 constexpr int kLiveTextFrame = 8;        // palette grey
 constexpr int kLiveTextBackground = 15;  // palette white
 constexpr int kLiveTextChars = 9;
+// What a live value's box keeps free around its text: two pixels and the frame's one on either
+// side, a pixel above and below, as the gauge library fits a value into it.
+constexpr int kLiveTextMargins = 2 * (2 + 1);
+constexpr int kLiveTextTopAndBottom = 2;
 constexpr int kUnitLength = 15;
 constexpr int kTimeLabelsBelow = 6;
 constexpr int kTimeLabelGap = 4;  // between the plot and its time labels, as the library keeps it
@@ -125,6 +129,7 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_historyButton = button(layout.historyButton, kToggleButton, ScopeText::HistoryButton);
     m_markButton = button(layout.markButton, kPushButton, ScopeText::MarkButton);
     BuildLegend(setup, layout);
+    FitLiveValues();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         if ((m_recorder.Channels()[c].pending & ScopePending::Scale) != 0) {
             RefreshScale(c);
@@ -258,6 +263,9 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
             static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1, own ? ownColours : nullptr,
             kLiveTextBackground, 0, kLiveTextChars, 0, own ? 0 : m_trace, 0);
         legend.ownTextColour = own.has_value();
+        if (const CkObject* live = CkObjectById(m_graph, legend.liveValue)) {
+            legend.livePoints = live->font.points;
+        }
         legend.marker = CkCreateBox(m_graph, place.marker, -1, 0, 0, colour, 0);
         CkShowObject(m_graph, legend.marker, false);
         legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
@@ -279,6 +287,52 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
     }
     if (context != nullptr) {
         context->font = plain;
+    }
+}
+
+void ScopeGraph::FitLiveValues() {
+    // Every live value of the legend is written at one size: the largest, up to the legend's,
+    // at which each channel's value at either end of its scale fits its box at the graph's
+    // present size. A value steps its own font down only where a reading still overflows.
+    const int channels = m_recorder.ChannelCount();
+    if (channels == 0) {
+        return;
+    }
+    const QSize size = CkGraphSize(m_graph);
+    const CkObject* first = CkObjectById(m_graph, m_legend[0].liveValue);
+    if (first == nullptr) {
+        return;
+    }
+    CkFont font = first->font;
+    font.points = m_legend[0].livePoints;
+    const auto fits = [&] {
+        const QFontMetrics metrics(CkQFont(font));
+        for (int c = 0; c < channels; ++c) {
+            const QRectF& box = m_layout.legend[c].liveValue;
+            const int width = static_cast<int>(box.right() * size.width()) -
+                              static_cast<int>(box.left() * size.width()) - kLiveTextMargins;
+            const int height = static_cast<int>(box.bottom() * size.height()) -
+                               static_cast<int>(box.top() * size.height()) - kLiveTextTopAndBottom;
+            if (metrics.height() > height) {
+                return false;
+            }
+            for (const float end : {0.0f, 1.0f}) {
+                if (metrics.horizontalAdvance(m_recorder.FormatValue(c, end, m_items)) > width) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    while (font.points > 1 && CkQFont(font).pixelSize() > ck::kLeastDigitPixels && !fits()) {
+        --font.points;
+    }
+    for (int c = 0; c < channels; ++c) {
+        if (CkObject* live = CkObjectById(m_graph, m_legend[c].liveValue);
+            live != nullptr && live->font.points != font.points) {
+            live->font.points = font.points;
+            CkRedrawObject(m_graph, m_legend[c].liveValue);
+        }
     }
 }
 
@@ -586,6 +640,7 @@ void ScopeGraph::Relayout() {
         return;
     }
     FitTimeLabels();
+    FitLiveValues();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const Legend& legend = m_legend[c];
         WriteTitle(c);

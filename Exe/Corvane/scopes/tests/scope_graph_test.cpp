@@ -410,6 +410,33 @@ TEST(CompactScope, InHistoryReadOutsEndBeforeTheirTitlesAndTheButtonsKeepTheirCa
     RTCleanup(&context);
 }
 
+TEST_F(Graph, TheLegendsLiveValuesShareOneSizeAtWhichEitherEndOfTheirScaleFitsTheirBox) {
+    const QString ends[2][2] = {{recorder.FormatValue(0, 0, items), recorder.FormatValue(0, 1, items)},
+                                {recorder.FormatValue(1, 0, items), recorder.FormatValue(1, 1, items)}};
+    ASSERT_EQ(ends[0][1], "1000");
+    for (const QSize size : {QSize(600, 330), QSize(330, 250), QSize(240, 160)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        CkRenderGraph(graph);
+        std::vector<const CkObject*> live;
+        for (int id = 1; id <= graph->objectCount; ++id) {
+            if (CkObjectKind(graph, id) == DK_DYN_TEXT) live.push_back(CkObjectById(graph, id));
+        }
+        ASSERT_EQ(live.size(), 2u);
+        EXPECT_EQ(live[0]->font.points, live[1]->font.points) << size.width();
+        for (size_t c = 0; c < live.size(); ++c) {
+            const QFontMetrics metrics(CkQFont(live[c]->font));
+            const QRect box = live[c]->rect;
+            EXPECT_LE(metrics.height(), box.height() - 2) << size.width();
+            for (const QString& text : ends[c]) {
+                // Two pixels and the frame's one on either side.
+                EXPECT_LE(metrics.horizontalAdvance(text), box.width() - 6)
+                    << size.width() << " " << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Graph, AScopesTextsDoNotTakeTheFontTheGaugeBuiltBeforeLeftCurrent) {
     // The gauge built before leaves the context's font as it set it, as an annunciator does.
     CkFont left;
