@@ -290,6 +290,19 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
     }
 }
 
+std::vector<QString> ScopeGraph::ScaleEnds(int channel) const {
+    // A channel without its item reads "Inactive", which no value's size is made for.
+    const QString inactive = LoadResString(ScopeText::Inactive);
+    std::vector<QString> ends;
+    for (const float end : {0.0f, 1.0f}) {
+        QString text = m_recorder.FormatValue(channel, end, m_items);
+        if (text != inactive) {
+            ends.push_back(std::move(text));
+        }
+    }
+    return ends;
+}
+
 void ScopeGraph::FitLiveValues() {
     // Every live value of the legend is written at one size: the largest, up to the legend's,
     // at which each channel's value at either end of its scale fits its box at the graph's
@@ -316,8 +329,8 @@ void ScopeGraph::FitLiveValues() {
             if (metrics.height() > height) {
                 return false;
             }
-            for (const float end : {0.0f, 1.0f}) {
-                if (metrics.horizontalAdvance(m_recorder.FormatValue(c, end, m_items)) > width) {
+            for (const QString& end : ScaleEnds(c)) {
+                if (metrics.horizontalAdvance(end) > width) {
                     return false;
                 }
             }
@@ -546,13 +559,30 @@ void ScopeGraph::WriteReadOut(int channel, const QString& text) {
         return;
     }
     // The read-out ends a gap before the title: in a small window its digits step down instead
-    // of running into it.
-    const int room =
-        static_cast<int>((legend.readOutRight - legend.readOutAt.x()) * CkGraphSize(m_graph).width()) -
-        ck::kLabelGap;
+    // of running into it. Every read-out of the legend takes the one size at which each
+    // channel's value at either end of its scale fits; only a reading that still does not fit
+    // steps its own digits further down.
+    const int width = CkGraphSize(m_graph).width();
+    const auto room = [&](int c) {
+        return static_cast<int>((m_legend[c].readOutRight - m_legend[c].readOutAt.x()) * width) -
+               ck::kLabelGap;
+    };
+    const auto fits = [&] {
+        const QFontMetrics metrics(CkQFont(object->font));
+        if (metrics.horizontalAdvance(text) > room(channel)) {
+            return false;
+        }
+        for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+            for (const QString& end : ScaleEnds(c)) {
+                if (metrics.horizontalAdvance(end) > room(c)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     object->font.points = legend.readOutPoints;
-    while (object->font.points > kLeastReadOutPoints &&
-           QFontMetrics(CkQFont(object->font)).horizontalAdvance(text) > room) {
+    while (object->font.points > kLeastReadOutPoints && !fits()) {
         --object->font.points;
     }
     SetText(legend.readOut, text, legend.readOutAt, legend.readOutRight);

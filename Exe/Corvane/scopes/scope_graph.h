@@ -133,6 +133,8 @@ private:
     void BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     /// Gives the legend's live values one size that fits the graph's present size.
     void FitLiveValues();
+    /// The channel's texts at both ends of its scale; none for a channel without its item.
+    [[nodiscard]] std::vector<QString> ScaleEnds(int channel) const;
     void WriteValueLabels();
     /// The time labels' font and the plot's bottom for the graph's present height.
     void FitTimeLabels();

@@ -437,6 +437,26 @@ TEST_F(Graph, TheLegendsLiveValuesShareOneSizeAtWhichEitherEndOfTheirScaleFitsTh
     }
 }
 
+TEST_F(Graph, InHistoryTheReadOutsShareOneSizeHoweverWideTheirReadings) {
+    Run(101);  // RPM reads 1000, TPS 250
+    ASSERT_TRUE(scope.SetHistory(true));
+    for (const QSize size : {QSize(600, 330), QSize(240, 160)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        std::vector<int> points;
+        for (const int c : {0, 1}) {
+            for (int id = 1; id <= graph->objectCount; ++id) {
+                const CkObject* object = CkObjectById(graph, id);
+                if (CkObjectKind(graph, id) == kCkKindText && object->Text() == scope.ReadOut(c))
+                    points.push_back(object->font.points);
+            }
+        }
+        ASSERT_EQ(points.size(), 2u) << scope.ReadOut(0).toStdString() << " "
+                                     << scope.ReadOut(1).toStdString();
+        EXPECT_EQ(points[0], points[1]) << size.width();
+    }
+}
+
 TEST_F(Graph, AScopesTextsDoNotTakeTheFontTheGaugeBuiltBeforeLeftCurrent) {
     // The gauge built before leaves the context's font as it set it, as an annunciator does.
     CkFont left;
