@@ -186,6 +186,14 @@ TEST_F(DemoOnTheMachine, TheDemoHoldsWhatItPromises) {
     std::set<GaugeType> gauges;
     for (const DEVBOARD& gauge : machine.board.gauges) gauges.insert(gauge.type);
     EXPECT_EQ(gauges.size(), 10u);
+    // Places are relative to the main window, which leaves a column of 430 pixels at the right
+    // of a screen 1920 wide: every shown gauge stands in it, clear of the pages.
+    for (const DEVBOARD& gauge : machine.board.gauges) {
+        if (gauge.shown == 0) continue;
+        const std::string name = gauge.names.empty() ? std::string() : gauge.names.front().toStdString();
+        EXPECT_GE(gauge.rect.left, 1920 - 430) << name;
+        EXPECT_LE(gauge.rect.right, 1920) << name;
+    }
 }
 
 TEST_F(DemoOnTheMachine, ALibraryThatCannotServeTheRegisterIsNamedAndStopsTheBinding) {

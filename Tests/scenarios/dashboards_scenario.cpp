@@ -6,6 +6,7 @@
 #include "Tests/scenarios/in_process_program.h"
 #include "dashboards/meter_window.h"
 #include "machine/machine_state.h"
+#include "pages/machine_tree.h"
 #include "scopes/scope_windows.h"
 #include "tuneware/tuneware_texts.h"
 
@@ -85,6 +86,35 @@ TEST_F(DashboardsOnInProcessBus, TheDemoTunewaresOwnDashboardShowsLiveGaugesBesi
     QDir().mkpath(QStringLiteral(GALLERY_DIR));
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(screen.save(QStringLiteral(GALLERY_DIR "/dashboards_demo.png")));
+}
+
+TEST_F(DashboardsOnInProcessBus, AGenericMachinesDashboardIsTickedOnlyWhileItShows) {
+    for (const int station : {kStation, kStation + 1}) {
+        ASSERT_TRUE(TickUntil([&] { return demotwr::HardwareIdRead(MachineOf(station)); }));
+        CCorvMac* engine = MachineOf(station);
+        ASSERT_EQ(engine->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1) << Shown();
+        ASSERT_TRUE(TickUntil([&] { return engine->Has(MachineStateFlags::DataOnline); }));
+    }
+    CCorvMac* generic = doc.GetMachine(0);
+    ASSERT_NE(generic, nullptr);
+    ASSERT_EQ(generic->OpenTuneware(QStringLiteral(CORVANE_BIN_DIR "/Demo.CrvTwr")), 1) << Shown();
+    RunFor(1000);
+    auto* board = dynamic_cast<CCorvBoard*>(generic->Board());
+    ASSERT_NE(board, nullptr);
+    ASSERT_GT(board->ElementCount(), 0);
+    auto* tree = dynamic_cast<CCorvTree*>(binding->TreeWidget());
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* dashBoard = tree->FindMachineBranch(generic->Slot(), CCorvTree::DashBoardBranch);
+    ASSERT_NE(dashBoard, nullptr);
+    // With both engines online a local machine's board hides, though its own switch is on; its
+    // box says so, and ticking it brings the board back.
+    EXPECT_TRUE(board->IsDashboardShown());
+    EXPECT_FALSE(board->IsShown());
+    EXPECT_FALSE(CCorvTree::IsChecked(dashBoard));
+    tree->ClickCheckBox(dashBoard);
+    Tick();
+    EXPECT_TRUE(board->IsShown());
+    EXPECT_TRUE(CCorvTree::IsChecked(dashBoard));
 }
 
 /// How a TuneWare ends: by its menu's "Close Tuneware", or with the program (File > Exit and the

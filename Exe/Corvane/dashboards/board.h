@@ -90,7 +90,8 @@ public:
     // TreeBoard: kinds 0..4, positions in the group lists.
     void SetShown(bool machineShown) override;
     void SetDashboardShown(bool shown) override;
-    [[nodiscard]] bool IsDashboardShown() const override { return m_dashboardShown; }
+    /// The DashBoard switch itself; IsShown also asks whether the board may show now.
+    [[nodiscard]] bool IsDashboardShown() const { return m_dashboardShown; }
     void SetGroupShown(int kind, bool shown) override;
     [[nodiscard]] bool IsGroupShown(int kind) const override;
     [[nodiscard]] int GetGroupSize(int kind) const override;

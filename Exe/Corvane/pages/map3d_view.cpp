@@ -75,20 +75,38 @@ void CMap3DCtl::DrawLabels() {
         glRotatef(turnY, 0, 1, 0);
         glRotatef(turnZ, 0, 0, 1);
     };
+    // Labels that would stand on each other on the screen are thinned: every stride-th is drawn.
+    float thickness = 0.0f;
+    for (const auto* labels : {&m_scene.columnLabels, &m_scene.lineLabels}) {
+        for (const AxisLabel& label : *labels) {
+            for (const QPolygonF& contour : m_font.Outline(label.text))
+                thickness =
+                    std::max(thickness, static_cast<float>(contour.boundingRect().height()) * kLabelScale);
+        }
+    }
+    const auto strideOf = [&](const std::vector<QVector3D>& anchors) {
+        return std::max(1, m_camera.LabelStride(anchors, thickness, width(), height()));
+    };
+    std::vector<QVector3D> columns, lines;
+    for (const AxisLabel& label : m_scene.columnLabels)
+        columns.emplace_back((label.position - lo.x) / (hi.x - lo.x) + kLabelOffset - 0.5f, kAxisEdge,
+                             kAxisEdge);
+    for (const AxisLabel& label : m_scene.lineLabels)
+        lines.emplace_back(kAxisEdge, kAxisEdge, (label.position - lo.z) / (hi.z - lo.z) - 0.5f);
     float lastColumnX = -0.5f;
-    for (const AxisLabel& label : m_scene.columnLabels) {
-        lastColumnX = (label.position - lo.x) / (hi.x - lo.x) + kLabelOffset - 0.5f;
-        place(lastColumnX, kAxisEdge, kAxisEdge, -m_camera.rotationY, 270);
-        m_font.Draw(label.text, Map3DColour::ColumnLabels, kLabelScale);
+    const int columnStride = strideOf(columns);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        lastColumnX = columns[i].x();
+        if (i % static_cast<size_t>(columnStride) != 0) continue;
+        place(columns[i].x(), columns[i].y(), columns[i].z(), -m_camera.rotationY, 270);
+        m_font.Draw(m_scene.columnLabels[i].text, Map3DColour::ColumnLabels, kLabelScale);
         glPopMatrix();
     }
-    float firstLineZ = -0.5f;
-    for (size_t i = 0; i < m_scene.lineLabels.size(); ++i) {
-        const AxisLabel& label = m_scene.lineLabels[i];
-        const float z = (label.position - lo.z) / (hi.z - lo.z) - 0.5f;
-        if (i == 0) firstLineZ = z;
-        place(kAxisEdge, kAxisEdge, z, -m_camera.rotationY, 270);
-        m_font.Draw(label.text, Map3DColour::LineLabels, kLabelScale);
+    const float firstLineZ = lines.empty() ? -0.5f : lines.front().z();
+    const int lineStride = strideOf(lines);
+    for (size_t i = 0; i < lines.size(); i += static_cast<size_t>(lineStride)) {
+        place(lines[i].x(), lines[i].y(), lines[i].z(), -m_camera.rotationY, 270);
+        m_font.Draw(m_scene.lineLabels[i].text, Map3DColour::LineLabels, kLabelScale);
         glPopMatrix();
     }
     place(lastColumnX, kNameDrop, -0.5f, 180, 0);

@@ -4,7 +4,10 @@
 /// zooms, Ctrl pans, otherwise it turns). Plain value type.
 
 #include <QMatrix4x4>
+#include <QVector3D>
 #include <Qt>
+
+#include <span>
 
 struct Map3DCamera {
     static constexpr float kNear = 2.0f;
@@ -24,4 +27,10 @@ struct Map3DCamera {
     [[nodiscard]] QMatrix4x4 Projection(int width, int height) const;
     /// Pan, then distance, then the turns about x, y and z.
     [[nodiscard]] QMatrix4x4 ModelView() const;
+    /// Every how many of an axis' labels one is drawn in a client of width x height, so that
+    /// no drawn label overlaps the next on the screen: anchors are the labels' places, in order;
+    /// each label stands upright, `thickness` across, turned back towards the viewer by the turn
+    /// about y.
+    [[nodiscard]] int LabelStride(std::span<const QVector3D> anchors, float thickness, int width,
+                                  int height) const;
 };

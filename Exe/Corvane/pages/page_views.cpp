@@ -203,7 +203,9 @@ void PageViews::RebuildDashBoard(int slot) {
     if (board == nullptr) return;
     const QString label = board->DashBoardText();
     m_tree->SetDashBoardLabel(slot, label.isEmpty() ? LoadResString(PagesText::DashBoard) : label);
-    m_tree->CheckDashBoard(slot, board->IsDashboardShown());
+    // Ticked only while the board shows: a local machine's board hides while two machines are
+    // online, though its own switch stays on, and ticking the box brings it back.
+    m_tree->CheckDashBoard(slot, machine->Board()->IsShown());
     for (int kind = 0; kind < TreeBoard::kGroupKinds; ++kind) {
         const int size = board->GetGroupSize(kind);
         if (size <= 0) continue;

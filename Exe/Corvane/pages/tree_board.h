@@ -14,7 +14,6 @@ public:
     /// The machine's check box changed: the board's windows follow.
     virtual void SetShown(bool machineShown) = 0;
     virtual void SetDashboardShown(bool shown) = 0;
-    [[nodiscard]] virtual bool IsDashboardShown() const = 0;
     virtual void SetGroupShown(int kind, bool shown) = 0;
     [[nodiscard]] virtual bool IsGroupShown(int kind) const = 0;
     [[nodiscard]] virtual int GetGroupSize(int kind) const = 0;

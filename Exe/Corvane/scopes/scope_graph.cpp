@@ -30,6 +30,10 @@ constexpr CkColour kTitleColour = 0x202020;
 constexpr int kLiveTextFrame = 8;        // palette grey
 constexpr int kLiveTextBackground = 15;  // palette white
 constexpr int kLiveTextChars = 9;
+// What a live value's box keeps free around its text: two pixels and the frame's one on either
+// side, a pixel above and below, as the gauge library fits a value into it.
+constexpr int kLiveTextMargins = 2 * (2 + 1);
+constexpr int kLiveTextTopAndBottom = 2;
 constexpr int kUnitLength = 15;
 constexpr int kTimeLabelsBelow = 6;
 constexpr int kTimeLabelGap = 4;  // between the plot and its time labels, as the library keeps it
@@ -55,12 +59,37 @@ int ColourArgument(CkColour colour) {
                                                                            : colour);
 }
 
+/// New texts take the context's current font, which the gauge built before leaves as it set it
+/// (an annunciator's bold 10 points, a meter's 7-point labels). While it lives the scope's texts
+/// start from the library's own font, so that a scope looks the same whatever was built before.
+class LibraryFont {
+public:
+    LibraryFont() : m_context(CkCurrent()) {
+        if (m_context != nullptr) {
+            m_kept = m_context->font;
+            m_context->font = CkFont{};
+        }
+    }
+    ~LibraryFont() {
+        if (m_context != nullptr) {
+            m_context->font = m_kept;
+        }
+    }
+    LibraryFont(const LibraryFont&) = delete;
+    LibraryFont& operator=(const LibraryFont&) = delete;
+
+private:
+    RTContext* m_context;
+    CkFont m_kept;
+};
+
 }  // namespace
 
 void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     if (graph == nullptr || m_graph != nullptr) {
         return;
     }
+    const LibraryFont font;
     m_graph = graph;
     m_kind = setup.kind;
     m_dataSet = setup.dataSet;
@@ -100,6 +129,7 @@ void ScopeGraph::Build(CkGraph* graph, const ScopeGraphSetup& setup) {
     m_historyButton = button(layout.historyButton, kToggleButton, ScopeText::HistoryButton);
     m_markButton = button(layout.markButton, kPushButton, ScopeText::MarkButton);
     BuildLegend(setup, layout);
+    FitLiveValues();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         if ((m_recorder.Channels()[c].pending & ScopePending::Scale) != 0) {
             RefreshScale(c);
@@ -233,6 +263,9 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
             static_cast<float>(place.liveValue.bottom()), kLiveTextFrame, 1, own ? ownColours : nullptr,
             kLiveTextBackground, 0, kLiveTextChars, 0, own ? 0 : m_trace, 0);
         legend.ownTextColour = own.has_value();
+        if (const CkObject* live = CkObjectById(m_graph, legend.liveValue)) {
+            legend.livePoints = live->font.points;
+        }
         legend.marker = CkCreateBox(m_graph, place.marker, -1, 0, 0, colour, 0);
         CkShowObject(m_graph, legend.marker, false);
         legend.readOut = CkCreateText(m_graph, place.readOut.x(), place.readOut.y(), QString(), kCkAlignLeft);
@@ -254,6 +287,65 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
     }
     if (context != nullptr) {
         context->font = plain;
+    }
+}
+
+std::vector<QString> ScopeGraph::ScaleEnds(int channel) const {
+    // A channel without its item reads "Inactive", which no value's size is made for.
+    const QString inactive = LoadResString(ScopeText::Inactive);
+    std::vector<QString> ends;
+    for (const float end : {0.0f, 1.0f}) {
+        QString text = m_recorder.FormatValue(channel, end, m_items);
+        if (text != inactive) {
+            ends.push_back(std::move(text));
+        }
+    }
+    return ends;
+}
+
+void ScopeGraph::FitLiveValues() {
+    // Every live value of the legend is written at one size: the largest, up to the legend's,
+    // at which each channel's value at either end of its scale fits its box at the graph's
+    // present size. A value steps its own font down only where a reading still overflows.
+    const int channels = m_recorder.ChannelCount();
+    if (channels == 0) {
+        return;
+    }
+    const QSize size = CkGraphSize(m_graph);
+    const CkObject* first = CkObjectById(m_graph, m_legend[0].liveValue);
+    if (first == nullptr) {
+        return;
+    }
+    CkFont font = first->font;
+    font.points = m_legend[0].livePoints;
+    const auto fits = [&] {
+        const QFontMetrics metrics(CkQFont(font));
+        for (int c = 0; c < channels; ++c) {
+            const QRectF& box = m_layout.legend[c].liveValue;
+            const int width = static_cast<int>(box.right() * size.width()) -
+                              static_cast<int>(box.left() * size.width()) - kLiveTextMargins;
+            const int height = static_cast<int>(box.bottom() * size.height()) -
+                               static_cast<int>(box.top() * size.height()) - kLiveTextTopAndBottom;
+            if (metrics.height() > height) {
+                return false;
+            }
+            for (const QString& end : ScaleEnds(c)) {
+                if (metrics.horizontalAdvance(end) > width) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    while (font.points > 1 && CkQFont(font).pixelSize() > ck::kLeastDigitPixels && !fits()) {
+        --font.points;
+    }
+    for (int c = 0; c < channels; ++c) {
+        if (CkObject* live = CkObjectById(m_graph, m_legend[c].liveValue);
+            live != nullptr && live->font.points != font.points) {
+            live->font.points = font.points;
+            CkRedrawObject(m_graph, m_legend[c].liveValue);
+        }
     }
 }
 
@@ -467,13 +559,30 @@ void ScopeGraph::WriteReadOut(int channel, const QString& text) {
         return;
     }
     // The read-out ends a gap before the title: in a small window its digits step down instead
-    // of running into it.
-    const int room =
-        static_cast<int>((legend.readOutRight - legend.readOutAt.x()) * CkGraphSize(m_graph).width()) -
-        ck::kLabelGap;
+    // of running into it. Every read-out of the legend takes the one size at which each
+    // channel's value at either end of its scale fits; only a reading that still does not fit
+    // steps its own digits further down.
+    const int width = CkGraphSize(m_graph).width();
+    const auto room = [&](int c) {
+        return static_cast<int>((m_legend[c].readOutRight - m_legend[c].readOutAt.x()) * width) -
+               ck::kLabelGap;
+    };
+    const auto fits = [&] {
+        const QFontMetrics metrics(CkQFont(object->font));
+        if (metrics.horizontalAdvance(text) > room(channel)) {
+            return false;
+        }
+        for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
+            for (const QString& end : ScaleEnds(c)) {
+                if (metrics.horizontalAdvance(end) > room(c)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     object->font.points = legend.readOutPoints;
-    while (object->font.points > kLeastReadOutPoints &&
-           QFontMetrics(CkQFont(object->font)).horizontalAdvance(text) > room) {
+    while (object->font.points > kLeastReadOutPoints && !fits()) {
         --object->font.points;
     }
     SetText(legend.readOut, text, legend.readOutAt, legend.readOutRight);
@@ -561,6 +670,7 @@ void ScopeGraph::Relayout() {
         return;
     }
     FitTimeLabels();
+    FitLiveValues();
     for (int c = 0; c < m_recorder.ChannelCount(); ++c) {
         const Legend& legend = m_legend[c];
         WriteTitle(c);

@@ -127,9 +127,14 @@ private:
         CkColour curveColour = kCkBlack;
         bool ownTextColour = false;  ///< written in a colour of its own, not the trace's
         int readOutPoints = 0;       ///< the read-out's font size where it has room
+        int livePoints = 0;          ///< the live value's font size where it has room
     };
     void BuildAxes(const ScopeGraphSetup& setup, const ScopeLayout& layout);
     void BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& layout);
+    /// Gives the legend's live values one size that fits the graph's present size.
+    void FitLiveValues();
+    /// The channel's texts at both ends of its scale; none for a channel without its item.
+    [[nodiscard]] std::vector<QString> ScaleEnds(int channel) const;
     void WriteValueLabels();
     /// The time labels' font and the plot's bottom for the graph's present height.
     void FitTimeLabels();

@@ -152,4 +152,34 @@ TEST(Map3DCamera, ADragTurnsPansOrZooms) {
     EXPECT_FLOAT_EQ(eye.z(), -3.5f);
     EXPECT_EQ(Map3DCamera{}.Projection(100, 0), Map3DCamera{}.Projection(100, 100));
 }
+
+TEST(Map3DCamera, AxisLabelsThatWouldStandOnEachOtherAreThinned) {
+    // Labels 0.035 high at the front edges of the box, as the view draws them, in a client of
+    // 520 x 400; turned further about y, the camera sees the line axis nearly end on and its labels
+    // closer together.
+    const auto along = [](int count, bool columns) {
+        std::vector<QVector3D> anchors;
+        for (int i = 0; i < count; ++i) {
+            const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f : -0.5f;
+            anchors.push_back(columns ? QVector3D(t + 0.02f, -0.51f, -0.51f) : QVector3D(-0.51f, -0.51f, t));
+        }
+        return anchors;
+    };
+    struct Case {
+        int labels;
+        bool columns;
+        float rotationY;
+        int stride;
+    };
+    const Case cases[] = {
+        {4, false, 130.0f, 1}, {4, true, 130.0f, 1},    {16, false, 130.0f, 2},
+        {16, true, 130.0f, 2}, {16, false, 165.0f, 10}, {1, false, 130.0f, 1},
+    };
+    for (const Case& c : cases) {
+        Map3DCamera camera;
+        camera.rotationY = c.rotationY;
+        EXPECT_EQ(camera.LabelStride(along(c.labels, c.columns), 0.035f * 0.73f, 520, 400), c.stride)
+            << c.labels << (c.columns ? " columns" : " lines") << " at " << c.rotationY;
+    }
+}
 }  // namespace

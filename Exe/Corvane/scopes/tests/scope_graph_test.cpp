@@ -21,6 +21,18 @@ int IgnoreScroll(DkGraph, int, float*, float*) {
     return 1;
 }
 
+/// A mono scope of RPM and TPS over 0..1000.
+DEVBOARD TwoChannelMono() {
+    DEVBOARD d;
+    d.type = GaugeType::MonoScope;
+    d.variables = {"RPM", "TPS"};
+    d.lowValues = {0};
+    d.highValues = {1000};
+    d.firstCount = 3;  // 30 samples a screen
+    d.secondCount = 4;
+    return d;
+}
+
 class Graph : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,14 +41,7 @@ protected:
         page = CkCreatePage(&context, 1, nullptr, QStringLiteral("PAGE1"), 0xD0D0D0);
         CkResizePage(page, QSize(600, 330));
         graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
-        DEVBOARD d;
-        d.type = GaugeType::MonoScope;
-        d.variables = {"RPM", "TPS"};
-        d.lowValues = {0};
-        d.highValues = {1000};
-        d.firstCount = 3;  // 30 samples a screen
-        d.secondCount = 4;
-        recorder.Configure(d, false, items, 0, 1);
+        recorder.Configure(TwoChannelMono(), false, items, 0, 1);
         set = WRDefineDynDataSet("", 2, "", nullptr, kScopeRingLength, nullptr);
         const CkColour colours[2] = {0x0000C0, 0xC00000};
         scope.Build(graph, {ScopeKind::Mono, set, QStringLiteral("rpm"), colours, Ignore, IgnoreScroll});
@@ -403,4 +408,84 @@ TEST(CompactScope, InHistoryReadOutsEndBeforeTheirTitlesAndTheButtonsKeepTheirCa
     }
     KillRTPage(1);
     RTCleanup(&context);
+}
+
+TEST_F(Graph, TheLegendsLiveValuesShareOneSizeAtWhichEitherEndOfTheirScaleFitsTheirBox) {
+    const QString ends[2][2] = {{recorder.FormatValue(0, 0, items), recorder.FormatValue(0, 1, items)},
+                                {recorder.FormatValue(1, 0, items), recorder.FormatValue(1, 1, items)}};
+    ASSERT_EQ(ends[0][1], "1000");
+    for (const QSize size : {QSize(600, 330), QSize(330, 250), QSize(240, 160)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        CkRenderGraph(graph);
+        std::vector<const CkObject*> live;
+        for (int id = 1; id <= graph->objectCount; ++id) {
+            if (CkObjectKind(graph, id) == DK_DYN_TEXT) live.push_back(CkObjectById(graph, id));
+        }
+        ASSERT_EQ(live.size(), 2u);
+        EXPECT_EQ(live[0]->font.points, live[1]->font.points) << size.width();
+        for (size_t c = 0; c < live.size(); ++c) {
+            const QFontMetrics metrics(CkQFont(live[c]->font));
+            const QRect box = live[c]->rect;
+            EXPECT_LE(metrics.height(), box.height() - 2) << size.width();
+            for (const QString& text : ends[c]) {
+                // Two pixels and the frame's one on either side.
+                EXPECT_LE(metrics.horizontalAdvance(text), box.width() - 6)
+                    << size.width() << " " << text.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Graph, InHistoryTheReadOutsShareOneSizeHoweverWideTheirReadings) {
+    Run(101);  // RPM reads 1000, TPS 250
+    ASSERT_TRUE(scope.SetHistory(true));
+    for (const QSize size : {QSize(600, 330), QSize(240, 160)}) {
+        CkResizePage(page, size);
+        scope.Relayout();
+        std::vector<int> points;
+        for (const int c : {0, 1}) {
+            for (int id = 1; id <= graph->objectCount; ++id) {
+                const CkObject* object = CkObjectById(graph, id);
+                if (CkObjectKind(graph, id) == kCkKindText && object->Text() == scope.ReadOut(c))
+                    points.push_back(object->font.points);
+            }
+        }
+        ASSERT_EQ(points.size(), 2u) << scope.ReadOut(0).toStdString() << " "
+                                     << scope.ReadOut(1).toStdString();
+        EXPECT_EQ(points[0], points[1]) << size.width();
+    }
+}
+
+TEST_F(Graph, AScopesTextsDoNotTakeTheFontTheGaugeBuiltBeforeLeftCurrent) {
+    // The gauge built before leaves the context's font as it set it, as an annunciator does.
+    CkFont left;
+    std::snprintf(left.face, sizeof left.face, "%s", "Arial");
+    left.points = 14;
+    left.weight = 700;
+    left.colourIndex = 3;
+    context.font = left;
+    CkGraph* second = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    ScopeRecorder secondRecorder;
+    secondRecorder.Configure(TwoChannelMono(), false, items, 0, 1);
+    ScopeGraph secondScope{secondRecorder, items};
+    const int secondSet = WRDefineDynDataSet("", 2, "", nullptr, kScopeRingLength, nullptr);
+    const CkColour colours[2] = {0x0000C0, 0xC00000};
+    secondScope.Build(second,
+                      {ScopeKind::Mono, secondSet, QStringLiteral("rpm"), colours, Ignore, IgnoreScroll});
+
+    ASSERT_EQ(second->objectCount, graph->objectCount);
+    for (int id = 1; id <= graph->objectCount; ++id) {
+        const CkFont& expected = CkObjectById(graph, id)->font;
+        const CkFont& built = CkObjectById(second, id)->font;
+        EXPECT_STREQ(built.face, expected.face) << id;
+        EXPECT_EQ(built.points, expected.points) << id;
+        EXPECT_EQ(built.weight, expected.weight) << id;
+        EXPECT_EQ(built.colourIndex, expected.colourIndex) << id;
+    }
+    // What the other gauge set is its own again.
+    EXPECT_STREQ(context.font.face, "Arial");
+    EXPECT_EQ(context.font.points, 14);
+    EXPECT_EQ(context.font.weight, 700);
+    EXPECT_EQ(context.font.colourIndex, 3);
 }
