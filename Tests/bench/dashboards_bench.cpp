@@ -121,6 +121,15 @@ void MeasureGauges(benchmark::State& state, Windows windows) {
             const BoardElement* element = board->GetElement(index);
             if (element != nullptr && element->window) element->window->hide();
         }
+        // A window follows the screen only from its first paint on: one that never painted
+        // would still be fed, and the figure would not be the one it claims.
+        for (int index = 0; index < board->ElementCount(); ++index) {
+            const BoardElement* element = board->GetElement(index);
+            if (element != nullptr && element->window && element->window->OnScreen()) {
+                state.SkipWithError("a hidden gauge window still counts as on the screen");
+                return;
+            }
+        }
     }
     constexpr int kTicksPerRound = 4;  // 20 ms
     constexpr int kRounds = 100;       // 2 s

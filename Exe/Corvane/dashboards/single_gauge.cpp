@@ -124,12 +124,14 @@ bool CCorvSingleGauge::PrepareGauge() {
     if (HysteresisKind() == Hysteresis::Library) WRSetAlarmHyst(id, levels.hysteresis, 0.0f);
     m_pending = 0;
     m_unfed.reset();
+    m_unfedInBand.reset();
     return true;
 }
 
 void CCorvSingleGauge::ReleaseGauge() {
     m_dataSet.reset();
     m_unfed.reset();
+    m_unfedInBand.reset();
 }
 
 QString CCorvSingleGauge::GetGaugeTitle() const {
@@ -170,17 +172,20 @@ void CCorvSingleGauge::PushValue() {
     const Input input = ReadInput();
     if (OnScreen()) {
         m_unfed.reset();
+        m_unfedInBand.reset();
         Feed(input, *graph);
         return;
     }
-    // Nobody sees the needle, the bar or the LEDs: they take the newest value when the window
-    // is back. Only the alarms remember where a value has been: inside a hysteresis band they
-    // keep the state that the last value outside it set, so that value is fed before one
+    // Nobody sees the needle, the bar or the LEDs: they take the last pushed value when the
+    // window is back. Only the alarms remember where a value has been: inside a hysteresis band
+    // they keep the state that the last value outside it set, so that value is fed before one
     // inside a band comes.
     if (SettlesAlarms(input.x)) {
         m_unfed = input;
+        m_unfedInBand.reset();
     } else {
         FeedUnfed();
+        m_unfedInBand = input;
     }
 }
 
@@ -190,9 +195,17 @@ void CCorvSingleGauge::FeedUnfed() {
     m_unfed.reset();
 }
 
+void CCorvSingleGauge::FeedHeldBack() {
+    FeedUnfed();
+    CkGraph* graph = ValueGraph();
+    if (m_unfedInBand && m_dataSet && graph != nullptr) Feed(*m_unfedInBand, *graph);
+    m_unfedInBand.reset();
+}
+
 void CCorvSingleGauge::CameBackOnScreen() {
-    m_unfed.reset();
-    PushValue();
+    // The window shows what one that stayed on the screen shows: the pushes it missed, up to the
+    // last one, and not a value that reached the item since (the next push brings that).
+    FeedHeldBack();
 }
 
 std::optional<std::string> CCorvSingleGauge::FormatValue(float x, int /*n*/, int index) {
@@ -225,7 +238,7 @@ void CCorvSingleGauge::OnItemTextsChanged(uint32_t dataId) {
 void CCorvSingleGauge::OnItemScaleChanged(uint32_t dataId) {
     if (!ShowsItem(dataId)) return;
     // What waits off the screen was read on the old scale, and would have been fed on it.
-    FeedUnfed();
+    FeedHeldBack();
     if (ValueGraph() != nullptr) {
         RequestRedraw();
     } else {

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] AlarmLevels Levels() const;
 
     /// While the window is off the screen the library is not fed, except where the alarm
-    /// states need it; the newest value goes to it the moment the window is back.
+    /// states need it; the last pushed value goes to it the moment the window is back.
     void PushValue() override;
     [[nodiscard]] std::optional<std::string> FormatValue(float x, int n, int index) override;
     [[nodiscard]] bool IsLive() const override { return m_shown && m_valid; }
@@ -111,8 +111,11 @@ private:
     };
     [[nodiscard]] Input ReadInput() const;
     void Feed(const Input& input, CkGraph& graph);
-    /// Feeds the input that waits off the screen, if any.
+    /// Feeds the input that waits off the screen to settle the alarms, if any.
     void FeedUnfed();
+    /// Feeds every push missed off the screen that still matters: the one that settles the
+    /// alarms, then the last one when it came inside a band.
+    void FeedHeldBack();
     /// Whether x sets the alarm states alone, whatever they were: outside both hysteresis bands.
     [[nodiscard]] bool SettlesAlarms(float x) const;
 
@@ -130,4 +133,6 @@ private:
     std::unique_ptr<KpDynData> m_dataSet;
     /// Off the screen: the last input that settles the alarms and was not fed yet.
     std::optional<Input> m_unfed;
+    /// Off the screen: the last input when it came inside a hysteresis band, after m_unfed.
+    std::optional<Input> m_unfedInBand;
 };

@@ -88,16 +88,17 @@ void BoardFixture::Tick() {
         lastBeat = now;
         machine->OnFrame(machinetest::DataFrame(kStation, heartbeatObject, {0x00, 0x80}), now);
         // The engine sends its measured values by itself.
-        for (const uint32_t object : {Rpm, Temperature, Intake, Throttle, Lambda}) {
-            const std::vector<uint8_t>& bytes = answers[object];
-            machine->OnFrame(machinetest::DataFrame(kStation, static_cast<uint16_t>(object & 0xFFFF), bytes,
-                                                    static_cast<uint16_t>(object >> 16)),
-                             now);
-        }
+        for (const uint32_t object : {Rpm, Temperature, Intake, Throttle, Lambda}) SendMeasured(object);
     }
     machine->OnTick(now);
     fakebus::AnswerSentFrames(*machine, host.sent, answered, answers, now);
     Pump();
+}
+
+void BoardFixture::SendMeasured(uint32_t object) {
+    machine->OnFrame(machinetest::DataFrame(kStation, static_cast<uint16_t>(object & 0xFFFF), answers[object],
+                                            static_cast<uint16_t>(object >> 16)),
+                     now);
 }
 
 void BoardFixture::RunFor(uint32_t ms) {

@@ -84,6 +84,9 @@ protected:
     void SetValue(uint32_t object, uint16_t raw);
     /// Runs until the item shows the value (and the gauges had a push).
     void Settle(uint32_t object, uint16_t raw);
+    /// The engine sends the value it answers for the object now, without a tick of the machine:
+    /// the item has it before the board's next push.
+    void SendMeasured(uint32_t object);
 
     [[nodiscard]] CCorvBoard& Board() const { return *dynamic_cast<CCorvBoard*>(machine->Board()); }
     [[nodiscard]] std::vector<CCorvGaugeWindow*> Windows() const;

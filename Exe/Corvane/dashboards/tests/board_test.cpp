@@ -196,6 +196,26 @@ TEST_F(ConnectedBoard, AnAlarmReachedOffTheScreenShowsAsIfThePanelHadSeenEveryVa
     }
 }
 
+TEST_F(ConnectedBoard, APanelBackOnTheScreenShowsWhatTheBoardLastPushedWithTheAlarmItSet) {
+    Connect();
+    CCorvAnnunDialog* panel = First<CCorvAnnunDialog>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ShowAndPaint(*panel));
+    const int alarmText = WRGetAnnAlm(panel->Graph(), panel->PanelObject(), 0);
+    Settle(Temperature, 350);
+    panel->hide();
+    Settle(Temperature, 374);
+    // 373, inside the band of the high alarm, reaches the item after the board's last push.
+    SetValue(Temperature, 373);
+    SendMeasured(Temperature);
+    ASSERT_TRUE(BringOnScreen(*panel));
+    EXPECT_EQ(CkObjectById(panel->Graph(), alarmText)->Text(), "*** HIGH ***");
+    EXPECT_FLOAT_EQ(LastValue(panel->DataSet()), (374.0f - 233.0f) / (423.0f - 233.0f)) << "pushed last";
+    RunFor(100);
+    EXPECT_FLOAT_EQ(LastValue(panel->DataSet()), (373.0f - 233.0f) / (423.0f - 233.0f));
+    EXPECT_EQ(CkObjectById(panel->Graph(), alarmText)->Text(), "*** HIGH ***") << "kept inside the band";
+}
+
 TEST_F(ConnectedBoard, SixtyOneGaugesOpenFiftyNineWindowsAndClosingTwoOpensTheRest) {
     Connect(Panels(61));
     EXPECT_EQ(Windows().size(), 59u);
