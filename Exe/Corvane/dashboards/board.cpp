@@ -380,7 +380,7 @@ std::optional<QPoint> CCorvBoard::GiveWay(const QRect& wanted, QSize size, const
     // The block of the stored places moves where it fits as a whole, once for the load.
     if (!m_blockPlaced && !m_layout.isEmpty()) {
         m_blockPlaced = true;
-        const QRect block = m_layout.translated(main->frameGeometry().topLeft());
+        const QRect block = m_layout.translated(main->frameGeometry().topLeft() + StoredBlockFit());
         if (const std::optional<QPoint> free = FreePlace(block.size(), window))
             m_shift = *free - block.topLeft();
     }
@@ -393,6 +393,16 @@ std::optional<QPoint> CCorvBoard::GiveWay(const QRect& wanted, QSize size, const
     return FreePlace(size, window);
 }
 
+QPoint CCorvBoard::StoredBlockFit() {
+    if (m_blockFit) return *m_blockFit;
+    const QWidget* main = m_host.MainWindow();
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (main == nullptr || screen == nullptr || m_layout.isEmpty()) return {};
+    const QRect block = m_layout.translated(main->frameGeometry().topLeft());
+    m_blockFit = FitIntoDesktop(block, screen->availableGeometry()).topLeft() - block.topLeft();
+    return *m_blockFit;
+}
+
 void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
     m_layout = {};
     for (const DEVBOARD& d : definitions) {
@@ -401,6 +411,7 @@ void CCorvBoard::StartLayout(const std::vector<DEVBOARD>& definitions) {
     }
     m_shift.reset();
     m_blockPlaced = false;
+    m_blockFit.reset();
 }
 
 QPoint CCorvBoard::GetCascadePosition(const QWidget& window) {

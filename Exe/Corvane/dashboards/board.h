@@ -138,6 +138,10 @@ public:
     /// the gauges loaded together move as one block, so that their layout is kept where there is
     /// room for it, else each takes a free place; none when the desktop is full.
     [[nodiscard]] std::optional<QPoint> GiveWay(const QRect& wanted, QSize size, const QWidget& window);
+    /// How far the stored places of the gauges being loaded move so that their block stands
+    /// inside the desktop as a whole: a board laid out for a wider screen keeps its gauges apart
+    /// instead of piling them up at the desktop's edge. Zero when the block fits.
+    [[nodiscard]] QPoint StoredBlockFit();
     /// The top-left corner, on the screen, of the client area of the view that shows the machine.
     [[nodiscard]] QPoint MachinePosition() const;
 
@@ -205,6 +209,7 @@ private:
     QRect m_layout;
     std::optional<QPoint> m_shift;
     bool m_blockPlaced = false;
+    std::optional<QPoint> m_blockFit;  ///< StoredBlockFit, taken once for the load
     int m_visible;
     bool m_machineShown = true;
     bool m_dashboardShown = true;

@@ -18,6 +18,17 @@ QRect ScreenRect(const QWidget& window) {
     return client.top() == frame.top() ? QRect(frame.topLeft(), client.size() + kFrameAllowance) : frame;
 }
 
+QRect FitIntoDesktop(QRect rect, const QRect& desktop) {
+    if (desktop.isEmpty()) return rect;
+    if (rect.top() < desktop.top()) rect.moveTop(desktop.top());
+    if (rect.left() < desktop.left()) rect.moveLeft(desktop.left());
+    if (rect.top() + rect.height() > desktop.top() + desktop.height())
+        rect.moveTop(desktop.top() + desktop.height() - rect.height());
+    if (rect.left() + rect.width() > desktop.left() + desktop.width())
+        rect.moveLeft(desktop.left() + desktop.width() - rect.width());
+    return rect;
+}
+
 bool CoversAny(const QRect& place, const std::vector<QRect>& taken) {
     return std::any_of(taken.begin(), taken.end(), [&place](const QRect& r) { return r.intersects(place); });
 }

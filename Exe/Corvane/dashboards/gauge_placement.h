@@ -23,5 +23,10 @@ inline constexpr QSize kFrameAllowance(8, 30);
 [[nodiscard]] std::optional<QPoint> FindFreePlace(QSize size, const QRect& desktop, const QRect& mainWindow,
                                                   const std::vector<QRect>& taken);
 
+/// The place of a window moved inside the desktop, keeping its size: top and left are moved in
+/// first, then bottom and right, so that a window larger than the desktop keeps its bottom-right
+/// corner on it.
+[[nodiscard]] QRect FitIntoDesktop(QRect rect, const QRect& desktop);
+
 /// Whether the place covers one of the taken ones.
 [[nodiscard]] bool CoversAny(const QRect& place, const std::vector<QRect>& taken);

@@ -21,18 +21,6 @@
 
 namespace {
 
-/// The place of a window in the desktop: moved inside it, top and left winning, keeping its size.
-QRect FitIntoDesktop(QRect rect, const QRect& desktop) {
-    if (desktop.isEmpty()) return rect;
-    if (rect.top() < desktop.top()) rect.moveTop(desktop.top());
-    if (rect.top() + rect.height() > desktop.top() + desktop.height())
-        rect.moveTop(desktop.top() + desktop.height() - rect.height());
-    if (rect.left() < desktop.left()) rect.moveLeft(desktop.left());
-    if (rect.left() + rect.width() > desktop.left() + desktop.width())
-        rect.moveLeft(desktop.left() + desktop.width() - rect.width());
-    return rect;
-}
-
 QRect Desktop(const QWidget& window) {
     const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
@@ -85,7 +73,7 @@ bool CCorvGaugeWindow::Initialise() {
     m_aspect = client.width() > 0 ? static_cast<double>(client.height()) / client.width() : 1.0;
     SetTitle(m_board->Machine().GetName());
     if (!PrepareGauge() || !CreatePage()) return false;
-    PlaceFromRects();
+    PlaceFromRects(m_board->StoredBlockFit());
     m_initialSize = client;
     m_lastGeometry = geometry();
     m_positioned = true;
@@ -110,7 +98,7 @@ void CCorvGaugeWindow::AdoptDefinition(const DEVBOARD& definition) {
     m_placedFrame = frameGeometry();
 }
 
-void CCorvGaugeWindow::PlaceFromRects() {
+void CCorvGaugeWindow::PlaceFromRects(QPoint blockFit) {
     const BoardRect& r = m_definition.rect;
     if (IsZero(r)) {
         move(m_board->GetCascadePosition(*this));
@@ -118,7 +106,7 @@ void CCorvGaugeWindow::PlaceFromRects() {
     }
     const QWidget* main = m_board->Host().MainWindow();
     const QPoint corner = main != nullptr ? main->frameGeometry().topLeft() : QPoint();
-    const QRect wanted(QPoint(corner.x() + r.left, corner.y() + r.top),
+    const QRect wanted(QPoint(corner.x() + r.left + blockFit.x(), corner.y() + r.top + blockFit.y()),
                        QSize(r.right - r.left, r.bottom - r.top));
     QRect placed = FitIntoDesktop(wanted, Desktop(*this));
     const QSize frame = FrameSize();
@@ -221,7 +209,7 @@ bool CCorvGaugeWindow::Rebuild() {
     m_aspect = client.width() > 0 ? static_cast<double>(client.height()) / client.width() : 1.0;
     SetTitle(m_board->Machine().GetName());
     if (!PrepareGauge() || !CreatePage()) return false;
-    if (!IsZero(m_definition.rect)) PlaceFromRects();
+    if (!IsZero(m_definition.rect)) PlaceFromRects({});
     m_lastGeometry = geometry();
     m_positioned = true;
     StoreWindowRect();

@@ -169,7 +169,9 @@ private:
     static void BuildThunk(CkPage* page);
     bool CreatePage();
     void PlacePage();
-    void PlaceFromRects();
+    /// Places the window at its stored rectangle, moved by `blockFit` (the board's block moved
+    /// inside the desktop, at the first opening), then inside the desktop.
+    void PlaceFromRects(QPoint blockFit);
     void FitPendingFrame();
     void AskToClose();
     [[nodiscard]] QSize FrameSize() const;

@@ -291,7 +291,7 @@ void ScopeGraph::BuildLegend(const ScopeGraphSetup& setup, const ScopeLayout& la
 }
 
 std::vector<QString> ScopeGraph::ScaleEnds(int channel) const {
-    // A channel without its item reads "Inactive", which no value's size is made for.
+    // A channel without its item reads "INACTIVE", which no value's size is made for.
     const QString inactive = LoadResString(ScopeText::Inactive);
     std::vector<QString> ends;
     for (const float end : {0.0f, 1.0f}) {

@@ -161,6 +161,28 @@ TEST_F(GaugeWindows, ASecondBoardOnTheSameStoredPlacesMovesAsOneBlockBesideTheFi
     }
 }
 
+TEST_F(GaugeWindows, ABoardLaidOutForAWiderScreenMovesInsideItAsOneBlock) {
+    Connect();
+    // Two panels side by side, stored for a desktop 200 pixels wider than this one.
+    const QRect desktop = mainWindow->screen()->availableGeometry();
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    const int right = desktop.right() + 1 + 200 - corner.x();
+    DEVBOARD left = Panel(), next = Panel();
+    left.rect = {right - 340, 0, right - 180, 128};
+    next.rect = {right - 160, 0, right, 128};
+    BoardDefinition definition;
+    definition.gauges = {left, next};
+    Board().LoadDefinition(definition);
+    const CCorvGaugeWindow* first = Board().WindowAt(0, 0);
+    const CCorvGaugeWindow* second = Board().WindowAt(0, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // Each moved inside on its own, the two would stand on each other at the edge.
+    EXPECT_EQ(first->frameGeometry().topLeft(), corner + QPoint(right - 340 - 200, 0));
+    EXPECT_EQ(second->frameGeometry().topLeft(), corner + QPoint(right - 160 - 200, 0));
+    EXPECT_FALSE(first->frameGeometry().intersects(second->frameGeometry()));
+}
+
 TEST_F(GaugeWindows, OnlyTheUsersMovesAndSizesChangeThePlacesTheBoardKeeps) {
     Connect();
     // The second board's panel gives way to the first one's: the program moved it, so the board
