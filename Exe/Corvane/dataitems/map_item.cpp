@@ -457,6 +457,7 @@ QString CCorvDatMab::CornerText() const {
 }
 
 QString CCorvDatMab::FormatCell(int column, int line) {
+    m_pagesOweRead = false;
     if (column == -1 && line == -1) {
         QString corner = CornerText();
         if (!corner.isEmpty()) {

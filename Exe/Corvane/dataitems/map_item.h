@@ -263,6 +263,9 @@ protected:
     /// The axis variables' texts the pages were last told of, beside the scales.
     QString m_shownX;
     QString m_shownY;
+    /// The pages were told of a new input and none has read the map since (FormatCell): a page on
+    /// the screen reads its scales as it is told.
+    bool m_pagesOweRead = false;
     CellRange m_cursor;
     bool m_tracking = false;
 

@@ -199,19 +199,22 @@ bool CCorvDatMab::SetInput(int32_t input, bool force, bool lineScale) {
     if (cursorMoved) {
         from = at.index;
         to = lastIndex;
-        NotifyCursor();
     }
     // A new input that shows as the last one and moves no cursor leaves the scales as they are:
     // a filtered speed changes its raw value far more often than its text. Without a page the
-    // text is not made, and the next page is told in any case.
+    // text is not made, and the next page is told in any case. Pages that were told of an input
+    // and have not read the map since are off the screen: they take the cursor and the scales
+    // anew as they come back, and hear nothing more until then.
     QString& shown = lineScale ? m_shownX : m_shownY;
-    if (Supervisors(SupervisionList::Pages).empty()) {
+    if (Supervisors(SupervisionList::Pages).empty() || (m_pagesOweRead && !fresh)) {
         shown = QString();
         return true;
     }
+    if (cursorMoved) NotifyCursor();
     QString text = AxisValueText(lineScale);
     if (fresh || cursorMoved || shown.isNull() || text != shown) {
         shown = std::move(text);
+        m_pagesOweRead = true;  // before: a page on the screen reads the map as it is told
         TellPages(lineScale ? ItemEvent::PageMapLineValues : ItemEvent::PageMapColumnValues);
     }
     return true;

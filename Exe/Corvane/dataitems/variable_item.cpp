@@ -203,7 +203,7 @@ bool CCorvDatVar::TakeReadReply(uint16_t word) {
     m_state = (m_state | FromMachine) & ~SetLocally;
     if (!reached) return true;
     NotifyReceivedValue(true);
-    RefreshPageValue();
+    TellPagesOfValue();
     if (!(stayedEqual && m_axisRefreshed)) NotifyAxisUsers(true);
     return true;
 }
@@ -245,11 +245,11 @@ void CCorvDatVar::FilterStep() {
     if ((m_state & Valid) != 0 && m_filter.SampleDue(m_host.Clock()))
         average = static_cast<int32_t>(m_filter.AddSample(static_cast<uint16_t>(m_received), m_filterLength));
     if (average != m_value) {
-        const std::optional<QString> shown = ShownText();
+        const std::optional<QString> shown = m_pagesOweRead ? std::nullopt : ShownText();
         m_value = average;
         m_state |= ValueChanged | DisplayStale;
         if (taken) NotifyReceivedValue(true);
-        if (!shown || ShownTextChanged(*shown)) RefreshPageValue();
+        if (!shown || ShownTextChanged(*shown)) TellPagesOfValue();
         NotifyAxisUsers(true);
         return;
     }
@@ -267,6 +267,15 @@ std::optional<QString> CCorvDatVar::ShownText() const {
         return std::nullopt;
     }
     return m_displayText;
+}
+
+// Told once, a page off the screen is marked to write all its values when it is back: telling it
+// again at every step of a filter would cost the walk to it and nothing else. The mark is set
+// before the walk, as a page on the screen reads (and so clears it) while it is told.
+void CCorvDatVar::TellPagesOfValue() {
+    if (m_pagesOweRead) return;
+    m_pagesOweRead = !Supervisors(SupervisionList::Pages).empty();
+    if (!RefreshPageValue()) m_pagesOweRead = false;  // the pages after a refusal were not told
 }
 
 bool CCorvDatVar::ShownTextChanged(const QString& shown) {
@@ -342,6 +351,7 @@ QString CCorvDatVar::FormatCell(int column, int row) {
     if ((m_state & DisplayStale) != 0 || GetDisplayFormat() == DisplayFormat::DurationAngle)
         RebuildDisplayText();
     m_displayTextRead = true;
+    m_pagesOweRead = false;
     return ExtractCellText(m_displayText, column, row);
 }
 

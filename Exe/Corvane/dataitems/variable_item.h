@@ -108,6 +108,8 @@ private:
     [[nodiscard]] std::optional<QString> ShownText() const;
     /// Makes the display text of the new value; false when it equals what the pages show.
     bool ShownTextChanged(const QString& shown);
+    /// The pages show the new value, unless they were told of one that none of them has read.
+    void TellPagesOfValue();
     MapAxisUser* AxisUser(uint32_t mapId) const;
 
     int32_t m_reference = -1;
@@ -117,6 +119,10 @@ private:
     QString m_displayText;
     /// The display text was read (FormatCell) since it was made.
     bool m_displayTextRead = false;
+    /// The pages were told of a value and none has read one since. A page on the screen reads the
+    /// value as it is told; one that does not is off the screen, and writes every value of its own
+    /// once it is back, so it is not told again until a page has read.
+    bool m_pagesOweRead = false;
     VariableFilter m_filter;
     bool m_axisRefreshed = false;
     uint32_t m_lastWorth = ItemState::Initial;

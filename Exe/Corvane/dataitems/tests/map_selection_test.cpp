@@ -23,12 +23,16 @@ struct Cursor : ::testing::Test {
         map->AddSupervisor(SupervisionList::Pages, kPage);
         GiveImage(*map, MapWords({1000, 2000, 3000}, {10, 20}, {1, 2, 3, 4, 5, 6}));
     }
-    // The engine speed as the machine sends it.
+    // The engine speed as the machine sends it. A page on the screen reads the map's scales as it
+    // is told of a new input; one off the screen reads nothing.
     void Speed(uint16_t rpm) {
+        const int told = host.Count(ItemEvent::PageMapLineValues);
         speed->RequestRead(RequestMode::Read1);
         speed->NextRequest();
         speed->ProcessReply(WordReply(rpm));
+        if (pageOnScreen && host.Count(ItemEvent::PageMapLineValues) > told) map->FormatCell(-1, 0);
     }
+    bool pageOnScreen = true;
 };
 
 TEST_F(Cursor, TheCursorCoversTheLinesAroundTheSpeedAndTheSelectionFollowsTheNearest) {
@@ -84,6 +88,32 @@ TEST_F(Cursor, TheScalesHearOfANewInputOnlyWhenItsTextOrTheCursorChanges) {
     host.ClearRecords();
     Speed(2998);  // 0.333 between lines 1 and 2, as the input before
     EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
+}
+
+TEST_F(Cursor, APageOffTheScreenIsToldOnceAndReadsTheNewestCursorAndScaleValueWhenItIsBack) {
+    Speed(1500);
+    pageOnScreen = false;
+    host.ClearRecords();
+    Speed(2400);  // between lines 1 and 2
+    EXPECT_EQ(host.Count(ItemEvent::PageMapCursor), 1);
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
+    for (uint16_t rpm : {2600, 1200, 3000, 2500}) Speed(rpm);
+    EXPECT_EQ(host.Count(ItemEvent::PageMapCursor), 1) << "told once, nothing more while unread";
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
+    EXPECT_EQ(map->LastXInput(), 2500);
+    EXPECT_EQ(map->GetCursorRange().firstRow, 1) << "the cursor itself follows the input";
+    EXPECT_EQ(map->GetCursorRange().lastRow, 2);
+
+    // Back on the screen the page reads the map: what came meanwhile, and it is told again after.
+    map->FormatCell(-1, 0);
+    EXPECT_EQ(speed->FormatCell(0, 0).trimmed(), "2500");
+    pageOnScreen = true;
+    host.ClearRecords();
+    Speed(1000);
+    EXPECT_EQ(host.Count(ItemEvent::PageMapCursor), 1);
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 1);
+    Speed(1001);
+    EXPECT_EQ(host.Count(ItemEvent::PageMapLineValues), 2) << "a new text, told as before";
 }
 
 TEST_F(Cursor, TheInputIsPlacedByTheInterpolationModeOfTheAxis) {

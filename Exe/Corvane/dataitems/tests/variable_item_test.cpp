@@ -343,13 +343,13 @@ TEST(VariableFilter, NoTextIsMadeForAPageThatDoesNotReadItAndAReadOneIsMadeOnce)
     };
     const Step steps[] = {
         {30, false, 1, 0, 20},    // a hidden page: told, nothing made
-        {50, false, 1, 0, 40},    // still hidden
-        {50, true, 1, 1, 50},     // shown: the text is made as the page reads it
+        {50, false, 0, 0, 40},    // still hidden: told already and not read, so not told again
+        {50, true, 0, 1, 50},     // shown: it reads the newest value, made as it is read
         {50, true, 0, 0, 50},     // a still value
         {70, true, 1, 1, 60},     // made once for the comparison and the page
         {90, false, 1, 1, 80},    // hidden again: made for the comparison, then never read
-        {110, false, 1, 0, 100},  // and no more after that
-        {130, true, 1, 1, 120},   // shown again: the value that came meanwhile, made as it is read
+        {110, false, 0, 0, 100},  // neither told nor made after that
+        {130, true, 0, 1, 120},   // shown again: the value that came meanwhile, made as it is read
     };
     for (const Step& step : steps) {
         host.ClearRecords();
@@ -363,6 +363,37 @@ TEST(VariableFilter, NoTextIsMadeForAPageThatDoesNotReadItAndAReadOneIsMadeOnce)
         EXPECT_EQ(item->Value(), step.value) << step.received;
         EXPECT_EQ(host.Count(ItemEvent::PageShowValue), step.told) << step.received;
         EXPECT_EQ(gFormats, step.formats) << step.received;
+    }
+}
+
+TEST(VariableRead, APageThatHasNotReadTheLastValueIsNotToldOfTheNextOnes) {
+    FakeItemHost host;
+    auto item = OnlineSetting(host);
+    item->AddSupervisor(SupervisionList::Pages, 100);
+    item->AddSupervisor(SupervisionList::Received, 108);
+    item->ProcessReply(WordReply(10));
+    item->FormatCell(0, 0);  // the page on the screen shows the first value
+    struct Step {
+        uint16_t received;
+        bool read;  // the page reads the value as it is told (it is on the screen)
+        int told;   // page value events of the reply
+    };
+    const Step steps[] = {
+        {20, true, 1},                  // on the screen: told and read
+        {30, true, 1},                  // and again
+        {40, false, 1},                 // off the screen: told, not read
+        {50, false, 0},                 // it has not read the last one: nothing
+        {60, false, 0}, {70, true, 0},  // back, it reads what came meanwhile
+        {80, true, 1},                  // told as before
+    };
+    for (const Step& step : steps) {
+        host.ClearRecords();
+        item->ProcessReply(WordReply(step.received));
+        EXPECT_EQ(host.Count(ItemEvent::PageShowValue), step.told) << step.received;
+        EXPECT_EQ(host.Count(ItemEvent::Received), 1) << "the libraries hear every value";
+        if (step.read) {
+            EXPECT_EQ(item->FormatCell(0, 0).trimmed(), QString::number(step.received));
+        }
     }
 }
 

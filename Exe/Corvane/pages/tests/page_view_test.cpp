@@ -255,6 +255,38 @@ TEST_F(Pages, APageBehindAnotherTabMakesNoTextsUntilItIsShownAgain) {
     EXPECT_EQ(VarList()->ValueOf(0).trimmed(), "2080") << "a value that came while hidden shows at once";
 }
 
+TEST_F(Pages, ValuesThatCameWhileThePageWasBehindAnotherTabShowTheNewestOneWhenItIsBack) {
+    struct Case {
+        const char* name;
+        const char* filter;  // the engine speed's filter
+    };
+    const Case cases[] = {{"unfiltered", ""}, {"filtered", ",FLT=100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text(kPagesRegister);
+        text.replace("HELP=\"Measured engine speed\"",
+                     QByteArray("HELP=\"Measured engine speed\"") + c.filter);
+        Connect(text.constData());
+        ShowSettings();
+        ShowMaps();
+        for (uint16_t rpm : {2080, 2090, 2100, 2110}) {
+            machine->OnFrame(
+                machinetest::DataFrame(kStation, 16,
+                                       {static_cast<uint8_t>(rpm & 0xFF), static_cast<uint8_t>(rpm >> 8)}, 1),
+                now);
+            RunFor(50);
+        }
+        RunFor(200);  // the filter settles on the last value
+        ShowSettings();
+        EXPECT_EQ(VarList()->ValueOf(0).trimmed(), "2110");
+        machine->OnFrame(machinetest::DataFrame(kStation, 16, {0x48, 0x08}, 1), now);  // 2120
+        RunFor(200);
+        EXPECT_EQ(VarList()->ValueOf(0).trimmed(), "2120") << "on the screen, told again";
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Pages, APageOfAWindowOffTheScreenMakesNoTextsAndCatchesUpWhenTheWindowComesBack) {
     struct Way {
         const char* name;
