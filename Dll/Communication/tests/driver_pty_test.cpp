@@ -85,6 +85,9 @@ TEST_F(DriverOnSimulator, OpenArgumentsAreCheckedFirst) {
     EXPECT_EQ(Open(), WC_ERR_STATE_READ) << "not a terminal: its settings cannot be read";
 }
 
+// Built without the sanitizers only: their own checks open descriptors too, so with none left
+// they fail themselves.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST_F(DriverOnSimulator, AReaderThatCannotBeWokenCountsAsAReaderThatDidNotStart) {
     // The device takes the lowest free descriptor; a limit just above it leaves none for the
     // counter that ends the reader's wait.
@@ -101,6 +104,7 @@ TEST_F(DriverOnSimulator, AReaderThatCannotBeWokenCountsAsAReaderThatDidNotStart
     EXPECT_EQ(result, WC_ERR_THREADS);
     EXPECT_EQ(Open(), WC_OK) << "a failed open leaves the driver closed and ready";
 }
+#endif
 
 TEST_F(DriverOnSimulator, OpenWithoutInitIsRefused) {
     CCorvLwclApp fresh(OpenSpec::NameAndBitRate);
