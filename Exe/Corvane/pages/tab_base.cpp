@@ -6,7 +6,10 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -14,6 +17,9 @@ constexpr int kMargin = 4;
 constexpr int kBandGap = 3;
 constexpr int kBottomGap = 7;
 
+/// The bar of page tabs. Scrolled, it keeps the current tab whole but may leave the tab beside it
+/// partly out of view or under the scroll buttons: that tab is drawn without its caption, so no
+/// caption shows cut ("verview") and the bare tab still says that more tabs lie that way.
 class PageTabBar final : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -25,6 +31,29 @@ protected:
         if (index >= 0 && onContextMenu) onContextMenu(index, event->globalPos());
         event->accept();
     }
+
+    void paintEvent(QPaintEvent* event) override {
+        m_painting = true;
+        QTabBar::paintEvent(event);
+        m_painting = false;
+    }
+
+    // The bar also measures its tabs through this; only the painted caption goes.
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+        QTabBar::initStyleOption(option, tabIndex);
+        if (m_painting && !InView(option->rect)) option->text.clear();
+    }
+
+private:
+    [[nodiscard]] bool InView(const QRect& tab) const {
+        if (!rect().contains(tab)) return false;
+        const auto buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        return std::none_of(buttons.begin(), buttons.end(), [&tab](const QToolButton* button) {
+            return button->isVisible() && button->geometry().intersects(tab);
+        });
+    }
+
+    bool m_painting = false;
 };
 }  // namespace
 
