@@ -19,7 +19,8 @@ constexpr int kBottomGap = 7;
 
 /// The bar of page tabs. Scrolled, it keeps the current tab whole but may leave the tab beside it
 /// partly out of view or under the scroll buttons: that tab is drawn without its caption, so no
-/// caption shows cut ("verview") and the bare tab still says that more tabs lie that way.
+/// caption shows cut ("verview") and the bare tab still says that more tabs lie that way. The current
+/// tab keeps its caption even in a bar too narrow for it.
 class PageTabBar final : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -41,7 +42,7 @@ protected:
     // The bar also measures its tabs through this; only the painted caption goes.
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
         QTabBar::initStyleOption(option, tabIndex);
-        if (m_painting && !InView(option->rect)) option->text.clear();
+        if (m_painting && tabIndex != currentIndex() && !InView(option->rect)) option->text.clear();
     }
 
 private:

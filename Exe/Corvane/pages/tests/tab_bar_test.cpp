@@ -44,3 +44,17 @@ TEST(PageTabBar, ScrolledToItsLastTabItDrawsNoCaptionCutAtTheEdge) {
     EXPECT_GE(bar->tabRect(cut).width(), bar->fontMetrics().horizontalAdvance(titles[cut]))
         << "the tab keeps the width of its caption";
 }
+
+TEST(PageTabBar, InABarNarrowerThanTheCurrentTabThatTabKeepsItsCaption) {
+    CCorvTab view(nullptr);
+    view.AddTab(CCorvTab::kNoWindow, QStringLiteral("Engine::Overview"));
+    view.AddTab(CCorvTab::kNoWindow, QStringLiteral("Engine::Air and fuel"));
+    view.resize(90, 300);
+    view.show();
+    view.SelectTab(1);
+    QApplication::processEvents();
+
+    QTabBar* bar = view.TabBar();
+    ASSERT_FALSE(bar->rect().contains(bar->tabRect(1))) << "the current tab does not fit";
+    EXPECT_GT(InkIn(bar->grab().toImage(), bar->tabRect(1)), 0);
+}
