@@ -94,8 +94,7 @@ public:
     [[nodiscard]] std::string GetDataLabel() const;
 
     // ---- The tick (machine_tick.cpp)
-    /// The machine tick of the document, every 5 ms while this PC is on the bus; while the data
-    /// are online it ends with the board's tick, after the walk over the items. 1 when the walk
+    /// The machine tick of the document, every 5 ms while this PC is on the bus. 1 when the walk
     /// reached the end of the items, 0 when the driver refused a frame (the next tick resumes
     /// after the refused item).
     int OnTick(uint32_t now);

@@ -47,15 +47,10 @@ int CCorvMac::OnTick(uint32_t now) {
     if (Has(MachineStateFlags::DataOnline)) {
         StartupStage3();
         RefreshFrameCounters();
-    }
-    StepIdentifierChange();
-    const int walked = Walk();
-    // The gauges push what this tick's item processing left: the values a filter stepped to and
-    // the replies the walk took in.
-    if (Has(MachineStateFlags::DataOnline)) {
         if (MachineBoard* board = Board()) board->OnTick(now);
     }
-    return walked;
+    StepIdentifierChange();
+    return Walk();
 }
 
 void CCorvMac::TakeItemsOffline() {
@@ -181,17 +176,16 @@ PollingWalk::Visit CCorvMac::VisitItem(size_t index) {
     if (!item.NextRequest()) return PollingWalk::Visit::Refused;
     // The segments of a write follow its head frame within the same turn, while this item is
     // the only one that holds a mirror word; a turn sends a bounded number of them.
-    const int kind = item.GetKind();
     for (int segment = 0;
          segment < kSegmentsPerTurn && m_mirrorWords.Count() == 1 &&
          (item.State() & (ItemState::FrameInFlight | ItemState::PhaseConfirm)) == ItemState::FrameInFlight &&
-         IsSegmentedKind(kind);
+         IsSegmentedKind(item.GetKind());
          ++segment) {
         if (!item.BuildRequest()) return PollingWalk::Visit::Refused;
     }
     if ((item.State() & kBusyBits) != 0) return PollingWalk::Visit::Busy;
     // A filtered variable steps its filter at every tick.
-    if (kind == ItemKind::Variable && item.Attributes().edi == 0 &&
+    if (item.GetKind() == ItemKind::Variable && item.Attributes().edi == 0 &&
         static_cast<const CCorvDatNum&>(item).FilterLength() > 0) {
         return PollingWalk::Visit::Busy;
     }

@@ -5,7 +5,6 @@
 #include "machine/tests/machine_fixture.h"
 
 #include "dataitems/item_state.h"
-#include "machine/machine_board.h"
 #include "machine/state_bits.h"
 #include "machine/system_objects.h"
 #include "support/cipher_key.h"
@@ -610,56 +609,4 @@ TEST_F(Tuneware, AValueEditMarksAWriteOnlyWhereTheValueChangedAndGoesBothWays) {
         }
         machine.reset();
     }
-}
-
-namespace {
-/// A dashboard that notes, at each of its ticks, how many frames the machine had sent by then.
-class SentCountingBoard final : public MachineBoard {
-public:
-    explicit SentCountingBoard(const std::vector<MachineRequestFrame>& sent) : m_sent(sent) {}
-    std::vector<size_t> seen;
-
-    void OnTick(uint32_t) override { seen.push_back(m_sent.size()); }
-    bool IsEmpty() const override { return false; }
-    bool HasNoDisplayableGauge() const override { return false; }
-    bool IsShown() const override { return true; }
-    int CountPendingElements() const override { return 0; }
-    void CreateDefaultDashboard() override {}
-    void Clear() override {}
-    void UpdateWindowTitles(const QString&) override {}
-    void OnItemScaleChanged(uint32_t) override {}
-    void OnItemTextsChanged(uint32_t) override {}
-    void OnItemStateChanged(uint32_t) override {}
-    void SetGroupShown(int, bool) override {}
-    void SetDashboardShown(bool) override {}
-    bool IsDisplayableItem(uint32_t) const override { return true; }
-    bool LoadDefinition(const BoardDefinition&) override { return false; }
-    void AppendDefinition(const std::vector<DEVBOARD>&) override {}
-    BoardDefinition CollectDefinition() const override { return {}; }
-
-private:
-    const std::vector<MachineRequestFrame>& m_sent;
-};
-}  // namespace
-
-TEST_F(Tuneware, TheBoardTicksAfterTheWalkSoItsGaugesPushWhatThatTickLeft) {
-    SentCountingBoard* board = nullptr;
-    host.makeParts = [&](CCorvMac& m) {
-        MachineParts parts;
-        parts.tuningStore = std::make_unique<FakeTuningStore>(m, host.acceptProtection);
-        auto made = std::make_unique<SentCountingBoard>(host.sent);
-        board = made.get();
-        parts.board = std::move(made);
-        return parts;
-    };
-    ConnectWith(Package{});
-    ASSERT_EQ(machine->StateWord() & kOnline, kOnline);
-    ASSERT_NE(board, nullptr);
-    ASSERT_EQ(machine->AddDatValueReal(0x10011, 100), 1);
-    const size_t before = host.sent.size();
-    board->seen.clear();
-    now += 5;
-    machine->OnTick(now);
-    ASSERT_GT(host.sent.size(), before) << "the walk of this tick sends the write";
-    EXPECT_EQ(board->seen, (std::vector<size_t>{host.sent.size()}));
 }
