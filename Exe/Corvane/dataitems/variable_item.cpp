@@ -223,7 +223,8 @@ void CCorvDatVar::TakeEcho(uint16_t word) {
 
 void CCorvDatVar::CheckTimeout() {
     CCorvDatDat::CheckTimeout();
-    if (IsLevel3Reached() && m_attributes.edi == 0 && m_host.FilteringAllowed() && m_filterLength > 0)
+    // At every tick of every variable visited: the item's own fields first, the rights last.
+    if (m_filterLength > 0 && m_attributes.edi == 0 && m_host.FilteringAllowed() && IsLevel3Reached())
         FilterStep();
 }
 

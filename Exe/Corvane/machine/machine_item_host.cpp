@@ -186,18 +186,20 @@ bool MachineItemHost::OnSupervisorEvent(int supervisionId, ItemEvent event, cons
     CCorvSupSup* object = m_machine.FindSup(supervisionId);
     if (object == nullptr) return false;
     const uint32_t dataId = item.DataId();
+    // Every value received settles the run data of its supervisors: the most frequent event.
+    if (event == ItemEvent::RunData) {
+        object->AcknowledgeRunData(dataId);
+        return true;
+    }
     for (const DataEvent& entry : kDataEvents) {
         if (entry.event == event) {
             CCorvMac::OperationScope scope(m_machine);
             return object->FireDataEvent(entry.list, dataId);
         }
     }
-    if (event == ItemEvent::RunData) {
-        object->AcknowledgeRunData(dataId);
-        return true;
-    }
-    auto* page = dynamic_cast<CCorvSupPag*>(object);
-    if (page == nullptr) return true;
+    // Only the page kind has this type (its class is final): no cast by run-time type per event.
+    if (object->GetType() != SupervisionType::Page) return true;
+    auto* page = static_cast<CCorvSupPag*>(object);
     MachineViews* views = m_machine.Views();
     const int slot = m_machine.Slot();
     if (event == ItemEvent::PageRefreshItems || event == ItemEvent::PageRefreshItemsNow) {

@@ -18,24 +18,6 @@ void PollingWalk::Resize(size_t count) {
     m_busy.resize((count + kWordBits - 1) / kWordBits, 0);
 }
 
-bool PollingWalk::IsBusy(size_t index) const {
-    return index < m_count && (m_busy[index / kWordBits] >> (index % kWordBits) & 1) != 0;
-}
-
-void PollingWalk::SetBusy(size_t index, bool busy) {
-    if (index >= m_count || IsBusy(index) == busy) return;
-    m_busy[index / kWordBits] ^= uint64_t{1} << (index % kWordBits);
-    if (busy) {
-        ++m_busyCount;
-    } else {
-        --m_busyCount;
-    }
-}
-
-void PollingWalk::MarkBusy(size_t index) {
-    SetBusy(index, true);
-}
-
 size_t PollingWalk::NextBusy(size_t from) const {
     // From from to the end, then from the start: the first busy index, or m_count when none.
     if (m_busyCount == 0) return m_count;

@@ -43,6 +43,7 @@ public:
 private:
     void SetBusy(size_t index, bool busy);
     [[nodiscard]] size_t NextBusy(size_t from) const;
+    [[nodiscard]] uint64_t Bit(size_t index) const { return uint64_t{1} << (index % kWordBits); }
 
     static constexpr size_t kWordBits = 64;
     std::vector<uint64_t> m_busy;
@@ -51,6 +52,25 @@ private:
     size_t m_sweepCursor = 0;
     size_t m_busyCursor = 0;
 };
+
+// At every visit of the walk and every frame delivered: defined here, so that they cost no call.
+inline bool PollingWalk::IsBusy(size_t index) const {
+    return index < m_count && (m_busy[index / kWordBits] & Bit(index)) != 0;
+}
+
+inline void PollingWalk::SetBusy(size_t index, bool busy) {
+    if (index >= m_count || IsBusy(index) == busy) return;
+    m_busy[index / kWordBits] ^= Bit(index);
+    if (busy) {
+        ++m_busyCount;
+    } else {
+        --m_busyCount;
+    }
+}
+
+inline void PollingWalk::MarkBusy(size_t index) {
+    SetBusy(index, true);
+}
 
 template <typename VisitFn>
 bool PollingWalk::Run(VisitFn&& visit) {
