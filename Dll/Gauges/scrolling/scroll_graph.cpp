@@ -321,7 +321,7 @@ void ScrollGraph::rtShiftScrollTimeLabels(CkGraph& graph, float distance) {
 
 void ScrollGraph::Jump(CkGraph& graph) {
     const int oldFirst = firstShown;
-    const int oldDrawn = drawn;
+    const int oldDrawn = std::min(drawn, n);  // no more than the ring's positions
     drawn = m + 1;
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
