@@ -355,3 +355,76 @@ TEST_F(GaugeTest, ARepaintOfTextsThatReadTheSameShapesNone) {
     EXPECT_NE(CkRenderGraph(graph), first);
     EXPECT_GT(ck::TextsShaped(), shaped) << "a new reading is measured";
 }
+
+TEST_F(GaugeTest, AJumpingTraceRepaintedWhereItMovedEqualsAFullRepaint) {
+    // A steady channel, one that steps now and then and a wavy one, through several jumps back:
+    // what a jump leaves of the old trace and what it draws anew are all dirtied.
+    struct Kind {
+        const char* name;
+        std::function<int(int set)> make;
+    };
+    const int colours[3] = {9, 12, 2};
+    const int widths[3] = {2, 1, 3};
+    const int dashed[3] = {0, 2, 0};
+    const Kind kinds[] = {
+        {"scrolling",
+         [&](int s) { return WRSetScrollGraph(graph, s, 0.1f, 0.9f, 1, 0, nullptr, widths, colours); }},
+        {"scrolling, kept 0.5",
+         [&](int s) { return WRSetScrollGraph(graph, s, 0.1f, 0.5f, 1, 0, nullptr, widths, colours); }},
+        {"scrolling upwards",
+         [&](int s) { return WRSetScrollGraph(graph, s, 0.1f, 0.8f, 0, 0, nullptr, widths, colours); }},
+        {"steps",
+         [&](int s) { return WRSetScrollGraph(graph, s, 0.1f, 0.8f, 1, 1, nullptr, widths, colours); }},
+        {"dashed",
+         [&](int s) { return WRSetScrollGraph(graph, s, 0.1f, 0.8f, 1, 0, dashed, widths, colours); }},
+        {"stacked",
+         [&](int s) { return WRSetStackedGraph(graph, s, 0.1f, 0.9f, 1, 0, 1, nullptr, widths, colours); }},
+        {"logic",
+         [&](int s) { return WRSetLogicGraph(graph, s, 0.1f, 0.9f, 1, 3, 1, nullptr, widths, colours); }},
+    };
+    for (const Kind& kind : kinds) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        CkSetWorld(graph, 0, 10, 0, 1);
+        const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
+        if (CkAxis* a = CkAxisById(graph, axis)) {
+            a->majorGrid = 1;
+        }
+        const int set = Set(3);
+        ASSERT_NE(kind.make(set), 0) << kind.name;
+        QImage piecemeal = CkRenderGraph(graph);
+        graph->dirty = QRegion();
+        for (int i = 0; i < 420; ++i) {
+            WRSetBit(set, i / 30 % 3, (i / 7) % 2, nullptr);
+            Feed(set, {0.5f, (i / 25) % 2 != 0 ? 0.3f : 0.2f, 0.7f + 0.2f * std::sin(i * 0.4f)});
+            PaintDirty(graph, piecemeal);
+            if (i % 50 == 0) {
+                ASSERT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0)
+                    << kind.name << ", sample " << i;
+            }
+        }
+        EXPECT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0) << kind.name;
+        WRFreeDynDataSet(set);
+    }
+}
+
+TEST_F(GaugeTest, ASteadyTraceDirtiesOnlyAroundItsLinesAndAJumpOnlyWhereTheyEnd) {
+    // Two steady lines, a quarter and three quarters up: a sample dirties a piece of each line,
+    // not the plot between them. A jump shortens them by a tenth of the plot and changes
+    // nothing else, so nothing left of the plot's middle is dirtied either.
+    const int set = Set(2);
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int widths[2] = {1, 2};
+    const int trace = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, widths, nullptr);
+    const QRect plot = CkObjectById(graph, trace)->rect;
+    const QRect between(plot.left(), plot.top() + plot.height() * 2 / 5, plot.width(), plot.height() / 5);
+    const QRect leftHalf(plot.left(), plot.top(), plot.width() / 2, plot.height());
+    for (int i = 0; i < 230; ++i) {
+        graph->dirty = QRegion();
+        Feed(set, {0.25f, 0.75f});
+        EXPECT_FALSE(graph->dirty.intersects(between)) << "sample " << i;
+        if (i > 60) {
+            EXPECT_FALSE(graph->dirty.intersects(leftHalf)) << "sample " << i;
+        }
+    }
+}
