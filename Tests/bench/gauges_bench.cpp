@@ -9,6 +9,8 @@
 //  - The repaint of a small window's value texts (a lone value fitted to its box, a meter's
 //    value, clock labels) after each sample: 30 us while the readings come back (an idling
 //    engine), 60 us when every reading is new.
+//  - The repaint of four framed value boxes (two bevelled, a plain frame, a double frame) after
+//    each sample, their readings coming back: 40 us.
 
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
@@ -217,5 +219,47 @@ void Gauges_RepaintOfNewValueTexts_Target60us(benchmark::State& state) {
     RepaintValueTexts(state, 1 << 30);
 }
 BENCHMARK(Gauges_RepaintOfNewValueTexts_Target60us);
+
+// Four value boxes in frames, as a gauge window's readouts stand, fed an idling engine's
+// readings: each sample repaints the cells whose text changed, inside the frames.
+void Gauges_RepaintOfFramedValueBoxes_Target40us(benchmark::State& state) {
+    RTContext context;
+    CkGraph* graph = OneGraphPage(context, QSize(320, 200), 100);
+    const int set = WRDefineDynDataSet("Readouts", 4, "V", nullptr, 0, nullptr);
+    struct Box {
+        int channel;
+        float x1, y1, x2, y2;
+        int frameColour, frameWidth, background, style;
+    };
+    const Box boxes[] = {
+        {0, 0.05f, 0.05f, 0.45f, 0.3f, 0, 1, 7, 1},
+        {1, 0.55f, 0.05f, 0.95f, 0.3f, 0, 2, 15, 2},
+        {2, 0.05f, 0.5f, 0.45f, 0.75f, 0, 1, 15, 0},
+        {3, 0.55f, 0.5f, 0.95f, 0.75f, 0, 1, 14, 5},
+    };
+    const int colours[1] = {9};
+    for (const Box& b : boxes) {
+        WRSetDynText(graph, set, b.channel, b.x1, b.y1, b.x2, b.y2, b.frameColour, b.frameWidth, colours,
+                     b.background, 0, 6, 1, 0, b.style);
+    }
+    QImage image(CkGraphSize(graph), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    int i = 0;
+    for (auto _ : state) {
+        float values[4];
+        for (int c = 0; c < 4; ++c) {
+            values[c] = 850.0f + 0.5f * static_cast<float>((i + 5 * c) % 16);
+        }
+        WRUpdateData(set, values, graph);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        CkPaintGraph(graph, painter, graph->dirty);
+        graph->dirty = QRegion();
+        ++i;
+    }
+    KillRTPage(1);
+    RTCleanup(&context);
+}
+BENCHMARK(Gauges_RepaintOfFramedValueBoxes_Target40us);
 
 }  // namespace

@@ -56,6 +56,65 @@ TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(GaugeTest, ValueBoxesOfEveryFrameStyleRepaintedPiecemealEqualAFullRepaint) {
+    // A changed value repaints its cell inside the box's frame, and a neighbour's repaint may
+    // reach over a corner or an edge of the frame: whatever the frame (a plain rectangle, bevels,
+    // lamps, a double line) and its width, both come out as a full repaint draws them.
+    struct Case {
+        const char* what;
+        int channel, frameColour, frameWidth, background, style;
+    };
+    const Case cases[] = {
+        {"a bare value", 0, -1, 0, -1, 0},
+        {"a filled box with a thin frame", 0, 0, 1, 15, 0},
+        {"a filled box with a wide frame", -1, 4, 3, 7, 0},
+        {"a frame on the graph's own background", 0, 0, 2, -1, 0},
+        {"a raised bevel", 0, 0, 0, 7, 1},
+        {"a sunken bevel two wide", -1, 0, 2, 15, 2},
+        {"a raised lamp", 0, 0, 1, 10, 3},
+        {"a sunken lamp", -1, 0, 1, 12, 4},
+        {"a double frame", 0, 0, 1, 14, 5},
+        {"a double frame three wide", -1, 0, 3, 7, 5},
+    };
+    const int colours[2] = {9, 12};
+    for (const Case& c : cases) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        const int set = Set(2);
+        const int id = WRSetDynText(graph, set, c.channel, 0.1f, 0.1f, 0.6f, 0.5f, c.frameColour,
+                                    c.frameWidth, colours, c.background, 0, 6, 2, 0, c.style);
+        ASSERT_NE(id, 0) << c.what;
+        Feed(set, {1.5f, -20.25f});
+        QImage piecemeal = CkRenderGraph(graph);
+        graph->dirty = QRegion();
+        const QRect box = CkObjectById(graph, id)->rect;
+        // Over a corner from outside; and a few pixels inside the edges, where a wide or a double
+        // frame still is.
+        const QRect neighbours[] = {
+            QRect(box.topLeft() - QPoint(4, 4), QSize(9, 9)), QRect(box.left() + 1, box.top() + 1, 6, 6),
+            QRect(box.left() + 3, box.top() + 3, 6, 6), QRect(box.left() + 20, box.bottom() - 4, 30, 4),
+            QRect(box.right() - 2, box.top() + 5, 2, 12)};
+        for (int i = 0; i < 15; ++i) {
+            Feed(set, {1.5f + 7.3f * static_cast<float>(i), -20.25f + 0.5f * static_cast<float>(i * i)});
+            if (i % 3 == 2) {
+                CkInvalidate(graph, neighbours[i / 3]);
+            }
+            PaintDirty(graph, piecemeal);
+        }
+        const QImage fresh = CkRenderGraph(graph);
+        ASSERT_EQ(piecemeal.size(), fresh.size()) << c.what;
+        int differing = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x) {
+                differing += piecemeal.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.what;
+        WRDeleteRTObject(graph, id);
+        WRFreeDynDataSet(set);
+    }
+}
+
 TEST_F(GaugeTest, PiecemealUpdatesOverScalesAndGridsEqualAFullRepaint) {
     // The bars' updates repaint small stretches of a graph whose scales, ticks, labels and grids
     // cover it all.

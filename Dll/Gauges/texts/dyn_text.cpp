@@ -68,10 +68,45 @@ QColor ReadablePen(const QColor& own, std::optional<CkColour> box) {
 
 }  // namespace
 
+std::optional<QRect> TextObject::PlainInterior() const {
+    // Where CkDrawFrame's edges reach: a bevel (1, 2) covers its width in pixels; a double
+    // frame (5) its outer line, the gap and its inner line of the same width, which
+    // antialiasing may widen by a pixel. A lamp (3, 4) is a gradient throughout.
+    const int width = std::max(1, frameWidth);
+    int edge = 0;
+    switch (style) {
+        case 1:
+        case 2:
+            edge = width;
+            break;
+        case 3:
+        case 4:
+            return std::nullopt;
+        case 5:
+            edge = 2 * width + 3;
+            break;
+        default:
+            edge = frameFlag != 0 ? framePen.width + 1 : 0;
+            break;
+    }
+    return rect.adjusted(edge, edge, -edge, -edge);
+}
+
 void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
     CkColour fill = graph.background;
     const bool filled = CkResolveColour(background, &fill);
     if (!filled && frameFlag == 0 && style == 0) {
+        return;
+    }
+    // A changed value repaints only its own cell, which lies inside the frame: there the box is
+    // one plain fill, and the frame, whose pixels would all be clipped away, is not drawn. (The
+    // clip's region, not its bounding rectangle: a paint that takes the cells of several boxes
+    // at once spans the frames between them.)
+    if (const std::optional<QRect> interior = PlainInterior();
+        interior && painter.hasClipping() && interior->contains(painter.clipRegion().boundingRect())) {
+        if (filled || (style >= 1 && style <= 5)) {
+            painter.fillRect(*interior, CkQColor(fill));
+        }
         return;
     }
     if (style >= 1 && style <= 5) {

@@ -7,6 +7,8 @@
 
 #include "core/dyn_object.h"
 
+#include <optional>
+
 namespace dk {
 
 constexpr int kMessageEntries = 8;
@@ -22,8 +24,10 @@ public:
             link = 0;
         }
     }
-    /// Frame and background by style.
+    /// Frame and background by style. A paint clipped to the box's plain interior fills only that.
     void PaintBox(CkGraph& graph, QPainter& painter) const;
+    /// The part of the box that its frame leaves one plain fill; none where the fill is a gradient.
+    [[nodiscard]] std::optional<QRect> PlainInterior() const;
     /// Binds the text to another data set, keeping its channel among the set's: 1 rebound,
     /// 0 when it was bound to that set already.
     int RebindKeepingChannel(CkGraph& graph, DynDataSet* set, int& channel, int& channels);

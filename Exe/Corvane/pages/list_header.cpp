@@ -143,13 +143,15 @@ void CListHeaderCtrl::paintEvent(QPaintEvent* event) {
         // A changed text repaints its own item only; the others are left as they are.
         if (item.width > 0 && event->region().intersects(QRect(left, 0, item.width, bottom))) {
             ++m_itemsPainted;
+            // The edges as one-pixel fills, which cost far less than lines: the light one up the
+            // left side and along the top, the blue-grey one along the bottom and up the right
+            // side, over the light one's last pixel.
+            const QColor edge = QColor::fromRgb(kEdgeColour);
             painter.fillRect(left, 0, item.width, bottom, style.buttonFace);
-            painter.setPen(style.light);
-            painter.drawLine(left, bottom - 2, left, 0);
-            painter.drawLine(left, 0, right - 1, 0);
-            painter.setPen(QColor::fromRgb(kEdgeColour));
-            painter.drawLine(left, bottom - 1, right - 1, bottom - 1);
-            painter.drawLine(right - 1, bottom - 1, right - 1, 0);
+            painter.fillRect(left, 0, 1, bottom - 1, style.light);
+            painter.fillRect(left, 0, item.width - 1, 1, style.light);
+            painter.fillRect(left, bottom - 1, item.width, 1, edge);
+            painter.fillRect(right - 1, 0, 1, bottom, edge);
             painter.setPen(TextColourOf(item));
             const QRect text = item.rightAligned
                                    ? QRect(left, 0, item.width - kRightIndent, bottom)

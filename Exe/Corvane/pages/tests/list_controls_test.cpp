@@ -349,6 +349,34 @@ TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
     EXPECT_EQ(header.ItemAt(CMapListCtrl::ScaleValue).text, "1205");
 }
 
+TEST_F(Lists, EachHeaderItemHasALightTopLeftEdgeAndABlueGreyBottomRightOne) {
+    // The light edge runs from the bottom but one up to the top and along the top; the
+    // blue-grey one along the bottom and up the right side to the top, over the light corner.
+    const std::unique_ptr<CMapListCtrl> map = ShownScaledMap(host, page, "1205", 2, 2);
+    CListHeaderCtrl& header = *map->ColumnScaleHeader();
+    const QImage shown = header.grab().toImage();
+    const QColor light = host.style.light;
+    const QColor face = host.style.buttonFace;
+    const QColor edge = QColor::fromRgb(CListHeaderCtrl::kEdgeColour);
+    const int bottom = header.height() - 1;
+    for (int index = 0; index < header.ItemCount() - 1; ++index) {
+        const int left = header.ItemLeft(index);
+        const int right = left + header.ItemAt(index).width - 1;
+        const struct {
+            int x, y;
+            QColor colour;
+        } pixels[] = {
+            {left, 0, light},      {left, bottom - 1, light}, {right - 1, 0, light},
+            {left, bottom, edge},  {right - 1, bottom, edge}, {right, 0, edge},
+            {right, bottom, edge}, {left + 1, 1, face},       {right - 1, bottom - 1, face},
+        };
+        for (const auto& p : pixels) {
+            EXPECT_EQ(shown.pixelColor(p.x, p.y), p.colour)
+                << "item " << index << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST_F(Lists, AHeaderValuePlacedFromItsGlyphsLooksAsTheShapedTextWould) {
     const std::unique_ptr<CMapListCtrl> map = ShownScaledMap(host, page, "0", 2, 2);
     CListHeaderCtrl& header = *map->ColumnScaleHeader();
