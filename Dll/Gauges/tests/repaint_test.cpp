@@ -115,6 +115,55 @@ TEST_F(GaugeTest, ValueBoxesOfEveryFrameStyleRepaintedPiecemealEqualAFullRepaint
     }
 }
 
+TEST_F(GaugeTest, ValueBoxesRepaintedInsideTheirFramesAtAFractionalPixelRatioKeepTheirPixels) {
+    // At a ratio of 1.25 or 1.5 a device pixel at the edge of a repaint may lie partly on the
+    // frame or on the box's edge band: repainting any part of the box from the same state,
+    // from its whole rectangle down to a small part of its inside, leaves every pixel as it was.
+    struct Case {
+        const char* what;
+        int frameColour, frameWidth, background, style;
+    };
+    const Case cases[] = {
+        {"a plain fill", -1, 0, 15, 0},
+        {"a thin frame", 0, 1, 15, 0},
+        {"a wide frame", 4, 3, 7, 0},
+        {"a raised bevel", 0, 1, 7, 1},
+        {"a sunken bevel three wide", 0, 3, 15, 2},
+        {"a double frame", 0, 1, 14, 5},
+        {"a box of an unknown style", 0, 2, 7, 6},
+    };
+    const int colours[1] = {9};
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const Case& c : cases) {
+            CkDeleteGraph(graph);
+            graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+            const int set = Set(1);
+            const int id = WRSetDynText(graph, set, 0, 0.1f, 0.1f, 0.6f, 0.5f, c.frameColour, c.frameWidth,
+                                        colours, c.background, 0, 6, 2, 0, c.style);
+            ASSERT_NE(id, 0) << c.what;
+            Feed(set, {-20.25f});
+            const QImage fresh = CkRenderGraph(graph, ratio);
+            const QRect box = CkObjectById(graph, id)->rect;
+            for (int inset = 1; inset <= 10; ++inset) {
+                QImage repainted = fresh;
+                graph->dirty = QRegion();
+                CkInvalidate(graph, box.adjusted(inset, inset, -inset, -inset));
+                PaintDirty(graph, repainted);
+                int differing = 0;
+                for (int y = 0; y < fresh.height(); ++y) {
+                    for (int x = 0; x < fresh.width(); ++x) {
+                        differing += repainted.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(differing, 0)
+                    << c.what << " at a ratio of " << ratio << ", " << inset << " pixels inside the box";
+            }
+            WRDeleteRTObject(graph, id);
+            WRFreeDynDataSet(set);
+        }
+    }
+}
+
 TEST_F(GaugeTest, PiecemealUpdatesOverScalesAndGridsEqualAFullRepaint) {
     // The bars' updates repaint small stretches of a graph whose scales, ticks, labels and grids
     // cover it all.

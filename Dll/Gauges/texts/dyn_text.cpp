@@ -9,6 +9,7 @@
 #include "datasets/data_set.h"
 
 #include <QFontMetrics>
+#include <QTransform>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -66,6 +67,15 @@ QColor ReadablePen(const QColor& own, std::optional<CkColour> box) {
     return box ? CkQColor(ck::ReadableTextColour(CkFromQColor(own), *box)) : own;
 }
 
+/// Whether each pixel the painter is given is a whole number of device pixels (a screen at a
+/// ratio of 1 or 2): at 1.25 or 1.5 a device pixel may lie half in one pixel and half in the next.
+bool WholeDevicePixels(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    const auto whole = [](qreal v) { return v == std::round(v); };
+    return t.type() <= QTransform::TxScale && whole(t.m11()) && whole(t.m22()) && whole(t.dx()) &&
+           whole(t.dy());
+}
+
 }  // namespace
 
 std::optional<QRect> TextObject::PlainInterior() const {
@@ -101,9 +111,13 @@ void TextObject::PaintBox(CkGraph& graph, QPainter& painter) const {
     // A changed value repaints only its own cell, which lies inside the frame: there the box is
     // one plain fill, and the frame, whose pixels would all be clipped away, is not drawn. (The
     // clip's region, not its bounding rectangle: a paint that takes the cells of several boxes
-    // at once spans the frames between them.)
-    if (const std::optional<QRect> interior = PlainInterior();
-        interior && painter.hasClipping() && interior->contains(painter.clipRegion().boundingRect())) {
+    // at once spans the frames between them. Where device pixels straddle pixels, the clip's
+    // edge pixel may hold part of the frame or of the box's edge: the clip then keeps a pixel
+    // clear of the frame.)
+    const std::optional<QRect> interior = PlainInterior();
+    const int clear = WholeDevicePixels(painter) ? 0 : 1;
+    if (interior && painter.hasClipping() &&
+        interior->adjusted(clear, clear, -clear, -clear).contains(painter.clipRegion().boundingRect())) {
         if (filled || (style >= 1 && style <= 5)) {
             painter.fillRect(*interior, CkQColor(fill));
         }
