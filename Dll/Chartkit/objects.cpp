@@ -270,7 +270,10 @@ void PaintGraph(CkGraph* graph, QPainter& painter, const QRegion& region, bool p
         }
         first = static_cast<std::size_t>(objects);
     } else {
-        painter.fillRect(area.boundingRect(), CkQColor(graph->background));
+        // The whole graph under the clip: at a ratio of 1.25 or 1.5 a device pixel at the edge of
+        // the clip lies partly outside the repainted area, and a fill of that area alone would
+        // leave part of what was there before.
+        painter.fillRect(whole, CkQColor(graph->background));
     }
     graph->painter = &painter;
     if (graph->noDraw == 0) {

@@ -124,13 +124,10 @@ TEST_F(GaugeTest, ValueBoxesRepaintedInsideTheirFramesAtAFractionalPixelRatioKee
         int frameColour, frameWidth, background, style;
     };
     const Case cases[] = {
-        {"a plain fill", -1, 0, 15, 0},
-        {"a thin frame", 0, 1, 15, 0},
-        {"a wide frame", 4, 3, 7, 0},
-        {"a raised bevel", 0, 1, 7, 1},
-        {"a sunken bevel three wide", 0, 3, 15, 2},
-        {"a double frame", 0, 1, 14, 5},
-        {"a box of an unknown style", 0, 2, 7, 6},
+        {"a plain fill", -1, 0, 15, 0},  {"a thin frame", 0, 1, 15, 0},
+        {"a wide frame", 4, 3, 7, 0},    {"a frame on the graph's own background", 0, 2, -1, 0},
+        {"a raised bevel", 0, 1, 7, 1},  {"a sunken bevel three wide", 0, 3, 15, 2},
+        {"a double frame", 0, 1, 14, 5}, {"a box of an unknown style", 0, 2, 7, 6},
     };
     const int colours[1] = {9};
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
@@ -144,7 +141,7 @@ TEST_F(GaugeTest, ValueBoxesRepaintedInsideTheirFramesAtAFractionalPixelRatioKee
             Feed(set, {-20.25f});
             const QImage fresh = CkRenderGraph(graph, ratio);
             const QRect box = CkObjectById(graph, id)->rect;
-            for (int inset = 1; inset <= 10; ++inset) {
+            for (int inset = 0; inset <= 10; ++inset) {
                 QImage repainted = fresh;
                 graph->dirty = QRegion();
                 CkInvalidate(graph, box.adjusted(inset, inset, -inset, -inset));
