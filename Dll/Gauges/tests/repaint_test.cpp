@@ -533,3 +533,68 @@ TEST_F(GaugeTest, ASteadyTraceDirtiesOnlyAroundItsLinesAndAJumpOnlyWhereTheyEnd)
         }
     }
 }
+
+TEST_F(GaugeTest, AJumpOverWideCrossingGappedOrClippedLinesAndRingChangesEqualsAFullRepaint) {
+    // What a jump keeps of a line must be what a full paint draws there: wide pens that cross,
+    // values beyond the plot, missing samples, and a scope whose step, kept part and time span
+    // change between its jumps.
+    struct Case {
+        const char* name;
+        int widths[3];
+        std::function<float(int sample, int channel)> value;
+        std::function<void(int trace, int axis, int sample)> change;
+    };
+    const auto none = [](int, int, int) {};
+    const Case cases[] = {
+        {"wide and crossing",
+         {8, 6, 1},
+         [](int i, int c) { return 0.5f + (1 - c) * 0.4f * std::sin(i * 0.3f); },
+         none},
+        {"beyond the plot",
+         {3, 2, 1},
+         [](int i, int c) {
+             return c == 0 ? -0.4f + 1.8f * float(i / 9 % 2)
+                           : (c == 1 ? 1.3f : 0.5f + 0.9f * std::sin(i * 0.2f));
+         },
+         none},
+        {"missing samples",
+         {2, 4, 1},
+         [](int i, int c) {
+             return (i + 3 * c) % 13 == 5 ? 1e20f : 0.3f + 0.1f * c + 0.1f * float(i / 4 % 2);
+         },
+         none},
+        {"ring changes",
+         {2, 3, 1},
+         [](int i, int c) { return c == 0 ? 0.5f + 0.3f * std::sin(i * 0.25f) : 0.2f + 0.6f * float(c - 1); },
+         [&](int trace, int axis, int i) {
+             if (i == 150) WRChangeScrollGraph(graph, trace, 0.2f, 0.7f, 0);
+             if (i == 230) WRChangeScrollGraph(graph, trace, 0.05f, 0.9f, 0);
+             if (i == 330) CkSetAxisRange(graph, axis, 0, 7, 1);
+             if (i == 370) WRChangeScrollGraph(graph, trace, 0.1f, 0.3f, 0);
+         }},
+    };
+    const int colours[3] = {9, 12, 2};
+    for (const Case& k : cases) {
+        CkDeleteGraph(graph);
+        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+        CkSetWorld(graph, 0, 10, 0, 1);
+        const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
+        if (CkAxis* a = CkAxisById(graph, axis)) {
+            a->majorGrid = 1;
+        }
+        const int set = Set(3);
+        const int trace = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, k.widths, colours);
+        ASSERT_NE(trace, 0) << k.name;
+        QImage piecemeal = CkRenderGraph(graph);
+        graph->dirty = QRegion();
+        for (int i = 0; i < 420; ++i) {
+            Feed(set, {k.value(i, 0), k.value(i, 1), k.value(i, 2)});
+            k.change(trace, axis, i);
+            PaintDirty(graph, piecemeal);
+            if (i % 10 == 0) {
+                ASSERT_EQ(DifferingPixels(piecemeal, CkRenderGraph(graph)), 0) << k.name << ", sample " << i;
+            }
+        }
+        WRFreeDynDataSet(set);
+    }
+}

@@ -17,10 +17,10 @@ constexpr int kMargin = 4;
 constexpr int kBandGap = 3;
 constexpr int kBottomGap = 7;
 
-/// The bar of page tabs. Scrolled, it keeps the current tab whole but may leave the tab beside it
-/// partly out of view or under the scroll buttons: that tab is drawn without its caption, so no
-/// caption shows cut ("verview") and the bare tab still says that more tabs lie that way. The current
-/// tab keeps its caption even in a bar too narrow for it.
+/// The bar of page tabs. Scrolled, it may leave a tab partly out of view or under the scroll
+/// buttons (its scroll buttons move the current tab too): that tab is drawn without its caption,
+/// so no caption shows cut ("verview") and the bare tab still says that more tabs lie that way.
+/// Only a current tab wider than the bar's view keeps its caption, which no scrolling shows whole.
 class PageTabBar final : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -42,16 +42,29 @@ protected:
     // The bar also measures its tabs through this; only the painted caption goes.
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
         QTabBar::initStyleOption(option, tabIndex);
-        if (m_painting && tabIndex != currentIndex() && !InView(option->rect)) option->text.clear();
+        if (!m_painting || InView(option->rect)) return;
+        if (tabIndex != currentIndex() || option->rect.width() <= ViewWidth()) option->text.clear();
     }
 
 private:
+    [[nodiscard]] QList<QToolButton*> ShownButtons() const {
+        QList<QToolButton*> buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        buttons.removeIf([](const QToolButton* button) { return !button->isVisible(); });
+        return buttons;
+    }
+
     [[nodiscard]] bool InView(const QRect& tab) const {
         if (!rect().contains(tab)) return false;
-        const auto buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
-        return std::none_of(buttons.begin(), buttons.end(), [&tab](const QToolButton* button) {
-            return button->isVisible() && button->geometry().intersects(tab);
-        });
+        const auto buttons = ShownButtons();
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [&tab](const QToolButton* button) { return button->geometry().intersects(tab); });
+    }
+
+    /// The width the scroll buttons leave for the tabs.
+    [[nodiscard]] int ViewWidth() const {
+        int view = width();
+        for (const QToolButton* button : ShownButtons()) view -= button->width();
+        return view;
     }
 
     bool m_painting = false;

@@ -1,10 +1,11 @@
-// The bar of page tabs scrolled to its last tab: the tab left partly in view shows no caption.
+// The bar of page tabs scrolled: a tab left partly in view shows no caption.
 #include "pages/tab_base.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 /// Pixels of caption ink (dark enough to be text, not a tab's frame) inside a part of the bar.
@@ -18,13 +19,17 @@ int InkIn(const QImage& bar, QRect part) {
     }
     return ink;
 }
+
+/// More pages than a bar of 520 pixels shows.
+QStringList PageTitles() {
+    return {"Engine::Overview",  "Engine::Air and fuel", "Engine::Settings", "Engine::Calibration",
+            "Machine::Identity", "Maps::Ignition",       "Maps::Injection",  "Maps::Warm-up"};
+}
 }  // namespace
 
 TEST(PageTabBar, ScrolledToItsLastTabItDrawsNoCaptionCutAtTheEdge) {
     CCorvTab view(nullptr);
-    const QStringList titles{"Engine::Overview",    "Engine::Air and fuel", "Engine::Settings",
-                             "Engine::Calibration", "Machine::Identity",    "Maps::Ignition",
-                             "Maps::Injection",     "Maps::Warm-up"};
+    const QStringList titles = PageTitles();
     for (const QString& title : titles) view.AddTab(CCorvTab::kNoWindow, title);
     view.resize(520, 300);
     view.show();
@@ -57,4 +62,31 @@ TEST(PageTabBar, InABarNarrowerThanTheCurrentTabThatTabKeepsItsCaption) {
     QTabBar* bar = view.TabBar();
     ASSERT_FALSE(bar->rect().contains(bar->tabRect(1))) << "the current tab does not fit";
     EXPECT_GT(InkIn(bar->grab().toImage(), bar->tabRect(1)), 0);
+}
+
+TEST(PageTabBar, TheCurrentTabScrolledPartlyOutOfViewShowsNoCaptionCut) {
+    // The current tab fits the bar; the scroll buttons move it until only its end is in view.
+    CCorvTab view(nullptr);
+    for (const QString& title : PageTitles()) view.AddTab(CCorvTab::kNoWindow, title);
+    view.resize(520, 300);
+    view.show();
+    view.SelectTab(1);
+    QApplication::processEvents();
+
+    QTabBar* bar = view.TabBar();
+    QToolButton* right = nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->arrowType() == Qt::RightArrow) right = button;
+    }
+    ASSERT_NE(right, nullptr);
+    const auto cut = [bar] {
+        const QRect place = bar->tabRect(bar->currentIndex());
+        return place.left() < 0 && place.right() > 0;
+    };
+    for (int click = 0; click < bar->count() && !cut(); ++click) {
+        right->click();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(cut()) << "the buttons scroll the current tab partly out of view";
+    EXPECT_EQ(InkIn(bar->grab().toImage(), bar->tabRect(bar->currentIndex())), 0);
 }
