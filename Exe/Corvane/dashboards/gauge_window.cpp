@@ -12,6 +12,7 @@
 #include "machine/machine.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -367,6 +368,7 @@ bool CCorvGaugeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_captured = true;
+            m_rightPressed = mouse->button() == Qt::RightButton;
             if (mouse->button() == Qt::LeftButton) {
                 m_dragging = true;
                 m_resetTarget.reset();
@@ -384,16 +386,24 @@ bool CCorvGaugeWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool captured = m_captured;
             m_captured = false;
             m_dragging = false;
-            if (mouse->button() == Qt::RightButton && captured) {
-                m_menuPoint = mouse->globalPosition().toPoint();
-                m_board->RequestGaugeMenu(m_element);
-            }
             m_board->Host().FocusMainWindow();
             break;
+        }
+        case QEvent::ContextMenu: {
+            // The right click is the platform's request for a menu, which X11 sends at the press:
+            // the menu opens while the button still holds the pointer, so a window manager that
+            // gives the focus to the window under the pointer cannot take it away and close the
+            // menu. It counts only for a press on the gauge itself (a button of a scope's graph
+            // passes its request up unanswered), and once, as it climbs from a graph to its page.
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            if (request->reason() != QContextMenuEvent::Mouse || !m_rightPressed) break;
+            m_rightPressed = false;
+            m_menuPoint = request->globalPos();
+            m_board->RequestGaugeMenu(m_element);
+            request->accept();
+            return true;
         }
         case QEvent::MouseButtonDblClick:
             m_board->Host().FocusMainWindow();

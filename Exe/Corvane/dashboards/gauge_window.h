@@ -116,7 +116,7 @@ public:
     void StoreWindowRect();
     /// Back to the machine's position at the initial client size; RCTS forgotten.
     virtual void ResetPosition();
-    /// The screen point of the last right-button release on the gauge.
+    /// The screen point of the last right click on the gauge, where it asked for its menu.
     [[nodiscard]] std::optional<QPoint> MenuPoint() const { return m_menuPoint; }
     [[nodiscard]] double AspectRatio() const { return m_aspect; }
     [[nodiscard]] QSize InitialSize() const { return m_initialSize; }
@@ -197,6 +197,7 @@ private:
     bool m_captured = false;
     bool m_dragging = false;
     QPoint m_dragPoint;
+    bool m_rightPressed = false;  ///< the last press on the gauge was the right button's
     bool m_screenWatched = false;
     OnScreenWatch m_onScreen{[this] {
         if (!IsEnded()) CameBackOnScreen();

@@ -544,19 +544,19 @@ void CGridListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
 
 void CGridListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     const Hit hit = HitTest(ToClient(event->position().toPoint()));
-    if (event->button() == Qt::LeftButton) {
-        if (hit.line >= 0 && hit.column >= 0) {
-            const auto cell = (static_cast<uint32_t>(hit.line - 1) << 16) +
-                              (static_cast<uint32_t>(hit.column - 1) & 0xFFFFu);
-            Host().PostCellClick(ControlIndex(), static_cast<int>(cell));
-        }
-    } else if (event->button() == Qt::RightButton) {
-        const QPoint screen = event->globalPosition().toPoint();
-        if (hit.line < 0 || hit.column < 0) {
-            Host().RightClick(ControlIndex(), -1, -1, screen, event->modifiers());
-        } else {
-            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, event->modifiers());
-        }
+    if (event->button() == Qt::LeftButton && hit.line >= 0 && hit.column >= 0) {
+        const auto cell =
+            (static_cast<uint32_t>(hit.line - 1) << 16) + (static_cast<uint32_t>(hit.column - 1) & 0xFFFFu);
+        Host().PostCellClick(ControlIndex(), static_cast<int>(cell));
     }
     event->accept();
+}
+
+void CGridListCtrl::RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) {
+    const Hit hit = HitTest(client);
+    if (hit.line < 0 || hit.column < 0) {
+        Host().RightClick(ControlIndex(), -1, -1, screen, held);
+    } else {
+        Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, held);
+    }
 }

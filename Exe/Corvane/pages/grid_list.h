@@ -97,6 +97,7 @@ protected:
 
     void PaintClient(QPainter& painter, const QRect& clip) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) override;
     void wheelEvent(QWheelEvent* event) override;
 
     /// The map's marked range; null for the other grids.

@@ -6,6 +6,7 @@
 #include "pages/list_host.h"
 #include "pages/page_style.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPaintEvent>
@@ -132,4 +133,13 @@ void CDatListCtrl::paintEvent(QPaintEvent* event) {
         const QRect clip = area.translated(-kBorder, -kBorder).intersected(ClientRect());
         if (!clip.isEmpty()) PaintClient(painter, clip);
     }
+}
+
+void CDatListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    RightClickAt(ToClient(event->pos()), event->globalPos(), event->modifiers());
+    event->accept();
 }

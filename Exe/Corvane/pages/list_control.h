@@ -91,7 +91,17 @@ protected:
     /// Places a child at a client rectangle.
     static void PlaceChild(QWidget* child, const QRect& client);
 
+    /// A right click at a client point: the kind hands its cell, the screen point and the keys
+    /// held to the view's right-click operation.
+    virtual void RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) = 0;
+
     void paintEvent(QPaintEvent* event) override;
+    /// The right click comes as the platform's request for a menu, which X11 sends at the press:
+    /// the menu opens while the button still holds the pointer, so a window manager that gives
+    /// the focus to the window under the pointer cannot take it away and close the menu. A
+    /// request from the menu key is passed on: the menu would open at the pointer, which may be
+    /// anywhere.
+    void contextMenuEvent(QContextMenuEvent* event) final;
 
     int m_current = -1;
     int m_columnWidth = 0;

@@ -6,6 +6,7 @@
 #include "pages/page_style.h"
 #include "pages/plain_text.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -236,17 +237,22 @@ void CListHeaderCtrl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CListHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
-        m_list.Host().RightClick(m_list.ControlIndex(), m_rowList ? -1 : 0, -1,
-                                 event->globalPosition().toPoint(), event->modifiers());
-        event->accept();
-        return;
-    }
     if (event->button() == Qt::LeftButton && m_tracked >= 0) {
         const int item = m_tracked;
         m_tracked = -1;
         if (onTrackEnd) onTrackEnd(item, m_items[static_cast<size_t>(item)].width);
     }
+    event->accept();
+}
+
+void CListHeaderCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    // As the list's own (CDatListCtrl::contextMenuEvent): the mouse's request, at the press.
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    m_list.Host().RightClick(m_list.ControlIndex(), m_rowList ? -1 : 0, -1, event->globalPos(),
+                             event->modifiers());
     event->accept();
 }
 

@@ -214,16 +214,16 @@ void CStaListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
 
 void CStaListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     const Hit hit = HitTest(ToClient(event->position().toPoint()));
-    if (event->button() == Qt::LeftButton) {
-        if (hit.line >= 0 && hit.column >= 0)
-            Host().PostCellClick(ControlIndex(), (hit.line << 16) | hit.column);
-    } else if (event->button() == Qt::RightButton) {
-        const QPoint screen = event->globalPosition().toPoint();
-        if (hit.line < 0 || hit.column < 0) {
-            Host().RightClick(ControlIndex(), -1, -1, screen, event->modifiers());
-        } else {
-            Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, event->modifiers());
-        }
-    }
+    if (event->button() == Qt::LeftButton && hit.line >= 0 && hit.column >= 0)
+        Host().PostCellClick(ControlIndex(), (hit.line << 16) | hit.column);
     event->accept();
+}
+
+void CStaListCtrl::RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) {
+    const Hit hit = HitTest(client);
+    if (hit.line < 0 || hit.column < 0) {
+        Host().RightClick(ControlIndex(), -1, -1, screen, held);
+    } else {
+        Host().RightClick(ControlIndex(), 0, (hit.line << 16) | hit.column, screen, held);
+    }
 }

@@ -57,6 +57,7 @@ public:
 protected:
     void PaintClient(QPainter& painter, const QRect& clip) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) override;
 
 private:
     /// Widens a column for a text; true when it grew.

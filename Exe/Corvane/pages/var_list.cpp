@@ -316,15 +316,15 @@ void CVarListCtrl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint client = ToClient(event->position().toPoint());
     const Hit hit = HitTest(client);
     const int position = PositionOfRow(hit.line);
-    if (event->button() == Qt::LeftButton) {
-        if (hit.line != -1 && position >= 0)
-            Host().PostCellClick(ControlIndex(), (position << 16) | hit.column);
-    } else if (event->button() == Qt::RightButton) {
-        const int clicked = hit.line == -1 || hit.column == StateColumn ? -1 : position;
-        Host().RightClick(ControlIndex(), clicked, hit.column == ValueColumn ? 0 : -1,
-                          event->globalPosition().toPoint(), event->modifiers());
-    }
+    if (event->button() == Qt::LeftButton && hit.line != -1 && position >= 0)
+        Host().PostCellClick(ControlIndex(), (position << 16) | hit.column);
     event->accept();
+}
+
+void CVarListCtrl::RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) {
+    const Hit hit = HitTest(client);
+    const int clicked = hit.line == -1 || hit.column == StateColumn ? -1 : PositionOfRow(hit.line);
+    Host().RightClick(ControlIndex(), clicked, hit.column == ValueColumn ? 0 : -1, screen, held);
 }
 
 QString CVarListCtrl::TipTextAt(QPoint client) const {

@@ -82,6 +82,7 @@ public:
 protected:
     void PaintClient(QPainter& painter, const QRect& clip) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void RightClickAt(QPoint client, QPoint screen, Qt::KeyboardModifiers held) override;
     bool event(QEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "board_fixture.h"
 
 #include "Platform/StringTable.h"
+#include "Tests/support/right_click.h"
 #include "dashboards/annunciator_window.h"
 #include "dashboards/board_menus.h"
 #include "dashboards/dashboards_texts.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <functional>
 
 namespace boardtest {
@@ -340,14 +340,7 @@ TEST_F(BoardMenusTest, AGaugeWindowsRightClickOpensItsMenuOnlyWhileTheMachineAll
         ASSERT_NE(panel, nullptr);
         if (c.clicked) {
             panel->BuildPage();
-            QWidget* graph = panel->Graph()->window;
-            const QPointF at(10, 10);
-            QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton,
-                              Qt::RightButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(graph, &press);
-            QApplication::sendEvent(graph, &release);
+            RightClickAt(panel->Graph()->window, QPoint(10, 10));
         }
         machine->SetState(c.set);
         machine->ClearState(c.cleared);

@@ -2,12 +2,14 @@
 // the gauge menu and the title inside the gauge.
 #include "board_fixture.h"
 
+#include "Tests/support/right_click.h"
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/gauge_library.h"
 #include "dashboards/led_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
@@ -240,19 +242,40 @@ TEST_F(GaugeWindows, ARightClickOnTheGaugeAsksForItsMenuAndLeavesTheFocus) {
     CCorvAnnunDialog* panel = Load(Panel());
     panel->BuildPage();
     QWidget* graph = panel->Graph()->window;
-    const QPointF at(20, 20);
-    QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
     const int focusBefore = boardHost.focusGiven;
-    QApplication::sendEvent(graph, &press);
-    QApplication::sendEvent(graph, &release);
+    RightClickAt(graph, QPoint(20, 20));
     ASSERT_EQ(boardHost.menus.size(), 1u);
     EXPECT_EQ(boardHost.menus[0], std::make_pair(kSlot, panel->ElementIndex()));
     EXPECT_EQ(panel->MenuPoint(), graph->mapToGlobal(QPoint(20, 20)));
     EXPECT_GT(boardHost.focusGiven, focusBefore);
     EXPECT_FALSE(panel->hasFocus());
+}
+
+TEST_F(GaugeWindows, OnlyTheMouseMenuRequestOfAPressOnTheGaugeAsksForTheMenu) {
+    Connect();
+    CCorvAnnunDialog* panel = Load(Panel());
+    panel->BuildPage();
+    QWidget* graph = panel->Graph()->window;
+    const QPointF at(20, 20);
+    const QPointF screen(graph->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, screen, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, screen, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(graph, &press);
+    QApplication::sendEvent(graph, &release);
+    EXPECT_TRUE(boardHost.menus.empty()) << "the release is no menu request";
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at.toPoint(), screen.toPoint());
+    QApplication::sendEvent(graph, &key);
+    EXPECT_TRUE(boardHost.menus.empty()) << "nor the menu key";
+    QMouseEvent left(QEvent::MouseButtonPress, at, screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &left);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at.toPoint(), screen.toPoint());
+    QApplication::sendEvent(graph, &request);
+    EXPECT_TRUE(boardHost.menus.empty()) << "nor one that follows no right press on the gauge";
+    EXPECT_FALSE(panel->MenuPoint());
+    // One right click on a graph asks once, though the request climbs to the page.
+    RightClickAt(graph, QPoint(20, 20));
+    EXPECT_EQ(boardHost.menus.size(), 1u);
 }
 
 TEST_F(GaugeWindows, TheGaugeTitleIsItsOwnTitleElseTheItemsAndAtMost127Characters) {

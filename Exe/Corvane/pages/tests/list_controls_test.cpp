@@ -1,5 +1,6 @@
 // The list controls on their own: rows by position, grids and their scroll, selections, the
-// status list's columns, headers, ids and what one change paints.
+// status list's columns, headers, ids, right clicks and what one change paints.
+#include "Tests/support/right_click.h"
 #include "pages/control_id_pool.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolTip>
 #include <memory>
 
@@ -33,14 +35,16 @@ public:
         int control;
         int position;
         int cell;
+        QPoint screen;
+        Qt::KeyboardModifiers held;
     };
     std::vector<Right> rights;
 
     const PageStyle& Style() const override { return style; }
     ControlIdPool& ControlIds() override { return ids; }
     void PostCellClick(int control, int cell) override { clicks.push_back({control, cell}); }
-    void RightClick(int control, int position, int cell, QPoint, Qt::KeyboardModifiers) override {
-        rights.push_back({control, position, cell});
+    void RightClick(int control, int position, int cell, QPoint screen, Qt::KeyboardModifiers held) override {
+        rights.push_back({control, position, cell, screen, held});
     }
     QWidget* KeyboardTarget() override { return nullptr; }
 };
@@ -54,6 +58,11 @@ void Release(QWidget* widget, QPoint client, Qt::MouseButton button) {
     QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+/// A right click at a client point of a list.
+void RightClick(QWidget* list, QPoint client, Qt::KeyboardModifiers held = Qt::NoModifier) {
+    RightClickAt(list, client + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder), held);
 }
 
 class Lists : public ::testing::Test {
@@ -185,8 +194,8 @@ TEST_F(Lists, ClicksGivePositionAndColumnAndRightClicksTheirOwnCells) {
     EXPECT_EQ(host.clicks[0].cell, (6 << 16) | 1);
     Release(&rows, {3, 3}, Qt::LeftButton);
     EXPECT_EQ(host.clicks.size(), 1u) << "the header band posts nothing";
-    Release(&rows, {rows.TitleWidth() + 3, rows.RowHeight() + 3}, Qt::RightButton);
-    Release(&rows, {rows.TitleWidth() + rows.ValueWidth() + 3, rows.RowHeight() + 3}, Qt::RightButton);
+    RightClick(&rows, {rows.TitleWidth() + 3, rows.RowHeight() + 3});
+    RightClick(&rows, {rows.TitleWidth() + rows.ValueWidth() + 3, rows.RowHeight() + 3});
     ASSERT_EQ(host.rights.size(), 2u);
     EXPECT_EQ((std::array{host.rights[0].position, host.rights[0].cell}), (std::array{4, 0}));
     EXPECT_EQ((std::array{host.rights[1].position, host.rights[1].cell}), (std::array{-1, -1}));
@@ -300,9 +309,9 @@ TEST_F(Lists, GridClicksGiveDataCoordinatesWithMinusOneForTheScales) {
     map.SetPlacement(0, 0, 800, map.Measure().height, false);
     const int rh = map.RowHeight();
     const int cw = map.ColumnWidth();
-    Release(&map, {2 * cw + 2, 5 * rh + 2}, Qt::LeftButton);   // grid (2, 2): data (1, 1)
-    Release(&map, {2, 5 * rh + 2}, Qt::LeftButton);            // line scale of data line 1
-    Release(&map, {2 * cw + 2, 3 * rh + 2}, Qt::RightButton);  // column scale, grid (2, 0)
+    Release(&map, {2 * cw + 2, 5 * rh + 2}, Qt::LeftButton);  // grid (2, 2): data (1, 1)
+    Release(&map, {2, 5 * rh + 2}, Qt::LeftButton);           // line scale of data line 1
+    RightClick(&map, {2 * cw + 2, 3 * rh + 2});               // column scale, grid (2, 0)
     ASSERT_EQ(host.clicks.size(), 2u);
     EXPECT_EQ(host.clicks[0].cell, (1 << 16) | 1);
     EXPECT_EQ(host.clicks[1].cell, static_cast<int>((1u << 16) | 0xFFFFu));
@@ -425,6 +434,88 @@ TEST_F(Lists, StatusColumnsGrowToTheirLongestTextAndNeverShrink) {
     EXPECT_EQ(status.Measure().width - before, 20 * average);
     status.UpdateCell("short", 1, 0);
     EXPECT_EQ(status.ColumnWidthOf(1), 31 * average);
+}
+
+// ---------------------------------------------------------------- right clicks
+
+TEST_F(Lists, ARightClickHandsTheViewItsCellThePointAndTheKeysHeld) {
+    page.resize(800, 600);
+    CVarListCtrl rows(1, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetRow(4, false, false, "Four", "4", "", "");
+    rows.SetPlacement(0, 0, 800, rows.Measure().height, false);
+    CMapListCtrl map(2, host, &page);
+    map.Create(4097, 0, true);
+    map.SetTitleHeader("", "Ignition");
+    Fill(map, 2, 2);
+    map.SetPlacement(0, 100, 800, map.Measure().height, false);
+    CStaListCtrl status(3, host, &page);
+    status.Create(4098, -1, true);
+    status.SetTitleHeader("", "Status");
+    status.SetCell(0, 0, "first");
+    status.SetCell(1, 0, "second");
+    status.SetPlacement(0, 300, 800, status.Measure().height, false);
+    page.show();
+    const int rh = rows.RowHeight();
+    const int cw = map.ColumnWidth();
+    struct Case {
+        const char* what;
+        CDatListCtrl* list;
+        QPoint client;
+        int control;
+        int position;
+        int cell;
+    };
+    const Case cases[] = {
+        {"a row's title", &rows, {3, rh + 3}, 1, 4, -1},
+        {"a row's value", &rows, {rows.TitleWidth() + 3, rh + 3}, 1, 4, 0},
+        {"a row's state", &rows, {rows.TitleWidth() + rows.ValueWidth() + 3, rh + 3}, 1, -1, -1},
+        {"the rows' header", &rows, {3, 3}, 1, -1, -1},
+        {"a map cell, grid (2, 2)", &map, {2 * cw + 2, 5 * rh + 2}, 2, 0, (2 << 16) | 2},
+        {"the map's title header", &map, {3, 3}, 2, 0, -1},
+        {"a status cell (0, 1)", &status, {status.ColumnWidthOf(0) + 3, rh + 3}, 3, 0, 1},
+        {"right of the status columns",
+         &status,
+         {status.ColumnWidthOf(0) + status.ColumnWidthOf(1) + 5, rh + 3},
+         3,
+         -1,
+         -1},
+        {"the status header", &status, {3, 3}, 3, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.rights.clear();
+        RightClick(c.list, c.client, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_EQ(host.rights.size(), 1u);
+        const FakeListHost::Right& right = host.rights[0];
+        EXPECT_EQ((std::array{right.control, right.position, right.cell}),
+                  (std::array{c.control, c.position, c.cell}));
+        EXPECT_EQ(right.screen,
+                  c.list->mapToGlobal(c.client + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder)));
+        EXPECT_EQ(right.held, Qt::ControlModifier | Qt::AltModifier);
+    }
+}
+
+TEST_F(Lists, TheMenuIsAskedForAtThePressWhileTheButtonIsHeldAndNeverByTheMenuKey) {
+    page.resize(400, 200);
+    CVarListCtrl rows(1, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetRow(4, false, false, "Four", "4", "", "");
+    rows.SetPlacement(0, 0, 400, rows.Measure().height, false);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QPoint value(CDatListCtrl::kBorder + rows.TitleWidth() + 3,
+                       CDatListCtrl::kBorder + rows.RowHeight() + 3);
+    // Through the window system, as the mouse gives it.
+    QTest::mousePress(page.windowHandle(), Qt::RightButton, Qt::NoModifier, rows.mapTo(&page, value));
+    ASSERT_EQ(host.rights.size(), 1u) << "asked for while the button is down";
+    EXPECT_EQ((std::array{host.rights[0].position, host.rights[0].cell}), (std::array{4, 0}));
+    QTest::mouseRelease(page.windowHandle(), Qt::RightButton, Qt::NoModifier, rows.mapTo(&page, value));
+    EXPECT_EQ(host.rights.size(), 1u) << "the release asks nothing more";
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, value, rows.mapToGlobal(value));
+    QApplication::sendEvent(&rows, &key);
+    EXPECT_EQ(host.rights.size(), 1u) << "the menu key opens no menu at the pointer";
+    EXPECT_FALSE(key.isAccepted());
 }
 
 // ---------------------------------------------------------------- headers and ids

@@ -1,5 +1,6 @@
 // The tab view with a real machine: pages open and close with the tree, the keys walk the fields
 // and change values that reach the bus, the grids select and edit, and a change paints one cell.
+#include "Tests/support/right_click.h"
 #include "fake_grid_item.h"
 #include "page_fixture.h"
 #include "pages/grid_list.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -573,10 +573,7 @@ TEST_F(Pages, CtrlAltRightClickOnTheCurrentFieldAsksAFactorOrAnOffset) {
     ASSERT_EQ(current, 1);
     const QRect cell = rows->CellRect(rows->DisplayRowOf(current), CVarListCtrl::ValueColumn);
     auto rightClick = [&](QRect at, Qt::KeyboardModifiers held) {
-        const QPointF point(at.center() + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder));
-        QMouseEvent release(QEvent::MouseButtonRelease, point, rows->mapToGlobal(point), Qt::RightButton,
-                            Qt::NoButton, held);
-        QApplication::sendEvent(rows, &release);
+        RightClickAt(rows, at.center() + QPoint(CDatListCtrl::kBorder, CDatListCtrl::kBorder), held);
     };
     bool opened = false;
     WhenDialogOpens([&](QDialog& dialog) {
