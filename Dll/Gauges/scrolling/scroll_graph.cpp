@@ -20,8 +20,6 @@ constexpr int kNoAlarmLevel = 13000;
 constexpr int kSolidStyle = 0;
 // How far past its pen's width a trace segment can colour pixels (round joins, anti-aliasing).
 constexpr int kSegmentReach = 3;
-// What a line segment's dirty rectangle keeps around its pen.
-constexpr int kLineMargin = 3;
 
 }  // namespace
 
@@ -207,44 +205,16 @@ void ScrollGraph::Store(int slot) {
     }
 }
 
-QRect ScrollGraph::LineRect(int c, int fromPosition, int toPosition, int fromSlot, int toSlot) const {
-    // A plain line touches no more than its pen around the segment.
-    const QRect r = PointsRect(
-        {PointAt(fromPosition, DeviceValue(fromSlot, c)), PointAt(toPosition, DeviceValue(toSlot, c))},
-        std::max(1, pens[c].width) + kLineMargin);
-    // Past the rectangle lie the time labels and the scope's buttons: repainting them for a
-    // trace that cannot reach them would cost a paint of each at every sample.
-    return rect.isValid() ? r.intersected(rect) : r;
-}
-
-bool ScrollGraph::PlainLines() const {
-    return !HasPlotKinds() && subtype != kScrollBars &&
-           std::all_of(pens, pens + channels, [](const CkLine& pen) { return pen.style == kSolidStyle; });
-}
-
-QRegion ScrollGraph::SegmentArea(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
-                                 int toSlot) const {
-    if (HasPlotKinds() || subtype == kScrollBars) {
-        return SegmentRect(graph, fromPosition, toPosition, fromSlot, toSlot);
-    }
-    // A rectangle for each channel's line: their bounding box would span the plot from the
-    // highest trace to the lowest.
-    QRegion area;
-    for (int c = 0; c < channels; ++c) {
-        area += LineRect(c, fromPosition, toPosition, fromSlot, toSlot);
-    }
-    return area;
-}
-
 QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                int toSlot) const {
     QRect r;
+    constexpr int kLineMargin = 3;
     for (int c = 0; c < channels; ++c) {
-        // The plot kinds reach farther than a line.
-        const QRect part = HasPlotKinds() ? PlotExtent({PointAt(fromPosition, DeviceValue(fromSlot, c)),
-                                                        PointAt(toPosition, DeviceValue(toSlot, c))},
-                                                       PlotOf(graph, c))
-                                          : LineRect(c, fromPosition, toPosition, fromSlot, toSlot);
+        const QPoint from = PointAt(fromPosition, DeviceValue(fromSlot, c));
+        const QPoint to = PointAt(toPosition, DeviceValue(toSlot, c));
+        // A plain line touches no more than its pen around the segment; the plot kinds say more.
+        const QRect part = HasPlotKinds() ? PlotExtent({from, to}, PlotOf(graph, c))
+                                          : PointsRect({from, to}, std::max(1, pens[c].width) + kLineMargin);
         r = r.isNull() ? part : (part.isNull() ? r : r.united(part));
     }
     if (subtype == kScrollBars) {
@@ -257,6 +227,8 @@ QRect ScrollGraph::SegmentRect(const CkGraph& graph, int fromPosition, int toPos
         r = r.isNull() ? bar.normalized().adjusted(-3, -3, 3, 3)
                        : r.united(bar.normalized().adjusted(-3, -3, 3, 3));
     }
+    // Past the rectangle lie the time labels and the scope's buttons: repainting them for a
+    // trace that cannot reach them would cost a paint of each at every sample.
     return rect.isValid() ? r.intersected(rect) : r;
 }
 
@@ -320,52 +292,11 @@ void ScrollGraph::rtShiftScrollTimeLabels(CkGraph& graph, float distance) {
 }
 
 void ScrollGraph::Jump(CkGraph& graph) {
-    const int oldFirst = firstShown;
-    const int oldDrawn = std::min(drawn, n);  // no more than the ring's positions
     drawn = m + 1;
     firstShown = (firstShown + n - m - 1) % n;
     jumped = 1;
-    if (PlainLines()) {
-        for (const QRect& part : JumpArea(oldFirst, oldDrawn)) {
-            CkInvalidateLive(&graph, part);
-        }
-    } else {
-        CkInvalidateLive(&graph, rect);
-    }
+    CkInvalidateLive(&graph, rect);
     rtShiftScrollTimeLabels(graph, jump);
-}
-
-QRegion ScrollGraph::JumpArea(int oldFirst, int oldDrawn) const {
-    // Segment p joins position p to p + 1. Where a channel's segment has the same ends on the
-    // screen before and after the jump (a steady value, whole stretches of a step), its pixels
-    // stay; elsewhere its old segment is wiped and its new one drawn. Each run of changed
-    // segments of a channel dirties one rectangle, so that a wavy trace does not split the
-    // paint into hundreds of slivers.
-    const auto slot = [this](int first, int position) { return (first + position) % n; };
-    QRegion area;
-    for (int c = 0; c < channels; ++c) {
-        QRect run;
-        for (int p = 0; p + 1 < oldDrawn || p + 1 < drawn; ++p) {
-            const bool before = p + 1 < oldDrawn;
-            const bool after = p + 1 < drawn;
-            const int b0 = slot(oldFirst, p), b1 = slot(oldFirst, p + 1);
-            const int a0 = slot(firstShown, p), a1 = slot(firstShown, p + 1);
-            if (before && after && DeviceValue(b0, c) == DeviceValue(a0, c) &&
-                DeviceValue(b1, c) == DeviceValue(a1, c)) {
-                area += run;
-                run = QRect();
-                continue;
-            }
-            if (before) {
-                run |= LineRect(c, p, p + 1, b0, b1);
-            }
-            if (after) {
-                run |= LineRect(c, p, p + 1, a0, a1);
-            }
-        }
-        area += run;
-    }
-    return area;
 }
 
 void ScrollGraph::Update(CkGraph& graph) {
@@ -384,9 +315,7 @@ void ScrollGraph::Update(CkGraph& graph) {
     }
     ConvertSlot(graph, writeIndex);
     if (previousIndex >= 0 && drawn > 0) {
-        for (const QRect& part : SegmentArea(graph, drawn - 1, drawn, previousIndex, writeIndex)) {
-            CkInvalidateLive(&graph, part);
-        }
+        CkInvalidateLive(&graph, SegmentRect(graph, drawn - 1, drawn, previousIndex, writeIndex));
     } else if (subtype == kScrollBars || HasPlotKinds()) {
         CkInvalidateLive(&graph, SegmentRect(graph, drawn, drawn, writeIndex, writeIndex));
     }

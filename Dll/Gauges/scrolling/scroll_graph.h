@@ -7,15 +7,13 @@
 /// State: a ring of N samples (N screen positions), the device value of each sample and channel,
 /// the first shown ring index and the drawn count. Painting draws the drawn count of positions
 /// from the first shown sample; an update stores one sample and invalidates only its segment,
-/// a jump of solid lines only the stretches whose segments moved (else the whole plot). A
-/// history view (history_view.cpp) binds a private copy of the data set and loads stretches of
-/// its history into the ring.
+/// a jump the whole plot. A history view (history_view.cpp) binds a private copy of the data set
+/// and loads stretches of its history into the ring.
 
 #include "core/dyn_object.h"
 #include "core/plotting.h"
 #include "datasets/data_set.h"
 
-#include <QRegion>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -172,17 +170,6 @@ protected:
     /// rectangle, where its paint is clipped (a value off the plot draws nothing beyond it).
     [[nodiscard]] QRect SegmentRect(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
                                     int toSlot) const;
-    /// The same as a region: for plain lines one rectangle per channel, not their bounding box.
-    [[nodiscard]] QRegion SegmentArea(const CkGraph& graph, int fromPosition, int toPosition, int fromSlot,
-                                      int toSlot) const;
-    /// Channel c's line segment between two positions, within the graph's own rectangle.
-    [[nodiscard]] QRect LineRect(int c, int fromPosition, int toPosition, int fromSlot, int toSlot) const;
-    /// Every channel is a solid line, whose pixels along a segment depend on that segment alone
-    /// (a dash pattern runs on from the trace's start; bars and markers stand beside their sample).
-    [[nodiscard]] bool PlainLines() const;
-    /// What a jump changes on the screen, from the shown stretch before it (first ring index and
-    /// drawn count) to the present one: the channels' segments that moved.
-    [[nodiscard]] QRegion JumpArea(int oldFirst, int oldDrawn) const;
     void PaintBars(CkGraph& graph, QPainter& painter);
     /// The screen positions [first, last) that a paint hands to the plotter: every drawn one,
     /// or for solid lines only those whose segments reach the part of the plot being painted.

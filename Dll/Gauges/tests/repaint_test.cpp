@@ -513,27 +513,6 @@ TEST_F(GaugeTest, AJumpingTraceRepaintedWhereItMovedEqualsAFullRepaint) {
     }
 }
 
-TEST_F(GaugeTest, ASteadyTraceDirtiesOnlyAroundItsLinesAndAJumpOnlyWhereTheyEnd) {
-    // Two steady lines, a quarter and three quarters up: a sample dirties a piece of each line,
-    // not the plot between them. A jump shortens them by a tenth of the plot and changes
-    // nothing else, so nothing left of the plot's middle is dirtied either.
-    const int set = Set(2);
-    CkSetWorld(graph, 0, 10, 0, 1);
-    const int widths[2] = {1, 2};
-    const int trace = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, widths, nullptr);
-    const QRect plot = CkObjectById(graph, trace)->rect;
-    const QRect between(plot.left(), plot.top() + plot.height() * 2 / 5, plot.width(), plot.height() / 5);
-    const QRect leftHalf(plot.left(), plot.top(), plot.width() / 2, plot.height());
-    for (int i = 0; i < 230; ++i) {
-        graph->dirty = QRegion();
-        Feed(set, {0.25f, 0.75f});
-        EXPECT_FALSE(graph->dirty.intersects(between)) << "sample " << i;
-        if (i > 60) {
-            EXPECT_FALSE(graph->dirty.intersects(leftHalf)) << "sample " << i;
-        }
-    }
-}
-
 TEST_F(GaugeTest, AJumpOverWideCrossingGappedOrClippedLinesAndRingChangesEqualsAFullRepaint) {
     // What a jump keeps of a line must be what a full paint draws there: wide pens that cross,
     // values beyond the plot, missing samples, and a scope whose step, kept part and time span

@@ -244,27 +244,25 @@ TEST_F(Graph, EveryLiveValueIsWrittenInAColourThatReadsOnItsWhiteBox) {
     EXPECT_EQ(stacked.LiveValueColour(1), 0x000000u);
 }
 
-TEST_F(Graph, ASampleRepaintsItsNewSliceAndAJumpOnlyTheLinesThatMoved) {
+TEST_F(Graph, ASampleRepaintsItsNewSliceAndOnlyAJumpRepaintsThePlot) {
     page->window->show();
     PaintRecorder paints(graph->window);
     Run(45);  // the trace has jumped once; it jumps again every ten samples
     paints.Paints();
     const QRect plot = graph->plot;
     const int step = plot.width() / 30;
-    // TPS lies still along the bottom: a jump only shortens its line, from the right.
-    const QRect stillLine(plot.left(), plot.bottom() - plot.height() / 10, plot.width() / 2,
-                          plot.height() / 10);
-    int jumps = 0;
+    int wholePlots = 0;
     for (int i = 0; i < 20; ++i) {
         Run(1);
         const QRegion painted = United(paints.Paints()) & plot;
         ASSERT_FALSE(painted.isEmpty()) << "sample " << pushed << " is shown at once";
-        if (painted.boundingRect().width() > 2 * step) {
-            ++jumps;
-            EXPECT_FALSE(painted.intersects(stillLine)) << "sample " << pushed;
+        if (painted.boundingRect() == plot) {
+            ++wholePlots;
+        } else {
+            EXPECT_LE(painted.boundingRect().width(), 2 * step) << "sample " << pushed;
         }
     }
-    EXPECT_EQ(jumps, 2);
+    EXPECT_EQ(wholePlots, 2);
 }
 
 TEST_F(Graph, InHistoryASampleRepaintsNothing) {
