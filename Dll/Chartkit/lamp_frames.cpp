@@ -95,7 +95,7 @@ KeptLamp DrawKept(const LampKey& key, const QRect& rect, int style, CkColour fil
 }
 
 // A painter that copies an image pixel for pixel, blending as it draws: the raster engine on
-// a 32-bit image, moved by whole pixels, unscaled.
+// a 32-bit image, moved by whole pixels, unscaled, blending plainly.
 bool CopiesAsDrawn(const QPainter& painter, const QRect& rect) {
     const QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster) {
@@ -114,8 +114,9 @@ bool CopiesAsDrawn(const QPainter& painter, const QRect& rect) {
         return false;
     }
     const QPointF at = transform.map(QPointF(rect.topLeft()));
+    // The kept image's gradient starts from the default brush origin.
     return at == at.toPoint() && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.opacity() == 1.0;
+           painter.opacity() == 1.0 && painter.brushOrigin() == QPointF();
 }
 
 }  // namespace
