@@ -92,12 +92,19 @@ QSize PageTabs::sizeHint() const {
     return {width, BandHeight(width)};
 }
 
+QFont PageTabs::CurrentFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
 int PageTabs::ButtonHeight() const {
-    return fontMetrics().height() + 2 * kPadY;
+    return std::max(fontMetrics().height(), QFontMetrics(CurrentFont()).height()) + 2 * kPadY;
 }
 
 int PageTabs::ButtonWidth(const Tab& tab) const {
-    return fontMetrics().horizontalAdvance(tab.caption) + 2 * kPadX;
+    // Measured in the current tab's bold: selecting a tab changes no width, so no row moves.
+    return QFontMetrics(CurrentFont()).horizontalAdvance(tab.caption) + 2 * kPadX;
 }
 
 PageTabs::Flow PageTabs::FlowAt(int width) const {
@@ -177,15 +184,21 @@ bool PageTabs::event(QEvent* event) {
 void PageTabs::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     for (int index = 0; index < Count(); ++index) {
+        const bool current = index == m_current;
+        painter.setFont(current ? CurrentFont() : font());
         QStyleOptionButton option;
         option.initFrom(this);
         option.rect = m_rects[static_cast<size_t>(index)];
         // Only a row narrower than the caption (a very narrow view) shortens it.
         option.text =
-            fontMetrics().elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX);
+            painter.fontMetrics().elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX);
         option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-        option.state |= index == m_current ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
-        if (index == m_hot) option.state |= QStyle::State_MouseOver;
+        option.state |= current ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+        if (index == m_hot) {
+            // The style's own hover shade is faint; the caption takes the highlight colour too.
+            option.state |= QStyle::State_MouseOver;
+            if (!current) option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
+        }
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     }
 }

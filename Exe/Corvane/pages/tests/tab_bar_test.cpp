@@ -167,3 +167,18 @@ TEST_F(PageTabsTest, TheTabUnderTheMouseIsHotAndShowsItsCaptionAsTip) {
     QApplication::sendEvent(&Tabs(), &leave);
     EXPECT_EQ(Tabs().HotTab(), -1);
 }
+
+TEST_F(PageTabsTest, TheCurrentTabAndTheHotOneLookUnlikeARestingTab) {
+    Open(500);
+    const auto look = [this](int tab) { return Tabs().grab(Tabs().TabRect(tab)).toImage(); };
+    const QImage resting = look(2);
+    QTest::mouseMove(&Tabs(), Centre(2));
+    const QImage hot = look(2);
+    QTest::mouseMove(&Tabs(), Centre(5));
+    EXPECT_EQ(look(2), resting) << "the highlight leaves with the mouse";
+    view.SelectTab(2);
+    const QImage current = look(2);
+    EXPECT_NE(hot, resting);
+    EXPECT_NE(current, resting);
+    EXPECT_NE(current, hot);
+}
