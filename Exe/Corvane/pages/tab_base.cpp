@@ -5,6 +5,7 @@
 #include "pages/plain_text.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,7 +46,6 @@ int PageTabs::AddTab(const QString& caption, const QString& tip) {
 void PageTabs::RemoveTab(int index) {
     if (index < 0 || index >= Count()) return;
     m_tabs.erase(m_tabs.begin() + index);
-    m_hot = -1;
     Reflow();
     updateGeometry();
     if (index == m_current) {
@@ -156,6 +156,8 @@ void PageTabs::Reflow() {
     Flow flow = FlowAt(width());
     m_rects = std::move(flow.rects);
     m_rows = flow.rows;
+    // The buttons may have moved under a mouse that stayed where it was.
+    if (m_hot >= 0) SetHot(underMouse() ? TabAt(mapFromGlobal(QCursor::pos())) : -1);
     update();
 }
 
