@@ -49,8 +49,8 @@ protected:
         return bottom;
     }
     [[nodiscard]] std::vector<QRect> Rects() const {
-        std::vector<QRect> rects;
-        for (int tab = 0; tab < Tabs().Count(); ++tab) rects.push_back(Tabs().TabRect(tab));
+        std::vector<QRect> rects(static_cast<size_t>(Tabs().Count()));
+        for (size_t tab = 0; tab < rects.size(); ++tab) rects[tab] = Tabs().TabRect(static_cast<int>(tab));
         return rects;
     }
 
