@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kMargin = 4;
@@ -24,6 +26,8 @@ constexpr int kRowGap = 3;
 /// Around a caption inside its button.
 constexpr int kPadX = 10;
 constexpr int kPadY = 4;
+/// How much darker the current tab's button is than the others.
+constexpr int kPressedShade = 125;
 }  // namespace
 
 // ---------------------------------------------------------------- the page tabs
@@ -92,19 +96,13 @@ QSize PageTabs::sizeHint() const {
     return {width, BandHeight(width)};
 }
 
-QFont PageTabs::CurrentFont() const {
-    QFont bold = font();
-    bold.setBold(true);
-    return bold;
-}
-
 int PageTabs::ButtonHeight() const {
-    return std::max(fontMetrics().height(), QFontMetrics(CurrentFont()).height()) + 2 * kPadY;
+    return fontMetrics().height() + 2 * kPadY;
 }
 
 int PageTabs::ButtonWidth(const Tab& tab) const {
-    // Measured in the current tab's bold: selecting a tab changes no width, so no row moves.
-    return QFontMetrics(CurrentFont()).horizontalAdvance(tab.caption) + 2 * kPadX;
+    // Rounded up: a caption a fraction of a pixel wider than its button would be elided.
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(tab.caption))) + 2 * kPadX;
 }
 
 PageTabs::Flow PageTabs::FlowAt(int width) const {
@@ -187,13 +185,13 @@ void PageTabs::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     for (int index = 0; index < Count(); ++index) {
         const bool current = index == m_current;
-        painter.setFont(current ? CurrentFont() : font());
         QStyleOptionButton option;
         option.initFrom(this);
+        if (current) option.palette.setColor(QPalette::Button, palette().color(QPalette::Button).darker(kPressedShade));
         option.rect = m_rects[static_cast<size_t>(index)];
         // Only a row narrower than the caption (a very narrow view) shortens it.
         option.text =
-            painter.fontMetrics().elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX);
+            fontMetrics().elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX);
         option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
         option.state |= current ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
         if (index == m_hot) {

@@ -15,7 +15,8 @@ class CCorvDialog;
 /// The page tabs: push buttons in as many rows as the width needs, every one whole and in view;
 /// nothing scrolls. Once they wrap, each row shares out the width it has left over, so that all
 /// rows reach the right edge. Rows stay in tab order whichever tab is current. The current tab is
-/// drawn pressed with a bold caption, the one under the mouse highlighted, and each shows its tip.
+/// drawn pressed (a shade darker, since most styles press a button only faintly), the one under
+/// the mouse highlighted, and each shows its tip. Every caption is in the view's tab font.
 /// A press of the left button selects; a right click asks for the tab's menu. Never takes focus:
 /// the view's keys step through the tabs.
 class PageTabs final : public QWidget {
@@ -75,8 +76,6 @@ private:
         int rows = 0;
     };
 
-    /// The current tab's caption is bold.
-    [[nodiscard]] QFont CurrentFont() const;
     [[nodiscard]] int ButtonHeight() const;
     [[nodiscard]] int ButtonWidth(const Tab& tab) const;
     /// Where every button goes at a width.
