@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTabBar>
 
 namespace {
 constexpr int kBarsGap = 2;

@@ -1,92 +1,184 @@
-// The bar of page tabs scrolled: a tab left partly in view shows no caption.
+// The page tabs: rows of whole buttons that wrap with the width, the page under the last row,
+// a press on any row selecting its tab and a right click naming it.
+#include "pages/page_window.h"
+#include "pages/plain_text.h"
 #include "pages/tab_base.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QImage>
-#include <QTabBar>
-#include <QToolButton>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <algorithm>
 
 namespace {
-/// Pixels of caption ink (dark enough to be text, not a tab's frame) inside a part of the bar.
-int InkIn(const QImage& bar, QRect part) {
-    int ink = 0;
-    part &= bar.rect();
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (qGray(bar.pixel(x, y)) < 100) ++ink;
-        }
+/// A tab view that writes down what its hooks hear.
+class RecordingTabs final : public CCorvTab {
+public:
+    using CCorvTab::CCorvTab;
+    QStringList heard;
+
+protected:
+    void OnTabEntered(int index, int /*data*/) override { heard << QStringLiteral("entered %1").arg(index); }
+    void OnTabLeft(int index, int /*data*/) override { heard << QStringLiteral("left %1").arg(index); }
+    void OnTabContextMenu(int index, QPoint /*screen*/) override {
+        heard << QStringLiteral("menu %1").arg(index);
     }
-    return ink;
-}
+};
 
-/// More pages than a bar of 520 pixels shows.
-QStringList PageTitles() {
-    return {"Engine::Overview",  "Engine::Air and fuel", "Engine::Settings", "Engine::Calibration",
-            "Machine::Identity", "Maps::Ignition",       "Maps::Injection",  "Maps::Warm-up"};
-}
-}  // namespace
+/// The demo's pages: more than one row of a narrow view holds.
+const QStringList kTitles = {"Engine::Overview",    "Engine::Air and fuel", "Engine::Settings",
+                             "Engine::Calibration", "Machine::Identity",    "Maps::Ignition",
+                             "Maps::Injection",     "Maps::Warm-up"};
 
-TEST(PageTabBar, ScrolledToItsLastTabItDrawsNoCaptionCutAtTheEdge) {
-    CCorvTab view(nullptr);
-    const QStringList titles = PageTitles();
-    for (const QString& title : titles) view.AddTab(CCorvTab::kNoWindow, title);
-    view.resize(520, 300);
-    view.show();
-    view.SelectTab(view.TabCount() - 1);
-    QApplication::processEvents();
-
-    QTabBar* bar = view.TabBar();
-    const QImage image = bar->grab().toImage();
-    int cut = -1;
-    for (int tab = 0; tab < bar->count(); ++tab) {
-        const QRect place = bar->tabRect(tab);
-        if (place.left() < 0 && place.right() > 0) cut = tab;
-    }
-    ASSERT_GE(cut, 0) << "the bar is scrolled so that a tab stands partly out of view";
-    EXPECT_EQ(InkIn(image, bar->tabRect(cut)), 0) << titles[cut].toStdString();
-    EXPECT_GT(InkIn(image, bar->tabRect(bar->currentIndex())), 0) << "a whole tab keeps its caption";
-    EXPECT_GE(bar->tabRect(cut).width(), bar->fontMetrics().horizontalAdvance(titles[cut]))
-        << "the tab keeps the width of its caption";
-}
-
-TEST(PageTabBar, InABarNarrowerThanTheCurrentTabThatTabKeepsItsCaption) {
-    CCorvTab view(nullptr);
-    view.AddTab(CCorvTab::kNoWindow, QStringLiteral("Engine::Overview"));
-    view.AddTab(CCorvTab::kNoWindow, QStringLiteral("Engine::Air and fuel"));
-    view.resize(90, 300);
-    view.show();
-    view.SelectTab(1);
-    QApplication::processEvents();
-
-    QTabBar* bar = view.TabBar();
-    ASSERT_FALSE(bar->rect().contains(bar->tabRect(1))) << "the current tab does not fit";
-    EXPECT_GT(InkIn(bar->grab().toImage(), bar->tabRect(1)), 0);
-}
-
-TEST(PageTabBar, TheCurrentTabScrolledPartlyOutOfViewShowsNoCaptionCut) {
-    // The current tab fits the bar; the scroll buttons move it until only its end is in view.
-    CCorvTab view(nullptr);
-    for (const QString& title : PageTitles()) view.AddTab(CCorvTab::kNoWindow, title);
-    view.resize(520, 300);
-    view.show();
-    view.SelectTab(1);
-    QApplication::processEvents();
-
-    QTabBar* bar = view.TabBar();
-    QToolButton* right = nullptr;
-    for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        if (button->arrowType() == Qt::RightArrow) right = button;
-    }
-    ASSERT_NE(right, nullptr);
-    const auto cut = [bar] {
-        const QRect place = bar->tabRect(bar->currentIndex());
-        return place.left() < 0 && place.right() > 0;
-    };
-    for (int click = 0; click < bar->count() && !cut(); ++click) {
-        right->click();
+class PageTabsTest : public ::testing::Test {
+protected:
+    void Open(int width) {
+        for (const QString& title : kTitles) view.AddTab(CCorvTab::kPageTemplate, title);
+        view.resize(width, 400);
+        view.show();
         QApplication::processEvents();
     }
-    ASSERT_TRUE(cut()) << "the buttons scroll the current tab partly out of view";
-    EXPECT_EQ(InkIn(bar->grab().toImage(), bar->tabRect(bar->currentIndex())), 0);
+    [[nodiscard]] PageTabs& Tabs() const { return *view.TabBar(); }
+    [[nodiscard]] QPoint Centre(int tab) const { return Tabs().TabRect(tab).center(); }
+    [[nodiscard]] int LastRowBottom() const {
+        int bottom = 0;
+        for (int tab = 0; tab < Tabs().Count(); ++tab)
+            bottom = std::max(bottom, Tabs().TabRect(tab).bottom());
+        return bottom;
+    }
+    [[nodiscard]] std::vector<QRect> Rects() const {
+        std::vector<QRect> rects(static_cast<size_t>(Tabs().Count()));
+        for (size_t tab = 0; tab < rects.size(); ++tab) rects[tab] = Tabs().TabRect(static_cast<int>(tab));
+        return rects;
+    }
+
+    RecordingTabs view{nullptr};
+};
+}  // namespace
+
+TEST_F(PageTabsTest, AtEveryWidthEachCaptionIsWholeInsideTheViewAndNoButtonsOverlap) {
+    struct Case {
+        int width;
+        bool wraps;
+    };
+    Open(1600);
+    int rows = 0;
+    for (const Case& c : {Case{1600, false}, Case{700, true}, Case{260, true}}) {
+        SCOPED_TRACE(c.width);
+        view.resize(c.width, 400);
+        QApplication::processEvents();
+        if (c.wraps) {
+            EXPECT_GT(Tabs().RowCount(), std::max(rows, 1)) << "narrower, more rows";
+        } else {
+            EXPECT_EQ(Tabs().RowCount(), 1);
+        }
+        rows = Tabs().RowCount();
+        const std::vector<QRect> rects = Rects();
+        for (int tab = 0; tab < Tabs().Count(); ++tab) {
+            const QRect place = rects[static_cast<size_t>(tab)];
+            EXPECT_TRUE(Tabs().rect().contains(place)) << kTitles[tab].toStdString();
+            EXPECT_TRUE(view.rect().contains(place.translated(Tabs().pos()))) << kTitles[tab].toStdString();
+            EXPECT_GT(place.width(), Tabs().fontMetrics().horizontalAdvance(kTitles[tab]));
+            for (int other = tab + 1; other < Tabs().Count(); ++other) {
+                EXPECT_FALSE(place.intersects(rects[static_cast<size_t>(other)])) << tab << " and " << other;
+            }
+        }
+        if (c.wraps) {
+            // Wrapped rows run in tab order, and the last one too reaches a right margin as wide as the left.
+            EXPECT_LT(rects[0].top(), rects.back().top());
+            EXPECT_EQ(rects.back().right(), view.width() - rects[0].left() - 1);
+        }
+    }
+}
+
+TEST_F(PageTabsTest, RowsReflowOnResizeAndAsTabsComeAndGoWithThePageAlwaysBelowTheLastRow) {
+    Open(1600);
+    const auto pageTop = [this] { return view.GetPageWindow(view.CurrentTab())->geometry().top(); };
+    const auto tabsBottom = [this] { return Tabs().geometry().top() + LastRowBottom(); };
+    ASSERT_EQ(Tabs().RowCount(), 1);
+    const int oneRow = pageTop();
+    EXPECT_GT(oneRow, tabsBottom());
+
+    view.resize(500, 400);
+    QApplication::processEvents();
+    ASSERT_GT(Tabs().RowCount(), 1);
+    const int wrapped = pageTop();
+    EXPECT_GT(wrapped, tabsBottom());
+    EXPECT_EQ(view.GetPageWindow(view.CurrentTab())->geometry(), view.PageRect());
+    EXPECT_GE(Tabs().height(), LastRowBottom() + 1) << "the tab widget holds its last row";
+
+    const int rows = Tabs().RowCount();
+    while (Tabs().RowCount() == rows && view.TabCount() > 1) view.RemoveTab(view.TabCount() - 1);
+    EXPECT_EQ(Tabs().RowCount(), rows - 1);
+    EXPECT_LT(pageTop(), wrapped) << "the page moves up with the rows";
+    EXPECT_GT(pageTop(), tabsBottom());
+    EXPECT_EQ(view.GetPageWindow(view.CurrentTab())->geometry(), view.PageRect());
+
+    view.resize(1600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(Tabs().RowCount(), 1);
+    EXPECT_EQ(pageTop(), oneRow);
+}
+
+TEST_F(PageTabsTest, APressOnATabOfALaterRowEntersItAndNoRowMoves) {
+    Open(500);
+    ASSERT_GT(Tabs().RowCount(), 1);
+    const std::vector<QRect> before = Rects();
+    const int last = Tabs().Count() - 1;
+    ASSERT_GT(before[static_cast<size_t>(last)].top(), before[0].top()) << "the last tab is on a later row";
+
+    QTest::mousePress(&Tabs(), Qt::LeftButton, {}, Centre(last));
+    EXPECT_EQ(view.CurrentTab(), last);
+    EXPECT_EQ(view.heard, (QStringList{"left 0", "entered 7"}));
+    EXPECT_TRUE(view.GetPageWindow(last)->isVisible());
+    EXPECT_FALSE(view.GetPageWindow(0)->isVisible());
+    EXPECT_EQ(Rects(), before) << "the buttons keep their rows whichever is current";
+
+    view.heard.clear();
+    QTest::mousePress(&Tabs(), Qt::LeftButton, {}, Centre(last));
+    QTest::mousePress(&Tabs(), Qt::LeftButton, {}, {Tabs().width() - 1, Tabs().height() - 1});
+    QTest::mousePress(&Tabs(), Qt::RightButton, {}, Centre(0));
+    EXPECT_EQ(view.CurrentTab(), last) << "the current tab, a gap and the right button select nothing";
+    EXPECT_TRUE(view.heard.isEmpty()) << view.heard.join(", ").toStdString();
+}
+
+TEST_F(PageTabsTest, ARightClickReportsTheTabUnderItOnEveryRow) {
+    Open(500);
+    for (const int tab : {0, 4, 7}) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, Centre(tab), Tabs().mapToGlobal(Centre(tab)));
+        QApplication::sendEvent(&Tabs(), &menu);
+    }
+    QContextMenuEvent beside(QContextMenuEvent::Mouse, {Tabs().width() - 1, 1}, Tabs().mapToGlobal(QPoint()));
+    QApplication::sendEvent(&Tabs(), &beside);
+    EXPECT_EQ(view.heard, (QStringList{"menu 0", "menu 4", "menu 7"}));
+    EXPECT_EQ(view.CurrentTab(), 0) << "a right click selects no tab";
+}
+
+TEST_F(PageTabsTest, TheTabUnderTheMouseIsHotAndShowsItsCaptionAsTip) {
+    Open(500);
+    QTest::mouseMove(&Tabs(), Centre(5));
+    EXPECT_EQ(Tabs().HotTab(), 5);
+    QHelpEvent help(QEvent::ToolTip, Centre(5), Tabs().mapToGlobal(Centre(5)));
+    QApplication::sendEvent(&Tabs(), &help);
+    EXPECT_EQ(QToolTip::text(), PlainTip(kTitles[5]));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&Tabs(), &leave);
+    EXPECT_EQ(Tabs().HotTab(), -1);
+}
+
+TEST_F(PageTabsTest, TheCurrentTabAndTheHotOneLookUnlikeARestingTab) {
+    Open(500);
+    const auto look = [this](int tab) { return Tabs().grab(Tabs().TabRect(tab)).toImage(); };
+    const QImage resting = look(2);
+    QTest::mouseMove(&Tabs(), Centre(2));
+    const QImage hot = look(2);
+    QTest::mouseMove(&Tabs(), Centre(5));
+    EXPECT_EQ(look(2), resting) << "the highlight leaves with the mouse";
+    view.SelectTab(2);
+    const QImage current = look(2);
+    EXPECT_NE(hot, resting);
+    EXPECT_NE(current, resting);
+    EXPECT_NE(current, hot);
 }
