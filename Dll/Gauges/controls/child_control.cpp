@@ -62,11 +62,14 @@ public:
         DkDrawItem item{m_id, DK_DRAW_PAINT, this, &painter};
         Send(DK_MSG_DRAWITEM, reinterpret_cast<intptr_t>(&item));
     }
-    void mousePressEvent(QMouseEvent*) override {
+    // Only the left button presses a button; the others' clicks end here, as on any push button.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
         DkDrawItem item{m_id, DK_DRAW_PRESSED, this, nullptr};
         Send(DK_MSG_DRAWITEM, reinterpret_cast<intptr_t>(&item));
     }
-    void mouseReleaseEvent(QMouseEvent*) override {
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
         DkDrawItem item{m_id, DK_DRAW_RELEASED, this, nullptr};
         Send(DK_MSG_DRAWITEM, reinterpret_cast<intptr_t>(&item));
     }

@@ -2,6 +2,9 @@
 
 #include "fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace {
 
 int g_calls = 0;
@@ -79,6 +82,28 @@ TEST_F(GaugeTest, TogglesAndLedsFlipWithoutCallingTheHost) {
         EXPECT_EQ(WRGetButtonState(graph, id), 0);
     }
     EXPECT_EQ(g_calls, 0);
+}
+
+TEST_F(GaugeTest, OnlyTheLeftButtonPressesAButton) {
+    const int toggle = WRSetButtonControl(graph, Buttons, 1, 0, 0.1f, 0.1f, 0.3f, 0.2f, 0xC0C0C0, "RUN", 0);
+    auto* window = static_cast<QWidget*>(WRGetButtonWindow(graph, toggle, 0));
+    ASSERT_NE(window, nullptr);
+    auto click = [&](Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), window->mapToGlobal(QPointF(2, 2)), button,
+                          button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), window->mapToGlobal(QPointF(2, 2)),
+                            button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &press);
+        QApplication::sendEvent(window, &release);
+    };
+    g_calls = 0;
+    click(Qt::RightButton);
+    click(Qt::MiddleButton);
+    EXPECT_EQ(WRGetButtonState(graph, toggle), 0);
+    EXPECT_EQ(g_calls, 0);
+    click(Qt::LeftButton);
+    EXPECT_EQ(WRGetButtonState(graph, toggle), 1);
+    EXPECT_EQ(g_calls, 1);
 }
 
 TEST_F(GaugeTest, AButtonDeletedWhileDrawnPressedLeavesTheDelayNothingToRedraw) {

@@ -397,9 +397,13 @@ bool CCorvGaugeWindow::eventFilter(QObject* watched, QEvent* event) {
             // gives the focus to the window under the pointer cannot take it away and close the
             // menu. It counts only for a press on the gauge itself (a button of a scope's graph
             // passes its request up unanswered), and once, as it climbs from a graph to its page.
+            // The menu takes the pointer, so the releases go to it: a drag under way ends here, or
+            // the window would follow the free pointer once the menu closes.
             auto* request = static_cast<QContextMenuEvent*>(event);
             if (request->reason() != QContextMenuEvent::Mouse || !m_rightPressed) break;
             m_rightPressed = false;
+            m_captured = false;
+            m_dragging = false;
             m_menuPoint = request->globalPos();
             m_board->RequestGaugeMenu(m_element);
             request->accept();

@@ -237,12 +237,15 @@ void CListHeaderCtrl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CListHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_tracked >= 0) {
-        const int item = m_tracked;
-        m_tracked = -1;
-        if (onTrackEnd) onTrackEnd(item, m_items[static_cast<size_t>(item)].width);
-    }
+    if (event->button() == Qt::LeftButton) EndTrack();
     event->accept();
+}
+
+void CListHeaderCtrl::EndTrack() {
+    if (m_tracked < 0) return;
+    const int item = m_tracked;
+    m_tracked = -1;
+    if (onTrackEnd) onTrackEnd(item, m_items[static_cast<size_t>(item)].width);
 }
 
 void CListHeaderCtrl::contextMenuEvent(QContextMenuEvent* event) {
@@ -251,6 +254,9 @@ void CListHeaderCtrl::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
+    // The menu takes the pointer and with it the left release: a drag of an edge ends here, or
+    // the column would follow the free pointer once the menu closes.
+    EndTrack();
     m_list.Host().RightClick(m_list.ControlIndex(), m_rowList ? -1 : 0, -1, event->globalPos(),
                              event->modifiers());
     event->accept();

@@ -101,6 +101,8 @@ private:
     /// The item's text laid out in font, made again only after the text or the font changed.
     const LaidOutText& LaidOut(size_t index, const QFont& font);
     [[nodiscard]] std::optional<LaidOutText> PlaceGlyphs(const QString& text) const;
+    /// Ends a drag of an item's edge at the width reached, which the list then takes.
+    void EndTrack();
     static void DrawItemText(QPainter& painter, const QRect& area, const Item& item, const LaidOutText& text);
 
     CDatListCtrl& m_list;

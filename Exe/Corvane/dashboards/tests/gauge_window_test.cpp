@@ -278,6 +278,30 @@ TEST_F(GaugeWindows, OnlyTheMouseMenuRequestOfAPressOnTheGaugeAsksForTheMenu) {
     EXPECT_EQ(boardHost.menus.size(), 1u);
 }
 
+TEST_F(GaugeWindows, ARightClickDuringADragEndsTheDragSinceItsMenuTakesTheReleases) {
+    Connect();
+    CCorvAnnunDialog* panel = Load(Panel());
+    panel->BuildPage();
+    QWidget* graph = panel->Graph()->window;
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent mouse(type, at, graph->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(graph, &mouse);
+    };
+    const QPoint start = panel->pos();
+    send(QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {25, 20}, Qt::NoButton, Qt::LeftButton);
+    const QPoint dragged = panel->pos();
+    ASSERT_EQ(dragged, start + QPoint(5, 0)) << "the left drag moves the window";
+    // The right press with the left button still held asks for the menu, which then gets both
+    // releases: the gauge sees neither.
+    send(QEvent::MouseButtonPress, {25, 20}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(25, 20), graph->mapToGlobal(QPoint(25, 20)));
+    QApplication::sendEvent(graph, &request);
+    ASSERT_EQ(boardHost.menus.size(), 1u);
+    send(QEvent::MouseMove, {40, 35}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(panel->pos(), dragged) << "the window follows a pointer that holds no button";
+}
+
 TEST_F(GaugeWindows, TheGaugeTitleIsItsOwnTitleElseTheItemsAndAtMost127Characters) {
     Connect();
     DEVBOARD d = Panel();

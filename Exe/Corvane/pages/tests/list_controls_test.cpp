@@ -518,6 +518,34 @@ TEST_F(Lists, TheMenuIsAskedForAtThePressWhileTheButtonIsHeldAndNeverByTheMenuKe
     EXPECT_FALSE(key.isAccepted());
 }
 
+TEST_F(Lists, ARightClickDuringAColumnDragEndsTheDragAtTheWidthReached) {
+    page.resize(800, 600);
+    CVarListCtrl rows(1, host, &page);
+    rows.Create(4096, -1, true, "Settings", "");
+    rows.SetPlacement(0, 0, 800, 100, false);
+    CListHeaderCtrl* header = rows.Header();
+    auto send = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF at(x, 3);
+        QMouseEvent mouse(type, at, header->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(header, &mouse);
+    };
+    const int edge = rows.TitleWidth();
+    send(QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, edge + 40, Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(header->ItemAt(CVarListCtrl::TitleColumn).width, edge + 40)
+        << "the left drag widens the column";
+    // The right press with the left button held asks for the menu, which then takes both releases.
+    send(QEvent::MouseButtonPress, edge + 40, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(edge + 40, 3),
+                              header->mapToGlobal(QPoint(edge + 40, 3)));
+    QApplication::sendEvent(header, &request);
+    ASSERT_EQ(host.rights.size(), 1u);
+    send(QEvent::MouseMove, edge + 120, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(header->ItemAt(CVarListCtrl::TitleColumn).width, edge + 40)
+        << "the column follows a pointer that holds no button";
+    EXPECT_EQ(rows.TitleWidth(), edge + 40) << "the list takes the width the drag reached";
+}
+
 // ---------------------------------------------------------------- headers and ids
 
 TEST_F(Lists, AHeaderItemOfStateDataIsRedAndAnEmptyTipShowsNone) {
