@@ -150,7 +150,6 @@ private:
 class Bench {
 public:
     Bench() {
-        RegisterStandInItems();
         UseFolderCipherKey(m_folder);
         m_host.tuneware = WritePackage(m_folder);
         m_answers = {
@@ -252,6 +251,7 @@ private:
         }
     }
 
+    StandInItemKinds m_kinds;  // first made, last gone: the machines use the stand-ins
     QTemporaryDir m_folder;
     BenchHost m_host;
     std::vector<std::unique_ptr<CCorvMac>> m_machines;

@@ -97,6 +97,28 @@ inline void RegisterStandInItems() {
     RegisterItemKind("BUF", &MakeStandIn<ItemKind::Buffer>);
 }
 
+/// The stand-ins for as long as it lives; the kinds they replaced come back after, so that code
+/// run later in the same process (another benchmark) reads registers with the real kinds.
+class StandInItemKinds {
+public:
+    StandInItemKinds()
+        : m_dps(RegisterItemKind("DPS", &MakeStandIn<ItemKind::ByteText>)),
+          m_spt(RegisterItemKind("SPT", &MakeStandIn<ItemKind::ListSpt>)),
+          m_buf(RegisterItemKind("BUF", &MakeStandIn<ItemKind::Buffer>)) {}
+    ~StandInItemKinds() {
+        RegisterItemKind("DPS", m_dps);
+        RegisterItemKind("SPT", m_spt);
+        RegisterItemKind("BUF", m_buf);
+    }
+    StandInItemKinds(const StandInItemKinds&) = delete;
+    StandInItemKinds& operator=(const StandInItemKinds&) = delete;
+
+private:
+    ItemMaker m_dps;
+    ItemMaker m_spt;
+    ItemMaker m_buf;
+};
+
 inline constexpr const char* kStandInMachineRegister = R"({ACCESS}
 IDENT(LOC=1033)
 

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,11 +86,11 @@ std::unique_ptr<CCorvDatDat> MakeItem(std::string_view keyword, ItemHost& host, 
                                       const std::string& name) {
     const auto& kinds = RegisterItemFactories();
     auto it = kinds.find(keyword);
-    return it == kinds.end() ? nullptr : it->second(host, dataId, name);
+    return it == kinds.end() || it->second == nullptr ? nullptr : it->second(host, dataId, name);
 }
 
-void RegisterItemKind(std::string_view keyword, ItemMaker make) {
-    RegisterItemFactories()[std::string(keyword)] = make;
+ItemMaker RegisterItemKind(std::string_view keyword, ItemMaker make) {
+    return std::exchange(RegisterItemFactories()[std::string(keyword)], make);
 }
 
 bool ConfigureItem(CCorvDatDat& item, const ItemDecl& decl, const ItemSettings& settings) {

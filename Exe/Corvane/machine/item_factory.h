@@ -13,8 +13,9 @@
 using ItemMaker = std::unique_ptr<CCorvDatDat> (*)(ItemHost&, uint32_t, const std::string&);
 
 /// Adds or replaces the kind of a keyword (a kind that lives outside the data-items folder, or a
-/// test's stand-in). UI thread, before any register is read.
-void RegisterItemKind(std::string_view keyword, ItemMaker make);
+/// test's stand-in) and answers the kind it replaced (null for none; registering null removes the
+/// keyword's kind). UI thread, before any register is read.
+ItemMaker RegisterItemKind(std::string_view keyword, ItemMaker make);
 /// Makes the item of a keyword; null for a keyword that names no item kind.
 [[nodiscard]] std::unique_ptr<CCorvDatDat> MakeItem(std::string_view keyword, ItemHost& host, uint32_t dataId,
                                                     const std::string& name);
