@@ -21,6 +21,15 @@ namespace bench {
 namespace {
 constexpr uint32_t kTickMs = 5;
 constexpr int kMaxTicks = 4000;
+
+QtMessageHandler g_nextHandler = nullptr;
+
+/// The offscreen platform says at every new or raised window what it cannot do for it (size hints,
+/// raising), which would bury the benchmarks' table; everything else goes on as before.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support "))) return;
+    if (g_nextHandler != nullptr) g_nextHandler(type, context, message);
+}
 }  // namespace
 
 QApplication* App() {
@@ -29,6 +38,7 @@ QApplication* App() {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_nextHandler = qInstallMessageHandler(&QuietHandler);
         // Never destroyed: the libraries' own statics go first at exit, and the application's
         // destructor would then touch what they held.
         new QApplication(argc, argv);
