@@ -259,10 +259,10 @@ struct CkGraph {
     int id = 0;  ///< page number x 16 + slot + 60
     CkPage* page = nullptr;
     QPointer<QWidget> window;
-    QRectF placement;                 ///< fractions of the page
-    QRectF plotFraction{0, 0, 1, 1};  ///< fractions of the graph
-    int plotLeastTop = 0;             ///< device units kept above the plot at least
-    int plotLeastBottom = 0;          ///< device units kept below the plot at least
+    QRectF placement;                       ///< fractions of the page
+    QRectF plotFraction{0, 0, 1, 1};        ///< fractions of the graph
+    int plotLeastTop = 0;                   ///< device units kept above the plot at least
+    int plotLeastBottom = 0;                ///< device units kept below the plot at least
     /// What the plot's foot under the least bottom was last found for, and that foot: it is
     /// searched again only when one of them changes.
     struct PlotLift {
@@ -439,7 +439,7 @@ public:
     int clearOf = 0;
     /// The boxes of the labels drawn at the last paint, device units.
     std::vector<QRect> labelBoxes;
-    int gridPresent = 0;  ///< a dynamic grid draws over it
+    int gridPresent = 0;          ///< a dynamic grid draws over it
     int majorGrid = 0, minorGrid = 0;
     CkLine majorPen{0, 1, 8}, minorPen{2, 1, 7};
     CkLine pen;
@@ -466,15 +466,8 @@ CK_API void CkSetCursorLine(CkGraph* graph, bool vertical, double position, CkCo
 
 /// Frame styles of boxes and panels: 0 plain, 1 raised, 2 sunken, 3 raised lamp, 4 sunken lamp,
 /// 5 double frame.
-/// A lamp (3, 4) is copied from an image drawn once for its size, colour, style and width where
-/// the painter copies pixel for pixel (the pixels are those of drawing it; a clip is taken as
-/// whole pixels, as regions and rectangles are).
 CK_API void CkDrawFrame(QPainter& painter, const QRect& rect, int style, CkColour fill, int width1 = 1,
                         int width2 = 1);
-/// Whether lamp frames are copied from kept images (the default) or always drawn; either
-/// forgets the images kept. Lamp images drawn since the library was loaded.
-CK_API void CkCacheLampFrames(bool cache);
-CK_API long CkLampFramesDrawnToCache();
 CK_API int CkCreateText(CkGraph* graph, double fx, double fy, const QString& text, int align, int angle = 0);
 CK_API int CkCreateTitle(CkGraph* graph, const QString& text);
 /// A box: fractions, frame colour index (-1 none), frame kind, frame width, fill colour, style.

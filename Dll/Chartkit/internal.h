@@ -15,12 +15,6 @@ void UpdatePlot(CkGraph* graph);
 void BeginSaving(const CkGraph* graph);
 void EndSaving();
 
-/// A lamp frame (style 3 raised, 4 sunken) as CkDrawFrame draws it: copied from a kept image
-/// where the painter copies pixel for pixel, else drawn as DrawLampDirect draws it.
-void DrawLamp(QPainter& painter, const QRect& rect, int style, CkColour fill, int width);
-/// A lamp frame drawn: a rounded rectangle with a soft vertical gradient and a darker line.
-void DrawLampDirect(QPainter& painter, const QRect& rect, int style, CkColour fill, int width);
-
 }  // namespace ck
 
 class QByteArray;

@@ -323,7 +323,13 @@ void CkDrawFrame(QPainter& painter, const QRect& rect, int style, CkColour fill,
         case 3:
         case 4: {
             // A lamp: rounded, with a soft gradient, raised (3) or sunken (4).
-            ck::DrawLamp(painter, rect, style, fill, width1);
+            QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+            gradient.setColorAt(0.0, style == 3 ? base.lighter(135) : base.darker(120));
+            gradient.setColorAt(1.0, style == 3 ? base.darker(115) : base.lighter(125));
+            const double radius = std::min(r.width(), r.height()) / 6.0;
+            painter.setBrush(gradient);
+            painter.setPen(QPen(base.darker(190), std::max(1, width1)));
+            painter.drawRoundedRect(r, radius, radius);
             break;
         }
         case 5: {

@@ -10,7 +10,7 @@
 //    value, clock labels) after each sample: 30 us while the readings come back (an idling
 //    engine), 60 us when every reading is new.
 //  - The repaint of four framed value boxes (two bevelled, a plain frame, a double frame) after
-//    each sample, their readings coming back: 40 us. The same for four lamps: 40 us.
+//    each sample, their readings coming back: 40 us.
 
 #include "Interfaces/Chartkit.h"
 #include "Interfaces/Dialkit.h"
@@ -220,20 +220,25 @@ void Gauges_RepaintOfNewValueTexts_Target60us(benchmark::State& state) {
 }
 BENCHMARK(Gauges_RepaintOfNewValueTexts_Target60us);
 
-struct FramedBox {
-    int channel;
-    float x1, y1, x2, y2;
-    int frameColour, frameWidth, background, style;
-};
-
 // Four value boxes in frames, as a gauge window's readouts stand, fed an idling engine's
 // readings: each sample repaints the cells whose text changed, inside the frames.
-void RepaintFramedBoxes(benchmark::State& state, const FramedBox (&boxes)[4]) {
+void Gauges_RepaintOfFramedValueBoxes_Target40us(benchmark::State& state) {
     RTContext context;
     CkGraph* graph = OneGraphPage(context, QSize(320, 200), 100);
     const int set = WRDefineDynDataSet("Readouts", 4, "V", nullptr, 0, nullptr);
+    struct Box {
+        int channel;
+        float x1, y1, x2, y2;
+        int frameColour, frameWidth, background, style;
+    };
+    const Box boxes[] = {
+        {0, 0.05f, 0.05f, 0.45f, 0.3f, 0, 1, 7, 1},
+        {1, 0.55f, 0.05f, 0.95f, 0.3f, 0, 2, 15, 2},
+        {2, 0.05f, 0.5f, 0.45f, 0.75f, 0, 1, 15, 0},
+        {3, 0.55f, 0.5f, 0.95f, 0.75f, 0, 1, 14, 5},
+    };
     const int colours[1] = {9};
-    for (const FramedBox& b : boxes) {
+    for (const Box& b : boxes) {
         WRSetDynText(graph, set, b.channel, b.x1, b.y1, b.x2, b.y2, b.frameColour, b.frameWidth, colours,
                      b.background, 0, 6, 1, 0, b.style);
     }
@@ -255,29 +260,6 @@ void RepaintFramedBoxes(benchmark::State& state, const FramedBox (&boxes)[4]) {
     KillRTPage(1);
     RTCleanup(&context);
 }
-
-// Two bevelled, a plain frame, a double frame.
-void Gauges_RepaintOfFramedValueBoxes_Target40us(benchmark::State& state) {
-    const FramedBox boxes[] = {
-        {0, 0.05f, 0.05f, 0.45f, 0.3f, 0, 1, 7, 1},
-        {1, 0.55f, 0.05f, 0.95f, 0.3f, 0, 2, 15, 2},
-        {2, 0.05f, 0.5f, 0.45f, 0.75f, 0, 1, 15, 0},
-        {3, 0.55f, 0.5f, 0.95f, 0.75f, 0, 1, 14, 5},
-    };
-    RepaintFramedBoxes(state, boxes);
-}
 BENCHMARK(Gauges_RepaintOfFramedValueBoxes_Target40us);
-
-// Four lamps, raised and sunken: their rounded gradients repainted around each changed value.
-void Gauges_RepaintOfLampValueBoxes_Target40us(benchmark::State& state) {
-    const FramedBox boxes[] = {
-        {0, 0.05f, 0.05f, 0.45f, 0.3f, 0, 1, 7, 3},
-        {1, 0.55f, 0.05f, 0.95f, 0.3f, 0, 2, 15, 4},
-        {2, 0.05f, 0.5f, 0.45f, 0.75f, 0, 1, 11, 3},
-        {3, 0.55f, 0.5f, 0.95f, 0.75f, 0, 1, 14, 4},
-    };
-    RepaintFramedBoxes(state, boxes);
-}
-BENCHMARK(Gauges_RepaintOfLampValueBoxes_Target40us);
 
 }  // namespace
