@@ -187,11 +187,16 @@ void PageTabs::paintEvent(QPaintEvent* /*event*/) {
         const bool current = index == m_current;
         QStyleOptionButton option;
         option.initFrom(this);
-        if (current) option.palette.setColor(QPalette::Button, palette().color(QPalette::Button).darker(kPressedShade));
+        if (current) {
+            option.palette.setColor(QPalette::Button,
+                                    palette().color(QPalette::Button).darker(kPressedShade));
+        }
         option.rect = m_rects[static_cast<size_t>(index)];
-        // Only a row narrower than the caption (a very narrow view) shortens it.
-        option.text =
-            fontMetrics().elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX);
+        // Only a row narrower than the caption (a very narrow view) shortens it. The style takes an
+        // ampersand for a shortcut mark: doubled, it is drawn as it stands.
+        option.text = fontMetrics()
+                          .elidedText(Caption(index), Qt::ElideRight, option.rect.width() - 2 * kPadX)
+                          .replace(u'&', QLatin1String("&&"));
         option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
         option.state |= current ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
         if (index == m_hot) {

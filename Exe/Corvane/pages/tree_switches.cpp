@@ -77,8 +77,10 @@ void CCorvTree::OnTunewareChecked(int slot, QTreeWidgetItem* node, bool on) {
 void CCorvTree::OnPageGroupChecked(int slot, int group, QTreeWidgetItem* node, bool on) {
     CCorvMac* machine = Machine(slot);
     if (machine == nullptr || machine->SetFunctionState(group, on) == 0) return;
-    Check(node, on);
+    // Switching may have closed the function's last page and taken its node out of the tree.
+    if (QTreeWidgetItem* again = FindPageGroupItem(slot, group)) Check(again, on);
     FollowFunction(slot, group, on);
+    (void)node;
 }
 
 void CCorvTree::OnPageChecked(int slot, int group, int page, QTreeWidgetItem* node, bool on) {

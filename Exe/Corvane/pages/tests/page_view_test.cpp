@@ -109,6 +109,18 @@ TEST_F(Pages, TheApplicationsPagesOpenAsTabsAndTickingOpensOrClosesThem) {
         << "an application function without a page to show leaves the tree";
 }
 
+TEST_F(Pages, UntickingAFunctionWhoseLastPageItClosesLeavesTheTreeWhole) {
+    Connect();
+    const int group = EngineGroup();
+    // Its pages go with it, and with them the function's node: the box is not ticked after it.
+    Tree().ClickCheckBox(Tree().FindPageItem(kSlot, group, 1));
+    ASSERT_EQ(TabTitles(), QStringList{"Engine::Settings"});
+    Tree().ClickCheckBox(Tree().FindPageGroupItem(kSlot, group));
+    EXPECT_EQ(View().TabCount(), 0);
+    EXPECT_EQ(Tree().FindPageGroupItem(kSlot, group), nullptr);
+    EXPECT_EQ(Tree().FindMachineBranch(kSlot, CCorvTree::TunewareBranch)->childCount(), 0);
+}
+
 TEST_F(Pages, AnOpenPageOpensNoSecondTabAndAnUnknownPageChangesNothing) {
     Connect();
     EXPECT_EQ(CCorvView::PageKey(3, 7), 0x00030007u);

@@ -22,6 +22,9 @@ public:
 protected:
     void OnTabEntered(int index, int /*data*/) override { heard << QStringLiteral("entered %1").arg(index); }
     void OnTabLeft(int index, int /*data*/) override { heard << QStringLiteral("left %1").arg(index); }
+    void OnTabRemoving(int index, int /*data*/) override {
+        heard << QStringLiteral("removing %1").arg(index);
+    }
     void OnTabContextMenu(int index, QPoint /*screen*/) override {
         heard << QStringLiteral("menu %1").arg(index);
     }
@@ -181,4 +184,54 @@ TEST_F(PageTabsTest, TheCurrentTabAndTheHotOneLookUnlikeARestingTab) {
     EXPECT_NE(hot, resting);
     EXPECT_NE(current, resting);
     EXPECT_NE(current, hot);
+}
+
+TEST_F(PageTabsTest, ACaptionIsDrawnAsItStandsAmpersandsToo) {
+    // A page's label comes from its TuneWare: an ampersand in it is text, not a shortcut mark.
+    const QString caption = QStringLiteral("Maps::Air & fuel");
+    view.AddTab(CCorvTab::kPageTemplate, QStringLiteral("Engine::Overview"));
+    view.AddTab(CCorvTab::kPageTemplate, caption);
+    view.resize(800, 400);
+    view.show();
+    QApplication::processEvents();
+    const QRect place = Tabs().TabRect(1);
+    const QImage look = Tabs().grab(place.adjusted(3, 3, -3, -3)).toImage();
+    int first = look.width();
+    int last = -1;
+    for (int y = 0; y < look.height(); ++y) {
+        for (int x = 0; x < look.width(); ++x) {
+            if (qGray(look.pixel(x, y)) >= 96) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    ASSERT_GE(last, first) << "the caption leaves ink";
+    EXPECT_NEAR(last - first + 1, Tabs().fontMetrics().boundingRect(caption).width(), 3);
+}
+
+TEST_F(PageTabsTest, RemovingATabKeepsOrPassesOnTheCurrentOneAndShowsOnlyItsWindow) {
+    struct Case {
+        int current;
+        int removed;
+        int currentAfter;  ///< index after the removal
+        int shownBefore;   ///< the tab, counted before the removal, whose window shows after it
+    };
+    for (const Case& c :
+         {Case{2, 2, 2, 3}, Case{7, 7, 6, 6}, Case{0, 0, 0, 1}, Case{5, 2, 4, 5}, Case{2, 5, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << ", removed " << c.removed);
+        Open(500);
+        view.SelectTab(c.current);
+        const CCorvDialog* shown = view.GetPageWindow(c.shownBefore);
+        view.heard.clear();
+        view.RemoveTab(c.removed);
+        EXPECT_EQ(view.heard, QStringList{QStringLiteral("removing %1").arg(c.removed)}) << "no other hook";
+        EXPECT_EQ(view.CurrentTab(), c.currentAfter);
+        EXPECT_EQ(view.GetPageWindow(c.currentAfter), shown);
+        for (int tab = 0; tab < view.TabCount(); ++tab) {
+            EXPECT_EQ(view.GetPageWindow(tab)->isVisible(), tab == c.currentAfter) << tab;
+        }
+        EXPECT_EQ(shown->geometry(), view.PageRect());
+        while (view.TabCount() > 0) view.RemoveTab(0);
+    }
+    EXPECT_TRUE(Tabs().isHidden()) << "no tabs, no rows";
 }
