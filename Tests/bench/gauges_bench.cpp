@@ -178,6 +178,14 @@ void SaveAndRestore_Graph_7Objects_Target2ms(benchmark::State& state) {
 }
 BENCHMARK(SaveAndRestore_Graph_7Objects_Target2ms)->Unit(benchmark::kMicrosecond);
 
+// Paints a graph's dirty region into the window's image, as the window would.
+void PaintDirtyRegion(CkGraph* graph, QImage& image) {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    CkPaintGraph(graph, painter, graph->dirty);
+    graph->dirty = QRegion();
+}
+
 // A small gauge window's value texts repainted as an idling engine's readings come and go: a
 // lone value that steps its font down to fit its box, a meter with its value under the hub and
 // a time axis with clock labels, fed from a round of `readings` readings; each sample's dirty
@@ -198,10 +206,7 @@ void RepaintValueTexts(benchmark::State& state, int readings) {
     for (auto _ : state) {
         float value = 850.0f + 0.5f * static_cast<float>(i % readings);
         WRUpdateData(set, &value, graph);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        CkPaintGraph(graph, painter, graph->dirty);
-        graph->dirty = QRegion();
+        PaintDirtyRegion(graph, image);
         ++i;
     }
     KillRTPage(1);
@@ -251,10 +256,7 @@ void Gauges_RepaintOfFramedValueBoxes_Target40us(benchmark::State& state) {
             values[c] = 850.0f + 0.5f * static_cast<float>((i + 5 * c) % 16);
         }
         WRUpdateData(set, values, graph);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        CkPaintGraph(graph, painter, graph->dirty);
-        graph->dirty = QRegion();
+        PaintDirtyRegion(graph, image);
         ++i;
     }
     KillRTPage(1);

@@ -20,6 +20,19 @@ void PaintDirty(CkGraph* graph, QImage& image) {
     graph->dirty = QRegion();
 }
 
+// Puts a fresh graph in the place of `graph`, as a scope stands: 0 to 10 by 0 to 1, a time axis
+// with its major grid, whose id it answers.
+int RenewAsScope(CkGraph*& graph, CkPage* page) {
+    CkDeleteGraph(graph);
+    graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
+    CkSetWorld(graph, 0, 10, 0, 1);
+    const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
+    if (CkAxis* a = CkAxisById(graph, axis)) {
+        a->majorGrid = 1;
+    }
+    return axis;
+}
+
 }  // namespace
 
 TEST_F(GaugeTest, PiecemealUpdatesEqualAFullRepaint) {
@@ -488,13 +501,7 @@ TEST_F(GaugeTest, AJumpingTraceRepaintedWhereItMovedEqualsAFullRepaint) {
          [&](int s) { return WRSetLogicGraph(graph, s, 0.1f, 0.9f, 1, 3, 1, nullptr, widths, colours); }},
     };
     for (const Kind& kind : kinds) {
-        CkDeleteGraph(graph);
-        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
-        CkSetWorld(graph, 0, 10, 0, 1);
-        const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
-        if (CkAxis* a = CkAxisById(graph, axis)) {
-            a->majorGrid = 1;
-        }
+        RenewAsScope(graph, page);
         const int set = Set(3);
         ASSERT_NE(kind.make(set), 0) << kind.name;
         QImage piecemeal = CkRenderGraph(graph);
@@ -554,13 +561,7 @@ TEST_F(GaugeTest, AJumpOverWideCrossingGappedOrClippedLinesAndRingChangesEqualsA
     };
     const int colours[3] = {9, 12, 2};
     for (const Case& k : cases) {
-        CkDeleteGraph(graph);
-        graph = CkCreateGraph(page, QRectF(0, 0, 1, 1));
-        CkSetWorld(graph, 0, 10, 0, 1);
-        const int axis = WRDrawTimeAxis(graph, 1.0f, 0, 0, 1, 0);
-        if (CkAxis* a = CkAxisById(graph, axis)) {
-            a->majorGrid = 1;
-        }
+        const int axis = RenewAsScope(graph, page);
         const int set = Set(3);
         const int trace = WRSetScrollGraph(graph, set, 0.1f, 0.9f, 1, 0, nullptr, k.widths, colours);
         ASSERT_NE(trace, 0) << k.name;
