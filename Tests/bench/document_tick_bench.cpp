@@ -8,10 +8,19 @@
 // tick's own work in those seconds.
 #include <benchmark/benchmark.h>
 
+#include "Platform/PostedMessages.h"
 #include "Tests/bench/whole_program.h"
 #include "Tests/support/demo_tuneware.h"
 #include "machine/machine.h"
 #include "machine/state_bits.h"
+#include "shell/frame_messages.h"
+#include "shell/tick_thread.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -67,5 +76,50 @@ void BM_DocumentTick_TwoDemoEnginesOnTheDemoTuneware_PartOfTheIdleFigure(benchma
 BENCHMARK(BM_DocumentTick_TwoDemoEnginesOnTheDemoTuneware_PartOfTheIdleFigure)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+double ProcessSeconds() {
+    timespec clock{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &clock);
+    return static_cast<double>(clock.tv_sec) + static_cast<double>(clock.tv_nsec) * 1e-9;
+}
+
+// What the tick costs before it does any work: the tick thread waking every 5 ms and posting, and
+// the UI thread's event loop woken to deliver each tick to a handler that only counts it. With
+// the driver's own idle (BM_Driver_IdleOpen: its clock wakes every 5 ms too) this is the floor
+// under the idle figure, whatever the document does in its tick.
+void BM_TickThread_PostingToAReceiverThatDoesNothing_FloorOfTheIdleFigure(benchmark::State& state) {
+    if (App() == nullptr) {
+        state.SkipWithError("no QApplication");
+        return;
+    }
+    constexpr auto kSpan = std::chrono::seconds(10);
+    for (auto _ : state) {
+        std::atomic<int> delivered{0};
+        MessageReceiver receiver([&](const PostedMessage& message) {
+            if (message.message == UM_TICK) delivered.fetch_add(1, std::memory_order_relaxed);
+        });
+        TickThread ticks;
+        if (!ticks.Start([&](uint32_t tickTime) { receiver.Post(UM_TICK, 0, static_cast<intptr_t>(tickTime)); })) {
+            state.SkipWithError("the tick thread did not start");
+            return;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(kSpan, &loop, &QEventLoop::quit);
+        const int deliveredBefore = delivered.load();
+        const auto start = std::chrono::steady_clock::now();
+        const double before = ProcessSeconds();
+        loop.exec();
+        const double used = ProcessSeconds() - before;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int deliveredAfter = delivered.load();
+        ticks.Stop();
+        state.counters["core_percent"] = 100.0 * used / wall;
+        state.counters["ticks_per_s"] = (deliveredAfter - deliveredBefore) / wall;
+    }
+    state.SetLabel("part: the 5 ms tick alone, with no work in it");
+}
+BENCHMARK(BM_TickThread_PostingToAReceiverThatDoesNothing_FloorOfTheIdleFigure)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

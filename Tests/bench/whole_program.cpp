@@ -38,6 +38,8 @@ QApplication* App() {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The event loop the program runs (its main chooses Qt's plain Unix dispatcher).
+        if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
         g_nextHandler = qInstallMessageHandler(&QuietHandler);
         // Never destroyed: the libraries' own statics go first at exit, and the application's
         // destructor would then touch what they held.
