@@ -176,6 +176,9 @@ bool CCorvDatVar::TakeReadReply(uint16_t word) {
     ++m_frames;
     m_lastStatus = ItemStatus::Good;
     m_retryCount = 0;
+    // An edit still to be written outlives a value the machine sent before it arrived: taking
+    // that value would lose the edit, and the write would then carry the old value back.
+    if ((m_state & (Valid | WritePending)) == (Valid | WritePending)) return false;
     const int32_t v = std::clamp<int32_t>(word, m_rawMin, m_rawMax);
     const bool reached = IsLevel3Reached();
     if (reached && m_attributes.edi == 0 && m_host.FilteringAllowed() && m_filterLength > 0) {

@@ -197,6 +197,26 @@ TEST(VariableWrite, ASettingAt1000StepsTo1001Then1101AndWritesIt) {
     EXPECT_EQ(DataOf(host.sent[0]), (std::vector<uint8_t>{0x4D, 0x04}));
 }
 
+TEST(VariableWrite, AnEditStillToBeWrittenOutlivesTheReplyToAnEarlierRead) {
+    FakeItemHost host;
+    auto item = OnlineSetting(host, {.initial = 1000});
+    item->ProcessReply(WordReply(1000));
+    item->RequestRead(1);  // the read of a (re)connection
+    item->NextRequest();
+    ASSERT_TRUE(item->State() & ReplyAwaited);
+    EXPECT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(-1);
+    EXPECT_FALSE(item->ProcessReply(WordReply(1000))) << "the machine's value from before the edit";
+    EXPECT_EQ(item->Value(), 1001);
+    EXPECT_TRUE(item->IsCellEditable(0, 0)) << "still shown as changed";
+    item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(DataOf(host.sent[1]), (std::vector<uint8_t>{0xE9, 0x03}));
+    item->ProcessReply(WordReply(1001));
+    EXPECT_FALSE(item->State() & WritePending);
+    EXPECT_EQ(item->Value(), 1001);
+}
+
 // ---- Connection resets ----
 
 struct ResetCase {
