@@ -301,8 +301,10 @@ void CCorvDatVar::ResetCommState() {
     if (origin == Origin::Sys && !reached) return;
     if (m_attributes.rce != 0 && m_attributes.eme != 0) {
         // A setting: a write that was interrupted goes again, a read is asked again, and a
-        // value changed while the machine was away is written to it.
-        const bool writeInterrupted = (before & SendWrite) != 0;
+        // value changed while the machine was away is written to it. A write counts as
+        // interrupted while it is still requested, also when its frame left and the link dropped
+        // before the echo: a read asked instead would bring the machine's old value back.
+        const bool writeInterrupted = (before & (SendWrite | WritePending)) != 0;
         const bool readInterrupted = !writeInterrupted && (before & kReadWasPending) != 0;
         const bool changedOffline = reached && (m_state & Valid) != 0 && origin != Origin::Sys;
         m_state |= writeInterrupted || (!readInterrupted && changedOffline) ? kWrite : kPeriodicRead;

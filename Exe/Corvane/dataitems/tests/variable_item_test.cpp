@@ -239,6 +239,10 @@ TEST_P(VariableReset, AsksWhatTheItemNeeds) {
     if (c.valid) item->ProcessReply(WordReply(5));
     item->SetReadMode(0);
     if (c.pendingBefore == SendWrite) item->SetReadMode(-1);
+    if (c.pendingBefore == InFlight) {
+        item->SetReadMode(-1);
+        item->NextRequest();  // the link drops before the echo
+    }
     if (c.pendingBefore == ReplyAwaited) {
         item->SetReadMode(2);
         item->NextRequest();
@@ -252,33 +256,35 @@ constexpr uint32_t kRead1 = SendRead1 | Read1Selected;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, VariableReset,
-    ::testing::Values(ResetCase{"an interrupted write goes again", kSetting, {}, 1, true, SendWrite, kWrite},
-                      ResetCase{
-                          "an awaited read is asked again", kSetting, {}, 1, true, ReplyAwaited, kRead1},
-                      ResetCase{"a value changed offline is written", kSetting, {}, 1, true, 0, kWrite},
-                      ResetCase{"a setting never read is read", kSetting, {}, 1, false, 0, kRead1},
-                      ResetCase{"a system setting is read", 0x0120, {}, 1, true, 0, kRead1},
-                      ResetCase{"a measure streams with kind 3",
-                                kSetting,
-                                {.eme = 1, .rce = 0},
-                                1,
-                                true,
-                                0,
-                                SendRead3 | Read3Selected},
-                      ResetCase{"on USB a streamed item is not asked",
-                                kSetting,
-                                {.ema = 1, .eme = 1, .rce = 0},
-                                9,
-                                true,
-                                ReplyAwaited,
-                                0},
-                      ResetCase{"another item keeps its requests",
-                                kSetting,
-                                {.eme = 0, .rce = 0},
-                                1,
-                                true,
-                                ReplyAwaited,
-                                ReplyAwaited | Read2Selected}));
+    ::testing::Values(
+        ResetCase{"an interrupted write goes again", kSetting, {}, 1, true, SendWrite, kWrite},
+        ResetCase{"an awaited read is asked again", kSetting, {}, 1, true, ReplyAwaited, kRead1},
+        ResetCase{"a value changed offline is written", kSetting, {}, 1, true, 0, kWrite},
+        ResetCase{"a setting never read is read", kSetting, {}, 1, false, 0, kRead1},
+        ResetCase{"a system setting is read", 0x0120, {}, 1, true, 0, kRead1},
+        ResetCase{"a write cut before its echo goes again", kSetting, {}, 1, true, InFlight, kWrite},
+        ResetCase{"so does a system setting's", 0x0120, {}, 1, true, InFlight, kWrite},
+        ResetCase{"a measure streams with kind 3",
+                  kSetting,
+                  {.eme = 1, .rce = 0},
+                  1,
+                  true,
+                  0,
+                  SendRead3 | Read3Selected},
+        ResetCase{"on USB a streamed item is not asked",
+                  kSetting,
+                  {.ema = 1, .eme = 1, .rce = 0},
+                  9,
+                  true,
+                  ReplyAwaited,
+                  0},
+        ResetCase{"another item keeps its requests",
+                  kSetting,
+                  {.eme = 0, .rce = 0},
+                  1,
+                  true,
+                  ReplyAwaited,
+                  ReplyAwaited | Read2Selected}));
 
 // ---- Filter ----
 
