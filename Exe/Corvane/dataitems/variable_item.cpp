@@ -316,6 +316,8 @@ void CCorvDatVar::ResetCommState() {
         return;
     }
     m_state |= before & KeptThroughReset;
+    // A write whose frame left before the link dropped awaits no echo any more: it goes again.
+    RepeatWriteIfPending();
 }
 
 // ---- Values ----
