@@ -176,6 +176,9 @@ bool CCorvDatVar::TakeReadReply(uint16_t word) {
     ++m_frames;
     m_lastStatus = ItemStatus::Good;
     m_retryCount = 0;
+    // An edit still to be written outlives a value the machine sent before it arrived: taking
+    // that value would lose the edit, and the write would then carry the old value back.
+    if ((m_state & (Valid | WritePending)) == (Valid | WritePending)) return false;
     const int32_t v = std::clamp<int32_t>(word, m_rawMin, m_rawMax);
     const bool reached = IsLevel3Reached();
     if (reached && m_attributes.edi == 0 && m_host.FilteringAllowed() && m_filterLength > 0) {
@@ -298,8 +301,10 @@ void CCorvDatVar::ResetCommState() {
     if (origin == Origin::Sys && !reached) return;
     if (m_attributes.rce != 0 && m_attributes.eme != 0) {
         // A setting: a write that was interrupted goes again, a read is asked again, and a
-        // value changed while the machine was away is written to it.
-        const bool writeInterrupted = (before & SendWrite) != 0;
+        // value changed while the machine was away is written to it. A write counts as
+        // interrupted while it is still requested, also when its frame left and the link dropped
+        // before the echo: a read asked instead would bring the machine's old value back.
+        const bool writeInterrupted = (before & (SendWrite | WritePending)) != 0;
         const bool readInterrupted = !writeInterrupted && (before & kReadWasPending) != 0;
         const bool changedOffline = reached && (m_state & Valid) != 0 && origin != Origin::Sys;
         m_state |= writeInterrupted || (!readInterrupted && changedOffline) ? kWrite : kPeriodicRead;
@@ -311,6 +316,8 @@ void CCorvDatVar::ResetCommState() {
         return;
     }
     m_state |= before & KeptThroughReset;
+    // A write whose frame left before the link dropped awaits no echo any more: it goes again.
+    RepeatWriteIfPending();
 }
 
 // ---- Values ----

@@ -197,6 +197,26 @@ TEST(VariableWrite, ASettingAt1000StepsTo1001Then1101AndWritesIt) {
     EXPECT_EQ(DataOf(host.sent[0]), (std::vector<uint8_t>{0x4D, 0x04}));
 }
 
+TEST(VariableWrite, AnEditStillToBeWrittenOutlivesTheReplyToAnEarlierRead) {
+    FakeItemHost host;
+    auto item = OnlineSetting(host, {.initial = 1000});
+    item->ProcessReply(WordReply(1000));
+    item->RequestRead(1);  // the read of a (re)connection
+    item->NextRequest();
+    ASSERT_TRUE(item->State() & ReplyAwaited);
+    EXPECT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(-1);
+    EXPECT_FALSE(item->ProcessReply(WordReply(1000))) << "the machine's value from before the edit";
+    EXPECT_EQ(item->Value(), 1001);
+    EXPECT_TRUE(item->IsCellEditable(0, 0)) << "still shown as changed";
+    item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(DataOf(host.sent[1]), (std::vector<uint8_t>{0xE9, 0x03}));
+    item->ProcessReply(WordReply(1001));
+    EXPECT_FALSE(item->State() & WritePending);
+    EXPECT_EQ(item->Value(), 1001);
+}
+
 // ---- Connection resets ----
 
 struct ResetCase {
@@ -219,6 +239,10 @@ TEST_P(VariableReset, AsksWhatTheItemNeeds) {
     if (c.valid) item->ProcessReply(WordReply(5));
     item->SetReadMode(0);
     if (c.pendingBefore == SendWrite) item->SetReadMode(-1);
+    if (c.pendingBefore == InFlight) {
+        item->SetReadMode(-1);
+        item->NextRequest();  // the link drops before the echo
+    }
     if (c.pendingBefore == ReplyAwaited) {
         item->SetReadMode(2);
         item->NextRequest();
@@ -232,33 +256,42 @@ constexpr uint32_t kRead1 = SendRead1 | Read1Selected;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, VariableReset,
-    ::testing::Values(ResetCase{"an interrupted write goes again", kSetting, {}, 1, true, SendWrite, kWrite},
-                      ResetCase{
-                          "an awaited read is asked again", kSetting, {}, 1, true, ReplyAwaited, kRead1},
-                      ResetCase{"a value changed offline is written", kSetting, {}, 1, true, 0, kWrite},
-                      ResetCase{"a setting never read is read", kSetting, {}, 1, false, 0, kRead1},
-                      ResetCase{"a system setting is read", 0x0120, {}, 1, true, 0, kRead1},
-                      ResetCase{"a measure streams with kind 3",
-                                kSetting,
-                                {.eme = 1, .rce = 0},
-                                1,
-                                true,
-                                0,
-                                SendRead3 | Read3Selected},
-                      ResetCase{"on USB a streamed item is not asked",
-                                kSetting,
-                                {.ema = 1, .eme = 1, .rce = 0},
-                                9,
-                                true,
-                                ReplyAwaited,
-                                0},
-                      ResetCase{"another item keeps its requests",
-                                kSetting,
-                                {.eme = 0, .rce = 0},
-                                1,
-                                true,
-                                ReplyAwaited,
-                                ReplyAwaited | Read2Selected}));
+    ::testing::Values(
+        ResetCase{"an interrupted write goes again", kSetting, {}, 1, true, SendWrite, kWrite},
+        ResetCase{"an awaited read is asked again", kSetting, {}, 1, true, ReplyAwaited, kRead1},
+        ResetCase{"a value changed offline is written", kSetting, {}, 1, true, 0, kWrite},
+        ResetCase{"a setting never read is read", kSetting, {}, 1, false, 0, kRead1},
+        ResetCase{"a system setting is read", 0x0120, {}, 1, true, 0, kRead1},
+        ResetCase{"a write cut before its echo goes again", kSetting, {}, 1, true, InFlight, kWrite},
+        ResetCase{"so does a system setting's", 0x0120, {}, 1, true, InFlight, kWrite},
+        ResetCase{"a measure streams with kind 3",
+                  kSetting,
+                  {.eme = 1, .rce = 0},
+                  1,
+                  true,
+                  0,
+                  SendRead3 | Read3Selected},
+        ResetCase{"on USB a streamed item is not asked",
+                  kSetting,
+                  {.ema = 1, .eme = 1, .rce = 0},
+                  9,
+                  true,
+                  ReplyAwaited,
+                  0},
+        ResetCase{"a write-only item's cut write goes again",
+                  kSetting,
+                  {.eme = 0, .rce = 1},
+                  1,
+                  true,
+                  InFlight,
+                  kWrite},
+        ResetCase{"another item keeps its requests",
+                  kSetting,
+                  {.eme = 0, .rce = 0},
+                  1,
+                  true,
+                  ReplyAwaited,
+                  ReplyAwaited | Read2Selected}));
 
 // ---- Filter ----
 
