@@ -38,7 +38,7 @@ typedef struct MachineRequestFrame {
 #define WC_ERR_STATE_WRITE (-6)
 #define WC_ERR_THREADS (-7)
 #define WC_ERR_QUEUE_FULL (-8)
-#define WC_ERR_BUS (-9)
+#define WC_ERR_BUS (-9) /* also: a frame length that no line can carry */
 #define WC_NO_FRAME (-10)
 
 typedef int (*WcNameProc)(const char16_t* portName);

@@ -109,6 +109,8 @@ int AdapterLink::QueueFrameLine(const MachineRequestFrame& frame) {
     const uint32_t status = AdapterStatus();
     if (status & AdapterStatusBit::TxQueueFull) return WC_ERR_QUEUE_FULL;
     if (status & AdapterStatusBit::BusError) return WC_ERR_BUS;
+    // A frame the adapter's line cannot carry is refused, never sent cut short.
+    if (!FrameEncodable(frame)) return WC_ERR_BUS;
     std::array<char, kMaxFrameLineBytes> line{};
     const size_t n = EncodeFrameLine(frame, line);
     if (!m_sendRing.Push(std::span<const char>(line.data(), n))) return WC_ERR_QUEUE_FULL;

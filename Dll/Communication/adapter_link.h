@@ -46,7 +46,8 @@ public:
     bool SendAdapterCommand(std::string_view text);
     /// Sends "V"; true when the adapter's version number is above 0x1011.
     bool CheckAdapterVersion();
-    /// WC_Write: 0 queued, the latch, -3 not open, -8 no room or adapter queue full, -9 bus error.
+    /// WC_Write: 0 queued, the latch, -3 not open, -8 no room or adapter queue full, -9 bus error
+    /// or a length that no line can carry.
     int QueueFrameLine(const MachineRequestFrame& frame);
     /// WC_Read: 0 delivered, the latch, or -10 when no complete frame waits.
     int DecodeFrameLines(MachineRequestFrame& frame);

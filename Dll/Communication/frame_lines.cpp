@@ -41,6 +41,11 @@ uint32_t FrameIdentifier(const MachineRequestFrame& frame) {
            static_cast<uint32_t>(frame.type & 3) << 16 | frame.object;
 }
 
+bool FrameEncodable(const MachineRequestFrame& frame) {
+    const uint16_t digit = (frame.flags & WC_FLAG_REMOTE) ? (frame.length & 0xFF) : frame.length;
+    return digit <= kMaxLength;
+}
+
 size_t FrameLineSize(const MachineRequestFrame& frame) {
     if (frame.flags & WC_FLAG_REMOTE) return kLineHeadChars;
     return kLineHeadChars + 2 * size_t{ClampedLength(frame)};

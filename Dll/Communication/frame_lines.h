@@ -14,12 +14,16 @@ namespace corvlink {
 
 [[nodiscard]] uint32_t FrameIdentifier(const MachineRequestFrame& frame);
 
+/// Whether the frame has a line at all: its length digit must be "0" to "8". A data frame's length
+/// is its byte count; a remote frame's is its request code, of which the line carries the low byte.
+[[nodiscard]] bool FrameEncodable(const MachineRequestFrame& frame);
+
 /// The characters of a frame's line, CR included: 11 for a remote frame, 11 + 2 x length otherwise.
-/// The caller never passes a length above 8; a larger one is cut to 8.
+/// Only for frames that FrameEncodable accepts; a larger data length is cut to 8.
 [[nodiscard]] size_t FrameLineSize(const MachineRequestFrame& frame);
 
 /// Writes the line (upper-case digits, CR last) into out, which holds kMaxFrameLineBytes;
-/// returns the characters written.
+/// returns the characters written. Only for frames that FrameEncodable accepts.
 size_t EncodeFrameLine(const MachineRequestFrame& frame, std::span<char, kMaxFrameLineBytes> out);
 
 /// Reads one received line (without its CR). A valid "T" line fills station, object, type, flags,

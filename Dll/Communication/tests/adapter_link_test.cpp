@@ -215,6 +215,29 @@ TEST_F(Link, SendRingKeepsOneByteFree) {
     EXPECT_EQ(Write(0), WC_OK) << "room again once a line went";
 }
 
+TEST_F(Link, FramesWhoseLengthHasNoDigitAreRefusedUnsent) {
+    struct Case {
+        uint16_t flags;
+        uint16_t length;
+        int result;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {WC_FLAG_ID_BIT18, 8, WC_OK, "T010D010080000000000000000"},
+        {WC_FLAG_ID_BIT18, 9, WC_ERR_BUS, ""},
+        {WC_FLAG_ID_BIT18, 0x100, WC_ERR_BUS, ""},
+        {WC_FLAG_ID_BIT18 | WC_FLAG_REMOTE, 6, WC_OK, "R010D01006"},
+        {WC_FLAG_ID_BIT18 | WC_FLAG_REMOTE, 9, WC_ERR_BUS, ""},
+        {WC_FLAG_ID_BIT18 | WC_FLAG_REMOTE, 0xDD, WC_ERR_BUS, ""},  // '0' + 0xDD would be a CR
+    };
+    for (const Case& c : cases) {
+        MachineRequestFrame f = DataFrame(c.length);
+        f.flags = c.flags;
+        EXPECT_EQ(link.QueueFrameLine(f), c.result) << c.length;
+        EXPECT_EQ(Sent(), c.sent) << c.length;
+    }
+}
+
 TEST_F(Link, FullReceiveRingDropsWholeNewLines) {
     const std::string line = "T010900102B80B\r";
     uint64_t fed = 0;
