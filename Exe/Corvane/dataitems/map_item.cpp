@@ -211,6 +211,8 @@ bool CCorvDatMab::TakeLocalImage(Words image, bool tell) {
     OnValueChanged(0);
     // The image now differs from what the machine last sent.
     m_state = (m_state & ~FromMachine) | SetLocally;
+    // Like an edit of its cells, a new image is a tuning the TuneWare does not hold yet.
+    if (changed) m_changed = true;
     if (!tell) return changed;
     const bool statusChanged = SetStatusWord(ChangeStatus(true));
     NotifyValue(changed);

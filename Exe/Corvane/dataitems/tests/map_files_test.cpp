@@ -260,6 +260,24 @@ TEST_F(MapFiles, ACsvThatIsNoMapOfTheItemIsRefusedAndChangesNothing) {
     EXPECT_EQ(map->Image()[9], 10);
 }
 
+TEST_F(MapFiles, AMapReadFromAFileIsAChangeNotYetStored) {
+    WriteImage("f.TAG.Map", MapWords({1, 2}, {1}, {5, 6}));
+    Write("f.TAG.csv", "0.0019;0.0039\r\n1\r\n0.000106;0.000122\r\n");
+    struct Case {
+        const char* file;
+        int (CCorvDatMab::*read)();
+    };
+    const Case cases[] = {{"f.TAG.Map", &CCorvDatMab::LoadMapFile}, {"f.TAG.csv", &CCorvDatMab::ImportCsv}};
+    for (const Case& c : cases) {
+        GiveImage(*map, MapWords({1, 2}, {1}, {0, 0}));
+        map->ClearChanges();  // the TuneWare holds this image
+        prompts.files = {Path(c.file)};
+        ASSERT_EQ((map.get()->*c.read)(), 1) << c.file;
+        EXPECT_NE(map->Image().back(), 0) << c.file;
+        EXPECT_TRUE(map->IsChanged()) << c.file << ": closing the TuneWare must offer to store it";
+    }
+}
+
 TEST_F(MapFiles, AMapFileOfAnotherSizeIsRefusedAndTheChoiceOfferedAgain) {
     GiveImage(*map, CountingMap(2, 2));
     WriteImage("o.TAG.Map", CountingMap(2, 3));

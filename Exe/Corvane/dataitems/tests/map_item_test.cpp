@@ -181,6 +181,38 @@ TEST_F(Map, ATakenImageCarriesTheItemsScaleTypesAndCountsAsSetLocally) {
     EXPECT_EQ(typed->OriginalImage(), typed->Image());
 }
 
+TEST_F(Map, AnImageTakenFromAPasteALibraryOrTheEditorIsAChangeNotYetStored) {
+    struct Case {
+        const char* what;
+        Words image;
+        bool (*take)(CCorvDatMab&, const Words&);
+        bool unsaved;
+    };
+    const auto record = [](CCorvDatMab& m, const Words& w) {
+        ValueRecord r = ImageBytes(w);
+        return m.SetValueRecord(r) != RecordResult::Refused;
+    };
+    const auto script = [](CCorvDatMab& m, const Words& w) {
+        OwnedBuffer b = OwnedBuffer::Bytes(ImageBytes(w));
+        return m.ScriptSetValue(b) == Script::Done;
+    };
+    const auto editor = [](CCorvDatMab& m, const Words& w) { return m.AcceptEditorImage(w) >= 0; };
+    const Case cases[] = {
+        {"a pasted record", CountingMap(2, 2, 7), record, true},
+        {"a library's image", CountingMap(2, 2, 7), script, true},
+        {"the editor's image", CountingMap(2, 2, 7), editor, true},
+        {"the same image pasted again", CountingMap(2, 2), record, false},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost other;
+        auto taker = MakeMap(other, kMap);
+        GiveImage(*taker, CountingMap(2, 2));
+        taker->ClearChanges();  // the TuneWare holds this image
+        ASSERT_TRUE(c.take(*taker, c.image)) << c.what;
+        EXPECT_EQ(taker->IsChanged(), c.unsaved) << c.what;
+    }
+}
+
 TEST_F(Map, BadScalesAreTakenOnlyWhereTheMapMayBeUsed) {
     const Words flat = MapWords({100, 100}, {1}, {5, 6});
     FakeItemHost other;
