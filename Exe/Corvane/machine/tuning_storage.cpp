@@ -70,7 +70,9 @@ void MachineTuningStore::SelectDataToStore(int noQuestion) {
     for (const DataActionEntry& entry : entries) {
         // A mandatory entry is stored whatever the answer; a locked one never gains the execute bit.
         const bool store = (entry.flags & (DataAction::Execute | DataAction::Mandatory)) != 0;
-        if (store && m_machine.FindDat(entry.dataId) != nullptr) m_machine.SetStoreMark(entry.dataId, true);
+        // The answer also overrules the mark an import left on the item: what the user declined,
+        // and what is locked, stays out of the TuneWare.
+        if (m_machine.FindDat(entry.dataId) != nullptr) m_machine.SetStoreMark(entry.dataId, store);
     }
     // The generic machine always stores the modified data the user cannot see.
     for (uint32_t id : hidden) m_machine.SetStoreMark(id, true);

@@ -15,7 +15,8 @@ public:
     virtual int CheckDataProtection() = 0;
     /// Whether the tunings may be stored now (no datum is unusable, no library vetoes).
     virtual int CanSaveTuneware() = 0;
-    /// Sets the store marks of what is to be stored; with noQuestion 0 it may ask the user.
+    /// Sets the store marks of what is to be stored, and takes them off the data offered but not
+    /// kept; with noQuestion 0 it may ask the user.
     virtual void SelectDataToStore(int noQuestion) = 0;
     /// The transfer of the complete update of the open TuneWare from another one (the monitored
     /// update's last step when a repair or upgrade was asked for; an empty path asks for it).

@@ -356,6 +356,39 @@ TEST_F(TuningStoreOnMachine, ValuesTakenByAnUpdateAreUnsavedUntilItsSaveStoresTh
     EXPECT_EQ(data->Find(kLimit)->bytes, (ByteBuffer{0x70, 0x17})) << "the update's save stores the value";
 }
 
+TEST_F(TuningStoreOnMachine, AnImportedValueTheUserDeclinesToStoreStaysOutOfTheTuneware) {
+    const QString path = Write();
+    OpenByUser(path);
+    ASSERT_EQ(ValueOf(kLimit), 6500);
+    prompts.files = {Write(0x01010101, QStringLiteral("Older.CrvTwr"), {0x70, 0x17})};  // 6000
+    ASSERT_EQ(machine->ImportTunings(1), 1);
+    ASSERT_EQ(ValueOf(kLimit), 6000);
+    const auto storedLimit = [&] {
+        PackageFault fault = PackageFault::None;
+        const std::optional<ByteBuffer> bytes = ReadWholeFile(path, false);
+        const auto file = bytes ? TuneWareFile::Decipher(*bytes, fault) : std::nullopt;
+        const auto data = file ? ApplicationDataImage::Parse(file->dataImage) : std::nullopt;
+        const DataRecord* record = data ? data->Find(kLimit) : nullptr;
+        return record != nullptr ? record->bytes : ByteBuffer{};
+    };
+
+    dialogs.executeAll = false;  // "NO to all and OK"
+    prompts.answers = {Answer::Yes};
+    prompts.saveFiles = {path};
+    EXPECT_EQ(machine->SaveTunings(), 1);
+    ASSERT_EQ(dialogs.confirmations.size(), 2u);
+    EXPECT_EQ(dialogs.confirmations[1].second, (DataActionEntries{{kLimit, 32 | 0x8000}}));
+    EXPECT_EQ(storedLimit(), (ByteBuffer{0x64, 0x19})) << "the TuneWare keeps 6500";
+    EXPECT_TRUE(machine->HasUnsavedTunings()) << "closing offers the imported value again";
+
+    dialogs.executeAll = true;
+    prompts.answers = {Answer::Yes};
+    prompts.saveFiles = {path};
+    EXPECT_EQ(machine->SaveTunings(), 1);
+    EXPECT_EQ(storedLimit(), (ByteBuffer{0x70, 0x17}));
+    EXPECT_FALSE(machine->HasUnsavedTunings());
+}
+
 TEST_F(TuningStoreOnMachine, AnEditedTitleOfTheTunewaresSystemItemIsSaved) {
     constexpr uint32_t kServiceNote = 0x4000;  // a system item of the TuneWare's own range
     const QString path =

@@ -446,6 +446,25 @@ TEST_F(Pages, ShiftArrowsSelectFourCellsAndAFactorChangesOnlyThem) {
     EXPECT_EQ(map->Selection(), (CellRange{0, 0, 0, 1})) << "Shift+Left takes the last column off";
 }
 
+TEST_F(Pages, AChangedMapCellIsDrawnPlainAgainOnceItHoldsTheStoredValue) {
+    Connect();
+    ShowMaps();
+    CGridListCtrl* map = GridList(0);
+    ASSERT_NE(map, nullptr);
+    WhenDialogOpens([](QDialog& dialog) { TypeAndAccept(dialog, QStringLiteral("1.1")); });
+    Press(Qt::Key_Asterisk, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    Paint();
+    ASSERT_EQ(Map().Cell(0, 0), 110);
+    EXPECT_TRUE(map->LookOf(1, 1).emphasised) << "the changed value";
+
+    prompts.answers = {Answer::Yes};  // back to the value the TuneWare holds
+    Press(Qt::Key_Escape);
+    Paint();
+    ASSERT_EQ(Map().Cell(0, 0), 100);
+    EXPECT_FALSE(map->IsCellEditable(0, 0));
+    EXPECT_FALSE(map->LookOf(1, 1).emphasised) << "nothing left to store";
+}
+
 TEST_F(Pages, ClicksOnScalesAndTheOperatingPointFollowing) {
     Connect();
     ShowMaps();
