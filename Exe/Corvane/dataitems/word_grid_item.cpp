@@ -189,7 +189,8 @@ int32_t WordGridItem::ScriptSetValue(ValueBuffer& buffer) {
     if (bytes.size() < WordImage::kMinLength || bytes.size() > WordImage::kMaxLength ||
         CheckImage(bytes, ImageSource::Script) != 1)
         return Script::NotAcceptable;
-    TakeRecordImage(WordImage::FromBytes(bytes));
+    // A library's image, like an edit, is a tuning the TuneWare does not hold yet.
+    if (TakeRecordImage(WordImage::FromBytes(bytes))) m_changed = true;
     Script::Consume(buffer);
     return Script::Done;
 }
@@ -256,6 +257,8 @@ bool WordGridItem::ExportToFile() {
 bool WordGridItem::TakeFileImage(const QString& path, Words image) {
     m_lastFileName = ExchangeFile::LastFileNameOf(path, m_fileTag);
     const bool changed = TakeImage(std::move(image));
+    // Like an edit of its cells, an image read from a file is a tuning the TuneWare does not hold yet.
+    if (changed) m_changed = true;
     ClearMarks();
     OnImageTaken();
     const bool statusChanged = SetStatusWord(EditStatus());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 using namespace ItemState;
@@ -367,6 +368,43 @@ TEST_F(BufferFiles, AFileHoldsTheImageExactly) {
     ASSERT_EQ(host.events.size(), 1u);
     EXPECT_TRUE(host.events[0].changedFlag);
     EXPECT_EQ(item->State() & SendWrite, 0u) << "loading does not write";
+}
+
+TEST_F(BufferFiles, AnImageFromAFileOrALibraryIsAChangeNotYetStored) {
+    Write("same.TAG.Buf", ImageBytes({6, 1, 2}));
+    Write("new.TAG.Buf", ImageBytes({6, 3, 4}));
+    struct Case {
+        const char* what;
+        std::function<bool()> take;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"the same image from a file",
+         [&] {
+             prompts.files = {Path("same.TAG.Buf")};
+             return item->ImportBuffer();
+         },
+         false},
+        {"another image from a file",
+         [&] {
+             prompts.files = {Path("new.TAG.Buf")};
+             return item->ImportBuffer();
+         },
+         true},
+        {"a library's image",
+         [&] {
+             OwnedBuffer image = OwnedBuffer::Bytes(ImageBytes({6, 5, 6}));
+             return item->ScriptSetValue(image) == Script::Done;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ValueRecord held = RecordOf(ImageOf({1, 2}));
+        ASSERT_NE(item->SetValueRecord(held), RecordResult::Refused);
+        item->ClearChanges();  // the TuneWare holds this image
+        ASSERT_TRUE(c.take()) << c.what;
+        EXPECT_EQ(item->IsChanged(), c.unsaved) << c.what;
+    }
 }
 
 TEST_F(BufferFiles, AFileTheBufferCannotTakeIsRefusedAndTheChoiceOfferedAgain) {

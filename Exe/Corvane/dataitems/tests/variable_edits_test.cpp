@@ -261,10 +261,16 @@ TEST(VariableScript, ReadsAndSetsTheValue) {
     EXPECT_EQ(value.Int(), 1000);
     EXPECT_EQ(item->ScriptGetValue(value), Script::WrongShape) << "the answer needs an empty buffer";
 
+    item->ClearChanges();  // the TuneWare holds 1000
     auto input = OwnedBuffer::Integer(70000);
     EXPECT_EQ(item->ScriptSetValue(input), Script::Done);
     EXPECT_TRUE(input.IsEmpty()) << "consumed";
     EXPECT_EQ(item->Value(), 5000);
+    EXPECT_TRUE(item->IsChanged()) << "a library's value is a tuning not yet stored";
+    item->ClearChanges();
+    auto same = OwnedBuffer::Integer(5000);
+    EXPECT_EQ(item->ScriptSetValue(same), Script::Done);
+    EXPECT_FALSE(item->IsChanged()) << "the same value again changes nothing to store";
 
     OwnedBuffer size;
     EXPECT_EQ(item->ScriptGetValueSize(size), Script::Done);

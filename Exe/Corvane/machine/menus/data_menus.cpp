@@ -96,7 +96,11 @@ bool PasteValueOnly(CCorvMac& m, CCorvDatDat& item) {
         Refuse(m, PasteMismatch);
         return false;
     }
-    if (result == RecordResult::Changed) SendWhereWritten(m, item);
+    if (result == RecordResult::Changed) {
+        // Like an edit, a pasted value is a tuning the TuneWare does not hold yet.
+        item.MarkUnsaved();
+        SendWhereWritten(m, item);
+    }
     return true;
 }
 

@@ -121,9 +121,11 @@ TEST_F(DataMenus, PastingAValueAndCommentTakesBothAndARefusalChangesNothing) {
 
     CopiedData().helps = QStringList{"Pasted help"};
     CopiedData().value = int32_t{7100};
+    Item(kLimit).ClearChanges();  // the TuneWare holds 6000
     ChooseOnItem(kLimit, PasteValueAndComment);
     EXPECT_EQ(std::get<int32_t>(Item(kLimit).GetValueRecord()), 7100);
     EXPECT_EQ(Item(kLimit).GetHelpText(0, TextPart::Text), "Pasted help");
+    EXPECT_TRUE(Item(kLimit).IsChanged()) << "closing the TuneWare must offer to store the pasted value";
 
     // A value of another kind is refused: the help text stays as it was.
     CopiedData().value = RecordBytes{1, 2, 3, 4};
@@ -133,6 +135,12 @@ TEST_F(DataMenus, PastingAValueAndCommentTakesBothAndARefusalChangesNothing) {
     EXPECT_TRUE(scripted.shown.back().contains("The data types do not match"));
     EXPECT_EQ(std::get<int32_t>(Item(kLimit).GetValueRecord()), 7100);
     EXPECT_EQ(Item(kLimit).GetHelpText(0, TextPart::Text), "Pasted help");
+
+    // The same value pasted again changes nothing to store.
+    Item(kLimit).ClearChanges();
+    CopiedData().value = int32_t{7100};
+    ChooseOnItem(kLimit, PasteValue);
+    EXPECT_FALSE(Item(kLimit).IsChanged());
 }
 
 TEST_F(DataMenus, PasteIsGreyedWhereTheModificationLevelIsNotReached) {
