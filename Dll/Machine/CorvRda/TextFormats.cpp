@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -10,10 +11,11 @@ constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-std::tm Local(int64_t seconds) {
+/// Nothing for a time stamp that the calendar cannot hold (a damaged file's start).
+std::optional<std::tm> Local(int64_t seconds) {
     const auto t = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (localtime_r(&t, &tm) == nullptr) return std::nullopt;
     return tm;
 }
 
@@ -41,7 +43,9 @@ void AppendSeconds(std::string& out, uint64_t ms) {
 }
 
 std::string LongDate(int64_t seconds) {
-    const std::tm tm = Local(seconds);
+    const auto local = Local(seconds);
+    if (!local) return {};
+    const std::tm& tm = *local;
     std::string out = std::string(kDays[tm.tm_wday % 7]) + ", " + kMonths[tm.tm_mon % 12] + " ";
     AppendTwo(out, tm.tm_mday);
     out += ", " + std::to_string(tm.tm_year + 1900);
@@ -49,7 +53,9 @@ std::string LongDate(int64_t seconds) {
 }
 
 std::string TimeOfDay(int64_t seconds) {
-    const std::tm tm = Local(seconds);
+    const auto local = Local(seconds);
+    if (!local) return {};
+    const std::tm& tm = *local;
     std::string out;
     AppendTwo(out, tm.tm_hour);
     out.push_back(':');

@@ -70,4 +70,15 @@ TEST(TextFormats, AreTheSameWhateverTheLocale) {
     EXPECT_EQ(TimeOfDay(1614848730), "09:05:30");
 }
 
+TEST(TextFormats, AStartThatNoCalendarDateHoldsGivesNoDateAndNoTime) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // a damaged file's start: past any year that the calendar counts
+    for (const int64_t start : {INT64_MAX, int64_t{1} << 56, -(int64_t{1} << 62)}) {
+        EXPECT_EQ(LongDate(start), "") << start;
+        EXPECT_EQ(TimeOfDay(start), "") << start;
+    }
+    EXPECT_EQ(LongDate(-1), "Wednesday, December 31, 1969") << "before 1970 is still a date";
+}
+
 }  // namespace
