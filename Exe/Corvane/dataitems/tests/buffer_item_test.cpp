@@ -147,6 +147,30 @@ TEST_F(Buffer, AWriteSendsTheImageOnOneMirrorWordAndItsConfirmationEndsIt) {
         << "a confirmed write awaits no transmission";
 }
 
+TEST_F(Buffer, AnEditStillToBeWrittenOutlivesTheImageOfAnEarlierRead) {
+    Give({1, 2, 3});
+    item->RequestRead(RequestMode::Read1);  // the read of a (re)connection
+    item->NextRequest();
+    item->SelectRange(1, 0, 1, 0);
+    ASSERT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(RequestMode::Write);
+    SendImage(*item, {8, 1, 2, 3});  // the machine's image from before the edit
+    EXPECT_EQ(item->Image(), (Words{8, 1, 3, 3}));
+    EXPECT_TRUE(item->IsCellEditable(1, 0)) << "still shown as changed";
+    EXPECT_FALSE(item->State() & FromMachine);
+    host.ClearRecords();
+    item->NextRequest();
+    item->OnMirrorOpeningAccepted();
+    for (int i = 0; i < 3; ++i) item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 4u);
+    EXPECT_EQ(DataOf(host.sent[1]), (Bytes{0, 0, 8, 0, 1, 0, 3, 0})) << "the write carries the edit";
+    item->ProcessReply(FrameOf({0x15, 0x00}));
+    EXPECT_EQ(item->State() & (WritePending | SendWrite | TransferPhases), 0u);
+    // Once written, what the machine sends is taken again.
+    Read({8, 4, 5, 6});
+    EXPECT_EQ(item->Image(), (Words{8, 4, 5, 6}));
+}
+
 TEST(BufferOrigins, TheWriteOpensOnTheMirrorObjectOfTheItemsOrigin) {
     struct Case {
         Origin origin;

@@ -82,6 +82,22 @@ TEST_F(ValueList, AWriteIsConfirmedOnlyByAnEchoOfTheSameValues) {
     EXPECT_EQ(host.Count(ItemEvent::Sended), 0);
 }
 
+TEST_F(ValueList, AnEditStillToBeWrittenOutlivesTheListOfAnEarlierRead) {
+    Give({8, 1, 2, 3});
+    item->RequestRead(RequestMode::Read1);
+    item->NextRequest();
+    item->SelectRange(0, 0, 0, 0);
+    ASSERT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(RequestMode::Write);
+    item->ProcessReply(FrameOf({1, 0, 2, 0, 3, 0}));  // the machine's list from before the edit
+    EXPECT_EQ(item->Image(), (Words{8, 2, 2, 3}));
+    EXPECT_TRUE(item->IsCellEditable(0, 0)) << "still shown as changed";
+    host.ClearRecords();
+    item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{2, 0, 2, 0, 3, 0})) << "the write carries the edit";
+}
+
 TEST_F(ValueList, TheSixthListOfAnotherLengthStopsTheReads) {
     Give({8, 1, 2, 3});
     item->RequestRead(RequestMode::Read1);
