@@ -353,6 +353,40 @@ TEST_F(Buffer, AReconnectedSettingWritesWhatChangedWhileTheMachineWasAway) {
     EXPECT_EQ(item->State() & (SendWrite | WritePending | TransferPhases), SendWrite | WritePending);
 }
 
+TEST(BufferConnection, AWriteCutBeforeItsConfirmationGoesAgain) {
+    struct Case {
+        const char* what;
+        uint32_t dataId;
+        int eme, rce;
+        int framesSent;  // after the opening
+    };
+    const Case cases[] = {
+        {"a setting in its segments", kTable, 1, 1, 1},
+        {"a system setting awaiting the checksum's answer", 0x0100, 1, 1, 3},
+        {"a write-only buffer in its segments", kTable, 0, 1, 1},
+        {"a write-only buffer awaiting the checksum's answer", kTable, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = MakeMultiValue<CCorvDatBuf>(host, c.dataId, "T", {.eme = c.eme, .rce = c.rce});
+        ASSERT_NE(item, nullptr) << c.what;
+        ValueRecord record = RecordOf({8, 1, 2, 3});
+        item->SetValueRecord(record);
+        item->SetReadMode(RequestMode::Write);
+        item->NextRequest();
+        item->OnMirrorOpeningAccepted();
+        for (int i = 0; i < c.framesSent; ++i) item->NextRequest();
+        item->ResetCommState();  // the link dropped
+        EXPECT_EQ(item->State() & (SendWrite | WritePending | TransferPhases | SendReadBits),
+                  SendWrite | WritePending)
+            << c.what;
+        host.ClearRecords();
+        item->NextRequest();
+        ASSERT_EQ(host.sent.size(), 1u) << c.what;
+        EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0xB4, 0x00, 0x01})) << c.what << ": opened again";
+    }
+}
+
 // ---- .Buf files ----
 
 struct BufferFiles : Buffer {
