@@ -200,4 +200,34 @@ TEST(ValueListConnection, AReconnectionAsksWhatTheDeclarationWants) {
         EXPECT_TRUE(item->State() & ItemState::Online) << c.what;
     }
 }
+
+TEST(ValueListConnection, AWriteCutBeforeItsEchoGoesAgain) {
+    struct Case {
+        const char* what;
+        uint32_t dataId;
+        int eme, rce;
+    };
+    const Case cases[] = {
+        {"a setting", kStatus, 1, 1},
+        {"a system setting", 0x0200, 1, 1},
+        {"a write-only list", kStatus, 0, 1},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = MakeMultiValue<CCorvDatLov>(host, c.dataId, "LIST", {.eme = c.eme, .rce = c.rce});
+        ASSERT_NE(item, nullptr) << c.what;
+        ValueRecord record = ImageBytes({8, 1, 2, 3});
+        item->SetValueRecord(record);
+        item->SetReadMode(RequestMode::Write);
+        item->NextRequest();  // the link drops before the echo
+        item->ResetCommState();
+        EXPECT_EQ(item->State() & (ItemState::SendWrite | ItemState::WritePending | ItemState::SendReadBits),
+                  ItemState::SendWrite | ItemState::WritePending)
+            << c.what;
+        host.ClearRecords();
+        item->NextRequest();
+        ASSERT_EQ(host.sent.size(), 1u) << c.what;
+        EXPECT_EQ(DataOf(host.sent[0]), (Bytes{1, 0, 2, 0, 3, 0})) << c.what;
+    }
+}
 }  // namespace
