@@ -46,6 +46,10 @@ void CCorvDatAme::ComputeDimensions() {
     m_rows = 1;
 }
 
+void CCorvDatAme::ResetCommState() {
+    ResetCommStateKeepingWrite();
+}
+
 bool CCorvDatAme::EndOfLoad(int languageIndex) {
     m_languageIndex = languageIndex;
     m_mirrorFlag = false;
@@ -192,7 +196,7 @@ bool CCorvDatVme::EndOfLoad(int languageIndex) {
 }
 
 void CCorvDatVme::ResetCommState() {
-    CCorvDatDat::ResetCommState();
+    ResetCommStateKeepingWrite();  // a write cut half way goes again from the first byte
     m_position = 0;
 }
 

@@ -152,6 +152,26 @@ TEST_F(MemoryWindowItems, AContentsWriteSendsFourBytesATurn) {
     EXPECT_EQ(contents->TransferPosition(), 0u);
 }
 
+TEST_F(MemoryWindowItems, AWindowOrContentsNotYetWrittenGoAtReconnection) {
+    SetWindow(0x2000, 6);
+    address->SetReadMode(RequestMode::Write);  // set while the machine was away
+    auto bytes = OwnedBuffer::Bytes({8, 0, 1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(contents->ScriptSetValue(bytes), Script::Done);
+    contents->SetReadMode(RequestMode::Write);
+    contents->NextRequest();  // the link drops after the first four bytes
+    address->ResetCommState();
+    contents->ResetCommState();
+    constexpr uint32_t kWrite = SendWrite | WritePending;
+    EXPECT_EQ(address->State() & (kWrite | FrameInFlight), kWrite);
+    EXPECT_EQ(contents->State() & (kWrite | FrameInFlight), kWrite);
+    host.ClearRecords();
+    address->NextRequest();
+    contents->NextRequest();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0x20, 0, 0, 6, 0, 0, 0}));
+    EXPECT_EQ(DataOf(host.sent[1]), (Bytes{0x00, 0x20, 0, 0, 1, 2, 3, 4})) << "again from the first byte";
+}
+
 TEST_F(MemoryWindowItems, StepsMoveTheCellsOfTheShownRangeWithinSixteenBits) {
     SetWindow(0, 18);  // 9 words: a full row and one cell
     window.SetWord(1, 0xFFF8);
