@@ -183,6 +183,15 @@ bool CCorvDatDpe::FinishReception() {
         FailReception(refusal);
         return false;
     }
+    // Bytes set while this read travelled and still to be written outlive what the machine sent
+    // before they were set: taking its bytes would lose them, and the write would carry the old
+    // bytes back.
+    if ((m_state & (Valid | WritePending)) == (Valid | WritePending)) {
+        m_transfer.Clear();
+        m_lastStatus = ItemStatus::Good;
+        m_retryCount = 0;
+        return false;
+    }
     m_value = received;
     m_transfer.Clear();
     m_state = (m_state & ~Validity) | Valid;

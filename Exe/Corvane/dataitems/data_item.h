@@ -356,6 +356,9 @@ protected:
     void RearmSelectedRead();
     /// A write still requested is sent again.
     void RepeatWriteIfPending();
+    /// The base's reset for a kind whose value lives in the program and is only written: a value
+    /// set while the machine was away, or whose write the lost link cut, goes at reconnection.
+    void ResetCommStateKeepingWrite();
     /// The machine confirmed a write: the write is no longer pending unless a new one came
     /// meanwhile, the exchange status clears, and the pages and ONSENDED observers hear of it.
     void EndConfirmedWrite();

@@ -46,6 +46,10 @@ void CCorvDatAme::ComputeDimensions() {
     m_rows = 1;
 }
 
+void CCorvDatAme::ResetCommState() {
+    ResetCommStateKeepingWrite();
+}
+
 bool CCorvDatAme::EndOfLoad(int languageIndex) {
     m_languageIndex = languageIndex;
     m_mirrorFlag = false;
@@ -99,7 +103,10 @@ bool CCorvDatAme::ProcessReply(const MachineRequestFrame& frame) {
         OnReply(frame.length != kWindowLength ? ItemStatus::BadLength : ItemStatus::BadValue, kFromItem);
         return false;
     }
-    const bool changed = TakeWindow(address, limit);
+    // A window set and still to be written outlives the one the machine sent before it was set:
+    // taking that one would lose it, and the write would carry the machine's old window back.
+    const bool setWaits = (m_state & (Valid | WritePending)) == (Valid | WritePending);
+    const bool changed = !setWaits && TakeWindow(address, limit);
     m_state &= ~(Error | ReplyAwaited);
     if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
     EndCompleteRead(changed);
@@ -189,7 +196,7 @@ bool CCorvDatVme::EndOfLoad(int languageIndex) {
 }
 
 void CCorvDatVme::ResetCommState() {
-    CCorvDatDat::ResetCommState();
+    ResetCommStateKeepingWrite();  // a write cut half way goes again from the first byte
     m_position = 0;
 }
 
@@ -358,11 +365,14 @@ bool CCorvDatVme::ProcessReply(const MachineRequestFrame& frame) {
     ByteReader reader = FrameBytes::Reader(frame);
     // The byte's address within the window; bytes outside it are dropped.
     const int64_t first = static_cast<int64_t>(reader.U32()) - static_cast<int64_t>(m_window->Address());
+    // Cells edited and still to be written outlive the bytes the machine sent before the edit:
+    // storing them would lose the edit, and the write would carry the old bytes back.
+    const bool editWaits = (m_state & (Valid | WritePending)) == (Valid | WritePending);
     bool stored = false;
     for (size_t i = 0; !reader.AtEnd(); ++i) {
         const uint8_t value = reader.U8();
         const int64_t offset = first + static_cast<int64_t>(i);
-        if (offset < 0 || offset >= static_cast<int64_t>(m_window->Limit())) continue;
+        if (editWaits || offset < 0 || offset >= static_cast<int64_t>(m_window->Limit())) continue;
         m_window->StoreByte(static_cast<uint32_t>(offset), value);
         stored = true;
     }

@@ -34,6 +34,8 @@ public:
     void OnValueChanged(int /*flag*/) override {}
     [[nodiscard]] int GetKind() const override { return ItemKind::MemoryAddress; }
     bool EndOfLoad(int languageIndex) override;
+    /// The base's, keeping a window set and not yet written.
+    void ResetCommState() override;
     bool ProcessReply(const MachineRequestFrame& frame) override;
     /// {address u32, limit u32} while valid.
     [[nodiscard]] ValueRecord GetValueRecord() const override;

@@ -98,6 +98,8 @@ void CCorvDatMul::ResetPendingExchange(uint32_t writeMark, bool portRules) {
         }
     }
     m_state |= before & KeptThroughReset;
+    // A write whose frames left before the link dropped awaits no answer any more: it goes again.
+    RepeatWriteIfPending();
 }
 
 void CCorvDatMul::ResetCommState() {

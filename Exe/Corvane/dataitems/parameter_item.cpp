@@ -45,6 +45,10 @@ bool ParameterItem::EndOfLoad(int languageIndex) {
     return true;
 }
 
+void ParameterItem::ResetCommState() {
+    ResetCommStateKeepingWrite();
+}
+
 // ---- Values ----
 
 ValueRecord ParameterItem::GetValueRecord() const {

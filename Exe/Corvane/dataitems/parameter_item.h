@@ -31,6 +31,8 @@ public:
     void ComputeDimensions() override;
     void OnValueChanged(int /*flag*/) override {}
     bool EndOfLoad(int languageIndex) override;
+    /// The base's, keeping a write that the machine has not confirmed yet.
+    void ResetCommState() override;
     /// {-1, parameter}.
     [[nodiscard]] ValueRecord GetValueRecord() const override;
     RecordResult SetValueRecord(ValueRecord& record) override;

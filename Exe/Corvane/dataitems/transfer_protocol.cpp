@@ -172,6 +172,15 @@ void CCorvDatDat::RepeatWriteIfPending() {
     if ((m_state & WritePending) != 0) m_state |= SendWrite;
 }
 
+void CCorvDatDat::ResetCommStateKeepingWrite() {
+    // The status 0x8000 of a value set while the machine is away tells the user that it is sent
+    // at reconnection: the base's reset alone would drop the write and leave the machine's old
+    // value in place.
+    const bool writeWanted = (m_state & (SendWrite | WritePending)) != 0;
+    CCorvDatDat::ResetCommState();
+    if (writeWanted) m_state |= SendWrite | WritePending;
+}
+
 void CCorvDatDat::EndConfirmedWrite() {
     // Nothing is left to transmit unless a new write came while this one travelled.
     if ((m_state & WriteUnderWay) == 0) m_state &= ~WritePending;

@@ -42,7 +42,10 @@ bool CCorvDatLov::EndOfLoad(int languageIndex) {
 }
 
 void CCorvDatLov::ResetCommState() {
-    ResetPendingExchange(SendWrite, true);
+    // The list's frame clears the write request as it leaves: a write counts as interrupted while
+    // it is still pending, also when its frame left and the link dropped before the echo, as for
+    // variables. A read asked instead would bring the machine's old list back.
+    ResetPendingExchange(SendWrite | WritePending, true);
 }
 
 int CCorvDatLov::CheckImage(std::span<const uint8_t> bytes, ImageSource /*source*/) const {

@@ -204,13 +204,16 @@ bool WordGridItem::TakeReceivedImage(std::span<const uint8_t> received) {
         RefuseReceivedImage();
         return false;
     }
+    if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
+    m_retryCount = 0;
+    m_lastStatus = ItemStatus::Good;
+    // An edit still to be written outlives an image the machine sent before it arrived: taking
+    // that image would lose the edit, and the write would then carry the old image back.
+    if ((m_state & (Valid | WritePending)) == (Valid | WritePending)) return false;
     const bool wasValid = IsValid();
     const bool changed = TakeImage(WordImage::FromBytes(received));
     if (changed && wasValid) m_state &= ~SetLocally;
     m_state |= FromMachine;
-    if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
-    m_retryCount = 0;
-    m_lastStatus = ItemStatus::Good;
     OnImageTaken();
     NotifyReceivedImage(changed);
     return true;

@@ -148,6 +148,30 @@ TEST_F(Buffer, AWriteSendsTheImageOnOneMirrorWordAndItsConfirmationEndsIt) {
         << "a confirmed write awaits no transmission";
 }
 
+TEST_F(Buffer, AnEditStillToBeWrittenOutlivesTheImageOfAnEarlierRead) {
+    Give({1, 2, 3});
+    item->RequestRead(RequestMode::Read1);  // the read of a (re)connection
+    item->NextRequest();
+    item->SelectRange(1, 0, 1, 0);
+    ASSERT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(RequestMode::Write);
+    SendImage(*item, {8, 1, 2, 3});  // the machine's image from before the edit
+    EXPECT_EQ(item->Image(), (Words{8, 1, 3, 3}));
+    EXPECT_TRUE(item->IsCellEditable(1, 0)) << "still shown as changed";
+    EXPECT_FALSE(item->State() & FromMachine);
+    host.ClearRecords();
+    item->NextRequest();
+    item->OnMirrorOpeningAccepted();
+    for (int i = 0; i < 3; ++i) item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 4u);
+    EXPECT_EQ(DataOf(host.sent[1]), (Bytes{0, 0, 8, 0, 1, 0, 3, 0})) << "the write carries the edit";
+    item->ProcessReply(FrameOf({0x15, 0x00}));
+    EXPECT_EQ(item->State() & (WritePending | SendWrite | TransferPhases), 0u);
+    // Once written, what the machine sends is taken again.
+    Read({8, 4, 5, 6});
+    EXPECT_EQ(item->Image(), (Words{8, 4, 5, 6}));
+}
+
 TEST(BufferOrigins, TheWriteOpensOnTheMirrorObjectOfTheItemsOrigin) {
     struct Case {
         Origin origin;
@@ -328,6 +352,40 @@ TEST_F(Buffer, AReconnectedSettingWritesWhatChangedWhileTheMachineWasAway) {
     item->NextRequest();
     item->ResetCommState();
     EXPECT_EQ(item->State() & (SendWrite | WritePending | TransferPhases), SendWrite | WritePending);
+}
+
+TEST(BufferConnection, AWriteCutBeforeItsConfirmationGoesAgain) {
+    struct Case {
+        const char* what;
+        uint32_t dataId;
+        int eme, rce;
+        int framesSent;  // after the opening
+    };
+    const Case cases[] = {
+        {"a setting in its segments", kTable, 1, 1, 1},
+        {"a system setting awaiting the checksum's answer", 0x0100, 1, 1, 3},
+        {"a write-only buffer in its segments", kTable, 0, 1, 1},
+        {"a write-only buffer awaiting the checksum's answer", kTable, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = MakeMultiValue<CCorvDatBuf>(host, c.dataId, "T", {.eme = c.eme, .rce = c.rce});
+        ASSERT_NE(item, nullptr) << c.what;
+        ValueRecord record = RecordOf({8, 1, 2, 3});
+        item->SetValueRecord(record);
+        item->SetReadMode(RequestMode::Write);
+        item->NextRequest();
+        item->OnMirrorOpeningAccepted();
+        for (int i = 0; i < c.framesSent; ++i) item->NextRequest();
+        item->ResetCommState();  // the link dropped
+        EXPECT_EQ(item->State() & (SendWrite | WritePending | TransferPhases | SendReadBits),
+                  SendWrite | WritePending)
+            << c.what;
+        host.ClearRecords();
+        item->NextRequest();
+        ASSERT_EQ(host.sent.size(), 1u) << c.what;
+        EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0xB4, 0x00, 0x01})) << c.what << ": opened again";
+    }
 }
 
 // ---- .Buf files ----

@@ -213,6 +213,23 @@ TEST_F(ByteArrayRead, ATextThatIsNotWholeIsNotTaken) {
     }
 }
 
+TEST_F(ByteArrayRead, BytesStillToBeWrittenOutliveTheReplyToAnEarlierRead) {
+    ValueRecord set = RecordBytes{'N', 'E', 'W', 0};
+    ASSERT_EQ(text->SetValueRecord(set), RecordResult::Changed);
+    text->SetReadMode(RequestMode::Write);
+    EXPECT_FALSE(text->ProcessReply(FrameOf({0, 0, 0, 0, 'O', 'L', 'D', 0})));
+    EXPECT_FALSE(text->ProcessReply(FrameOf({0xDF, 0x00})));  // the machine's text from before
+    EXPECT_EQ(text->TextWithoutNuls(), "NEW");
+    EXPECT_EQ(host.Count(ItemEvent::Received), 0);
+    host.ClearRecords();
+    host.stateCode = CCorvDatDpe::kProgrammingState;
+    text->NextRequest();
+    text->OnMirrorOpeningAccepted();
+    text->NextRequest();
+    ASSERT_EQ(host.sent.size(), 4u);  // the opening, the head, one segment, the checksum
+    EXPECT_EQ(DataOf(host.sent[2]), (Bytes{0, 0, 0, 0, 'N', 'E', 'W', 0})) << "the write carries them";
+}
+
 TEST_F(ByteArrayRead, AnUnansweredReadExpiresAfterTwoSecondsAndIsAskedAgain) {
     host.clock += 1999;
     text->CheckTimeout();

@@ -105,6 +105,33 @@ TEST_F(MemoryWindowItems, AContentsReadStoresOnlyTheBytesInsideTheWindow) {
     EXPECT_EQ(contents->GetValueRecord(), ValueRecord(RecordBytes{7, 0, 0x11, 0x22, 0x33, 0x44, 0x55}));
 }
 
+TEST_F(MemoryWindowItems, ASetWindowOrAnEditStillToBeWrittenOutlivesTheReplyToAnEarlierRead) {
+    SetWindow(0x1000, 4);
+    address->RequestRead(RequestMode::Read1);
+    address->NextRequest();
+    SetWindow(0x2000, 4);
+    address->SetReadMode(RequestMode::Write);
+    address->ProcessReply(FrameOf({0x00, 0x10, 0, 0, 4, 0, 0, 0}));  // the window from before
+    EXPECT_EQ(window.Address(), 0x2000u);
+    host.ClearRecords();
+    address->NextRequest();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0x20, 0, 0, 4, 0, 0, 0})) << "the write carries it";
+
+    contents->RequestRead(RequestMode::Read1);
+    contents->NextRequest();
+    contents->SelectRange(0, 0, 0, 0);
+    ASSERT_TRUE(contents->StepValueAdd(1));
+    contents->SetReadMode(RequestMode::Write);
+    contents->ProcessReply(FrameOf({0x00, 0x20, 0, 0, 0, 0, 0, 0}));  // the bytes from before
+    contents->ProcessReply(FrameOf({0, 0, 0, 0}));
+    EXPECT_EQ(window.Word(1), 1);
+    host.ClearRecords();
+    contents->NextRequest();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0x20, 0, 0, 1, 0, 0, 0})) << "the write carries the edit";
+}
+
 TEST_F(MemoryWindowItems, AContentsWriteSendsFourBytesATurn) {
     SetWindow(0x2000, 6);
     auto bytes = OwnedBuffer::Bytes({8, 0, 1, 2, 3, 4, 5, 6});
@@ -123,6 +150,26 @@ TEST_F(MemoryWindowItems, AContentsWriteSendsFourBytesATurn) {
     EXPECT_EQ(host.EventKinds(), (std::vector{ItemEvent::Sending, ItemEvent::Sended}));
     EXPECT_EQ(contents->State() & (FrameInFlight | SendWrite | WritePending), 0u);
     EXPECT_EQ(contents->TransferPosition(), 0u);
+}
+
+TEST_F(MemoryWindowItems, AWindowOrContentsNotYetWrittenGoAtReconnection) {
+    SetWindow(0x2000, 6);
+    address->SetReadMode(RequestMode::Write);  // set while the machine was away
+    auto bytes = OwnedBuffer::Bytes({8, 0, 1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(contents->ScriptSetValue(bytes), Script::Done);
+    contents->SetReadMode(RequestMode::Write);
+    contents->NextRequest();  // the link drops after the first four bytes
+    address->ResetCommState();
+    contents->ResetCommState();
+    constexpr uint32_t kWrite = SendWrite | WritePending;
+    EXPECT_EQ(address->State() & (kWrite | FrameInFlight), kWrite);
+    EXPECT_EQ(contents->State() & (kWrite | FrameInFlight), kWrite);
+    host.ClearRecords();
+    address->NextRequest();
+    contents->NextRequest();
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{0x00, 0x20, 0, 0, 6, 0, 0, 0}));
+    EXPECT_EQ(DataOf(host.sent[1]), (Bytes{0x00, 0x20, 0, 0, 1, 2, 3, 4})) << "again from the first byte";
 }
 
 TEST_F(MemoryWindowItems, StepsMoveTheCellsOfTheShownRangeWithinSixteenBits) {

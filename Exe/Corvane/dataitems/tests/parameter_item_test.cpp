@@ -189,4 +189,41 @@ TEST_F(Parameter, StepsSaturateAndTheCellShowsTenDigits) {
     EXPECT_EQ(low->StatusWord(), ItemStatus::LevelTooLow);
     EXPECT_EQ(low->Parameter(), 0u);
 }
+
+TEST(ParameterConnection, AParameterTheMachineHasNotConfirmedGoesAtReconnection) {
+    struct Case {
+        const char* what;
+        int framesBeforeTheDrop;  // 1: the opening, 2: the parameter frame too
+    };
+    const Case cases[] = {{"set while the machine was away", 0},
+                          {"cut after the opening", 1},
+                          {"cut after the parameter frame", 2}};
+    const auto check = [&cases]<typename Kind>(const char* kind) {
+        for (const Case& c : cases) {
+            FakeItemHost host;
+            auto item = MakeItem<Kind>(host, kListItem, "PARAM");
+            ASSERT_NE(item, nullptr);
+            item->ResetCommState();
+            ValueRecord parameter = int32_t{0x12345678};
+            item->SetValueRecord(parameter);
+            item->SetReadMode(RequestMode::Write);
+            for (int i = 0; i < c.framesBeforeTheDrop; ++i) {
+                item->NextRequest();
+                item->OnMirrorOpeningAccepted();
+            }
+            item->ResetCommState();
+            EXPECT_EQ(item->State() & (SendWrite | WritePending | Awaited | TransferPhases),
+                      SendWrite | WritePending)
+                << kind << ": " << c.what;
+            host.ClearRecords();
+            item->NextRequest();
+            item->OnMirrorOpeningAccepted();
+            item->NextRequest();
+            ASSERT_EQ(host.sent.size(), 2u) << kind << ": " << c.what;
+            EXPECT_EQ(DataOf(host.sent[1]), (Bytes{0x78, 0x56, 0x34, 0x12})) << kind << ": " << c.what;
+        }
+    };
+    check.operator()<CCorvDatAlb>("ALB");
+    check.operator()<CCorvDatPlb>("PLB");
+}
 }  // namespace

@@ -82,6 +82,22 @@ TEST_F(ValueList, AWriteIsConfirmedOnlyByAnEchoOfTheSameValues) {
     EXPECT_EQ(host.Count(ItemEvent::Sended), 0);
 }
 
+TEST_F(ValueList, AnEditStillToBeWrittenOutlivesTheListOfAnEarlierRead) {
+    Give({8, 1, 2, 3});
+    item->RequestRead(RequestMode::Read1);
+    item->NextRequest();
+    item->SelectRange(0, 0, 0, 0);
+    ASSERT_TRUE(item->StepValueAdd(1));
+    item->SetReadMode(RequestMode::Write);
+    item->ProcessReply(FrameOf({1, 0, 2, 0, 3, 0}));  // the machine's list from before the edit
+    EXPECT_EQ(item->Image(), (Words{8, 2, 2, 3}));
+    EXPECT_TRUE(item->IsCellEditable(0, 0)) << "still shown as changed";
+    host.ClearRecords();
+    item->NextRequest();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(DataOf(host.sent[0]), (Bytes{2, 0, 2, 0, 3, 0})) << "the write carries the edit";
+}
+
 TEST_F(ValueList, TheSixthListOfAnotherLengthStopsTheReads) {
     Give({8, 1, 2, 3});
     item->RequestRead(RequestMode::Read1);
@@ -182,6 +198,36 @@ TEST(ValueListConnection, AReconnectionAsksWhatTheDeclarationWants) {
         item->ResetCommState();
         EXPECT_EQ(item->State() & (ItemState::ModeAndSendBits | ItemState::SendWrite), c.asked) << c.what;
         EXPECT_TRUE(item->State() & ItemState::Online) << c.what;
+    }
+}
+
+TEST(ValueListConnection, AWriteCutBeforeItsEchoGoesAgain) {
+    struct Case {
+        const char* what;
+        uint32_t dataId;
+        int eme, rce;
+    };
+    const Case cases[] = {
+        {"a setting", kStatus, 1, 1},
+        {"a system setting", 0x0200, 1, 1},
+        {"a write-only list", kStatus, 0, 1},
+    };
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = MakeMultiValue<CCorvDatLov>(host, c.dataId, "LIST", {.eme = c.eme, .rce = c.rce});
+        ASSERT_NE(item, nullptr) << c.what;
+        ValueRecord record = ImageBytes({8, 1, 2, 3});
+        item->SetValueRecord(record);
+        item->SetReadMode(RequestMode::Write);
+        item->NextRequest();  // the link drops before the echo
+        item->ResetCommState();
+        EXPECT_EQ(item->State() & (ItemState::SendWrite | ItemState::WritePending | ItemState::SendReadBits),
+                  ItemState::SendWrite | ItemState::WritePending)
+            << c.what;
+        host.ClearRecords();
+        item->NextRequest();
+        ASSERT_EQ(host.sent.size(), 1u) << c.what;
+        EXPECT_EQ(DataOf(host.sent[0]), (Bytes{1, 0, 2, 0, 3, 0})) << c.what;
     }
 }
 }  // namespace
