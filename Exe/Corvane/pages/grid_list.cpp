@@ -248,7 +248,7 @@ int CGridListCtrl::UpdateCell(bool editable, const QString& text, int dataColumn
     const int column = dataColumn + 1;
     if (line < 0 || column < 0 || line >= m_lines || column >= m_columns) return 0;
     const uint32_t flags = m_cells.Flags(line, column);
-    const uint32_t newFlags = editable ? flags | CellTable::kEditable : flags;
+    const uint32_t newFlags = editable ? flags | CellTable::kEditable : flags & ~CellTable::kEditable;
     const QString* old = m_cells.Text(line, column);
     if (newFlags == flags && old != nullptr && *old == text) return 1;
     m_cells.SetCellFlags(line, column, newFlags);
