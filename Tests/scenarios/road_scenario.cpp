@@ -131,8 +131,10 @@ TEST_F(MainRoad, EscOnAChangedMapGivesItsTuneWareCellsBackOnThePageAndTheEchoKee
     EXPECT_EQ(prompts.shown.back(), "Reinitialize the data to its initial value ?");
     EXPECT_EQ(map->Image(), opened);
     EXPECT_EQ(grid->CellText(1, 1), shown);
+    EXPECT_FALSE(grid->IsCellEditable(1, 1)) << "the cell is drawn as the TuneWare's again, not as changed";
     // The cells go to the engine, whose echo leaves them as they are.
     for (int i = 0; i < 200; ++i) Tick();
     EXPECT_EQ(map->Image(), opened);
+    EXPECT_FALSE(grid->IsCellEditable(1, 1));
 }
 }  // namespace

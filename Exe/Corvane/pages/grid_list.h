@@ -46,7 +46,8 @@ public:
     // Cells.
     /// Fills the grid line by line; a new line must begin with its scale cell (data column -1).
     int SetCell(int dataColumn, int dataLine, bool editable, const QString& text);
-    /// Rewrites an existing cell and marks only it for painting; 0 for a cell outside.
+    /// Rewrites an existing cell, its emphasis included (a value back at its stored one loses it),
+    /// and marks only it for painting; 0 for a cell outside.
     int UpdateCell(bool editable, const QString& text, int dataColumn, int dataLine);
     virtual void ClearCells();
 

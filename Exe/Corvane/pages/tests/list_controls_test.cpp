@@ -335,6 +335,24 @@ TEST_F(Lists, OneUpdatedCellPaintsOneCell) {
     EXPECT_EQ(map.CellText(4, 6), "changed");
 }
 
+TEST_F(Lists, AnUpdatedCellIsEmphasisedOnlyWhileItsValueIsChanged) {
+    page.resize(900, 600);
+    CMapListCtrl map(0, host, &page);
+    map.Create(4096, 0, true);
+    Fill(map, 12, 10);
+    map.SetPlacement(0, 0, 900, map.Measure().height, false);
+    page.show();
+    map.UpdateCell(true, "changed", 4, 6);
+    EXPECT_TRUE(map.IsCellEditable(4, 6));
+    Paint();
+    const long cells = map.CellsPainted();
+    // A reset or a save gives the cell its stored value back: the same text, no longer emphasised.
+    map.UpdateCell(false, "changed", 4, 6);
+    Paint();
+    EXPECT_FALSE(map.IsCellEditable(4, 6));
+    EXPECT_EQ(map.CellsPainted() - cells, 1);
+}
+
 TEST_F(Lists, AChangingScaleValueRepaintsAndLaysOutItsOwnHeaderItemOnly) {
     const std::unique_ptr<CMapListCtrl> map = ShownScaledMap(host, page, "1205", 4, 3);
     CListHeaderCtrl& header = *map->ColumnScaleHeader();

@@ -211,6 +211,41 @@ TEST_F(Pages, TheStepsOfEveryKeyGoTheirWayAndLevelsThatFallShortStopThem) {
     EXPECT_EQ(VarList()->ValueOf(1).trimmed(), "7000");
 }
 
+TEST_F(Pages, AValueAtItsLimitAndKeysThatAreNotTheFieldsSendNothing) {
+    Connect();
+    ShowSettings();
+    WhenDialogOpens([](QDialog& dialog) { TypeAndAccept(dialog, QStringLiteral("+2500")); });
+    Press(Qt::Key_Plus, kKeypad | Qt::ControlModifier | Qt::AltModifier);
+    RunFor(20);
+    ASSERT_EQ(WritesTo(17).back(), 9000) << "an offset past the maximum stops at it";
+    const size_t writes = WritesTo(17).size();
+    const size_t questions = prompts.shown.size();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // On a list of variables: steps past the maximum, arrows, the map's keys and the reset.
+    const Case cases[] = {
+        {Qt::Key_Plus, kKeypad},
+        {Qt::Key_Plus, kKeypad | Qt::ControlModifier},
+        {Qt::Key_Asterisk, kKeypad},
+        {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        Press(c.key, c.modifiers);
+        RunFor(20);
+        EXPECT_EQ(WritesTo(17).size(), writes) << c.key << " " << c.modifiers;
+        EXPECT_EQ(VarList()->CurrentRow(), 1) << c.key << " " << c.modifiers;
+    }
+    EXPECT_EQ(prompts.shown.size(), questions) << "a variable is not reset with Esc";
+    Paint();
+    EXPECT_EQ(VarList()->ValueOf(1).trimmed(), "9000");
+}
+
 TEST_F(Pages, AnItemThatIsNotExchangedChangesInTheProgramAndSendsNothing) {
     Connect();
     ShowSettings();
