@@ -264,6 +264,14 @@ bool CCorvDatMab::OnTransferComplete() {
         RefuseReceivedImage();
         return false;
     }
+    // An edit still to be written outlives an image the machine sent before it arrived: taking
+    // that image would lose the edit, and the write would then carry the old image back.
+    if ((m_state & (Valid | WritePending)) == (Valid | WritePending)) {
+        if ((m_state & SendReadBits) == 0) m_state &= ~ModeBits;
+        m_retryCount = 0;
+        m_lastStatus = ItemStatus::Good;
+        return false;
+    }
     const bool wasValid = IsValid();
     const bool changed = !wasValid || image != m_image;
     if (wasValid) {

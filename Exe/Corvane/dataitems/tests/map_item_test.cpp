@@ -131,6 +131,34 @@ TEST_F(Map, ASixteenBySixteenMapIsReadThenOneStepWritesItWhole) {
     EXPECT_TRUE(host.lent.empty());
 }
 
+TEST_F(Map, AnEditStillToBeWrittenOutlivesTheImageOfAnEarlierRead) {
+    const Words before = CountingMap(2, 2);
+    map->ResetCommState();
+    map->RequestRead(RequestMode::Read1);
+    map->NextRequest();
+    SendImage(*map, before);
+    map->RequestRead(RequestMode::Read1);  // the read of a (re)connection
+    map->NextRequest();
+    ASSERT_TRUE(map->StepValueAdd(1));
+    const Words edited = map->Image();
+    ASSERT_NE(edited, before);
+    map->SetReadMode(RequestMode::Write);
+    SendImage(*map, before);  // the machine's image from before the edit
+    EXPECT_EQ(map->Image(), edited);
+    EXPECT_TRUE(map->State() & WritePending) << "the edit is still to be written";
+    host.sent.clear();
+    map->NextRequest();
+    map->OnMirrorOpeningAccepted();
+    for (int i = 0; i < 10; ++i) map->NextRequest();
+    Bytes written;
+    for (size_t i = 1; i + 1 < host.sent.size(); ++i) {
+        const Bytes segment = DataOf(host.sent[i]);
+        written.insert(written.end(), segment.begin() + 2, segment.end());
+    }
+    written.resize(edited.size() * 2);
+    EXPECT_EQ(WordImage::FromBytes(written), edited) << "the write carries the edit";
+}
+
 TEST_F(Map, AReceivedImageThatIsNoMapIsAskedAgainFiveTimesThenTheMapIsDamaged) {
     Words bad = CountingMap(2, 2);
     bad[5] = 30;  // no value type
