@@ -28,6 +28,7 @@ class CCorvCalDialog final : public QDialog {
 public:
     explicit CCorvCalDialog(const QString& caption) {
         setWindowTitle(caption);
+        FitCaption(*this);
         auto* calendar = new QCalendarWidget(this);
         calendar->setObjectName(QStringLiteral("calendar"));
         auto* time = new QTimeEdit(QTime::currentTime(), this);
@@ -76,6 +77,7 @@ std::optional<QDateTime> ShownInstant(std::span<const uint16_t> words) {
 CCorvAffDialog::CCorvAffDialog(const QString& caption, std::function<void()> onClose)
     : m_date(new QDateEdit(this)), m_time(new QTimeEdit(this)), m_onClose(std::move(onClose)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_date->setObjectName(QStringLiteral("date"));
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ActionLibrary.h"
+#include "ActionUi.h"
 #include "DiagnosticTexts.h"
 
 CCorvDiagAppDialog::CCorvDiagAppDialog(const QString& caption, Actions actions)
@@ -18,6 +19,7 @@ CCorvDiagAppDialog::CCorvDiagAppDialog(const QString& caption, Actions actions)
       m_reload(new QPushButton(ModuleText(DiagnosticText::ReloadButton), this)),
       m_actions(std::move(actions)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_tree->setObjectName(QStringLiteral("tree"));
     m_tree->setHeaderHidden(true);
     m_summary->setObjectName(QStringLiteral("summary"));

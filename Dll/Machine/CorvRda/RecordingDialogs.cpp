@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ActionLibrary.h"
+#include "ActionUi.h"
 #include "CommonTexts.h"
 #include "ProgressDialog.h"
 #include "RecordingTexts.h"
@@ -55,6 +56,7 @@ CCorvRdaSelectDialog::CCorvRdaSelectDialog(const QString& caption, const QString
                                            std::vector<Candidate>& candidates)
     : m_list(new QTreeWidget(this)), m_mark(std::move(mark)), m_candidates(candidates) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({stateTitle, dataTitle});
@@ -108,6 +110,7 @@ void CCorvRdaSelectDialog::done(int result) {
 CCorvFrqSelectDialog::CCorvFrqSelectDialog(const QString& caption, uint32_t periodMs,
                                            const std::function<void(uint32_t)>& onChoice) {
     setWindowTitle(caption);
+    FitCaption(*this);
     auto* group = new QGroupBox(ModuleText(RecordingText::FrequencyGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(this);
@@ -134,6 +137,7 @@ CCorvFrqSelectDialog::CCorvFrqSelectDialog(const QString& caption, uint32_t peri
 CCorvSectionDialog::CCorvSectionDialog(const QString& caption)
     : m_edit(new QLineEdit(QString::number(kDefaultSection), this)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_edit->setObjectName(QStringLiteral("edit"));
     auto* group = new QGroupBox(ModuleText(RecordingText::SectionGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
@@ -159,6 +163,7 @@ CCorvRdaInfoDialog::CCorvRdaInfoDialog(const QString& caption, uint32_t periodMs
                                        std::function<void()> onStop)
     : m_duration(new QLabel(this)), m_file(new QLabel(this)), m_onStop(std::move(onStop)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     auto* frequency = new QLabel(QString::number(1000.0 / periodMs, 'g', 15), this);
     frequency->setObjectName(QStringLiteral("frequency"));
     m_duration->setObjectName(QStringLiteral("duration"));
@@ -195,6 +200,7 @@ CCorvRdaProgressMulDialog::CCorvRdaProgressMulDialog(const QString& caption, std
       m_counter(new QLabel(QStringLiteral("( 0 / 0)"), this)),
       m_onCancel(std::move(onCancel)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_all->setObjectName(QStringLiteral("all"));
     m_current->setObjectName(QStringLiteral("current"));
     m_file->setObjectName(QStringLiteral("file"));

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 
 #include "Platform/QtPrompts.h"
 
 namespace {
+
+/// Pixels a title bar adds to its font's height.
+constexpr int kTitleBarPadding = 8;
 
 /// Qt's own dialogs, as the program shows them: its boxes and choosers, with the save chooser's
 /// default suffix and overwrite question on top.
@@ -38,6 +43,17 @@ QtActionPrompts g_qtPrompts;
 ActionPrompts* g_prompts = &g_qtPrompts;
 
 }  // namespace
+
+void FitCaption(QWidget& window) {
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // A title bar's icon and its buttons: about three squares of the bar's height.
+    const int buttons = 3 * (metrics.height() + kTitleBarPadding);
+    // Title bars often use a larger font than the window: a quarter more.
+    const int wanted = metrics.horizontalAdvance(window.windowTitle()) * 5 / 4 + buttons;
+    if (window.minimumWidth() < wanted) window.setMinimumWidth(wanted);
+}
 
 ActionPrompts& GetActionPrompts() {
     return *g_prompts;

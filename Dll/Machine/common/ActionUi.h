@@ -12,6 +12,7 @@
 #include "Platform/Prompts.h"
 
 class QDialog;
+class QWidget;
 
 #if defined(__GNUC__)
 #define CORV_ACTION_UI __attribute__((visibility("default")))
@@ -34,6 +35,12 @@ public:
     /// may be ended from inside by events of the library (connection lost, abort).
     virtual int RunModal(QDialog& dialog) = 0;
 };
+
+/// Widens a window (never narrows it) so that a title bar can show its caption whole: the
+/// libraries' small dialogs are captioned with the machine's name, which their controls alone
+/// would cut. The title bar's font is the window system's; the window's own font in bold, with room
+/// for the bar's buttons, stands for it. Every dialog of the libraries calls it once captioned.
+CORV_ACTION_UI void FitCaption(QWidget& window);
 
 /// The prompts in force: Qt's own unless others were installed. Never null.
 CORV_ACTION_UI ActionPrompts& GetActionPrompts();

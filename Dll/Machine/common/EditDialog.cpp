@@ -14,6 +14,7 @@ CCorvSisDialog::CCorvSisDialog(const QString& caption, const QString& machineNam
                                OkRule rule, QWidget* parent)
     : QDialog(parent), m_edit(new QLineEdit(text, this)), m_rule(std::move(rule)), m_text(text) {
     setWindowTitle(caption);
+    FitCaption(*this);
     auto* label = new QLabel(machineName, this);
     label->setObjectName(QStringLiteral("label"));
     m_edit->setObjectName(QStringLiteral("edit"));

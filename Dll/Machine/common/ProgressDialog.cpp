@@ -6,11 +6,13 @@
 #include <QVBoxLayout>
 
 #include "ActionLibrary.h"
+#include "ActionUi.h"
 #include "CommonTexts.h"
 
 ProgressDialog::ProgressDialog(const QString& caption, std::function<void()> onCancel, QWidget* parent)
     : QDialog(parent), m_bar(new QProgressBar(this)), m_onCancel(std::move(onCancel)) {
     setWindowTitle(caption);
+    FitCaption(*this);
     m_bar->setObjectName(QStringLiteral("progress"));
     m_bar->setRange(0, kFull);
     m_bar->setValue(0);

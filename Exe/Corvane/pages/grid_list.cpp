@@ -328,6 +328,17 @@ QRect CGridListCtrl::GridCellRect(int gridColumn, int gridLine) const {
     return {ScreenX(gridColumn), (gridLine + kHeaderBands) * m_rowHeight, m_columnWidth, m_rowHeight};
 }
 
+QRect CGridListCtrl::CurrentFieldRect() const {
+    const CellRange& range = Selection();
+    if (ShownSelection::IsNone(range)) return CDatListCtrl::CurrentFieldRect();
+    const int c0 = std::max(0, range.firstColumn + 1);
+    const int c1 = std::min(m_columns - 1, range.lastColumn + 1);
+    const int l0 = std::max(0, range.firstRow + 1);
+    const int l1 = std::min(m_lines - 1, range.lastRow + 1);
+    const QRect shown = c0 <= c1 && l0 <= l1 ? SpanRect(c0, c1, l0, l1) : QRect();
+    return shown.isEmpty() ? CDatListCtrl::CurrentFieldRect() : shown.translated(kBorder, kBorder);
+}
+
 QRect CGridListCtrl::SpanRect(int c0, int c1, int l0, int l1) const {
     int left = 0;
     int right = 0;

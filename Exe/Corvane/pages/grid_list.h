@@ -88,6 +88,8 @@ public:
     [[nodiscard]] Hit HitTest(QPoint client) const;
     /// The client rectangle of a grid cell (scrolled columns included).
     [[nodiscard]] QRect GridCellRect(int gridColumn, int gridLine) const;
+    /// The shown part of the selection.
+    [[nodiscard]] QRect CurrentFieldRect() const override;
 
     // The scroll bar's requests.
     enum class ScrollRequest { LineLeft, LineRight, PageLeft, PageRight, ThumbTrack };

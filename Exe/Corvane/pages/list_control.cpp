@@ -63,6 +63,10 @@ CListHeaderCtrl* CDatListCtrl::CreateHeader(bool rowList, int& id) {
     return header;
 }
 
+QRect CDatListCtrl::CurrentFieldRect() const {
+    return {m_firstColumnWidth, 0, 1, m_rowHeight};
+}
+
 QRect CDatListCtrl::ClientRect() const {
     return {0, 0, std::max(0, width() - 2 * kBorder), std::max(0, height() - 2 * kBorder)};
 }

@@ -58,6 +58,11 @@ public:
     [[nodiscard]] virtual ListSize Measure() const = 0;
     [[nodiscard]] virtual int RowCount() const = 0;
 
+    /// Where the current field stands, in the control's own coordinates (border included): the
+    /// help of the field opens just below it, so that it covers neither the field nor the pointer
+    /// that chose it. Without a current field, the start of the first row.
+    [[nodiscard]] virtual QRect CurrentFieldRect() const;
+
     /// The pixel width of a text and four blanks, in the names font.
     [[nodiscard]] int MeasureText(const QString& text) const;
 

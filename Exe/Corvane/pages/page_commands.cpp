@@ -332,7 +332,11 @@ void CCorvView::ShowHelp() {
     if (help.isEmpty()) return;
     const std::optional<Page> page = CurrentPage();
     const CDatListCtrl* list = page ? page->window->ListAt(CurrentControl(*page)) : nullptr;
-    const QPoint at = list != nullptr ? list->mapToGlobal(QPoint(list->FirstColumnWidth(), list->RowHeight()))
+    // The text opens centred under the point given: under the field, not over it and the pointer
+    // that has just chosen it (a window manager whose focus follows the pointer would close a
+    // pop-up that appears under it at once).
+    const QRect field = list != nullptr ? list->CurrentFieldRect() : QRect();
+    const QPoint at = list != nullptr ? list->mapToGlobal(QPoint(field.center().x(), field.bottom() + 1))
                                       : mapToGlobal(rect().center());
     QWhatsThis::showText(at, PlainTip(help), this);
 }

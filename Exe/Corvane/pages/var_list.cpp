@@ -265,6 +265,14 @@ QRect CVarListCtrl::CellRect(int line, int column) const {
     }
 }
 
+QRect CVarListCtrl::CurrentFieldRect() const {
+    if (m_current < 0 || m_current >= static_cast<int>(m_rowOf.size()))
+        return CDatListCtrl::CurrentFieldRect();
+    const int line = m_rowOf[static_cast<size_t>(m_current)];
+    if (line < 0) return CDatListCtrl::CurrentFieldRect();
+    return CellRect(line, ValueColumn).translated(kBorder, kBorder);
+}
+
 void CVarListCtrl::PaintClient(QPainter& painter, const QRect& clip) {
     const PageStyle& style = Host().Style();
     const int top = clip.top();

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] QString TipTextAt(QPoint client) const;
     /// The client rectangle of a cell.
     [[nodiscard]] QRect CellRect(int line, int column) const;
+    /// The value cell of the current row.
+    [[nodiscard]] QRect CurrentFieldRect() const override;
     /// A dragged header item ended at a width (items 0 and 1 resize their columns).
     void OnHeaderTrackEnd(int item, int width);
 

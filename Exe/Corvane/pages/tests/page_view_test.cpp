@@ -578,8 +578,31 @@ TEST_F(Pages, F1ShowsTheHelpOfTheCurrentField) {
     ShowSettings();
     View().OnListCellClicked(0, (2 << 16) | 1);
     EXPECT_EQ(View().CurrentHelpText(), "Target speed at idle");
+    // The text opens under the field: over it, it would hide the field and the pointer that chose
+    // it, and a window manager whose focus follows the pointer would close it at once.
+    const auto helpBelowTheField = [&](CDatListCtrl* list, QRect field) {
+        Press(Qt::Key_F1);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto help = std::find_if(tops.begin(), tops.end(), [](const QWidget* w) {
+            return w->isVisible() && QString::fromLatin1(w->metaObject()->className()) == "QWhatsThat";
+        });
+        if (help == tops.end()) return ::testing::AssertionFailure() << "no help shown";
+        const QRect shown = (*help)->geometry();
+        (*help)->close();
+        const QRect onScreen(list->mapToGlobal(field.topLeft()), field.size());
+        if (shown.top() <= onScreen.bottom())
+            return ::testing::AssertionFailure()
+                   << "help at " << shown.top() << ", field down to " << onScreen.bottom();
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(
+        helpBelowTheField(VarList(), VarList()->CellRect(2, CVarListCtrl::ValueColumn).translated(1, 1)));
     ShowMaps();
     EXPECT_EQ(View().CurrentHelpText(), "Advance by speed and load");
+    const CellRange cursor = GridList(0)->Selection();
+    ASSERT_EQ(cursor.firstColumn, cursor.lastColumn);
+    const QRect cell = GridList(0)->GridCellRect(cursor.firstColumn + 1, cursor.firstRow + 1);
+    EXPECT_TRUE(helpBelowTheField(GridList(0), cell.translated(1, 1)));
 }
 
 TEST_F(Pages, TheNumberDialogAsksANewIdentifierWithinItsBounds) {
