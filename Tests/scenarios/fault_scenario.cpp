@@ -23,6 +23,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,8 +54,8 @@ constexpr int kBoxesPerActionAtMost = 8;
 
 // Once the line is clean, every edit reaches the machine within this.
 constexpr uint32_t kSettleTicks = 60 * kTicksPerSecond;
-// Growth of the live heap allowed over the second half of the run: what the program holds once
-// its pages, boards and histories have filled, whatever the run's length.
+// Growth of the live heap's floor allowed over the second half of the run: what the program holds
+// once its pages, boards and histories have filled, whatever the run's length.
 constexpr long kFlatHeapKb = 256;
 // Growth of the resident size allowed between the end of the first quarter and the end; it
 // also counts the allocator's kept pages and their fragmentation.
@@ -93,6 +95,21 @@ struct MemorySample {
     long residentKb = 0;  ///< pages the process holds
     long heapKb = 0;      ///< bytes in the blocks the program allocated and did not free
 };
+
+/// The lowest live heap in each quarter of the samples: what the program holds for good. A single
+/// sample may fall in a save, a menu or a burst of frames, whose blocks come and go by the
+/// megabyte; a leak raises the floor.
+std::array<long, 4> HeapFloors(const std::vector<MemorySample>& memory) {
+    std::array<long, 4> floors{};
+    for (size_t quarter = 0; quarter < floors.size(); ++quarter) {
+        const size_t begin = memory.size() * quarter / 4;
+        const size_t end = std::max(begin + 1, memory.size() * (quarter + 1) / 4);
+        long lowest = memory.at(begin).heapKb;
+        for (size_t i = begin; i < end && i < memory.size(); ++i) lowest = std::min(lowest, memory[i].heapKb);
+        floors[quarter] = lowest;
+    }
+    return floors;
+}
 
 MemorySample SampleMemory() {
     MemorySample sample;
@@ -322,7 +339,10 @@ TEST_F(SeededFaultRun, EditsSurviveLostAndDoubledFramesAndPowerCyclesAndMemorySt
                 at(1).residentKb, at(2).residentKb, at(3).residentKb, at(4).residentKb);
     std::printf("live heap in kB at each quarter of the run: %ld %ld %ld %ld %ld\n", at(0).heapKb,
                 at(1).heapKb, at(2).heapKb, at(3).heapKb, at(4).heapKb);
-    EXPECT_LE(at(4).heapKb - at(2).heapKb, kFlatHeapKb) << "the heap grew over the second half of the run";
+    const std::array<long, 4> floors = HeapFloors(memory);
+    std::printf("lowest live heap in kB in each quarter of the run: %ld %ld %ld %ld\n", floors[0], floors[1],
+                floors[2], floors[3]);
+    EXPECT_LE(floors[3] - floors[1], kFlatHeapKb) << "the heap grew over the second half of the run";
     if (kResidentSizeTells) {
         EXPECT_LE(at(4).residentKb - at(1).residentKb, kFlatResidentKb);
     }
