@@ -110,11 +110,14 @@ void CCorvGaugeWindow::PlaceFromRects(QPoint blockFit) {
     const QRect wanted(QPoint(corner.x() + r.left + blockFit.x(), corner.y() + r.top + blockFit.y()),
                        QSize(r.right - r.left, r.bottom - r.top));
     QRect placed = FitIntoDesktop(wanted, Desktop(*this));
+    // The stored place holds the whole window, frame and all. Without a frame the window keeps
+    // the gauge's ratio: a stored size that does not fit it is brought to it. A framed window
+    // takes the place as it stands, and its page keeps the ratio inside the client.
     const QSize frame = FrameSize(*this);
-    const QSize client(std::max(1, placed.width() - frame.width()),
-                       std::max(1, placed.height() - frame.height()));
-    // The stored size keeps its client ratio; a foreign one is brought to the gauge's ratio.
-    QRect corrected = KeepAspect(SizingEdge::Right, QRect(placed.topLeft(), client + frame), frame, m_aspect);
+    QRect corrected = frame.isEmpty() ? KeepAspect(SizingEdge::Right,
+                                                   QRect(placed.topLeft(), placed.size().expandedTo({1, 1})),
+                                                   frame, m_aspect)
+                                      : placed;
     // A place that another gauge already holds (two machines on one TuneWare, or a gauge grown to
     // its ratio) gives way to a free one, when the desktop has one.
     if (m_board->CoversPlacedGauge(corrected, *this)) {
@@ -124,20 +127,19 @@ void CCorvGaugeWindow::PlaceFromRects(QPoint blockFit) {
             placed.moveTopLeft(*free);
         }
     }
-    move(corrected.topLeft());
-    resize(corrected.size() - frame);
-    // Before the window manager has framed the window its frame is not known: the frame is
-    // fitted to this same rectangle once it is.
-    if (frame.isEmpty()) m_pendingFrame = corrected;
+    SetFrameGeometry(*this, corrected);
+    // Before the window manager has framed the window its frame is not known: the frame takes
+    // the place once it is.
+    if (frame.isEmpty()) m_pendingFrame = placed;
 }
 
 void CCorvGaugeWindow::FitPendingFrame() {
     if (!m_pendingFrame || m_board == nullptr) return;
     const QSize frame = FrameSize(*this);
     if (frame.isEmpty()) return;
-    // The frame takes the stored place itself, so that the gauges stand as the board lays them
-    // out: a client grown to its ratio under a title bar would cover the gauge below. The page
-    // keeps its ratio inside the client.
+    // The frame takes the place itself, so that the gauges stand as the board lays them out: a
+    // client grown to its ratio under a title bar would cover the gauge below. The page keeps
+    // its ratio inside the client.
     const QRect wanted = *m_pendingFrame;
     m_pendingFrame.reset();
     m_correcting = true;

@@ -218,6 +218,10 @@ TEST_F(GaugeWindows, UnderAWindowManagerTheFramesTakeTheStoredPlacesAndCoverNoGa
     EXPECT_FALSE(windows[0]->frameGeometry().intersects(windows[1]->frameGeometry()));
     // The program placed them: the board keeps the places it was given.
     EXPECT_TRUE(Board().CollectDefinition().IsEqual(definition));
+    // An edited gauge, built again on its framed window, stays on its place.
+    windows[0]->ApplyDefinition(windows[0]->Definition());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windows[0]->frameGeometry(), QRect(corner + QPoint(910, 0), QSize(160, 128)));
 }
 
 TEST_F(GaugeWindows, OnlyTheUsersMovesAndSizesChangeThePlacesTheBoardKeeps) {
