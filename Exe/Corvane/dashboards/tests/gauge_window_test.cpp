@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 
 #include "Tests/support/right_click.h"
+#include "Tests/support/window_manager.h"
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/gauge_library.h"
@@ -10,11 +11,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
-#include <algorithm>
 #include <array>
 
 namespace boardtest {
@@ -190,7 +189,7 @@ TEST_F(GaugeWindows, ABoardLaidOutForAWiderScreenMovesInsideItAsOneBlock) {
 
 // Run by dashboards_window_manager, on a display of its own under twm (Tests/support/under_twm.sh).
 TEST_F(GaugeWindows, UnderAWindowManagerTheFramesTakeTheStoredPlacesAndCoverNoGaugeBelow) {
-    if (qEnvironmentVariableIsEmpty("CORVANE_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager";
+    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager";
     Connect();
     // Two panels 4 pixels apart, one above the other, as the demo's board stacks its gauges.
     DEVBOARD upper = Panel(), lower = Panel();
@@ -202,15 +201,7 @@ TEST_F(GaugeWindows, UnderAWindowManagerTheFramesTakeTheStoredPlacesAndCoverNoGa
     const std::array<CCorvGaugeWindow*, 2> windows{Board().WindowAt(0, 0), Board().WindowAt(0, 1)};
     ASSERT_NE(windows[0], nullptr);
     ASSERT_NE(windows[1], nullptr);
-    // The manager frames each window some time after its first map.
-    const auto framed = [&windows] {
-        return std::all_of(windows.begin(), windows.end(),
-                           [](const QWidget* w) { return w->frameGeometry().top() < w->geometry().top(); });
-    };
-    QDeadlineTimer deadline(5000);
-    while (!framed() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(framed()) << "the window manager framed no window";
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitUntilFramed({windows[0], windows[1]})) << "the window manager framed no window";
 
     const QPoint corner = mainWindow->frameGeometry().topLeft();
     EXPECT_EQ(windows[0]->frameGeometry(), QRect(corner + QPoint(910, 0), QSize(160, 128)));
