@@ -2,6 +2,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Tests/support/qt_print.h"
+#include "Tests/support/window_manager.h"
 #include "dashboards/gauge_library.h"
 #include "shell/document.h"
 #include "shell/frame_messages.h"
@@ -59,6 +60,21 @@ TEST(FirstStart, WithoutTheSystemFileAFileErrorAndNoStart) {
               QStringList{FileErrorText(FileError::NotFound, folder.filePath("Corvane.CrvSys"))});
     doc.HandleFrameMessage({UM_TICK, 0, 0});
     EXPECT_EQ(doc.GetMachine(0), nullptr) << "no tick runs without the start-up files";
+}
+
+// Run by shell_window_manager, on a display of its own under twm (Tests/support/under_twm.sh).
+TEST(FirstStart, UnderAWindowManagerTheMainWindowsFrameTakesItsPlace) {
+    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager";
+    ScriptedPrompts prompts;
+    ScriptedPrompts::Scope scope(prompts);
+    CCorvDoc doc(CORVANE_DATA_DIR);
+    CMainFrame frame(doc);
+    // The place of a 1920 x 1080 desktop's main window beside the gauges' column.
+    const QRect place(0, 0, 1490, 1080);
+    frame.PlaceByFrame(place);
+    frame.show();
+    ASSERT_TRUE(WaitUntilFramed({&frame})) << "the window manager framed no window";
+    EXPECT_EQ(frame.frameGeometry(), place) << "title bar and borders on the desktop, none in the column";
 }
 
 TEST(Closing, DeletesTheMachinesAndKeepsThePort) {

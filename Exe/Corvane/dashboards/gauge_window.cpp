@@ -5,6 +5,7 @@
 
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "Platform/WindowFrame.h"
 #include "dashboards/board.h"
 #include "dashboards/dashboards_texts.h"
 #include "dashboards/gauge_library.h"
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -110,11 +110,14 @@ void CCorvGaugeWindow::PlaceFromRects(QPoint blockFit) {
     const QRect wanted(QPoint(corner.x() + r.left + blockFit.x(), corner.y() + r.top + blockFit.y()),
                        QSize(r.right - r.left, r.bottom - r.top));
     QRect placed = FitIntoDesktop(wanted, Desktop(*this));
-    const QSize frame = FrameSize();
-    const QSize client(std::max(1, placed.width() - frame.width()),
-                       std::max(1, placed.height() - frame.height()));
-    // The stored size keeps its client ratio; a foreign one is brought to the gauge's ratio.
-    QRect corrected = KeepAspect(SizingEdge::Right, QRect(placed.topLeft(), client + frame), frame, m_aspect);
+    // The stored place holds the whole window, frame and all. Without a frame the window keeps
+    // the gauge's ratio: a stored size that does not fit it is brought to it. A framed window
+    // takes the place as it stands, and its page keeps the ratio inside the client.
+    const QSize frame = FrameSize(*this);
+    QRect corrected = frame.isEmpty() ? KeepAspect(SizingEdge::Right,
+                                                   QRect(placed.topLeft(), placed.size().expandedTo({1, 1})),
+                                                   frame, m_aspect)
+                                      : placed;
     // A place that another gauge already holds (two machines on one TuneWare, or a gauge grown to
     // its ratio) gives way to a free one, when the desktop has one.
     if (m_board->CoversPlacedGauge(corrected, *this)) {
@@ -124,31 +127,28 @@ void CCorvGaugeWindow::PlaceFromRects(QPoint blockFit) {
             placed.moveTopLeft(*free);
         }
     }
-    move(corrected.topLeft());
-    resize(corrected.size() - frame);
-    // Before the window is first shown its frame is not known: the place is fitted again then.
+    SetFrameGeometry(*this, corrected);
+    // Before the window manager has framed the window its frame is not known: the frame takes
+    // the place once it is.
     if (frame.isEmpty()) m_pendingFrame = placed;
 }
 
 void CCorvGaugeWindow::FitPendingFrame() {
     if (!m_pendingFrame || m_board == nullptr) return;
-    const QSize frame = FrameSize();
+    const QSize frame = FrameSize(*this);
     if (frame.isEmpty()) return;
+    // The frame takes the place itself, so that the gauges stand as the board lays them out: a
+    // client grown to its ratio under a title bar would cover the gauge below. The page keeps
+    // its ratio inside the client.
     const QRect wanted = *m_pendingFrame;
     m_pendingFrame.reset();
-    const QRect corrected = KeepAspect(SizingEdge::Right, wanted, frame, m_aspect);
     m_correcting = true;
-    move(corrected.topLeft());
-    resize(corrected.size() - frame);
+    SetFrameGeometry(*this, wanted);
     m_correcting = false;
     m_lastGeometry = geometry();
     StoreWindowRect();
     // The first frame completes the program's placement.
     m_placedFrame = frameGeometry();
-}
-
-QSize CCorvGaugeWindow::FrameSize() const {
-    return frameGeometry().size() - geometry().size();
 }
 
 bool CCorvGaugeWindow::CreatePage() {
@@ -275,17 +275,12 @@ void CCorvGaugeWindow::ResetPosition() {
 
 void CCorvGaugeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_pendingFrame) {
-        QPointer<CCorvGaugeWindow> self(this);
-        // The window manager adds the frame after the window is mapped.
-        QTimer::singleShot(0, this, [self] {
-            if (self) self->FitPendingFrame();
-        });
-    }
+    FitPendingFrame();
 }
 
 void CCorvGaugeWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    FitPendingFrame();
     if (m_positioned && !m_correcting && !m_resetTarget) {
         // The window manager has already resized: the size is corrected afterwards, keeping the
         // edges that did not move.
@@ -305,7 +300,7 @@ void CCorvGaugeWindow::resizeEvent(QResizeEvent* event) {
             edge = topMoved ? SizingEdge::Top : SizingEdge::Bottom;
         }
         if (edge) {
-            const QSize frame = FrameSize();
+            const QSize frame = FrameSize(*this);
             const QRect corrected = KeepAspect(*edge, frameGeometry(), frame, m_aspect);
             if (corrected != frameGeometry()) {
                 m_correcting = true;
@@ -322,6 +317,10 @@ void CCorvGaugeWindow::resizeEvent(QResizeEvent* event) {
 
 void CCorvGaugeWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // A window manager frames the window after it is mapped, and the frame is known from the
+    // move of the client into it (Qt measures it from the frame window where the manager does
+    // not publish its extents).
+    FitPendingFrame();
     if (m_resetTarget) {
         // The moves of the reset, which the window system may report late, must not bring the
         // forgotten place back; a move elsewhere is the user's again.

@@ -172,9 +172,10 @@ private:
     /// Places the window at its stored rectangle, moved by `blockFit` (the board's block moved
     /// inside the desktop, at the first opening), then inside the desktop.
     void PlaceFromRects(QPoint blockFit);
+    /// Once the window manager has framed the window, puts the frame on the place that the
+    /// window took before it was framed; nothing while it is not framed (no window manager).
     void FitPendingFrame();
     void AskToClose();
-    [[nodiscard]] QSize FrameSize() const;
     /// The window stands where the program last placed it.
     [[nodiscard]] bool UntouchedByUser() const;
 
@@ -189,7 +190,7 @@ private:
     std::optional<QPoint> m_resetTarget;  ///< a reset move not yet arrived: moves write no RCTS
     QSize m_initialSize;                  ///< the client size the window was first built with
     QRect m_lastGeometry;                 ///< the client rectangle after the last size correction
-    std::optional<QRect> m_pendingFrame;  ///< a place from RCTS to fit once the frame is known
+    std::optional<QRect> m_pendingFrame;  ///< the place from RCTS, for the frame once it is known
     double m_aspect = 1.0;
     CkPage* m_page = nullptr;
     std::optional<QPoint> m_menuPoint;

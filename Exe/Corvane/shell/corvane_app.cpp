@@ -40,7 +40,7 @@ void CCorvaneApp::ShowFrame() {
     const QScreen* screen = primaryScreen();
     const QRect desktop = screen != nullptr ? screen->availableGeometry() : QRect();
     if (desktop.width() >= kWideDesktop) {
-        m_frame->setGeometry(
+        m_frame->PlaceByFrame(
             QRect(desktop.topLeft(), QSize(desktop.width() - kDashboardColumn, desktop.height())));
         m_frame->show();
         return;

@@ -12,6 +12,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompts.h"
 #include "Platform/StringTable.h"
+#include "Platform/WindowFrame.h"
 #include "dashboards/colour_picker.h"
 #include "dashboards/editors/gauge_editors.h"
 #include "dashboards/gauge_library.h"
@@ -185,9 +186,33 @@ void CMainFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && m_views) m_views->SetActive(isActiveWindow());
 }
 
+void CMainFrame::PlaceByFrame(const QRect& frame) {
+    // Moved by its frame's corner, the window keeps that corner when the window manager frames
+    // it, and its client moves into the frame: that move tells the frame.
+    move(frame.topLeft());
+    resize(frame.size());
+    m_pendingFrame = frame;
+    FitPendingFrame();
+}
+
+void CMainFrame::FitPendingFrame() {
+    // The window manager frames the window after its first map: a client over the whole
+    // rectangle would push the frame past the desktop and into the gauges' column.
+    if (!m_pendingFrame || FrameSize(*this).isEmpty()) return;
+    const QRect frame = *m_pendingFrame;
+    m_pendingFrame.reset();
+    SetFrameGeometry(*this, frame);
+}
+
 void CMainFrame::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    FitPendingFrame();
     if (m_boards) m_boards->OnFrameMoved();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitPendingFrame();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -12,7 +12,9 @@
 #include "shell/tick_thread.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class CCorvDoc;
 class MessageReceiver;
@@ -42,11 +44,16 @@ public:
 
     /// Opens the port dialog's choice: closes the driver, binds the new port and listens again.
     void ChangePort(PortType port);
+    /// Places the window so that its frame, once a window manager has put one around it, covers
+    /// `frame` (screen): title bar and borders on the desktop, the client over the rest. Until then,
+    /// and without a window manager, the client covers the rectangle.
+    void PlaceByFrame(const QRect& frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateStatusBar();
@@ -64,6 +71,8 @@ private:
     /// joined before the driver closes, the port type goes back to the profile, and then the
     /// gauge library releases what it holds.
     void OnDestroy();
+    /// PlaceByFrame's rectangle, once the window is framed.
+    void FitPendingFrame();
 
     CCorvDoc& m_document;
     CommDriverBinding m_driver;
@@ -77,5 +86,6 @@ private:
     std::unique_ptr<BoardGaugeEditors> m_gaugeEditors;  ///< outlives the boards that edit with it
     std::unique_ptr<BoardBinding> m_boards;
     QSplitter* m_splitter = nullptr;
+    std::optional<QRect> m_pendingFrame;  ///< PlaceByFrame's rectangle while the frame is not known
     bool m_shutDown = false;
 };

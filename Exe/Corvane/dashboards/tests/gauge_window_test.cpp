@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 
 #include "Tests/support/right_click.h"
+#include "Tests/support/window_manager.h"
 #include "dashboards/annunciator_window.h"
 #include "dashboards/bar_window.h"
 #include "dashboards/gauge_library.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
+#include <array>
 
 namespace boardtest {
 namespace {
@@ -183,6 +185,34 @@ TEST_F(GaugeWindows, ABoardLaidOutForAWiderScreenMovesInsideItAsOneBlock) {
     EXPECT_EQ(first->frameGeometry().topLeft(), corner + QPoint(right - 340 - 200, 0));
     EXPECT_EQ(second->frameGeometry().topLeft(), corner + QPoint(right - 160 - 200, 0));
     EXPECT_FALSE(first->frameGeometry().intersects(second->frameGeometry()));
+}
+
+// Run by dashboards_window_manager, on a display of its own under twm (Tests/support/under_twm.sh).
+TEST_F(GaugeWindows, UnderAWindowManagerTheFramesTakeTheStoredPlacesAndCoverNoGaugeBelow) {
+    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager";
+    Connect();
+    // Two panels 4 pixels apart, one above the other, as the demo's board stacks its gauges.
+    DEVBOARD upper = Panel(), lower = Panel();
+    upper.rect = {910, 0, 1070, 128};
+    lower.rect = {910, 132, 1070, 260};
+    BoardDefinition definition;
+    definition.gauges = {upper, lower};
+    Board().LoadDefinition(definition);
+    const std::array<CCorvGaugeWindow*, 2> windows{Board().WindowAt(0, 0), Board().WindowAt(0, 1)};
+    ASSERT_NE(windows[0], nullptr);
+    ASSERT_NE(windows[1], nullptr);
+    ASSERT_TRUE(WaitUntilFramed({windows[0], windows[1]})) << "the window manager framed no window";
+
+    const QPoint corner = mainWindow->frameGeometry().topLeft();
+    EXPECT_EQ(windows[0]->frameGeometry(), QRect(corner + QPoint(910, 0), QSize(160, 128)));
+    EXPECT_EQ(windows[1]->frameGeometry(), QRect(corner + QPoint(910, 132), QSize(160, 128)));
+    EXPECT_FALSE(windows[0]->frameGeometry().intersects(windows[1]->frameGeometry()));
+    // The program placed them: the board keeps the places it was given.
+    EXPECT_TRUE(Board().CollectDefinition().IsEqual(definition));
+    // An edited gauge, built again on its framed window, stays on its place.
+    windows[0]->ApplyDefinition(windows[0]->Definition());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windows[0]->frameGeometry(), QRect(corner + QPoint(910, 0), QSize(160, 128)));
 }
 
 TEST_F(GaugeWindows, OnlyTheUsersMovesAndSizesChangeThePlacesTheBoardKeeps) {
