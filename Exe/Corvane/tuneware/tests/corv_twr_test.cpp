@@ -202,6 +202,22 @@ TEST_F(TuneWare, FailedWriteReportsAndLeavesTheTargetAlone) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/x.CrvTwr")));
 }
 
+TEST_F(TuneWare, APackageThatWouldNotOpenAgainIsNotSavedAndTheFileStays) {
+    const QString path = Write(kRegister);
+    const auto before = ReadWholeFile(path, false);
+    ASSERT_EQ(twr.Open(path), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    // A record longer than its 16-bit length can say: written, the image would not read again.
+    machine.marked = {{0x10009, DataRecord{DataRecord::WordImage, ByteBuffer(0x10002, 0)}}};
+    prompts->answers = {Answer::Yes, Answer::Yes, Answer::Ok, Answer::No};
+    prompts->files = {path};
+    EXPECT_EQ(twr.SaveWithPrompt(TwrSave::Data), 0);
+    EXPECT_TRUE(prompts->shown.join("|").contains("could not be saved"));
+    EXPECT_EQ(ReadWholeFile(path, false), before);
+    CCorvTwr reopened{machine, libraries, QString("/machines")};
+    EXPECT_EQ(reopened.Open(path), 1);
+}
+
 TEST_F(TuneWare, AReadOnlyTuneWareIsNotReplacedAndTheSaveGoesWhereTheUserChoosesNext) {
     const QString path = Write(kRegister);
     const auto before = ReadWholeFile(path, false);
