@@ -270,8 +270,10 @@ TEST_F(TuneWare, DamagedFilesAreRefusedWithOneMessageAndChangeNothing) {
     ByteBuffer truncated(bytes.begin(), bytes.end() - 9);
     ByteBuffer flipped = bytes;
     flipped[bytes.size() / 2] ^= 0x01;
-    const std::vector<Case> cases = {{"truncated", truncated, "damaged"},  // the cipher's last block moved
-                                     {"flipped bit", flipped, "damaged"}};
+    const std::vector<Case> cases = {
+        {"truncated", truncated, "truncated"},  // the cipher's last block moved
+        {"flipped bit", flipped, "damaged"},
+        {"shorter than a block", ByteBuffer(bytes.begin(), bytes.begin() + 7), "not a Tuneware"}};
     for (const auto& c : cases) {
         const QString path = dir.filePath("Bad.CrvTwr");
         ASSERT_TRUE(WriteWholeFile(path, c.bytes, false));
@@ -279,6 +281,8 @@ TEST_F(TuneWare, DamagedFilesAreRefusedWithOneMessageAndChangeNothing) {
         EXPECT_EQ(twr.Open(path), 0) << c.what;
         ASSERT_EQ(prompts->shown.size(), 1) << c.what;
         EXPECT_TRUE(prompts->shown[0].startsWith("Impossible to open the Tuneware Bad.CrvTwr"))
+            << c.what << ": " << prompts->shown[0].toStdString();
+        EXPECT_TRUE(prompts->shown[0].contains(c.message))
             << c.what << ": " << prompts->shown[0].toStdString();
         EXPECT_EQ(twr.GetName(), "Good") << c.what;  // the open package stays
     }
