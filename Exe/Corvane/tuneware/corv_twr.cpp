@@ -294,15 +294,21 @@ QString CCorvTwr::ChangeSummary(bool dataChanged) const {
 bool CCorvTwr::WriteSafely(const QString& path, const TuneWareFile& file) {
     const auto bytes = file.Encipher();
     if (!bytes) return false;
-    // Read back: what lies on the disk must open as the package that was meant, before it
-    // replaces anything. The target's own rules hold too: a file nobody may write stays, a
-    // link keeps pointing at the file it names, and the permissions stay.
+    // Read back: what lies on the disk must be the package that was meant and pass Open's
+    // checks (a record too long for its length field, say, would not), before it replaces
+    // anything. The target's own rules hold too: a file nobody may write stays, a link keeps
+    // pointing at the file it names, and the permissions stay.
     const ByteBuffer meant = file.Serialize();
-    return WriteWholeFileChecked(path, *bytes, false, [&meant](const QString& written) {
+    return WriteWholeFileChecked(path, *bytes, false, [this, &meant](const QString& written) {
         auto back = ReadWholeFile(written, false);
         PackageFault fault = PackageFault::None;
         auto reread = back ? TuneWareFile::Decipher(std::move(*back), fault) : std::nullopt;
-        return reread && reread->Serialize() == meant;
+        if (!reread || reread->Serialize() != meant) return false;
+        RegisterError error;
+        const auto syntax = ParseRegisterSyntax(reread->registerText, error);
+        const auto access = syntax ? ReadAccess(*syntax, RegisterRole::TuneWare, error) : std::nullopt;
+        std::optional<ApplicationDataImage> data;
+        return access && ImagesFit(*reread, *access, data);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "fake_machine.h"
 #include "register/register_texts.h"
 #include "support/cipher_key.h"
+#include "support/enciphered_file.h"
 #include "support/whole_file.h"
 #include "tuneware/package_builder.h"
 #include "tuneware/tuneware_texts.h"
@@ -201,6 +202,22 @@ TEST_F(TuneWare, FailedWriteReportsAndLeavesTheTargetAlone) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/x.CrvTwr")));
 }
 
+TEST_F(TuneWare, APackageThatWouldNotOpenAgainIsNotSavedAndTheFileStays) {
+    const QString path = Write(kRegister);
+    const auto before = ReadWholeFile(path, false);
+    ASSERT_EQ(twr.Open(path), 1);
+    ASSERT_EQ(twr.LoadRegisterData(), 1);
+    // A record longer than its 16-bit length can say: written, the image would not read again.
+    machine.marked = {{0x10009, DataRecord{DataRecord::WordImage, ByteBuffer(0x10002, 0)}}};
+    prompts->answers = {Answer::Yes, Answer::Yes, Answer::Ok, Answer::No};
+    prompts->files = {path};
+    EXPECT_EQ(twr.SaveWithPrompt(TwrSave::Data), 0);
+    EXPECT_TRUE(prompts->shown.join("|").contains("could not be saved"));
+    EXPECT_EQ(ReadWholeFile(path, false), before);
+    CCorvTwr reopened{machine, libraries, QString("/machines")};
+    EXPECT_EQ(reopened.Open(path), 1);
+}
+
 TEST_F(TuneWare, AReadOnlyTuneWareIsNotReplacedAndTheSaveGoesWhereTheUserChoosesNext) {
     const QString path = Write(kRegister);
     const auto before = ReadWholeFile(path, false);
@@ -253,8 +270,10 @@ TEST_F(TuneWare, DamagedFilesAreRefusedWithOneMessageAndChangeNothing) {
     ByteBuffer truncated(bytes.begin(), bytes.end() - 9);
     ByteBuffer flipped = bytes;
     flipped[bytes.size() / 2] ^= 0x01;
-    const std::vector<Case> cases = {{"truncated", truncated, "damaged"},  // the cipher's last block moved
-                                     {"flipped bit", flipped, "damaged"}};
+    const std::vector<Case> cases = {
+        {"truncated", truncated, "truncated"},  // the cipher's last block moved
+        {"flipped bit", flipped, "damaged"},
+        {"shorter than a block", ByteBuffer(bytes.begin(), bytes.begin() + 7), "not a Tuneware"}};
     for (const auto& c : cases) {
         const QString path = dir.filePath("Bad.CrvTwr");
         ASSERT_TRUE(WriteWholeFile(path, c.bytes, false));
@@ -262,6 +281,8 @@ TEST_F(TuneWare, DamagedFilesAreRefusedWithOneMessageAndChangeNothing) {
         EXPECT_EQ(twr.Open(path), 0) << c.what;
         ASSERT_EQ(prompts->shown.size(), 1) << c.what;
         EXPECT_TRUE(prompts->shown[0].startsWith("Impossible to open the Tuneware Bad.CrvTwr"))
+            << c.what << ": " << prompts->shown[0].toStdString();
+        EXPECT_TRUE(prompts->shown[0].contains(c.message))
             << c.what << ": " << prompts->shown[0].toStdString();
         EXPECT_EQ(twr.GetName(), "Good") << c.what;  // the open package stays
     }
@@ -367,6 +388,49 @@ TEST_F(TuneWare, ResetForgetsAllButTheJobFolder) {
     EXPECT_EQ(twr.GetFolderPath(), "/machines");
     EXPECT_EQ(twr.VariantIndex(), -1);
     EXPECT_EQ(twr.jobFolder, "/jobs");
+}
+
+// The shipped demo package, saved with a new value in every record it holds (raw values, list
+// values, a buffer, a configuration and maps), reopens to exactly those values, and every other
+// block comes back byte for byte.
+TEST_F(TuneWare, TheDemoPackageSavedWithEveryRecordChangedReopensToThoseValues) {
+    const QString bin = qEnvironmentVariable("CORVANE_BIN_DIR");
+    ASSERT_FALSE(bin.isEmpty());
+    // The demo is packed with the shipped key; these tests run under their own.
+    const auto shippedKey = CipherKeyFromSettingsFile(bin + "/Corvane.ini");
+    ASSERT_TRUE(shippedKey);
+    const auto demo = ReadEncipheredFile(bin + "/Demo.CrvTwr", false, &*shippedKey);
+    ASSERT_TRUE(demo);
+    const QString path = dir.filePath("Demo.CrvTwr");
+    ASSERT_TRUE(WriteEncipheredFile(path, *demo, false));
+
+    ASSERT_EQ(twr.Open(path), 1) << prompts->shown.join("|").toStdString();
+    const auto before = ReadWholeFile(path, false);
+    ASSERT_TRUE(before);
+    std::map<uint32_t, DataRecord> expected = twr.DataImage().records;
+    std::set<uint16_t> forms;
+    for (auto& [id, record] : expected) {
+        forms.insert(record.form);
+        record.bytes.back() ^= 0x01;  // a raw value's high byte, a word image's last word
+        machine.marked.emplace_back(id, record);
+    }
+    ASSERT_EQ(forms, (std::set<uint16_t>{DataRecord::Raw, DataRecord::WordImage}));
+    const std::string registerText = twr.RegisterText();
+
+    prompts->answers = {Answer::Yes, Answer::Yes};  // save, and replace the file in the chooser
+    prompts->files = {path};
+    ASSERT_EQ(twr.SaveWithPrompt(TwrSave::Data), 1) << prompts->shown.join("|").toStdString();
+
+    CCorvTwr reopened{machine, libraries, QString("/machines")};
+    ASSERT_EQ(reopened.Open(path), 1) << prompts->shown.join("|").toStdString();
+    EXPECT_EQ(reopened.DataImage().records, expected);
+    EXPECT_EQ(reopened.RegisterText(), registerText);
+    EXPECT_EQ(reopened.GetDomain(), "DEMO:SIM4");
+    EXPECT_EQ(reopened.SecurityWord(), TuneWareFile::kNewSecurityWord);
+    const auto after = ReadWholeFile(path, false);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size(), before->size());
+    EXPECT_NE(*after, *before);
 }
 
 }  // namespace
