@@ -130,8 +130,6 @@ public:
         return m_corTwr.Lookup(name, number, key);
     }
     [[nodiscard]] const ERRMPU& ErrorTexts() const { return m_errMpu; }
-    [[nodiscard]] STDCOPY GetStdCopy() const { return m_stdCopy; }
-    void SetStdCopy(STDCOPY copy) { m_stdCopy = std::move(copy); }
     [[nodiscard]] DocumentSettings& Settings() { return m_settings; }
     [[nodiscard]] int ProgramLanguage() const override { return m_programLanguage; }
     void SetProgramLanguage(int language) { m_programLanguage = language; }
@@ -239,7 +237,6 @@ private:
     ByteBuffer m_systemFile;
     CORTWR m_corTwr;
     ERRMPU m_errMpu;
-    STDCOPY m_stdCopy;
     StatusTable m_stateTable;
     StatusTable m_statusTable;
 };

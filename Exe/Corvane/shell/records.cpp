@@ -31,9 +31,3 @@ std::string CORTWR::Lookup(const std::string& machine, uint32_t number, const st
     }
     return {};
 }
-
-int32_t STDCOPY::Length() const {
-    if (std::holds_alternative<int32_t>(m_value)) return -1;
-    if (const Bytes* bytes = ByteValue()) return static_cast<int32_t>(bytes->size());
-    return 0;
-}

@@ -1,9 +1,8 @@
 #pragma once
-/// The records that the document keeps of its start-up tables, and its copy buffer.
+/// The records that the document keeps of its start-up tables.
 ///   ERRMPU: numbered machine error texts, one table per internal processor name.
 ///   CORTWR: per machine name, the records of the TuneWare-to-machine table; each holds a set of
 ///           software numbers and texts by key.
-///   STDCOPY: the copy buffer: no value, one 32-bit integer or some bytes, and two text lists.
 /// Plain values: copying copies everything.
 
 #include <QString>
@@ -12,7 +11,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 class ERRMPU {
@@ -45,22 +43,4 @@ public:
 
 private:
     std::map<std::string, std::vector<CORMAC>> m_sections;
-};
-
-class STDCOPY {
-public:
-    using Bytes = std::vector<uint8_t>;
-
-    STDCOPY() = default;
-
-    /// Below 0: one integer; 0: no value; above 0: that many bytes.
-    [[nodiscard]] int32_t Length() const;
-    [[nodiscard]] const int32_t* Integer() const { return std::get_if<int32_t>(&m_value); }
-    [[nodiscard]] const Bytes* ByteValue() const { return std::get_if<Bytes>(&m_value); }
-
-    QStringList first;
-    QStringList second;
-
-private:
-    std::variant<std::monostate, int32_t, Bytes> m_value;
 };

@@ -1,12 +1,12 @@
 #pragma once
-/// The copy record of "Copy data": one item's value with its titles and help texts in every
-/// language, kept for the whole program until the next copy. UI thread only.
+/// STDCOPY, the copy record of "Copy data": one item's value with its titles and help texts in
+/// every language, kept for the whole program until the next copy. UI thread only.
 
 #include <QStringList>
 
 #include "dataitems/value_record.h"
 
-struct DataCopy {
+struct STDCOPY {
     ValueRecord value;
     QStringList titles;
     QStringList helps;
@@ -15,4 +15,4 @@ struct DataCopy {
 };
 
 /// The program's copy record.
-DataCopy& CopiedData();
+STDCOPY& CopiedData();

@@ -24,8 +24,8 @@
 #include "pages/map_commands.h"
 #include "tuneware/corv_twr.h"
 
-DataCopy& CopiedData() {
-    static DataCopy copy;
+STDCOPY& CopiedData() {
+    static STDCOPY copy;
     return copy;
 }
 
@@ -66,7 +66,7 @@ void Copy(CCorvMac& m, uint32_t id) {
         Refuse(m, CopyUninitialized);  // the earlier copy stays
         return;
     }
-    DataCopy copy;
+    STDCOPY copy;
     copy.value = std::move(value);
     for (int language = 0; language < LanguageCount(m); ++language) {
         copy.titles << item->GetTitleText(language, TextPart::Text);
@@ -125,7 +125,7 @@ int PasteChoices(const CCorvDatDat& item) {
 void PasteChosenParts(CCorvMac& m, uint32_t id) {
     const CCorvDatDat* item = m.FindDat(id);
     if (item == nullptr || CopiedData().IsEmpty()) return;
-    const DataCopy copy = CopiedData();
+    const STDCOPY copy = CopiedData();
     CCorvPasteDatDialog dialog(m, id, copy.titles, copy.helps, PasteChoices(*item),
                                QApplication::activeWindow());
     if (RunDialog(dialog) != QDialog::Accepted) return;

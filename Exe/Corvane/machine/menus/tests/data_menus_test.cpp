@@ -68,7 +68,7 @@ protected:
     /// machine is made.
     void PrepareMenus() {
         Menus::SetUp();
-        CopiedData() = DataCopy{};
+        CopiedData() = STDCOPY{};
         SetDialogRunner([this](QDialog& dialog) {
             if (onDialog) onDialog(dialog);
             return 0;

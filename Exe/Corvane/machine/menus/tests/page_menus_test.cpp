@@ -86,7 +86,7 @@ class PageMenus : public Menus {
 protected:
     void SetUp() override {
         Menus::SetUp();
-        CopiedData() = DataCopy{};
+        CopiedData() = STDCOPY{};
         RegisterError error;
         const auto file = BuildPackage(PackageParts{kPageRegister,
                                                     {{kLimit, Raw(7000)},
