@@ -399,6 +399,45 @@ TEST_F(ItemsOnSimulator, ASettingStepsByOneThenByTheThirdFactorAndIsWrittenAgain
     EXPECT_EQ(Item(kSetting)->StatusWord(), 0);
 }
 
+// A power cycle cuts the echo of a setting's write: the machine took the value, the PC never
+// heard it back. The machine that comes back is written once more; another machine is not.
+class PowerCycledWrite : public ItemsOnSimulator {
+protected:
+    /// Steps the setting to 1001, switches the machine off once the write reached it and before
+    /// its echo left, and switches it on again, with another domain when one is given.
+    void CutByPowerCycle(const std::string& otherDomain = {}) {
+        ASSERT_EQ(machine->StepDatValueIncrement(kSetting, 1), 1);
+        Tick();
+        Tick();
+        ASSERT_EQ(Stored().Writes().size(), 1u);
+        Simulated().PowerOff();
+        RunFor(4000);
+        if (!otherDomain.empty()) {
+            std::vector<uint8_t> text(otherDomain.begin(), otherDomain.end());
+            text.push_back(0);
+            ASSERT_TRUE(Simulated().SetValue("VSYS_DOMAINE", text));
+        }
+        Simulated().PowerOn();
+        RunFor(8000);
+    }
+    const corvsim::MachineObject& Stored() { return *Simulated().Object("SETTING"); }
+};
+
+TEST_F(PowerCycledWrite, TheSameMachineIsWrittenOnceMoreAndTheWriteEnds) {
+    CutByPowerCycle();
+    EXPECT_EQ(Stored().Writes().size(), 2u);
+    EXPECT_EQ(Stored().Word(), 1001);
+    ASSERT_TRUE(machine->HasOpenTuneware());
+    EXPECT_EQ(Item(kSetting)->State() & ItemState::WritePending, 0u);
+    EXPECT_EQ(Item(kSetting)->StatusWord(), 0);
+}
+
+TEST_F(PowerCycledWrite, AMachineOfAnotherDomainIsNotWrittenAndTheTunewareCloses) {
+    CutByPowerCycle("OTHER");
+    EXPECT_EQ(Stored().Writes().size(), 1u);
+    EXPECT_FALSE(machine->HasOpenTuneware());
+}
+
 TEST_F(ItemsOnSimulator, AnInjectionTimeShowsAsCrankAngleAtTheEngineSpeedOrAsATime) {
     ASSERT_TRUE(TickUntil([&] { return Item(kInjection)->IsValid() && Item(kSpeed)->IsValid(); }));
     auto* injection = dynamic_cast<CCorvDatVai*>(Item(kInjection));

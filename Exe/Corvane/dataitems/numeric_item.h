@@ -82,6 +82,12 @@ protected:
     std::string FormatText(int32_t raw, int code, int column, int row, bool change);
     /// The display format in force is a bound formatter function.
     [[nodiscard]] bool HasBoundFormatter(int code) const;
+    /// A value an action library set is a tuning not yet stored when it changed the value of an
+    /// item that the TuneWare stores (SAV). An item it never stores, such as the test mode that
+    /// the teeth test sets and sets back, leaves closing nothing to offer.
+    void MarkLibraryChange(bool changed) {
+        if (changed && m_sav != 0) m_changed = true;
+    }
 
     static constexpr int kWholeValueSource = 3;
 

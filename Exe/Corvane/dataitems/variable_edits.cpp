@@ -204,8 +204,7 @@ int32_t CCorvDatVar::ScriptSetValue(ValueBuffer& buffer) {
     if (!value) return Script::WrongShape;
     if (!IsLevel2Reached() || !IsLevel3Reached()) return Script::LevelTooLow;
     ValueRecord record = *value;
-    // A library's value, like an edit, is a tuning the TuneWare does not hold yet.
-    if (SetValueRecord(record) == RecordResult::Changed) m_changed = true;
+    MarkLibraryChange(SetValueRecord(record) == RecordResult::Changed);
     Script::Consume(buffer);
     return Script::Done;
 }

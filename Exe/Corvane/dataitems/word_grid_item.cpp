@@ -189,8 +189,7 @@ int32_t WordGridItem::ScriptSetValue(ValueBuffer& buffer) {
     if (bytes.size() < WordImage::kMinLength || bytes.size() > WordImage::kMaxLength ||
         CheckImage(bytes, ImageSource::Script) != 1)
         return Script::NotAcceptable;
-    // A library's image, like an edit, is a tuning the TuneWare does not hold yet.
-    if (TakeRecordImage(WordImage::FromBytes(bytes))) m_changed = true;
+    MarkLibraryChange(TakeRecordImage(WordImage::FromBytes(bytes)));
     Script::Consume(buffer);
     return Script::Done;
 }

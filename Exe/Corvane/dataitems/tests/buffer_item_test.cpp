@@ -465,6 +465,18 @@ TEST_F(BufferFiles, AnImageFromAFileOrALibraryIsAChangeNotYetStored) {
     }
 }
 
+TEST_F(Buffer, ALibrarysImageOfABufferTheTunewareDoesNotStoreIsNoTuningToStore) {
+    FakeItemHost ownHost;
+    auto unstored = MakeMultiValue<CCorvDatBuf>(ownHost, kTable, "FUEL_TABLE", {.sav = 0});
+    ASSERT_NE(unstored, nullptr);
+    ValueRecord held = RecordOf(ImageOf({1, 2}));
+    ASSERT_EQ(unstored->SetValueRecord(held), RecordResult::Changed);
+    unstored->ClearChanges();
+    OwnedBuffer image = OwnedBuffer::Bytes(ImageBytes({6, 5, 6}));
+    ASSERT_EQ(unstored->ScriptSetValue(image), Script::Done);
+    EXPECT_EQ(unstored->Image(), ImageOf({5, 6}));
+    EXPECT_FALSE(unstored->IsChanged());
+}
 TEST_F(BufferFiles, AFileTheBufferCannotTakeIsRefusedAndTheChoiceOfferedAgain) {
     Give({1, 2});
     Bytes huge(65522, 0);

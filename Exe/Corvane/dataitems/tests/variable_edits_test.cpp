@@ -255,7 +255,7 @@ TEST(FormatterFunctions, ServeTheCodesFrom77On) {
 
 TEST(VariableScript, ReadsAndSetsTheValue) {
     FakeItemHost host;
-    auto item = Setting(host, {.maximum = 5000}, 1000);
+    auto item = Setting(host, {.maximum = 5000, .sav = 1}, 1000);
     OwnedBuffer value;
     EXPECT_EQ(item->ScriptGetValue(value), Script::Done);
     EXPECT_EQ(value.Int(), 1000);
@@ -280,6 +280,26 @@ TEST(VariableScript, ReadsAndSetsTheValue) {
     EXPECT_EQ(type.Int(), 0);
 }
 
+TEST(VariableScript, ALibrarysValueIsATuningToStoreOnlyWhereTheTunewareStoresTheItem) {
+    // The teeth test's library sets its test mode and then sets it back; the TuneWare does not
+    // store that mode, so closing it must not offer to store anything.
+    struct Case {
+        const char* what;
+        int sav;
+        bool unsaved;
+    };
+    const Case cases[] = {{"a stored setting", 1, true}, {"a setting the TuneWare does not store", 0, false}};
+    for (const Case& c : cases) {
+        FakeItemHost host;
+        auto item = Setting(host, {.sav = c.sav}, 0);
+        item->ClearChanges();
+        for (const int32_t value : {1, 0}) {
+            auto input = OwnedBuffer::Integer(value);
+            ASSERT_EQ(item->ScriptSetValue(input), Script::Done) << c.what;
+        }
+        EXPECT_EQ(item->IsChanged(), c.unsaved) << c.what;
+    }
+}
 TEST(VariableScript, LevelsGuardReadingAndChanging) {
     FakeItemHost host;
     host.requiredLevels[5] = 5;
