@@ -50,7 +50,8 @@ int32_t MachineActivate(ActionCall& call) {
     const int32_t value = IntOf(call.buffer);
     CCorvMac& machine = call.machine;
     if ((value & kActivate) != 0) {
-        if (machine.HasAny(kTakeRefused)) return ACT_NOT_NOW;
+        // A TuneWare being chosen (the user's or another take's) is not entered a second time.
+        if (machine.HasAny(kTakeRefused) || machine.IsOpeningTuneware()) return ACT_NOT_NOW;
         if ((value & kWithTuneware) != 0 && !TakeWithTuneware(machine)) return ACT_UNKNOWN_REQUEST;
         machine.SetState(MachineStateFlags::HeldByLibrary);
     } else {

@@ -159,8 +159,11 @@ public:
     [[nodiscard]] bool HasOpenTuneware() const;
     /// Binds the system register (nothing while it is bound or pages are online); 0 on failure.
     int CheckRegister();
-    /// Opens a TuneWare file for this machine; 1 when the machine took it.
+    /// Opens a TuneWare file for this machine; 1 when the machine took it. An open asked for
+    /// while another one runs (from under its chooser or its boxes) is refused with 0.
     int OpenTuneware(const QString& path);
+    /// An open is running: its chooser or one of its boxes is on the stack.
+    [[nodiscard]] bool IsOpeningTuneware() const { return m_openingTuneware; }
     /// Closes the TuneWare, storing what the flags allow; deferred while an operation of this
     /// machine is on the stack. Answers 1.
     int CloseTuneware(int flags);
@@ -428,6 +431,7 @@ private:
     int m_importSupportId = -1;
     bool m_filtering = true;
     bool m_releaseMark = false;
+    bool m_openingTuneware = false;  ///< OpenTuneware is on the stack
     bool m_closingForExit = false;   ///< the close runs for the program's end
     bool m_defaultRecorded = false;  ///< that close recorded the default TuneWare
     bool m_securityReportPending = true;

@@ -13,6 +13,8 @@
 #include "tuneware/corv_twr.h"
 #include "tuneware/tuneware_texts.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 constexpr uint32_t kGenericConfirmations = SystemObject::DomainBit | SystemObject::PossessorBit;
 constexpr uint32_t kOwnedConfirmations =
@@ -104,7 +106,10 @@ int CCorvMac::CheckRegister() {
 // ---------------------------------------------------------------- opening
 
 int CCorvMac::OpenTuneware(const QString& path) {
-    if (!m_tuneware || HasAny(MachineStateFlags::DataSecurityMask)) return 0;
+    // The chooser and the boxes run the ticks: a second open from under them would read another
+    // file over the one being taken.
+    if (!m_tuneware || m_openingTuneware || HasAny(MachineStateFlags::DataSecurityMask)) return 0;
+    const QScopedValueRollback opening(m_openingTuneware, true);
     OperationScope scope(*this);
     if (m_tuneware->Open(path) == 0) return 0;
     bool variantFound = true;

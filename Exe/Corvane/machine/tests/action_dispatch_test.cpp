@@ -201,6 +201,48 @@ TEST_F(ActionFixture, TakingWithATunewareOpensTheChosenFile) {
     EXPECT_EQ(Send(REQ_MACHINE_ACTIVATE, twice), ACT_NOT_NOW);
 }
 
+// A chooser runs the ticks, so a library may ask to take the machine while a TuneWare is
+// being chosen for it: the open in progress is not entered a second time.
+TEST_F(ActionFixture, ATakeAskedWhileATunewareIsBeingChosenIsRefused) {
+    alive = false;
+    Make(0, 0);
+    program.machine = machine.get();
+    const QString first = Write(ProbePackage{});
+    const QString second = Write(ProbePackage{}, QStringLiteral("Second.CrvTwr"));
+    struct Case {
+        const char* name;
+        bool byLibrary;  // the open that is choosing: a library's take, or the user's own
+    };
+    for (const Case c : {Case{"library take", true}, Case{"user's open", false}}) {
+        SCOPED_TRACE(c.name);
+        prompts.openTitles.clear();
+        prompts.files = {first, second};
+        int32_t nested = ACT_DONE;
+        Buffer again = Buffer::Int(3);
+        prompts.whileChoosing = [&] { nested = Send(REQ_MACHINE_ACTIVATE, again); };
+        if (c.byLibrary) {
+            Buffer take = Buffer::Int(3);
+            ASSERT_EQ(Send(REQ_MACHINE_ACTIVATE, take), ACT_DONE) << prompts.shown.join("|").toStdString();
+        } else {
+            ASSERT_EQ(machine->OpenTuneware(QString()), 1) << prompts.shown.join("|").toStdString();
+        }
+        EXPECT_EQ(nested, ACT_NOT_NOW);
+        EXPECT_EQ(again.Int(), 3) << "a refused take keeps its integer";
+        EXPECT_EQ(prompts.openTitles.size(), 1);
+        ASSERT_TRUE(machine->HasOpenTuneware());
+        EXPECT_EQ(machine->Tuneware()->GetPathName(), first);
+        EXPECT_EQ(machine->Has(MachineStateFlags::HeldByLibrary), c.byLibrary);
+        EXPECT_FALSE(machine->HasAny(MachineStateFlags::PreparingForLibrary));
+        if (c.byLibrary) {
+            Buffer release = Buffer::Int(0);
+            ASSERT_EQ(Send(REQ_MACHINE_ACTIVATE, release), ACT_DONE);
+        }
+        machine->CloseTuneware(0);
+        ASSERT_FALSE(machine->HasOpenTuneware());
+        ASSERT_FALSE(machine->HasAny(MachineStateFlags::DataSecurityMask | MachineStateFlags::HeldByLibrary));
+    }
+}
+
 TEST_F(ActionFixture, ATunewareWhoseDataAreNotUsableIsClosedWithItsMessage) {
     alive = false;
     Make(0, 0);

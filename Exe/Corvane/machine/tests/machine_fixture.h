@@ -34,6 +34,8 @@ public:
     std::deque<QString> files;
     std::deque<QString> saveFiles;
     std::function<void()> whileOpen;
+    /// Runs once inside the next file chooser, as the ticks do under a real one.
+    std::function<void()> whileChoosing;
 
     Answer Box(const QString& text, int style, const QString& = {}) override {
         shown.append(text);
@@ -49,6 +51,11 @@ public:
     }
     QString OpenFile(const QString& title, const QString&, const QString&) override {
         openTitles.append(title);
+        if (whileChoosing) {
+            auto hook = std::move(whileChoosing);
+            whileChoosing = nullptr;
+            hook();
+        }
         if (files.empty()) return {};
         QString file = files.front();
         files.pop_front();
