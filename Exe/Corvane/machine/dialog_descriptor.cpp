@@ -76,23 +76,31 @@ bool CCorvDlgDlg::IsSelectable(int index) const {
 }
 
 void CCorvDlgDlg::ResetCurrent() {
-    if (CanUseLevel(2)) {
-        FindSelectableItemFrom(0);
-    } else {
+    if (!CanUseLevel(2)) {
         m_current = -1;
+        return;
     }
+    // A reset comes with every state change of a listed item, not only with a new level: the item
+    // the user chose stays current while it may be, or the next keypad step would change another.
+    // A current item the list took by itself gives way to the first, as the items become valid.
+    if (!m_chosen || !m_enabled || !IsSelectable(m_current)) FindSelectableItemFrom(0);
 }
 
 int CCorvDlgDlg::Current() {
-    if (m_current >= 0) return SelectItem(m_current);
+    if (m_current >= 0) return IsSelectable(m_current) ? m_current : FindSelectableItemFrom(m_current);
     if (CanUseLevel(2)) return FindSelectableItemFrom(0);
     return -1;
+}
+
+int CCorvDlgDlg::Choose(int index) {
+    m_chosen = true;
+    return m_current = index;
 }
 
 int CCorvDlgDlg::SelectNextItem() {
     if (m_current < 0) return -1;
     for (int index = m_current + 1; index < static_cast<int>(m_items.size()); ++index) {
-        if (IsSelectable(index)) return m_current = index;
+        if (IsSelectable(index)) return Choose(index);
     }
     return -1;
 }
@@ -100,7 +108,7 @@ int CCorvDlgDlg::SelectNextItem() {
 int CCorvDlgDlg::SelectPreviousItem() {
     if (m_current < 0) return -1;
     for (int index = m_current - 1; index >= 0; --index) {
-        if (IsSelectable(index)) return m_current = index;
+        if (IsSelectable(index)) return Choose(index);
     }
     return -1;
 }
@@ -109,7 +117,7 @@ int CCorvDlgDlg::SelectFirstItem() {
     if (m_current < 0) return -1;
     m_current = -1;
     for (int index = 0; index < static_cast<int>(m_items.size()); ++index) {
-        if (IsSelectable(index)) return m_current = index;
+        if (IsSelectable(index)) return Choose(index);
     }
     return -1;
 }
@@ -118,20 +126,21 @@ int CCorvDlgDlg::SelectLastItem() {
     if (m_current < 0) return -1;
     m_current = -1;
     for (int index = static_cast<int>(m_items.size()) - 1; index >= 0; --index) {
-        if (IsSelectable(index)) return m_current = index;
+        if (IsSelectable(index)) return Choose(index);
     }
     return -1;
 }
 
 int CCorvDlgDlg::SelectItem(int index) {
     if (m_current < 0) return -1;
-    if (IsSelectable(index)) return m_current = index;
+    if (IsSelectable(index)) return Choose(index);
     if (index == m_current) return FindSelectableItemFrom(index);
     return m_current;
 }
 
 int CCorvDlgDlg::FindSelectableItemFrom(int start) {
     m_current = -1;
+    m_chosen = false;
     const int count = static_cast<int>(m_items.size());
     if (!m_enabled || count == 0) return -1;
     start = std::clamp(start, 0, count);

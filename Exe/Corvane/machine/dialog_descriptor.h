@@ -37,7 +37,8 @@ public:
     [[nodiscard]] virtual int TypeCode() const = 0;
     /// Whether the item list suits the kind; the register refuses a descriptor that does not.
     [[nodiscard]] virtual bool IsConsistent() const = 0;
-    /// Chooses the current item afresh (after a level or item change).
+    /// Chooses the current item afresh (after a level or item change): the item the user chose
+    /// stays current while it may be, else the first item that may becomes current.
     virtual void ResetCurrent();
     /// The current item, revalidated; -1 when none may be current.
     virtual int Current();
@@ -79,12 +80,13 @@ public:
     /// The current index as it stands, without revalidation.
     [[nodiscard]] int CurrentIndex() const { return m_current; }
 
-    // Navigation; each answers the new current index or -1.
+    // Navigation, the user's choice; each answers the new current index or -1.
     int SelectNextItem();
     int SelectPreviousItem();
     int SelectFirstItem();
     int SelectLastItem();
     int SelectItem(int index);
+    /// The list's own choice: the first selectable item from start, wrapping once.
     int FindSelectableItemFrom(int start);
 
 protected:
@@ -96,6 +98,8 @@ protected:
 private:
     [[nodiscard]] bool CanUseLevel(int n) const;
     [[nodiscard]] bool IsSelectable(int index) const;
+    /// Makes the item at index current as the user's choice.
+    int Choose(int index);
 
     const int m_id;
     const std::string m_name;
@@ -106,6 +110,7 @@ private:
     bool m_enabled = true;
     bool m_expanded = true;
     int m_current = -1;
+    bool m_chosen = false;  ///< the current item is one the user chose, not the list's first
     int m_controlId = -1;
     AccessAttribute m_access;
     std::vector<uint32_t> m_items;

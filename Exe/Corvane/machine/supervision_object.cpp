@@ -158,11 +158,13 @@ void CCorvSupPag::RefreshDialogs() {
 
 void CCorvSupPag::Refresh() {
     RefreshDialogs();
-    if (IsLevelBOk()) {
-        SelectFirstUsable(0);
-    } else {
+    if (!IsLevelBOk()) {
         m_currentDialog = -1;
+        return;
     }
+    // Items refresh their page on every state change; the list the user chose stays current
+    // while it has a current item, so a refresh never hands the keypad to the page's first field.
+    if (!m_dialogChosen || !IsDialogUsable(m_currentDialog)) SelectFirstUsable(0);
 }
 
 void CCorvSupPag::UpdatePageState() {
@@ -201,6 +203,7 @@ bool CCorvSupPag::IsDialogUsable(int index) {
 int CCorvSupPag::SelectFirstUsable(int start) {
     const int count = static_cast<int>(m_dialogs.size());
     m_currentDialog = -1;
+    m_dialogChosen = false;
     if (count == 0) return -1;
     start = ((start % count) + count) % count;
     for (int step = 0; step < count; ++step) {
@@ -220,11 +223,18 @@ int CCorvSupPag::SelectStepping(int step) {
         const int index = (((m_currentDialog + step * moved) % count) + count) % count;
         if (IsDialogUsable(index)) {
             m_currentDialog = index;
+            m_dialogChosen = true;
             return m_currentDialog;
         }
     }
     // Back at the current one.
     return Revalidate();
+}
+
+int CCorvSupPag::ChooseFirstUsable(int start) {
+    const int index = SelectFirstUsable(start);
+    m_dialogChosen = index >= 0;
+    return index;
 }
 
 int CCorvSupPag::SelectNextPageControl() {

@@ -183,6 +183,8 @@ class CCorvSupPag final : public CCorvSupSup {
 public:
     using CCorvSupSup::CCorvSupSup;
     [[nodiscard]] int GetType() const override { return SupervisionType::Page; }
+    /// Every dialog and the page check their current choice again: what the user chose stays
+    /// while usable, else the first usable one takes its place.
     void Refresh() override;
     [[nodiscard]] bool IsActive() const override;
 
@@ -202,9 +204,12 @@ public:
 
     /// The current dialog, -1 when none is usable.
     [[nodiscard]] int CurrentDialog() const { return m_currentDialog; }
-    /// The first usable dialog from index start, wrapping; -1 when none.
+    /// The first usable dialog from index start, wrapping; -1 when none. The page's own choice.
     int SelectFirstUsable(int start);
+    /// The same as the user's choice, which a refresh keeps while the dialog stays usable.
+    int ChooseFirstUsable(int start);
     /// The next (previous) usable dialog after (before) the current one, wrapping; -1 without one.
+    /// The user's choice when it moves.
     int SelectNextPageControl();
     int SelectPreviousPageControl();
     /// Keeps the current dialog while usable, else searches from it.
@@ -223,6 +228,7 @@ private:
     bool m_reopen = false;
     bool m_pageUsable = true;
     int m_currentDialog = -1;
+    bool m_dialogChosen = false;  ///< the current dialog is one the user chose
     std::vector<int> m_dialogs;
 };
 

@@ -31,8 +31,8 @@ int CCorvView::SelectPageControl(const Page& page, int controlIndex) {
     const int current = CurrentControl(page);
     if (current < 0) return -1;
     CCorvDlgDlg* dialog = Descriptor(page, controlIndex);
-    if (dialog != nullptr && dialog->Current() >= 0) return page.page->SelectFirstUsable(controlIndex);
-    if (controlIndex == current) return page.page->SelectFirstUsable(controlIndex);
+    if (dialog != nullptr && dialog->Current() >= 0) return page.page->ChooseFirstUsable(controlIndex);
+    if (controlIndex == current) return page.page->ChooseFirstUsable(controlIndex);
     return current;
 }
 

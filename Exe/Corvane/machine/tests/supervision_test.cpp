@@ -231,6 +231,34 @@ TEST_F(Supervision, ThePagesCurrentDialogSkipsUnusableOnesAndWraps) {
     EXPECT_EQ(page.SelectPreviousPageControl(), -1);
 }
 
+TEST_F(Supervision, ARefreshKeepsTheChosenDialogAndItemWhileTheyMayStayCurrent) {
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
+    host.AddDialog(5, DialogKind::Variables, 1, {0x10001, 0x10002});
+    CCorvDlgDlg& later = host.AddDialog(6, DialogKind::Variables, 1, {0x10003, 0x10004, 0x10005});
+    for (uint32_t id = 0x10001; id <= 0x10005; ++id) host.itemShown[id] = true;
+    host.itemSelectable = {{0x10001, false}, {0x10002, false}, {0x10003, false}};
+    page.Refresh();
+    ASSERT_EQ(page.CurrentDialog(), 1);
+    ASSERT_EQ(later.CurrentIndex(), 1);
+    host.itemSelectable.clear();
+    page.Refresh();
+    EXPECT_EQ(page.CurrentDialog(), 0) << "what the page took by itself goes back to its first";
+    EXPECT_EQ(later.CurrentIndex(), 0);
+    ASSERT_EQ(page.SelectNextPageControl(), 1);
+    ASSERT_EQ(later.SelectNextItem(), 1);
+    ASSERT_EQ(later.SelectNextItem(), 2);
+    page.Refresh();
+    EXPECT_EQ(page.CurrentDialog(), 1) << "the user's list";
+    EXPECT_EQ(later.CurrentIndex(), 2) << "the user's field";
+    host.itemSelectable[0x10005] = false;
+    page.Refresh();
+    EXPECT_EQ(later.CurrentIndex(), 0) << "a field that cannot stay gives way to the list's first";
+    EXPECT_EQ(page.CurrentDialog(), 1);
+    for (uint32_t id : {0x10003, 0x10004}) host.itemSelectable[id] = false;
+    page.Refresh();
+    EXPECT_EQ(page.CurrentDialog(), 0) << "a list without a field gives way to the page's first";
+}
+
 TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {
     CCorvFncFnc& app = host.AddFunction(FunctionType::App, 20);
     auto& page = host.AddSupervision<CCorvSupPag>(1, 20);

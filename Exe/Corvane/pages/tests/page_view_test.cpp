@@ -1,7 +1,9 @@
 // The tab view with a real machine: pages open and close with the tree, the keys walk the fields
 // and change values that reach the bus, the grids select and edit, and a change paints one cell.
 #include "Tests/support/right_click.h"
+#include "dataitems/value_buffer.h"
 #include "fake_grid_item.h"
+#include "machine/machine_function.h"
 #include "page_fixture.h"
 #include "pages/grid_list.h"
 #include "pages/list_header.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 
 using namespace pagestest;
 
@@ -542,6 +545,97 @@ TEST_F(Pages, AClickOnAVariableRowMakesItCurrentUnlessItCannotBe) {
     EXPECT_EQ(VarList()->CurrentRow(), 2) << "the read-only engine speed cannot be chosen";
     Press(Qt::Key_Right);
     EXPECT_EQ(VarList()->CurrentRow(), 2) << "arrows do nothing in a variable list";
+}
+
+namespace {
+/// The settings of the test TuneWare in three lists: two of variables and a table.
+const char* const kSeveralListsRegister = R"({DATA}
+VAR(RPM,USR=16,MAX=9000,EMA=TRUE,EME=TRUE)
+VAR(LIMIT,USR=17,MIN=100,MAX=9000,INI=7000,EME=TRUE,RCE=TRUE,SAV=TRUE)
+VAR(IDLE,USR=18,MAX=3000,INI=800,EME=TRUE,RCE=TRUE)
+VAR(TRIM,DYN=1,MAX=100,INI=50,EDI=TRUE)
+CNF(TABLE,USR=33,EME=TRUE,RCE=TRUE)
+{DISPLAY}
+ITEM(RPM,TITLE="Engine speed",HELP="Measured engine speed")
+ITEM(LIMIT,TITLE="Speed limit",HELP="Speed of the rev limiter")
+ITEM(IDLE,TITLE="Idle speed",HELP="Target speed at idle")
+ITEM(TRIM,TITLE="Fuel trim",HELP="Trim of the injection")
+ITEM(TABLE,TITLE="Correction table",HELP="Corrections")
+{INTERFACE}
+FNCAPP(ENGINE,TITLE="Engine",
+  SUPPAG(SETTINGS,TITLE="Settings",LISTVAR(LIMITS,TITLE="Limits",ITEMS=(RPM,LIMIT,TRIM)),
+    LISTVAR(SPEEDS,TITLE="Speeds",ITEMS=(IDLE)),LISTBUF(TAB,ITEMS=(TABLE))))
+)";
+}  // namespace
+
+TEST_F(Pages, TheCurrentFieldStaysWhereTheUserPutItWhateverThePageIsTold) {
+    Connect(kSeveralListsRegister);
+    ShowSettings();
+    ASSERT_EQ(VarList(0)->CurrentRow(), 1) << "the page starts on the speed limit";
+    CCorvDatDat* limit = machine->FindDatByName("LIMIT");
+    CCorvDatDat* trim = machine->FindDatByName("TRIM");
+    auto& table = dynamic_cast<FakeGridItem&>(*machine->FindDatByName("TABLE"));
+    int marked = 0;
+    struct Told {
+        const char* what;
+        std::function<void()> tell;
+    };
+    const Told told[] = {
+        {"another item of the page changes its state",
+         [&] {
+             ValueBuffer mark{0, nullptr};
+             Script::AnswerInteger(mark, ++marked % 2);
+             ASSERT_EQ(limit->ScriptSetMark(mark), Script::Done);
+         }},
+        {"another item is hidden and shown again",
+         [&] {
+             trim->SetShown(false);
+             Pump();
+             trim->SetShown(true);
+         }},
+        {"the functions refresh their pages",
+         [&] {
+             for (const auto& [id, function] : machine->Objects().Functions()) function->NotifyMembers();
+         }},
+        {"the connection is lost and comes back",
+         [&] {
+             alive = false;
+             RunFor(2500);
+             alive = true;
+             RunFor(1000);
+         }},
+    };
+    struct Field {
+        const char* what;
+        int control;
+        int cell;
+        std::function<size_t()> steps;
+    };
+    const Field fields[] = {
+        {"the idle speed in the second list", 1, (0 << 16) | 1, [&] { return WritesTo(18).size(); }},
+        {"the table", 2, (0 << 16) | 0, [&] { return static_cast<size_t>(table.stepsApplied); }},
+    };
+    for (const Field& field : fields) {
+        for (const Told& event : told) {
+            SCOPED_TRACE(std::string(field.what) + ", " + event.what);
+            View().OnListCellClicked(field.control, field.cell);
+            Press(Qt::Key_Plus, kKeypad);
+            RunFor(20);
+            ASSERT_EQ(List(field.control)->CurrentRow(), 0);
+            event.tell();
+            Pump();
+            Paint();
+            ASSERT_NE(List(field.control), nullptr);
+            EXPECT_EQ(List(field.control)->CurrentRow(), 0);
+            EXPECT_EQ(VarList(0)->CurrentRow(), -1) << "the first list is not current";
+            const size_t limitWrites = WritesTo(17).size();
+            const size_t steps = field.steps();
+            Press(Qt::Key_Plus, kKeypad);
+            RunFor(20);
+            EXPECT_EQ(field.steps(), steps + 1) << "the next step goes to the field the user chose";
+            EXPECT_EQ(WritesTo(17).size(), limitWrites) << "and never to the speed limit";
+        }
+    }
 }
 
 TEST_F(Pages, InANarrowPaneTheMapScrollsWhileItsLineScaleStays) {
