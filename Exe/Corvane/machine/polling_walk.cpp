@@ -4,6 +4,7 @@
 void PollingWalk::Reset(size_t count) {
     m_count = count;
     m_busy.assign((count + kWordBits - 1) / kWordBits, 0);
+    m_refused.assign(m_busy.size(), 0);
     m_busyCount = 0;
     m_sweepCursor = 0;
     m_busyCursor = 0;
@@ -16,6 +17,7 @@ void PollingWalk::Resize(size_t count) {
     }
     m_count = count;
     m_busy.resize((count + kWordBits - 1) / kWordBits, 0);
+    m_refused.resize(m_busy.size(), 0);
 }
 
 size_t PollingWalk::NextBusy(size_t from) const {

@@ -9,8 +9,10 @@
 /// keeps the tick short when thousands of items are online.
 ///
 /// When the driver refuses a frame the tick ends there; the next tick resumes with the following
-/// busy item, and the refused one sends again at its next turn. Plain value object; the machine
-/// owns one. UI thread only.
+/// busy item, and the refused one sends again at its next turn. An item refused again at that turn
+/// goes first at the tick after: a driver that takes one frame fewer per tick than the busy items
+/// want would otherwise refuse the same items at every tick while the others go on. Plain value
+/// object; the machine owns one. UI thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,11 +44,16 @@ public:
 
 private:
     void SetBusy(size_t index, bool busy);
+    void SetRefused(size_t index, bool refused);
+    [[nodiscard]] bool WasRefused(size_t index) const {
+        return index < m_count && (m_refused[index / kWordBits] & Bit(index)) != 0;
+    }
     [[nodiscard]] size_t NextBusy(size_t from) const;
     [[nodiscard]] uint64_t Bit(size_t index) const { return uint64_t{1} << (index % kWordBits); }
 
     static constexpr size_t kWordBits = 64;
     std::vector<uint64_t> m_busy;
+    std::vector<uint64_t> m_refused;  ///< refused at their last visit of the busy round
     size_t m_count = 0;
     size_t m_busyCount = 0;
     size_t m_sweepCursor = 0;
@@ -65,6 +72,15 @@ inline void PollingWalk::SetBusy(size_t index, bool busy) {
         ++m_busyCount;
     } else {
         --m_busyCount;
+    }
+}
+
+inline void PollingWalk::SetRefused(size_t index, bool refused) {
+    if (index >= m_count) return;
+    if (refused) {
+        m_refused[index / kWordBits] |= Bit(index);
+    } else {
+        m_refused[index / kWordBits] &= ~Bit(index);
     }
 }
 
@@ -95,7 +111,12 @@ bool PollingWalk::Run(VisitFn&& visit) {
         const size_t next = NextBusy(index + 1 < m_count ? index + 1 : 0);
         m_busyCursor = index + 1 < m_count ? index + 1 : 0;
         const Visit result = visit(index);
-        if (result == Visit::Refused) return false;
+        if (result == Visit::Refused) {
+            if (WasRefused(index)) m_busyCursor = index;
+            SetRefused(index, !WasRefused(index));
+            return false;
+        }
+        SetRefused(index, false);
         if (result == Visit::Idle) SetBusy(index, false);
         if (next == index) break;
         index = next;

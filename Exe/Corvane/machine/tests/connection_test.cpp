@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -138,6 +140,43 @@ TEST(PollingWalkTest, ARefusedFrameEndsTheTickAndTheNextResumesAfterIt) {
     visited.clear();
     EXPECT_TRUE(walk.Run(visit));
     EXPECT_EQ(visited, (std::vector<size_t>{5, 6, 7, 8, 9, 0, 1, 2, 3, 4}));
+}
+
+TEST(PollingWalkTest, ADriverThatTakesFewerFramesThanTheBusyItemsStarvesNoneOfThem) {
+    // Items that always have a frame to send, and a driver that takes the same number of frames
+    // at every tick: one item more than it takes was refused at every tick, for good.
+    struct Case {
+        std::vector<size_t> busy;
+        int framesPerTick;
+    };
+    const Case cases[] = {
+        {{0, 3}, 1},
+        {{0, 3, 6}, 2},
+        {{1, 4, 7, 8}, 3},
+        {{0, 2, 4, 6}, 1},
+    };
+    constexpr int kTicks = 120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.busy.size() << " busy, " << c.framesPerTick << " per tick");
+        PollingWalk walk;
+        walk.Reset(10);
+        for (size_t index : c.busy) walk.MarkBusy(index);
+        std::map<size_t, int> sent;
+        for (int tick = 0; tick < kTicks; ++tick) {
+            int left = c.framesPerTick;
+            walk.Run([&](size_t index) {
+                if (std::find(c.busy.begin(), c.busy.end(), index) == c.busy.end())
+                    return PollingWalk::Visit::Idle;
+                if (left == 0) return PollingWalk::Visit::Refused;
+                --left;
+                ++sent[index];
+                return PollingWalk::Visit::Busy;
+            });
+        }
+        // The driver's frames are shared: each item gets at least a third of its even share.
+        const int share = kTicks * c.framesPerTick / static_cast<int>(c.busy.size());
+        for (size_t index : c.busy) EXPECT_GE(sent[index], share / 3) << "item " << index;
+    }
 }
 
 TEST(PollingWalkTest, IdleItemsComeRoundWithinTwentyTicksAndBusyOnesAtEveryTick) {
