@@ -88,6 +88,8 @@ public:
     int SelectItem(int index);
     /// The list's own choice: the first selectable item from start, wrapping once.
     int FindSelectableItemFrom(int start);
+    /// The user's choice is forgotten: the next reset makes the first item current.
+    void ForgetChoice() { m_chosen = false; }
 
 protected:
     [[nodiscard]] SupervisionHost& Host() const { return m_host; }

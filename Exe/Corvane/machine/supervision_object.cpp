@@ -138,6 +138,13 @@ int CCorvSupPag::CountActive(uint32_t dataId) const {
 }
 
 void CCorvSupPag::OnStarted() {
+    // A page opened afresh starts on its first list and field, whatever was chosen while it was
+    // last open.
+    m_dialogChosen = false;
+    for (int id : m_dialogs) {
+        if (CCorvDlgDlg* dialog = Host().FindDlg(id)) dialog->ForgetChoice();
+    }
+    Refresh();
     Host().OpenPage(Id());
 }
 

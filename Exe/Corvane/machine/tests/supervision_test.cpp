@@ -259,6 +259,28 @@ TEST_F(Supervision, ARefreshKeepsTheChosenDialogAndItemWhileTheyMayStayCurrent) 
     EXPECT_EQ(page.CurrentDialog(), 0) << "a list without a field gives way to the page's first";
 }
 
+TEST_F(Supervision, APageOpenedAgainStartsOnItsFirstListAndField) {
+    auto& page = host.AddSupervision<CCorvSupPag>(1, 10);
+    CCorvDlgDlg& first = host.AddDialog(5, DialogKind::Variables, 1, {0x10001, 0x10002});
+    CCorvDlgDlg& later = host.AddDialog(6, DialogKind::Variables, 1, {0x10003, 0x10004});
+    for (uint32_t id = 0x10001; id <= 0x10004; ++id) host.itemShown[id] = true;
+    page.Activate();
+    page.Refresh();
+    ASSERT_EQ(page.SelectNextPageControl(), 1);
+    ASSERT_EQ(later.SelectNextItem(), 1);
+    ASSERT_EQ(first.SelectNextItem(), 1);
+    page.Deactivate();
+    page.Refresh();
+    ASSERT_EQ(page.CurrentDialog(), 1) << "a closed page's refresh keeps the choice";
+    page.Activate();
+    EXPECT_EQ(page.CurrentDialog(), 0);
+    EXPECT_EQ(first.CurrentIndex(), 0);
+    EXPECT_EQ(later.CurrentIndex(), 0);
+    page.Refresh();
+    EXPECT_EQ(page.CurrentDialog(), 0) << "the choice is forgotten, not only hidden";
+    EXPECT_EQ(first.CurrentIndex(), 0);
+}
+
 TEST_F(Supervision, AnApplicationFunctionFollowsItsPagesAndShowsItsEntry) {
     CCorvFncFnc& app = host.AddFunction(FunctionType::App, 20);
     auto& page = host.AddSupervision<CCorvSupPag>(1, 20);
