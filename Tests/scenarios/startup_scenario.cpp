@@ -64,7 +64,7 @@ TEST(FirstStart, WithoutTheSystemFileAFileErrorAndNoStart) {
 
 // Run by shell_window_manager, on a display of its own under twm (Tests/support/under_twm.sh).
 TEST(FirstStart, UnderAWindowManagerTheMainWindowsFrameTakesItsPlace) {
-    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager";
+    ASSERT_TRUE(UnderWindowManager()) << "runs through Tests/support/under_twm.sh";
     ScriptedPrompts prompts;
     ScriptedPrompts::Scope scope(prompts);
     CCorvDoc doc(CORVANE_DATA_DIR);

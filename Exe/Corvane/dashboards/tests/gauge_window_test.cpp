@@ -189,7 +189,7 @@ TEST_F(GaugeWindows, ABoardLaidOutForAWiderScreenMovesInsideItAsOneBlock) {
 
 // Run by dashboards_window_manager, on a display of its own under twm (Tests/support/under_twm.sh).
 TEST_F(GaugeWindows, UnderAWindowManagerTheFramesTakeTheStoredPlacesAndCoverNoGaugeBelow) {
-    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager";
+    ASSERT_TRUE(UnderWindowManager()) << "runs through Tests/support/under_twm.sh";
     Connect();
     // Two panels 4 pixels apart, one above the other, as the demo's board stacks its gauges.
     DEVBOARD upper = Panel(), lower = Panel();
