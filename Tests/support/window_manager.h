@@ -14,14 +14,14 @@
     return !qEnvironmentVariableIsEmpty("CORVANE_WINDOW_MANAGER");
 }
 
-/// Runs the event loop until every window has its frame, five seconds at most; false when one
-/// has none by then.
+/// Runs the event loop until every window has its frame, thirty seconds at most (a loaded
+/// machine keeps the window manager waiting); false when one has none by then.
 [[nodiscard]] inline bool WaitUntilFramed(std::initializer_list<const QWidget*> windows) {
     const auto framed = [&windows] {
         return std::all_of(windows.begin(), windows.end(),
                            [](const QWidget* w) { return w->frameGeometry().top() < w->geometry().top(); });
     };
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000);
     while (!framed() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // What the window does on learning its frame comes with the events after it.
     QCoreApplication::processEvents();
